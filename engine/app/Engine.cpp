@@ -1,0 +1,374 @@
+#include "engine/app/Engine.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/SceneManager.h"
+
+namespace engine {
+namespace {
+Engine* gCurrent = nullptr;
+}
+
+Engine::Engine(std::unique_ptr<Clock> clock)
+    : mClock(clock ? std::move(clock) : std::make_unique<FakeClock>()),
+      mPhysics(std::make_unique<PhysicsWorld>()),
+      mScenes(std::make_unique<SceneManagerState>()),
+      mInput(std::make_unique<InputState>()) {
+    assert(gCurrent == nullptr && "one engine at a time");
+    gCurrent = this;
+    mTime.startClock = mTime.lastClock = mClock->Now();
+    // The untitled scene new objects land in until a scene is loaded.
+    mActiveHandle = AddScene("Untitled", -1).handle;
+    auto& persistent = AddScene("DontDestroyOnLoad", -1);
+    persistent.persistent = true;
+    mPersistentHandle = persistent.handle;
+}
+
+Engine::~Engine() {
+    DestroyAllSilently();
+    if (gCurrent == this) gCurrent = nullptr;
+}
+
+Engine& Engine::Current() {
+    assert(gCurrent && "no engine is running");
+    return *gCurrent;
+}
+
+Engine* Engine::CurrentOrNull() { return gCurrent; }
+
+void Engine::DestroyAllSilently() {
+    mRoutines.Clear();
+    mAwakeQueue.clear();
+    mBehaviours.clear();
+    mPendingRemovals.clear();
+    // Children go before their parents so no object outlives the transform it points to.
+    for (auto& scene : mSceneList) {
+        for (auto it = scene->objects.rbegin(); it != scene->objects.rend(); ++it) (*it).reset();
+        scene->objects.clear();
+    }
+    mGraveyard.clear();
+    mPhysics->Clear();
+}
+
+void Engine::Boot() {
+    if (mBooted) return;
+    mBooted = true;
+    SceneManager::RunStartupHooks();
+    SceneManager::LoadScene(0);
+}
+
+void Engine::Quit() {
+    for (std::size_t i = 0; i < mBehaviours.size(); ++i)
+        if (auto* b = mBehaviours[i]; b && b->IsAlive() && b->isActiveAndEnabled()) b->OnApplicationQuit();
+    for (auto& scene : mSceneList) {
+        std::vector<GameObject*> roots;
+        for (auto& go : scene->objects)
+            if (!go->IsDestroyed() && !go->transform()->parent()) roots.push_back(go.get());
+        for (auto* root : roots) DestroyObject(root);
+    }
+    mApp.quitRequested = true;
+    EndOfFrame();
+}
+
+void Engine::PostToMainThread(std::function<void()> work) {
+    std::lock_guard lock(mQueueMutex);
+    mQueued.push_back(std::move(work));
+}
+
+void Engine::NotifyPause(bool paused) {
+    PostToMainThread([this, paused] {
+        if (mApp.paused == paused) return;
+        mApp.paused = paused;
+        for (std::size_t i = 0; i < mBehaviours.size(); ++i)
+            if (auto* b = mBehaviours[i]; b && b->isActiveAndEnabled()) b->OnApplicationPause(paused);
+    });
+}
+
+void Engine::NotifyFocus(bool focused) {
+    PostToMainThread([this, focused] {
+        mApp.focused = focused;
+        for (std::size_t i = 0; i < mBehaviours.size(); ++i)
+            if (auto* b = mBehaviours[i]; b && b->isActiveAndEnabled()) b->OnApplicationFocus(focused);
+    });
+}
+
+void Engine::AdvanceTime() {
+    const double now = mClock->Now();
+    const float frameTime = 1.0f / static_cast<float>(mApp.targetFrameRate > 0 ? mApp.targetFrameRate : 60);
+    float raw = mTime.frameCount == 0 ? frameTime : static_cast<float>(now - mTime.lastClock);
+    // Never hand out a zero or negative frame time: the car divides by it.
+    if (!(raw > 0.0f)) raw = frameTime;
+    raw = std::min(raw, mTime.maximumDeltaTime);
+    mTime.lastClock = now;
+    mTime.frameRealtime = now - mTime.startClock;
+    mTime.unscaledDeltaTime = raw;
+    mTime.deltaTime = raw * mTime.timeScale;
+    mTime.time += mTime.deltaTime;
+    mTime.unscaledTime += raw;
+    mTime.smoothDeltaTime = mTime.frameCount == 0 ? mTime.deltaTime
+                                                  : mTime.smoothDeltaTime * 0.8f + mTime.deltaTime * 0.2f;
+    ++mTime.frameCount;
+}
+
+void Engine::Step() {
+    AdvanceTime();
+    mScenes->ProcessPendingLoads();
+
+    std::vector<std::function<void()>> queued;
+    {
+        std::lock_guard lock(mQueueMutex);
+        queued.swap(mQueued);
+    }
+    for (auto& work : queued) work();
+
+    mInput->BeginFrame();
+    RunStarts();
+    mPhysics->DispatchTriggers();
+
+    const std::size_t count = mBehaviours.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* b = mBehaviours[i];
+        if (b && b->mStarted && b->isActiveAndEnabled()) b->Update();
+    }
+    mRoutines.ResumeAll();
+    const std::size_t lateCount = mBehaviours.size();
+    for (std::size_t i = 0; i < lateCount; ++i) {
+        Behaviour* b = mBehaviours[i];
+        if (b && b->mStarted && b->isActiveAndEnabled()) b->LateUpdate();
+    }
+    EndOfFrame();
+
+    const std::size_t guiCount = mBehaviours.size();
+    for (std::size_t i = 0; i < guiCount; ++i) {
+        Behaviour* b = mBehaviours[i];
+        if (b && b->mStarted && b->isActiveAndEnabled()) b->OnGUI();
+    }
+    if (onRender) onRender();
+}
+
+void Engine::RunStarts() {
+    const std::size_t count = mBehaviours.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* b = mBehaviours[i];
+        if (!b || b->mStarted || !b->mAwoken || !b->isActiveAndEnabled()) continue;
+        b->mStarted = true;
+        b->Start();
+    }
+}
+
+void Engine::EndOfFrame() {
+    // Deferred component removals.
+    auto removals = std::move(mPendingRemovals);
+    mPendingRemovals.clear();
+    for (Component* c : removals) {
+        GameObject* go = c->gameObject();
+        if (!go || go->IsDestroyed() || !c->IsAlive()) continue;
+        if (auto* b = dynamic_cast<Behaviour*>(c)) {
+            mRoutines.StopAll(b);
+            if (b->mEnableCalled) {
+                b->mEnableCalled = false;
+                b->OnDisable();
+            }
+            if (b->mAwoken) b->OnDestroy();
+            std::replace(mBehaviours.begin(), mBehaviours.end(), b, static_cast<Behaviour*>(nullptr));
+        }
+        if (auto* box = dynamic_cast<BoxCollider*>(c)) mPhysics->Unregister(box);
+        auto& comps = go->mComponents;
+        auto it = std::find_if(comps.begin(), comps.end(), [c](auto& p) { return p.get() == c; });
+        if (it != comps.end()) {
+            std::unique_ptr<Component> doomed = std::move(*it);
+            comps.erase(it);
+            doomed.reset();
+        }
+    }
+    std::erase(mBehaviours, nullptr);
+    mPhysics->Compact();
+    mGraveyard.clear();
+}
+
+SceneData& Engine::AddScene(std::string name, int buildIndex) {
+    auto scene = std::make_unique<SceneData>();
+    scene->handle = mNextSceneHandle++;
+    scene->name = std::move(name);
+    scene->buildIndex = buildIndex;
+    SceneData& ref = *scene;
+    // Keep the persistent scene last in search order.
+    auto pos = mSceneList.end();
+    if (mPersistentHandle != 0 && !mSceneList.empty() && mSceneList.back()->persistent) pos = mSceneList.end() - 1;
+    mSceneList.insert(pos, std::move(scene));
+    return ref;
+}
+
+void Engine::RemoveScene(SceneData& scene) {
+    std::vector<GameObject*> roots;
+    for (auto& go : scene.objects)
+        if (!go->IsDestroyed() && !go->transform()->parent()) roots.push_back(go.get());
+    for (auto* root : roots) DestroyObject(root);
+    for (auto& go : scene.objects) mGraveyard.push_back(std::move(go));
+    scene.objects.clear();
+    scene.loaded = false;
+    std::erase_if(mSceneList, [&](auto& s) {
+        if (s.get() != &scene) return false;
+        mScenes->RememberUnloaded(*s);
+        return true;
+    });
+}
+
+SceneData* Engine::FindSceneData(int handle) {
+    for (auto& s : mSceneList)
+        if (s->handle == handle) return s.get();
+    return nullptr;
+}
+
+SceneData& Engine::PersistentScene() { return *FindSceneData(mPersistentHandle); }
+
+SceneData& Engine::CreationScene() {
+    if (auto* building = mScenes->BuildingScene()) return *building;
+    if (auto* active = FindSceneData(mActiveHandle)) return *active;
+    return *mSceneList.front();
+}
+
+void Engine::OnComponentAttached(Component* component) {
+    if (auto* box = dynamic_cast<BoxCollider*>(component)) mPhysics->Register(box);
+    auto* b = dynamic_cast<Behaviour*>(component);
+    if (!b) return;
+    mBehaviours.push_back(b);
+    if (!component->gameObject()->activeInHierarchy()) return;
+    if (DeferringAwake())
+        QueueAwake(b);
+    else
+        Activate(b);
+}
+
+void Engine::QueueAwake(Behaviour* behaviour) { mAwakeQueue.emplace_back(behaviour); }
+
+void Engine::Activate(Behaviour* b) {
+    if (!b->IsAlive() || !b->gameObject()->activeInHierarchy()) return;
+    if (!b->mAwoken) {
+        b->mAwoken = true;
+        b->Awake();
+    }
+    if (b->IsAlive() && b->mEnabled && !b->mEnableCalled && b->gameObject()->activeInHierarchy()) {
+        b->mEnableCalled = true;
+        b->OnEnable();
+    }
+}
+
+void Engine::EndDeferredAwake() {
+    if (--mDeferAwake > 0) return;
+    // Awakes first for everything built, then OnEnables, in creation order.
+    auto queue = std::move(mAwakeQueue);
+    mAwakeQueue.clear();
+    for (auto& ref : queue) {
+        Behaviour* b = ref.get();
+        if (!b || b->mAwoken || !b->gameObject()->activeInHierarchy()) continue;
+        b->mAwoken = true;
+        b->Awake();
+    }
+    for (auto& ref : queue) {
+        Behaviour* b = ref.get();
+        if (!b || !b->mAwoken) continue;
+        if (b->mEnabled && !b->mEnableCalled && b->gameObject()->activeInHierarchy()) {
+            b->mEnableCalled = true;
+            b->OnEnable();
+        }
+    }
+}
+
+void Engine::DestroyObject(GameObject* object) {
+    if (!object || object->IsDestroyed()) return;
+    // The whole subtree, parents before children.
+    std::vector<GameObject*> tree;
+    std::vector<GameObject*> stack{object};
+    while (!stack.empty()) {
+        GameObject* go = stack.back();
+        stack.pop_back();
+        if (go->IsDestroyed()) continue;
+        tree.push_back(go);
+        auto& children = go->transform()->Children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back((*it)->gameObject());
+    }
+    for (auto* go : tree) go->mDestroyed = true;
+    for (auto* go : tree) {
+        for (std::size_t i = 0; i < go->mComponents.size(); ++i) {
+            auto* b = dynamic_cast<Behaviour*>(go->mComponents[i].get());
+            if (!b) continue;
+            mRoutines.StopAll(b);
+            if (b->mEnableCalled) {
+                b->mEnableCalled = false;
+                b->OnDisable();
+            }
+        }
+    }
+    for (auto* go : tree) {
+        for (std::size_t i = 0; i < go->mComponents.size(); ++i) {
+            auto* b = dynamic_cast<Behaviour*>(go->mComponents[i].get());
+            if (b && b->mAwoken) b->OnDestroy();
+        }
+    }
+    for (auto* go : tree) {
+        for (auto& c : go->mComponents) {
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()))
+                std::replace(mBehaviours.begin(), mBehaviours.end(), b, static_cast<Behaviour*>(nullptr));
+            mRoutines.StopAll(dynamic_cast<Behaviour*>(c.get()));
+            c->MarkDestroyed();
+        }
+        go->MarkDestroyed();
+        go->mActiveInHierarchy = false;
+    }
+    if (auto* parent = object->transform()->mParent) {
+        std::erase(parent->mChildren, object->transform());
+        object->transform()->mParent = nullptr;
+    }
+    // Memory stays until the end of the frame, so code that is still running on it is safe.
+    for (auto* go : tree) {
+        SceneData* scene = go->mScene;
+        if (!scene) continue;
+        auto it = std::find_if(scene->objects.begin(), scene->objects.end(),
+                               [go](auto& p) { return p.get() == go; });
+        if (it != scene->objects.end()) {
+            mGraveyard.push_back(std::move(*it));
+            scene->objects.erase(it);
+        }
+    }
+}
+
+void Engine::DestroyComponent(Component* component) {
+    if (!component || !component->IsAlive()) return;
+    if (dynamic_cast<Transform*>(component)) {
+        Log::Error("A Transform cannot be removed from its object");
+        return;
+    }
+    if (component->mRemovePending) return;
+    component->mRemovePending = true;
+    mPendingRemovals.push_back(component);
+}
+
+void Engine::MoveToScene(GameObject* root, SceneData& scene) {
+    std::vector<GameObject*> tree;
+    std::vector<GameObject*> stack{root};
+    while (!stack.empty()) {
+        GameObject* go = stack.back();
+        stack.pop_back();
+        tree.push_back(go);
+        for (auto* child : go->transform()->Children()) stack.push_back(child->gameObject());
+    }
+    for (auto* go : tree) {
+        SceneData* from = go->mScene;
+        if (from == &scene) continue;
+        auto it = std::find_if(from->objects.begin(), from->objects.end(), [go](auto& p) { return p.get() == go; });
+        if (it == from->objects.end()) continue;
+        scene.objects.push_back(std::move(*it));
+        from->objects.erase(it);
+        go->mScene = &scene;
+    }
+}
+
+}  // namespace engine

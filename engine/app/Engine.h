@@ -1,0 +1,159 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Clock.h"
+#include "engine/time/RoutineScheduler.h"
+
+namespace engine {
+
+class Behaviour;
+class Component;
+class GameObject;
+class Transform;
+class PhysicsWorld;
+class SceneManagerState;
+class InputState;
+
+struct SceneData {
+    int handle = 0;
+    std::string name;
+    int buildIndex = -1;
+    bool loaded = true;
+    bool persistent = false;
+    std::vector<std::unique_ptr<GameObject>> objects;  // creation order
+};
+
+struct TimeState {
+    float deltaTime = 0;
+    float unscaledDeltaTime = 0;
+    float smoothDeltaTime = 0;
+    float timeScale = 1;
+    double time = 0;
+    double unscaledTime = 0;
+    double frameRealtime = 0;  // real time at the start of the current frame
+    double startClock = 0;
+    double lastClock = 0;
+    float maximumDeltaTime = 1.0f / 3.0f;
+    int frameCount = 0;
+};
+
+struct AppState {
+    int targetFrameRate = 60;
+    int qualityLevel = 2;
+    std::vector<std::string> qualityNames{"Low", "Medium", "High"};
+    std::string systemLanguage = "English";
+    int screenWidth = 1920;
+    int screenHeight = 1080;
+    float dpi = 96;
+    bool neverSleep = false;
+    bool paused = false;
+    bool quitRequested = false;
+    bool focused = true;
+    std::string dataPath;
+};
+
+// The running engine: scenes and their objects, the frame loop, time, routines, physics queries.
+// One exists at a time; the static facades (Time, SceneManager, Physics, Application) read it.
+class Engine {
+public:
+    explicit Engine(std::unique_ptr<Clock> clock = nullptr);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static Engine* CurrentOrNull();
+
+    // Runs the start-up hooks once, then loads scene 0 directly.
+    void Boot();
+    // One frame: scene activation, queued callbacks, input, Start, triggers, Update, routines,
+    // LateUpdate, end-of-frame work, the immediate-mode GUI pass, render.
+    void Step();
+    // Quit as the platform does it: OnApplicationQuit, then every object is destroyed with hooks.
+    void Quit();
+
+    Clock& clock() { return *mClock; }
+    TimeState& time() { return mTime; }
+    AppState& app() { return mApp; }
+    RoutineScheduler& routines() { return mRoutines; }
+    PhysicsWorld& physics() { return *mPhysics; }
+    SceneManagerState& scenes() { return *mScenes; }
+    InputState& input() { return *mInput; }
+
+    // Platform callbacks from other threads land here and run at the start of a later frame.
+    void PostToMainThread(std::function<void()> work);
+    // The window was minimised or the process told to pause (not mere focus loss).
+    void NotifyPause(bool paused);
+    void NotifyFocus(bool focused);
+
+    // Render hook: the windowed front-end draws here; headless it is empty.
+    std::function<void()> onRender;
+
+    // --- object model, used by GameObject and the facades ---
+    SceneData& CreationScene();
+    SceneData* FindSceneData(int handle);
+    SceneData& PersistentScene();
+    const std::vector<std::unique_ptr<SceneData>>& SceneList() const { return mSceneList; }
+    SceneData& AddScene(std::string name, int buildIndex);
+    void RemoveScene(SceneData& scene);
+
+    void OnComponentAttached(Component* component);
+    void DestroyObject(GameObject* object);
+    void DestroyComponent(Component* component);
+    void DestroyImmediate(GameObject* object) { DestroyObject(object); }
+    void MoveToScene(GameObject* root, SceneData& scene);
+    // Deep copy of a live object and its children; Awakes of the copy run when it is complete.
+    GameObject* CloneObject(const GameObject* original, Transform* parent);
+
+    // While a scene or template is being built, Awake and OnEnable wait until it is complete,
+    // so that builders can set values first.
+    void BeginDeferredAwake() { ++mDeferAwake; }
+    void EndDeferredAwake();
+    bool DeferringAwake() const { return mDeferAwake > 0; }
+    void QueueAwake(Behaviour* behaviour);
+    // Awake (once) and OnEnable for a behaviour on an object that is active in the hierarchy.
+    void Activate(Behaviour* behaviour);
+
+    const std::vector<Behaviour*>& Behaviours() const { return mBehaviours; }
+
+private:
+    void AdvanceTime();
+    void RunStarts();
+    void EndOfFrame();
+    void DestroyAllSilently();
+
+    std::unique_ptr<Clock> mClock;
+    TimeState mTime;
+    AppState mApp;
+    RoutineScheduler mRoutines;
+    std::unique_ptr<PhysicsWorld> mPhysics;
+    std::unique_ptr<SceneManagerState> mScenes;
+    std::unique_ptr<InputState> mInput;
+
+    std::vector<std::unique_ptr<SceneData>> mSceneList;  // load order; the persistent one last
+    int mNextSceneHandle = 1;
+    int mPersistentHandle = 0;
+    int mActiveHandle = 0;
+    std::vector<std::unique_ptr<GameObject>> mGraveyard;
+    std::vector<Component*> mPendingRemovals;
+    std::vector<Behaviour*> mBehaviours;  // creation order
+    std::vector<Ref<Behaviour>> mAwakeQueue;
+    int mDeferAwake = 0;
+    bool mBooted = false;
+
+    std::mutex mQueueMutex;
+    std::vector<std::function<void()>> mQueued;
+    std::vector<std::function<void()>> mPlatformNotices;
+
+    friend class SceneManager;
+    friend class SceneManagerState;
+};
+
+}  // namespace engine

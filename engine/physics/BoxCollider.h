@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+struct Bounds {
+    Vector3 center;
+    Vector3 extents;
+    Vector3 min() const { return center - extents; }
+    Vector3 max() const { return center + extents; }
+    Vector3 size() const { return extents * 2.0f; }
+    bool Contains(const Vector3& p) const;
+    bool Intersects(const Bounds& other) const;
+};
+
+// A box in its object's space, oriented and scaled by the object's transform.
+class BoxCollider final : public Component {
+public:
+    BoxCollider() = default;
+    BoxCollider(const BoxCollider& other) = default;
+
+    Vector3 center{0, 0, 0};
+    Vector3 size{1, 1, 1};
+    bool isTrigger = false;
+
+    bool enabled() const { return mEnabled; }
+    void SetEnabled(bool enabled) { mEnabled = enabled; }
+    // Enabled and on an object active in the hierarchy: only then do queries see it.
+    bool IsQueryable() const;
+
+    // World-space axis-aligned bounds of the oriented box.
+    Bounds bounds() const;
+    Vector3 ClosestPoint(const Vector3& point) const;
+
+private:
+    bool mEnabled = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,181 @@
+#include "engine/time/RoutineScheduler.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+namespace {
+
+Routine::Handle Leaf(Routine::Handle root) {
+    while (root.promise().child) root = root.promise().child;
+    return root;
+}
+
+Routine::Handle ParentOf(Routine::Handle root, Routine::Handle leaf) {
+    for (auto h = root; h; h = h.promise().child)
+        if (h.promise().child == leaf) return h;
+    return {};
+}
+
+std::string Describe(const std::exception_ptr& e) {
+    try {
+        std::rethrow_exception(e);
+    } catch (const std::exception& ex) {
+        return ex.what();
+    } catch (...) {
+        return "unknown exception";
+    }
+}
+
+}  // namespace
+
+RoutineScheduler::~RoutineScheduler() { Clear(); }
+
+RoutineHandle RoutineScheduler::Start(Behaviour* owner, Routine routine) {
+    if (!routine.Valid()) return {};
+    if (!owner || !owner->IsAlive() || !owner->gameObject() ||
+        !owner->gameObject()->activeInHierarchy()) {
+        Log::Error("Routine couldn't be started because the object '" +
+                   (owner && owner->gameObject() ? owner->gameObject()->name() : std::string("?")) +
+                   "' is inactive");
+        return {};
+    }
+    auto entry = std::make_unique<Entry>();
+    entry->id = mNextId++;
+    entry->owner = owner;
+    entry->ownerControl = owner->Control();
+    entry->root = routine.Release();
+    Entry& e = *entry;
+    mEntries.push_back(std::move(entry));
+    RoutineHandle handle{e.id};
+
+    auto failure = Run(e, e.root);
+    EndIfIdle(e);
+    if (mResumeDepth == 0) Sweep();
+    if (failure) std::rethrow_exception(failure);
+    return handle;
+}
+
+std::exception_ptr RoutineScheduler::Run(Entry& entry, Routine::Handle leaf) {
+    ++entry.executing;
+    std::exception_ptr failure;
+    leaf.resume();
+    while (!entry.stopped) {
+        if (!leaf.done()) break;
+        auto exception = leaf.promise().exception;
+        if (leaf == entry.root) {
+            entry.finished = true;
+            failure = exception;
+            break;
+        }
+        auto parent = ParentOf(entry.root, leaf);
+        leaf.destroy();
+        parent.promise().child = {};
+        if (exception) {
+            entry.finished = true;
+            failure = exception;
+            break;
+        }
+        leaf = parent;
+        leaf.resume();
+    }
+    --entry.executing;
+    return failure;
+}
+
+void RoutineScheduler::EndIfIdle(Entry& entry) {
+    if (entry.executing > 0 || !entry.root) return;
+    if (entry.stopped || entry.finished) {
+        DestroyRoutineChain(entry.root);
+        entry.root = {};
+    }
+}
+
+bool RoutineScheduler::Ready(const RoutineWait& wait) const {
+    const int frame = Time::frameCount();
+    switch (wait.kind) {
+        case RoutineWait::Kind::None:
+        case RoutineWait::Kind::NextFrame:
+            return frame > wait.frame;
+        case RoutineWait::Kind::ScaledUntil:
+            return frame > wait.frame && detail::CurrentScaledTime() >= wait.deadline;
+        case RoutineWait::Kind::RealUntil:
+            return frame > wait.frame && detail::CurrentRealTime() >= wait.deadline;
+        case RoutineWait::Kind::Until:
+            return frame > wait.frame && (!wait.until || wait.until());
+        case RoutineWait::Kind::Child:
+            return false;
+    }
+    return false;
+}
+
+void RoutineScheduler::ResumeAll() {
+    ++mResumeDepth;
+    const std::size_t count = mEntries.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Entry& e = *mEntries[i];
+        if (e.stopped || e.finished || !e.root) continue;
+        if (!e.ownerControl->object) {
+            e.stopped = true;
+            EndIfIdle(e);
+            continue;
+        }
+        auto leaf = Leaf(e.root);
+        if (!Ready(leaf.promise().wait)) continue;
+        auto failure = Run(e, leaf);
+        if (failure) Log::Error("Routine ended by an exception: " + Describe(failure));
+        EndIfIdle(e);
+    }
+    --mResumeDepth;
+    Sweep();
+}
+
+void RoutineScheduler::Stop(RoutineHandle handle) {
+    if (!handle) return;
+    for (auto& e : mEntries) {
+        if (e->id != handle.id) continue;
+        e->stopped = true;
+        EndIfIdle(*e);
+    }
+    if (mResumeDepth == 0) Sweep();
+}
+
+void RoutineScheduler::StopAll(const Behaviour* owner) {
+    for (auto& e : mEntries) {
+        if (e->owner != owner || e->stopped) continue;
+        e->stopped = true;
+        EndIfIdle(*e);
+    }
+    if (mResumeDepth == 0) Sweep();
+}
+
+void RoutineScheduler::Sweep() {
+    std::erase_if(mEntries, [](const std::unique_ptr<Entry>& e) {
+        return (e->stopped || e->finished) && e->executing == 0 && !e->root;
+    });
+}
+
+void RoutineScheduler::Clear() {
+    for (auto& e : mEntries) {
+        e->stopped = true;
+        if (e->executing == 0) {
+            DestroyRoutineChain(e->root);
+            e->root = {};
+        }
+    }
+    Sweep();
+}
+
+int RoutineScheduler::Count() const {
+    int n = 0;
+    for (auto& e : mEntries) n += (!e->stopped && !e->finished) ? 1 : 0;
+    return n;
+}
+
+}  // namespace engine

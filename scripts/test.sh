@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Builds and runs every test. Usage: scripts/test.sh [default|sanitize]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+preset="${1:-default}"
+bash scripts/build.sh "$preset"
+ctest --preset "$preset"
