@@ -1,0 +1,58 @@
+#include "app/Options.h"
+
+#include <charconv>
+
+namespace vd::app {
+
+const char* UsageText() {
+    return "Usage: vantor-dash [options]\n"
+           "  --help            show this text and exit\n"
+           "  --headless        run without a window (the default when there is no display)\n"
+           "  --frames N        run N frames, then quit (headless runs default to 300)\n"
+           "  --data-dir DIR    keep the profile and records in DIR\n"
+           "                    (default: $VANTOR_DASH_DATA_DIR, else $XDG_DATA_HOME/vantor-dash,\n"
+           "                    else ~/.local/share/vantor-dash)\n";
+}
+
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
+    Options options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](const char* flag) -> std::optional<std::string> {
+            if (i + 1 >= args.size()) {
+                error = std::string(flag) + " needs a value";
+                return std::nullopt;
+            }
+            return args[++i];
+        };
+        if (a == "--help" || a == "-h") {
+            options.help = true;
+        } else if (a == "--headless") {
+            options.headless = true;
+        } else if (a == "--frames") {
+            auto v = value("--frames");
+            if (!v) return std::nullopt;
+            int n = 0;
+            auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), n);
+            if (ec != std::errc() || end != v->data() + v->size() || n < 0) {
+                error = "--frames takes a whole number of frames, not '" + *v + "'";
+                return std::nullopt;
+            }
+            options.frames = n;
+        } else if (a == "--data-dir") {
+            auto v = value("--data-dir");
+            if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = "--data-dir needs a folder";
+                return std::nullopt;
+            }
+            options.dataDir = *v;
+        } else {
+            error = "unknown argument '" + a + "'";
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+}  // namespace vd::app

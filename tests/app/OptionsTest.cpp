@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include "app/Options.h"
+
+namespace {
+
+using vd::app::ParseOptions;
+
+TEST(Options, FlagsAndValues) {
+    std::string error;
+    auto o = ParseOptions({"--headless", "--frames", "12", "--data-dir", "/tmp/x"}, error);
+    ASSERT_TRUE(o);
+    EXPECT_TRUE(o->headless);
+    EXPECT_EQ(o->frames, 12);
+    EXPECT_EQ(o->dataDir, "/tmp/x");
+    EXPECT_TRUE(ParseOptions({"--help"}, error)->help);
+}
+
+TEST(Options, BadArgumentsAreRefusedWithAReason) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* fragment;
+    };
+    const Case cases[] = {
+        {{"--frames"}, "needs a value"},     {{"--frames", "ten"}, "whole number"},
+        {{"--frames", "-1"}, "whole number"}, {{"--frames", "5x"}, "whole number"},
+        {{"--data-dir", ""}, "folder"},      {{"--fast"}, "unknown argument"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(ParseOptions(c.args, error)) << c.fragment;
+        EXPECT_NE(error.find(c.fragment), std::string::npos) << error;
+    }
+}
+
+}  // namespace
