@@ -1,0 +1,64 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+
+#include "engine/storage/PreferenceStore.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+// Preferences in one SQLite file: a row per key, autocommit, WAL journal, full sync, so every
+// Set is on disk when it returns. Keys and values only ever travel as bound parameters.
+class SqlitePreferenceStore final : public PreferenceStore {
+public:
+    // Opens or creates the store file. A file that is not a usable store (unreadable, not a
+    // database, wrong table, failed integrity check) is renamed aside and a fresh one started.
+    // Returns nullptr when no store can be had there (folder not writable, file read-only or
+    // locked by another process); the caller then keeps its in-memory store.
+    static std::unique_ptr<SqlitePreferenceStore> Open(const std::filesystem::path& file);
+
+    // Where a broken store file goes: "<name>.corrupt-<yyyyMMddTHHmmssZ>" (UTC) beside it.
+    static std::filesystem::path SetAsideName(const std::filesystem::path& file,
+                                              std::chrono::system_clock::time_point when);
+
+    ~SqlitePreferenceStore() override;
+    SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
+    SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
+
+    bool HasKey(std::string_view key) const override;
+    std::optional<std::string> FindString(std::string_view key) const override;
+    std::optional<int> FindInt(std::string_view key) const override;
+    std::optional<float> FindFloat(std::string_view key) const override;
+
+    // Non-finite floats are refused: false, and the stored value stays.
+    bool SetString(std::string_view key, std::string_view value) override;
+    bool SetInt(std::string_view key, int value) override;
+    bool SetFloat(std::string_view key, float value) override;
+
+    // Deleting a missing key succeeds; false only when the file could not be written.
+    bool DeleteKey(std::string_view key) override;
+    bool DeleteAll() override;
+
+    const std::filesystem::path& File() const { return mFile; }
+
+private:
+    SqlitePreferenceStore(sqlite3* db, std::filesystem::path file);
+    bool PrepareStatements();
+    template <typename Bind>
+    bool Upsert(std::string_view key, int type, Bind bindValue);
+    bool RunKeyStatement(sqlite3_stmt* statement, std::string_view key, const char* what);
+    void LogFailure(const char* what, std::string_view key) const;
+
+    sqlite3* mDb = nullptr;
+    std::filesystem::path mFile;
+    sqlite3_stmt* mSelect = nullptr;
+    sqlite3_stmt* mUpsert = nullptr;
+    sqlite3_stmt* mDelete = nullptr;
+    sqlite3_stmt* mDeleteAll = nullptr;
+};
+
+}  // namespace engine
