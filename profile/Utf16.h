@@ -1,0 +1,15 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vd {
+
+// The game's text is UTF-8; the profile cipher and the save-game bytes work on UTF-16 code units.
+// Both conversions are strict: malformed input (bad or overlong sequences, encoded surrogates,
+// lone surrogates) gives nullopt rather than a silently altered text.
+std::optional<std::u16string> Utf8ToUtf16(std::string_view utf8);
+std::optional<std::string> Utf16ToUtf8(std::u16string_view utf16);
+
+}  // namespace vd
