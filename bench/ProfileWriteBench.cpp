@@ -1,0 +1,69 @@
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/storage/PreferenceStore.h"
+#include "engine/storage/SqlitePreferenceStore.h"
+#include "profile/PlayerData.h"
+
+namespace {
+
+// Every profile write goes straight to the store; this is what that costs on the SQLite store.
+class SqliteProfile {
+public:
+    SqliteProfile() {
+        mFolder = std::filesystem::temp_directory_path() /
+                  ("vd-profile-bench-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        std::filesystem::create_directories(mFolder);
+        engine::PlayerPrefs::SetStore(engine::SqlitePreferenceStore::Open(mFolder / "preferences.db"));
+    }
+    ~SqliteProfile() {
+        engine::PlayerPrefs::SetStore(nullptr);
+        std::error_code ec;
+        std::filesystem::remove_all(mFolder, ec);
+    }
+
+private:
+    std::filesystem::path mFolder;
+};
+
+void BM_ProfileSingleWrite(benchmark::State& state) {
+    SqliteProfile store;
+    auto& profile = vd::PlayerData::Instance();
+    int cash = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(profile.SetCash(++cash));
+}
+BENCHMARK(BM_ProfileSingleWrite)->Unit(benchmark::kMicrosecond);
+
+// The shape of a game over: money, statistics, best scores and career progress, about 60 writes.
+void BM_ProfileGameOverWrites(benchmark::State& state) {
+    SqliteProfile store;
+    auto& profile = vd::PlayerData::Instance();
+    auto& stats = profile.GameStat();
+    int n = 0;
+    for (auto _ : state) {
+        ++n;
+        for (int i = 0; i < 4; ++i) {
+            profile.SetCash(5000 + n + i);
+            profile.SetGold(n % 50 + i);
+            profile.SetTotalRaceInstance(n + i);
+            profile.SetMaxInfiniteScoreOneWay(n + i);
+            profile.SetMaxTimeScoreOneWay(n + i);
+            stats.SetTotalDistanceTravelled(static_cast<float>(n) * 1.5f + static_cast<float>(i));
+            stats.SetTotalOvertakesTaken(n + i);
+            stats.SetMaxOvertakeCombo(i);
+            stats.SetReverseDirTime(static_cast<float>(n) * 0.25f);
+            stats.SetMoneyEarned(n * 10 + i);
+            stats.SetHighSpeedTime(static_cast<float>(n) * 0.5f);
+            stats.SetNumberOfGamesPlayed(n + i);
+            stats.SetTotalRaceTime(static_cast<float>(n) * 60.0f);
+            stats.SetMaxSpeed(200.0f + static_cast<float>(i));
+            stats.SetDriverScore(n + i);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * 60);
+}
+BENCHMARK(BM_ProfileGameOverWrites)->Unit(benchmark::kMillisecond);
+
+}  // namespace
