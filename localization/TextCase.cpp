@@ -1,0 +1,127 @@
+#include "localization/TextCase.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace vd {
+
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+bool IsContinuation(unsigned char b) {
+    return (b & 0xC0) == 0x80;
+}
+
+// Decodes one code point at text[i] and moves i past it. A malformed sequence (stray
+// continuation byte, truncated, overlong, surrogate or beyond U+10FFFF) gives U+FFFD and moves
+// past its first byte only, so the following characters still decode.
+char32_t DecodeOne(std::string_view text, std::size_t& i) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    if (lead < 0x80) {
+        ++i;
+        return lead;
+    }
+    std::size_t length = 0;
+    char32_t value = 0;
+    char32_t minimum = 0;
+    if ((lead & 0xE0) == 0xC0) {
+        length = 2;
+        value = lead & 0x1F;
+        minimum = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3;
+        value = lead & 0x0F;
+        minimum = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4;
+        value = lead & 0x07;
+        minimum = 0x10000;
+    } else {
+        ++i;
+        return kReplacement;
+    }
+    if (i + length > text.size()) {
+        ++i;
+        return kReplacement;
+    }
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto b = static_cast<unsigned char>(text[i + k]);
+        if (!IsContinuation(b)) {
+            ++i;
+            return kReplacement;
+        }
+        value = (value << 6) | (b & 0x3F);
+    }
+    if (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
+        ++i;
+        return kReplacement;
+    }
+    i += length;
+    return value;
+}
+
+void Encode(char32_t c, std::string& out) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// In these blocks capital and small letters alternate; oddLower says whether the small letter
+// sits on the odd code point of each pair.
+char32_t PairUpper(char32_t c, bool oddLower) {
+    const bool odd = (c & 1) != 0;
+    return odd == oddLower ? c - 1 : c;
+}
+
+}  // namespace
+
+char32_t ToUpperCodePoint(char32_t c) {
+    if (c >= U'a' && c <= U'z') return c - 32;
+    if (c < 0xE0) return c;                        // the Latin-1 symbols and µ stay as they are
+    if (c <= 0xFE) return c == 0xF7 ? c : c - 32;  // 0xF7 is the division sign
+    if (c == 0xFF) return 0x178;                   // ÿ -> Ÿ
+
+    // Latin Extended-A.
+    if (c >= 0x100 && c <= 0x17F) {
+        if (c == 0x130 || c == 0x138 || c == 0x149 || c == 0x178) return c;  // İ, ĸ, ŉ, Ÿ
+        if (c == 0x131) return U'I';                                         // dotless ı
+        if (c == 0x17F) return U'S';                                         // long s
+        if (c < 0x138) return PairUpper(c, true);
+        if (c < 0x149) return PairUpper(c, false);
+        if (c < 0x178) return PairUpper(c, true);
+        return PairUpper(c, false);  // Ź ź Ż ż Ž ž
+    }
+
+    // Cyrillic.
+    if (c >= 0x430 && c <= 0x44F) return c - 32;  // а..я
+    if (c >= 0x450 && c <= 0x45F) return c - 80;  // ѐ..џ (ё, ї, ў, ...)
+    if (c >= 0x460 && c <= 0x481) return PairUpper(c, true);
+    if (c >= 0x48A && c <= 0x4BF) return PairUpper(c, true);
+    if (c >= 0x4C1 && c <= 0x4CE) return PairUpper(c, false);
+    if (c == 0x4CF) return 0x4C0;
+    if (c >= 0x4D0 && c <= 0x52F) return PairUpper(c, true);
+    return c;
+}
+
+std::string ToUpperText(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    std::size_t i = 0;
+    while (i < utf8.size()) Encode(ToUpperCodePoint(DecodeOne(utf8, i)), out);
+    return out;
+}
+
+}  // namespace vd
