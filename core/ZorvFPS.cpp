@@ -1,0 +1,60 @@
+#include "core/ZorvFPS.h"
+
+#include "core/DisplayCulture.h"
+#include "engine/time/Time.h"
+
+namespace vd {
+
+float ZorvFPS::FrameRate() {
+    const float dt = engine::Time::deltaTime();
+    if (dt > 0.0f) return engine::Time::timeScale() / dt;
+    const float unscaled = engine::Time::unscaledDeltaTime();
+    return unscaled > 0.0f ? 1.0f / unscaled : 0.0f;
+}
+
+const std::string& ZorvFPS::GetFPS() {
+    timeleft -= engine::Time::deltaTime();
+    ++frames;
+    accum += FrameRate();
+    if (timeleft <= 0.0f) {
+        const float fps = accum / static_cast<float>(frames);
+        fpsString = DisplayCulture::FormatFixed(fps, 2);
+        accum = 0;
+        frames = 0;
+        timeleft = updateInterval;
+        // Readings from a stalled or idle-spinning frame would skew the average.
+        if (fps > 2.0f && fps < 80.0f) Remember(fps);
+    }
+    return fpsString;
+}
+
+void ZorvFPS::Remember(float fps) {
+    // The oldest reading drops out at the end.
+    for (std::size_t i = kHistory - 1; i > 0; --i) mFPSArray[i] = mFPSArray[i - 1];
+    mFPSArray[0] = fps;
+    float sum = 0;
+    int count = 0;
+    for (float sample : mFPSArray) {
+        if (sample != 0.0f) {
+            sum += sample;
+            ++count;
+        }
+    }
+    mAverageFPS = sum / static_cast<float>(count);
+}
+
+float ZorvFPS::GetFPSInterval(float interval) {
+    updateUnterval2 = interval;
+    timeleft2 -= engine::Time::deltaTime();
+    ++frames2;
+    accum2 += FrameRate();
+    if (timeleft2 <= 0.0f) {
+        fps2 = accum2 / static_cast<float>(frames2);
+        timeleft2 = updateUnterval2;
+        accum2 = 0;
+        frames2 = 0;
+    }
+    return fps2;
+}
+
+}  // namespace vd
