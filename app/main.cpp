@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/SqlitePreferenceStore.h"
+#include "profile/CipherSettings.h"
 
 namespace {
 
@@ -33,6 +34,15 @@ int main(int argc, char** argv) {
     if (options->help) {
         std::cout << vd::app::UsageText();
         return 0;
+    }
+
+    // The profile cipher's key and alphabet are settings; the built-in values are the defaults.
+    vd::CipherSettings cipher = vd::CipherSettings::Current();
+    if (const char* key = std::getenv("VANTOR_DASH_PROFILE_KEY"); key && *key) cipher.Password = key;
+    if (const char* abc = std::getenv("VANTOR_DASH_PROFILE_ALPHABET"); abc && *abc) cipher.Alphabet = abc;
+    if (!vd::CipherSettings::SetCurrent(cipher)) {
+        std::cerr << "vantor-dash: VANTOR_DASH_PROFILE_KEY / VANTOR_DASH_PROFILE_ALPHABET are not usable\n";
+        return 2;
     }
 
     const auto dataDir = engine::DataFolder::Resolve(options->dataDir);
