@@ -103,6 +103,13 @@ int CarrierInfo::InfoCount() {
     return static_cast<int>(TheRegistry().byIndex.size());
 }
 
+void CarrierInfo::ClearRegistryForTesting() {
+    Registry& registry = TheRegistry();
+    registry.byName.clear();
+    registry.byIndex.clear();
+    registry.inOrder.clear();
+}
+
 void CarrierInfo::Reset() {
     for (auto& info : TheRegistry().inOrder) {
         info->SetDone(false);

@@ -51,6 +51,8 @@ public:
     static int InfoCount();
     // Every level not done and without a score; names and the current flags keep their values.
     static void Reset();
+    // Forgets every level (tests only: pointers handed out before become invalid).
+    static void ClearRegistryForTesting();
 
     const Keys& GetKeys() const { return mKeys; }
 

@@ -10,6 +10,8 @@
 
 namespace vd {
 
+class CarrierInfo;
+
 // The game's compiled-in constants, and the few static records that carry results from one
 // scene to the next (nothing here is persisted).
 struct Config {
@@ -169,6 +171,20 @@ struct Config {
         static bool IsGarageScene(int buildIndex);
         // The same for the active scene.
         static bool IsGarageScene();
+
+        // The texts of a career level in the profile's language and units: the goal line, the
+        // finish-level line with its cash, and the early-finish line with its gold.
+        static void GetCarrierModeStrings(const CarrierInfo& level, std::string& raceInfo,
+                                          std::string& priceText, std::string& price,
+                                          std::string& bonusText, std::string& bonus);
+        // The same for a given language (0 to 7) and unit setting (1 miles, else kilometres).
+        static void GetCarrierModeStrings(const CarrierInfo& level, int language, int units,
+                                          std::string& raceInfo, std::string& priceText,
+                                          std::string& price, std::string& bonusText,
+                                          std::string& bonus);
+        // A distance in km for a goal line: one decimal at most, no leading zero, the display
+        // culture's decimal point (1.2, 4, .5).
+        static std::string FormatGoalDistance(float value);
 
         // Driver points: the lifetime score of the statistics screen and the "DRIVER" board.
         struct DrivePoint {

@@ -109,6 +109,12 @@ int VehicleInfo::GetOwnedVehicleCount() {
     return count;
 }
 
+void VehicleInfo::ClearRegistryForTesting() {
+    Registry& registry = TheRegistry();
+    registry.byName.clear();
+    registry.inOrder.clear();
+}
+
 void VehicleInfo::Reset() {
     bool first = true;
     for (auto& info : TheRegistry().inOrder) {

@@ -61,6 +61,8 @@ public:
     static int GetOwnedVehicleCount();
     // Only the first car owned; upgrades, tuning and plates back to their starting values.
     static void Reset();
+    // Forgets every record (tests only: pointers handed out before become invalid).
+    static void ClearRegistryForTesting();
 
     // Characters a plate may hold: what the cipher can store and the save-game text can carry
     // (none of "@", "%", ";").
