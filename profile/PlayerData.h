@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/ZorvSingletone.h"
 #include "profile/CarrierInfo.h"
 #include "profile/GameStats.h"
+#include "profile/SerializableDictionary.h"
 #include "profile/VehicleInfo.h"
 
 namespace vd {
@@ -22,6 +25,7 @@ public:
     using VehicleInfo = vd::VehicleInfo;
     using CarrierInfo = vd::CarrierInfo;
     using GameStats = vd::GameStats;
+    using SerializableDictionary = vd::SerializableDictionary;
 
     // The cipher key of every profile value (CipherSettings, built-in by default).
     static const std::string& Password();
@@ -239,6 +243,18 @@ public:
     // balances, unlocks, last race, scores and rewards. Version stamps, the cloud-save date,
     // multiplayer wins, the quality level, the privacy consent and achievement progress stay.
     void ResetPlayerData();
+
+    // Save-game text (cloud saves).
+    // The whole profile: cars, career levels, statistics, then the settings and balances.
+    std::vector<std::uint8_t> GetSaveGameData();
+    // All or nothing: the whole text is read and checked first (types, finite numbers, ranges,
+    // car, map and career names); on any fault nothing is written and the result is false.
+    // A key the save lacks keeps its stored value. If the store refuses a write midway, the
+    // values already written are put back.
+    bool SetSaveGameData(std::span<const std::uint8_t> data);
+    // True when the cash in the last parsed save-game text is below the current cash; false
+    // when that text holds no int cash value.
+    bool CheckMoneyForLoadingSavedGameData() const;
 
 private:
     friend class ZorvSingletone<PlayerData>;

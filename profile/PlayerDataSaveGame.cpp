@@ -1,0 +1,473 @@
+// The profile's export to and import from the save-game text (cloud saves).
+
+#include <functional>
+#include <limits>
+#include <set>
+#include <type_traits>
+#include <variant>
+
+#include "engine/core/Log.h"
+#include "engine/storage/PreferenceStore.h"
+#include "profile/KnownNames.h"
+#include "profile/NumberText.h"
+#include "profile/PlayerData.h"
+#include "profile/PlayerPrefsCryp.h"
+
+namespace vd {
+namespace {
+
+using Dict = SerializableDictionary;
+
+template <typename T>
+using SetArg = std::conditional_t<std::is_same_v<T, std::string>, std::string_view, T>;
+
+template <typename T>
+using Allowed = std::function<bool(const T&)>;
+
+// One value of the save: its key, how the profile reads and writes it, and which imported
+// values may be written (no test: any value of the type).
+template <typename T>
+struct Field {
+    std::string key;
+    std::function<T()> get;
+    std::function<bool(SetArg<T>)> set;
+    Allowed<T> allowed;
+};
+
+// A colour picker's position: two floats under key + "_x" and key + "_y", written as a pair.
+struct PickerField {
+    std::string key;
+    std::function<engine::Vector2()> get;
+    std::function<bool(engine::Vector2)> set;
+};
+
+using AnyField = std::variant<Field<bool>, Field<int>, Field<float>, Field<std::int64_t>,
+                              Field<std::string>, PickerField>;
+
+template <typename T, typename Owner>
+Field<T> Make(std::string_view key, Owner& owner, T (Owner::*get)() const,
+              bool (Owner::*set)(SetArg<T>), std::type_identity_t<Allowed<T>> allowed = {}) {
+    return {std::string(key), [&owner, get] { return (owner.*get)(); },
+            [&owner, set](SetArg<T> value) { return (owner.*set)(value); }, std::move(allowed)};
+}
+
+PickerField Picker(const std::string& key, VehicleInfo& car,
+                   engine::Vector2 (VehicleInfo::*get)() const,
+                   bool (VehicleInfo::*set)(engine::Vector2)) {
+    return {key, [&car, get] { return (car.*get)(); },
+            [&car, set](engine::Vector2 value) { return (car.*set)(value); }};
+}
+
+Allowed<int> IntIn(int lo, int hi) {
+    return [lo, hi](const int& value) { return value >= lo && value <= hi; };
+}
+Allowed<float> FloatIn(float lo, float hi) {
+    return [lo, hi](const float& value) { return value >= lo && value <= hi; };
+}
+
+// The ranges below are the ones the profile's setters accept; a setter that still refuses a
+// value makes the import roll back.
+std::vector<AnyField> ProfileFields(PlayerData& p) {
+    using P = PlayerData;
+    const auto f = [&p](std::string_view key, auto get, auto set, auto... allowed) -> AnyField {
+        return Make(key, p, get, set, allowed...);
+    };
+    const Allowed<std::string> car = [](const std::string& v) { return IsKnownCarName(v); };
+    const Allowed<std::string> stage = [](const std::string& v) { return IsKnownCareerStage(v); };
+    const Allowed<std::string> level = [](const std::string& v) { return IsKnownLevelName(v); };
+    const Allowed<std::string> notEmpty = [](const std::string& v) { return !v.empty(); };
+    const Allowed<int> bonusDay = [](const int& v) { return v == -1 || (v >= 1 && v <= 7); };
+    const Allowed<float> unit = FloatIn(0.0f, 1.0f);
+    return {
+        f(P::MIRRORSENABLED, &P::MirrorsEnabled, &P::SetMirrorsEnabled),
+        f(P::FLOATINGDASHBOARDEN, &P::FloatingDashboardEnabled, &P::SetFloatingDashboardEnabled),
+        f(P::SOUNDENABLED, &P::SoundEnabled, &P::SetSoundEnabled),
+        f(P::MUSICENABLED, &P::MusicEnabled, &P::SetMusicEnabled),
+        f(P::SOUNDLEVEL, &P::SoundLevel, &P::SetSoundLevel, unit),
+        f(P::MUSICLEVEL, &P::MusicLevel, &P::SetMusicLevel, unit),
+        f(P::LANGUAGE, &P::Language, &P::SetLanguage, IntIn(0, 7)),
+        f(P::FIRST_VS_BUILD, &P::FirstPlayedVersionBuild, &P::SetFirstPlayedVersionBuild),
+        f(P::FIRST_VS, &P::FirstPlayedVersion, &P::SetFirstPlayedVersion),
+        f(P::FIRST_DATE, &P::FirstPlayedDate, &P::SetFirstPlayedDate),
+        f(P::SELECTED_VEHICLE_NAME, &P::SelectedVehicleName, &P::SetSelectedVehicleName, car),
+        f(P::CONTROLLER_MODE, &P::ControllerMode, &P::SetControllerMode, IntIn(0, 5)),
+        f(P::CONTROLLER_SENSITVITY, &P::ControllerSensitivity, &P::SetControllerSensitivity,
+          unit),
+        f(P::AUTOMATIC_THROTTLE, &P::AutomaticThrottle, &P::SetAutomaticThrottle),
+        f(P::CASH, &P::Cash, &P::SetCash),
+        f(P::GOLD, &P::Gold, &P::SetGold, IntIn(0, std::numeric_limits<int>::max())),
+        f(P::DESERT_TRACK_ENABLED, &P::DesertTrackEnabled, &P::SetDesertTrackEnabled),
+        f(P::CITY_TRACK_ENABLED, &P::CityTrackEnabled, &P::SetCityTrackEnabled),
+        f(P::HIGHWAY_EVENING_ENABLED, &P::HighwayEveningEnabled, &P::SetHighwayEveningEnabled),
+        f(P::HIGHWAY_NIGHT_ENABLED, &P::HighwayNightEnabled, &P::SetHighwayNightEnabled),
+        f(P::DESERT_EVENING_ENABLED, &P::DesertEveningEnabled, &P::SetDesertEveningEnabled),
+        f(P::DESERT_NIGHT_ENABLED, &P::DesertNightEnabled, &P::SetDesertNightEnabled),
+        f(P::CITY_EVENING_ENABLED, &P::CityEveningEnabled, &P::SetCityEveningEnabled),
+        f(P::CITY_NIGHT_ENABLED, &P::CityNightEnabled, &P::SetCityNightEnabled),
+        f(P::CURRENT_CARRIER_STAGE, &P::CurrentCarrierStage, &P::SetCurrentCarrierStage, stage),
+        f(P::SELECTED_CARRIER_STAGE, &P::SelectedCarrierStage, &P::SetSelectedCarrierStage,
+          stage),
+        f(P::CAMERA_MODE, &P::CameraMode, &P::SetCameraMode, IntIn(1, 4)),
+        f(P::FREE_CASH_TWITTER, &P::FreeCashTwitter, &P::SetFreeCashTwitter),
+        f(P::FREE_CASH_FACEBOOK, &P::FreeCashFacebook, &P::SetFreeCashFacebook),
+        f(P::FREE_CASH_YOUTUBE, &P::FreeCashYoutube, &P::SetFreeCashYoutube),
+        f(P::TOTAL_RACE_INSTANCE, &P::TotalRaceInstance, &P::SetTotalRaceInstance),
+        f(P::SHOW_TUTORIAL, &P::ShowTutorial, &P::SetShowTutorial),
+        f(P::MULTIPLAYER_RACE_WINS, &P::MultiplayerRaceWins, &P::SetMultiplayerRaceWins),
+        f(P::FRIEND_MULTIPLAYER_RACE_WINS, &P::FriendMultiplayerRaceWins,
+          &P::SetFriendMultiplayerRaceWins),
+        f(P::SAVED_TO_CLOUD_DATE, &P::SavedToCloudDate, &P::SetSavedToCloudDate, notEmpty),
+        f(P::LAST_LEVEL, &P::LastLevel, &P::SetLastLevel, level),
+        f(P::LAST_WAY_TYPE, &P::LastWayType, &P::SetLastWayType, IntIn(1, 2)),
+        f(P::LAST_MULTI_RACE_TYPE, &P::LastMultiRaceType, &P::SetLastMultiRaceType, IntIn(1, 2)),
+        f(P::LAST_TIME_OF_DAY, &P::LastTimeOfDay, &P::SetLastTimeOfDay, IntIn(1, 3)),
+        f(P::LAST_MODE_TYPE, &P::LastModeType, &P::SetLastModeType, IntIn(1, 5)),
+        f(P::AUTOMATIC_TRANSMISSION, &P::AutomaticTransmission, &P::SetAutomaticTransmission),
+        f(P::DRIVE_ON_LEFT, &P::DriveOnLeft, &P::SetDriveOnLeft),
+        f(P::SHOW_FPS, &P::ShowFPS, &P::SetShowFPS),
+        f(P::SHOW_BLOOD, &P::ShowBlood, &P::SetShowBlood),
+        f(P::UNITS, &P::Units, &P::SetUnits, IntIn(0, 1)),
+        f(P::DAILY_BNS_CURRENT_DAY, &P::DailyBonusCurrentDay, &P::SetDailyBonusCurrentDay,
+          IntIn(1, 7)),
+        f(P::DAILY_BNS_CURRENT_TIME, &P::DailyBonusCurrentTime, &P::SetDailyBonusCurrentTime),
+        f(P::DAILY_BNS_BONUS_DAY, &P::DailyBonusBonusDay, &P::SetDailyBonusBonusDay, bonusDay),
+        f(P::MAX_INFINITE_SCORE_ONEWAY, &P::MaxInfiniteScoreOneWay, &P::SetMaxInfiniteScoreOneWay),
+        f(P::MAX_INFINITE_SCORE_TWOWAY, &P::MaxInfiniteScoreTwoWay, &P::SetMaxInfiniteScoreTwoWay),
+        f(P::MAX_TIME_SCORE_ONEWAY, &P::MaxTimeScoreOneWay, &P::SetMaxTimeScoreOneWay),
+        f(P::MAX_TIME_SCORE_TWOWAY, &P::MaxTimeScoreTwoWay, &P::SetMaxTimeScoreTwoWay),
+        f(P::RATE_US_STATUS, &P::RateUsStatus, &P::SetRateUsStatus, IntIn(-1, 1)),
+        f(P::LAST_RATE_US_WARN_NUM_GAME_PLAYED, &P::LastRateUsWarnNumGamePlayed,
+          &P::SetLastRateUsWarnNumGamePlayed),
+    };
+}
+
+// The record's name key comes first.
+std::vector<AnyField> VehicleFields(VehicleInfo& car) {
+    using V = VehicleInfo;
+    const V::Keys& k = car.GetKeys();
+    const Allowed<std::string> ownName = [&car](const std::string& v) {
+        return V::FindVehicleInfo(v) == &car;
+    };
+    const Allowed<std::string> plate = [](const std::string& v) { return V::IsPlateAllowed(v); };
+    return {
+        Make(k.sName, car, &V::Name, &V::SetName, ownName),
+        Make(k.sOwned, car, &V::Owned, &V::SetOwned),
+        Make(k.sEngineUpgrade, car, &V::EngineUpgrade, &V::SetEngineUpgrade),
+        Make(k.sBrakeUpgrade, car, &V::BrakeUpgrade, &V::SetBrakeUpgrade),
+        Make(k.sHandlingUpgrade, car, &V::HandlingUpgrade, &V::SetHandlingUpgrade),
+        Make(k.sGearRatios, car, &V::GearRatios, &V::SetGearRatios),
+        Make(k.sRideHeight, car, &V::RideHeight, &V::SetRideHeight),
+        Make(k.sFrontCamber, car, &V::FrontCamber, &V::SetFrontCamber),
+        Make(k.sRearCamber, car, &V::RearCamber, &V::SetRearCamber),
+        Make(k.sPlate, car, &V::Plate, &V::SetPlate, plate),
+        Picker(k.sBodyColorThumbPos, car, &V::BodyColorThumbPos, &V::SetBodyColorThumbPos),
+        Picker(k.sRimColorThumbPos, car, &V::RimColorThumbPos, &V::SetRimColorThumbPos),
+    };
+}
+
+std::vector<AnyField> CarrierFields(CarrierInfo& level) {
+    using C = CarrierInfo;
+    const C::Keys& k = level.GetKeys();
+    const Allowed<std::string> ownName = [&level](const std::string& v) {
+        return C::FindCarrierInfo(v) == &level;
+    };
+    return {
+        Make(k.sName, level, &C::Name, &C::SetName, ownName),
+        Make(k.sDone, level, &C::Done, &C::SetDone),
+        Make(k.sDoneWithBonus, level, &C::DoneWithBonus, &C::SetDoneWithBonus),
+        Make(k.sCurrent, level, &C::Current, &C::SetCurrent),
+        Make(k.sScore, level, &C::Score, &C::SetScore),
+    };
+}
+
+std::vector<AnyField> StatFields(GameStats& s) {
+    using G = GameStats;
+    return {
+        Make(G::TOTALDISTANCETRAVELLED, s, &G::TotalDistanceTravelled,
+             &G::SetTotalDistanceTravelled),
+        Make(G::TOTALOVERTAKESTAKEN, s, &G::TotalOvertakesTaken, &G::SetTotalOvertakesTaken),
+        Make(G::MAXOVERTAKECOMBO, s, &G::MaxOvertakeCombo, &G::SetMaxOvertakeCombo),
+        Make(G::REVERSEDIRTIME, s, &G::ReverseDirTime, &G::SetReverseDirTime),
+        Make(G::MONEYEARNED, s, &G::MoneyEarned, &G::SetMoneyEarned),
+        Make(G::MONEYSPEND, s, &G::MoneySpend, &G::SetMoneySpend),
+        Make(G::HIGHSPEEDTIME, s, &G::HighSpeedTime, &G::SetHighSpeedTime),
+        Make(G::GOLDEARNED, s, &G::GoldEarned, &G::SetGoldEarned),
+        Make(G::NUMBEROFGAMESPLAYED, s, &G::NumberOfGamesPlayed, &G::SetNumberOfGamesPlayed),
+        Make(G::TOTALRACETIME, s, &G::TotalRaceTime, &G::SetTotalRaceTime),
+        Make(G::MAXSPEED, s, &G::MaxSpeed, &G::SetMaxSpeed),
+        Make(G::AVERAGESPEED, s, &G::AverageSpeed, &G::SetAverageSpeed),
+        Make(G::NUMBEROFCRASHES, s, &G::NumberOfCrashes, &G::SetNumberOfCrashes),
+        Make(G::NUMBEROFNITROUSED, s, &G::NumberOfNitroUsed, &G::SetNumberOfNitroUsed),
+        Make(G::DRIVERSCORE, s, &G::DriverScore, &G::SetDriverScore),
+    };
+}
+
+const std::string& NameKey(const std::vector<AnyField>& fields) {
+    return std::get<Field<std::string>>(fields.front()).key;
+}
+
+// ---- Export ----------------------------------------------------------------------------------
+
+template <typename T>
+void Export(const Field<T>& field) {
+    Dict::Serialize(field.key, field.get());
+}
+
+void Export(const PickerField& field) {
+    const engine::Vector2 position = field.get();
+    Dict::Serialize(field.key + "_x", position.x);
+    Dict::Serialize(field.key + "_y", position.y);
+}
+
+void ExportAll(const std::vector<AnyField>& fields) {
+    for (const AnyField& field : fields) std::visit([](const auto& f) { Export(f); }, field);
+}
+
+// A record goes out only under the name it belongs to: one whose stored name is not its own
+// could not be loaded back, so it is left out whole (a save that lacks it keeps the car as it
+// is) rather than breaking the import of everything else.
+template <typename Record>
+void ExportRecord(const std::vector<AnyField>& fields, const Record* found, const Record& record,
+                  std::string_view what) {
+    if (found != &record) {
+        engine::Log::Warning(std::string("SaveGame: ") + std::string(what) + " under \"" +
+                             NameKey(fields) + "\" has no stored name of its own; left out");
+        return;
+    }
+    ExportAll(fields);
+}
+
+// ---- Import ----------------------------------------------------------------------------------
+
+// A hostile save may hold huge texts; log lines get only their start, cut on a whole character.
+std::string Cut(const std::string& text) {
+    constexpr std::size_t kMax = 40;
+    if (text.size() <= kMax) return text;
+    std::size_t cut = kMax;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return text.substr(0, cut) + "...";
+}
+
+std::string Describe(const SerializableDictionary::Value& value) {
+    return std::visit(
+        [](const auto& v) -> std::string {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, std::string>) {
+                return "\"" + Cut(v) + "\"";
+            } else if constexpr (std::is_same_v<T, bool>) {
+                return v ? "True" : "False";
+            } else if constexpr (std::is_same_v<T, float>) {
+                return NumberText::FormatFloat(v).value_or("?");
+            } else {
+                return std::to_string(v);
+            }
+        },
+        value);
+}
+
+// Checks every value of a parsed save against what the profile accepts and queues the writes;
+// nothing touches the store until all of them have passed.
+class ImportPlan {
+public:
+    explicit ImportPlan(const Dict::Values& values) : mValues(values) {
+        if (values.empty()) Problem("the text holds no values");
+    }
+
+    void AddAll(const std::vector<AnyField>& fields) {
+        for (const AnyField& field : fields) std::visit([this](const auto& f) { Take(f); }, field);
+    }
+
+    // A record's values count only together with its name, which must be the record's own.
+    void AddRecord(const std::vector<AnyField>& fields) {
+        const std::string& nameKey = NameKey(fields);
+        if (mValues.contains(nameKey)) {
+            AddAll(fields);
+            return;
+        }
+        bool orphans = false;
+        for (const AnyField& field : fields)
+            std::visit([&](const auto& f) { orphans = Forget(f) || orphans; }, field);
+        if (orphans) Problem("values for the record of \"" + nameKey + "\" without its name");
+    }
+
+    // Whatever the save holds beyond the profile's keys.
+    void RejectUnknownKeys() {
+        for (const auto& [key, value] : mValues)
+            if (!mKnown.contains(key)) Problem("unknown key \"" + Cut(key) + "\"");
+    }
+
+    const std::vector<std::string>& Problems() const { return mProblems; }
+    std::size_t ProblemCount() const { return mProblemCount; }
+
+    // Writes every queued value. If the store refuses one, every key written so far is put back
+    // as it was, so the profile never keeps half a save.
+    bool Apply() {
+        engine::PreferenceStore& store = engine::PlayerPrefs::Store();
+        std::vector<Saved> before;
+        for (const Write& write : mWrites)
+            for (const std::string& key : write.keys) before.push_back(Snapshot(store, key));
+        for (const Write& write : mWrites) {
+            if (write.apply()) continue;
+            engine::Log::Error("ZXC exception SetSaveGameData 3: the store refused \"" +
+                               write.keys.front() + "\"; the profile is put back as it was");
+            for (auto it = before.rbegin(); it != before.rend(); ++it) Restore(store, *it);
+            return false;
+        }
+        return true;
+    }
+
+private:
+    struct Write {
+        std::vector<std::string> keys;
+        std::function<bool()> apply;
+    };
+    struct Saved {
+        std::string key;
+        std::variant<std::monostate, std::string, int, float> value;
+    };
+
+    void Problem(std::string text) {
+        ++mProblemCount;
+        if (mProblems.size() < kLoggedProblems) mProblems.push_back(std::move(text));
+    }
+
+    // The value under `key` when the save holds it with type T; another type is a problem.
+    template <typename T>
+    const T* Find(const std::string& key) {
+        mKnown.insert(key);
+        auto found = mValues.find(key);
+        if (found == mValues.end()) return nullptr;
+        if (const T* value = std::get_if<T>(&found->second)) return value;
+        Problem(key + ": value " + Describe(found->second) + " has the wrong type");
+        return nullptr;
+    }
+
+    template <typename T>
+    void Take(const Field<T>& field) {
+        const T* value = Find<T>(field.key);
+        if (!value) return;  // a save that lacks the key keeps the stored value
+        if (field.allowed && !field.allowed(*value)) {
+            Problem(field.key + ": value " + Describe(*value) + " is not allowed");
+            return;
+        }
+        if constexpr (std::is_same_v<T, std::string>) {
+            if (!PlayerPrefsCryp::CanEncode(*value, PlayerData::Password())) {
+                Problem(field.key + ": value " + Describe(*value) + " cannot be stored");
+                return;
+            }
+        }
+        mWrites.push_back({{field.key}, [set = field.set, v = *value] { return set(v); }});
+    }
+
+    void Take(const PickerField& field) {
+        const std::string xKey = field.key + "_x";
+        const std::string yKey = field.key + "_y";
+        const bool hasX = mValues.contains(xKey);
+        const bool hasY = mValues.contains(yKey);
+        const float* x = Find<float>(xKey);
+        const float* y = Find<float>(yKey);
+        if (hasX != hasY) {
+            Problem(field.key + ": only one half of a picker position");
+            return;
+        }
+        if (!x || !y) return;
+        mWrites.push_back({{xKey, yKey}, [set = field.set, v = engine::Vector2(*x, *y)] {
+                               return set(v);
+                           }});
+    }
+
+    // Marks the field's keys as the profile's; true when the save holds any of them.
+    template <typename T>
+    bool Forget(const Field<T>& field) {
+        mKnown.insert(field.key);
+        return mValues.contains(field.key);
+    }
+    bool Forget(const PickerField& field) {
+        const std::string xKey = field.key + "_x";
+        const std::string yKey = field.key + "_y";
+        mKnown.insert(xKey);
+        mKnown.insert(yKey);
+        return mValues.contains(xKey) || mValues.contains(yKey);
+    }
+
+    static Saved Snapshot(const engine::PreferenceStore& store, const std::string& key) {
+        if (!store.HasKey(key)) return {key, std::monostate{}};
+        if (auto text = store.FindString(key)) return {key, std::move(*text)};
+        if (auto number = store.FindInt(key)) return {key, *number};
+        if (auto number = store.FindFloat(key)) return {key, *number};
+        return {key, std::monostate{}};
+    }
+
+    static void Restore(engine::PreferenceStore& store, const Saved& saved) {
+        const bool ok = std::visit(
+            [&](const auto& v) {
+                using T = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<T, std::monostate>) return store.DeleteKey(saved.key);
+                else if constexpr (std::is_same_v<T, std::string>)
+                    return store.SetString(saved.key, v);
+                else if constexpr (std::is_same_v<T, int>) return store.SetInt(saved.key, v);
+                else return store.SetFloat(saved.key, v);
+            },
+            saved.value);
+        if (!ok) engine::Log::Error("SaveGame: could not put \"" + saved.key + "\" back");
+    }
+
+    static constexpr std::size_t kLoggedProblems = 10;
+
+    const Dict::Values& mValues;
+    std::set<std::string, std::less<>> mKnown;
+    std::vector<Write> mWrites;
+    std::vector<std::string> mProblems;
+    std::size_t mProblemCount = 0;
+};
+
+}  // namespace
+
+std::vector<std::uint8_t> PlayerData::GetSaveGameData() {
+    Dict::Clear();
+    for (VehicleInfo* car : VehicleInfo::GetVehicleInfoList())
+        ExportRecord(VehicleFields(*car), VehicleInfo::FindVehicleInfo(car->Name()), *car,
+                     "car record");
+    for (CarrierInfo* level : CarrierInfo::GetCarrierInfoList())
+        ExportRecord(CarrierFields(*level), CarrierInfo::FindCarrierInfo(level->Name()), *level,
+                     "career level");
+    ExportAll(StatFields(GameStat()));
+    ExportAll(ProfileFields(*this));
+    return Dict::GetByteArray();
+}
+
+bool PlayerData::SetSaveGameData(std::span<const std::uint8_t> data) {
+    if (!Dict::Deserialize(data)) {
+        engine::Log::Warning(
+            "ZXC exception SetSaveGameData 1: the save-game text is malformed; nothing loaded");
+        return false;
+    }
+    ImportPlan plan(Dict::GetValues());
+    for (VehicleInfo* car : VehicleInfo::GetVehicleInfoList()) plan.AddRecord(VehicleFields(*car));
+    for (CarrierInfo* level : CarrierInfo::GetCarrierInfoList())
+        plan.AddRecord(CarrierFields(*level));
+    plan.AddAll(StatFields(GameStat()));
+    plan.AddAll(ProfileFields(*this));
+    plan.RejectUnknownKeys();
+    if (plan.ProblemCount() != 0) {
+        for (const std::string& problem : plan.Problems())
+            engine::Log::Warning("ZXC exception SetSaveGameData 2: " + problem);
+        engine::Log::Warning("ZXC exception SetSaveGameData 2: " +
+                             std::to_string(plan.ProblemCount()) +
+                             " problem(s) in the save-game text; nothing loaded");
+        return false;
+    }
+    return plan.Apply();
+}
+
+bool PlayerData::CheckMoneyForLoadingSavedGameData() const {
+    auto cash = Dict::GetValue(CASH);
+    if (!cash || !std::holds_alternative<int>(*cash)) {
+        engine::Log::Warning("ZXC exception CheckMoneyForLoadingSavedGameData: no cash value in "
+                             "the last parsed save-game text");
+        return false;
+    }
+    return std::get<int>(*cash) < Cash();
+}
+
+}  // namespace vd
