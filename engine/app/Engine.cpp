@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/tween/TweenScheduler.h"
 
 namespace engine {
 namespace {
@@ -20,7 +23,10 @@ Engine::Engine(std::unique_ptr<Clock> clock)
     : mClock(clock ? std::move(clock) : std::make_unique<FakeClock>()),
       mPhysics(std::make_unique<PhysicsWorld>()),
       mScenes(std::make_unique<SceneManagerState>()),
-      mInput(std::make_unique<InputState>()) {
+      mInput(std::make_unique<InputState>()),
+      mAudio(std::make_unique<AudioSystem>(mClock->Now())),
+      mRenderSettings(std::make_unique<RenderSettingsData>()),
+      mTweens(std::make_unique<TweenScheduler>()) {
     assert(gCurrent == nullptr && "one engine at a time");
     gCurrent = this;
     mTime.startClock = mTime.lastClock = mClock->Now();
@@ -45,6 +51,7 @@ Engine* Engine::CurrentOrNull() { return gCurrent; }
 
 void Engine::DestroyAllSilently() {
     mRoutines.Clear();
+    mTweens->Clear();
     mAwakeQueue.clear();
     mBehaviours.clear();
     mPendingRemovals.clear();
@@ -119,6 +126,8 @@ void Engine::AdvanceTime() {
 
 void Engine::Step() {
     AdvanceTime();
+    // Sounds run on the real clock, whatever the time scale.
+    mAudio->Step(mClock->Now());
     mScenes->ProcessPendingLoads();
 
     std::vector<std::function<void()>> queued;
@@ -138,6 +147,7 @@ void Engine::Step() {
         if (b && b->mStarted && b->isActiveAndEnabled()) b->Update();
     }
     mRoutines.ResumeAll();
+    mTweens->Step(mTime.unscaledDeltaTime, mTime.deltaTime, mTime.frameCount);
     const std::size_t lateCount = mBehaviours.size();
     for (std::size_t i = 0; i < lateCount; ++i) {
         Behaviour* b = mBehaviours[i];

@@ -20,6 +20,9 @@ class Transform;
 class PhysicsWorld;
 class SceneManagerState;
 class InputState;
+class AudioSystem;
+struct RenderSettingsData;
+class TweenScheduler;
 
 struct SceneData {
     int handle = 0;
@@ -73,8 +76,9 @@ public:
 
     // Runs the start-up hooks once, then loads scene 0 directly.
     void Boot();
-    // One frame: scene activation, queued callbacks, input, Start, triggers, Update, routines,
-    // LateUpdate, end-of-frame work, the immediate-mode GUI pass, render.
+    // One frame: audio (on real time), scene activation, queued callbacks, input, Start,
+    // triggers, Update, routines, tweens, LateUpdate, end-of-frame work, the immediate-mode GUI
+    // pass, render.
     void Step();
     // Quit as the platform does it: OnApplicationQuit, then every object is destroyed with hooks.
     void Quit();
@@ -83,9 +87,12 @@ public:
     TimeState& time() { return mTime; }
     AppState& app() { return mApp; }
     RoutineScheduler& routines() { return mRoutines; }
+    TweenScheduler& tweens() { return *mTweens; }
     PhysicsWorld& physics() { return *mPhysics; }
     SceneManagerState& scenes() { return *mScenes; }
     InputState& input() { return *mInput; }
+    AudioSystem& audio() { return *mAudio; }
+    RenderSettingsData& renderSettings() { return *mRenderSettings; }
 
     // Platform callbacks from other threads land here and run at the start of a later frame.
     void PostToMainThread(std::function<void()> work);
@@ -136,6 +143,9 @@ private:
     std::unique_ptr<PhysicsWorld> mPhysics;
     std::unique_ptr<SceneManagerState> mScenes;
     std::unique_ptr<InputState> mInput;
+    std::unique_ptr<AudioSystem> mAudio;
+    std::unique_ptr<RenderSettingsData> mRenderSettings;
+    std::unique_ptr<TweenScheduler> mTweens;
 
     std::vector<std::unique_ptr<SceneData>> mSceneList;  // load order; the persistent one last
     int mNextSceneHandle = 1;

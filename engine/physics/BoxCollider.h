@@ -1,19 +1,10 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/math/Bounds.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
-
-struct Bounds {
-    Vector3 center;
-    Vector3 extents;
-    Vector3 min() const { return center - extents; }
-    Vector3 max() const { return center + extents; }
-    Vector3 size() const { return extents * 2.0f; }
-    bool Contains(const Vector3& p) const;
-    bool Intersects(const Bounds& other) const;
-};
 
 // A box in its object's space, oriented and scaled by the object's transform.
 class BoxCollider final : public Component {

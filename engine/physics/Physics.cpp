@@ -36,16 +36,6 @@ float Component3(const Vector3& v, int i) { return i == 0 ? v.x : (i == 1 ? v.y 
 
 Transform* RaycastHit::transform() const { return collider ? collider->transform() : nullptr; }
 
-bool Bounds::Contains(const Vector3& p) const {
-    Vector3 lo = min(), hi = max();
-    return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y && p.z >= lo.z && p.z <= hi.z;
-}
-
-bool Bounds::Intersects(const Bounds& o) const {
-    Vector3 a0 = min(), a1 = max(), b0 = o.min(), b1 = o.max();
-    return a0.x <= b1.x && a1.x >= b0.x && a0.y <= b1.y && a1.y >= b0.y && a0.z <= b1.z && a1.z >= b0.z;
-}
-
 bool BoxCollider::IsQueryable() const {
     return mEnabled && IsAlive() && gameObject() && gameObject()->activeInHierarchy();
 }
@@ -59,7 +49,10 @@ Bounds BoxCollider::bounds() const {
         ext.y += std::fabs(obb.axis[static_cast<std::size_t>(i)].y) * h;
         ext.z += std::fabs(obb.axis[static_cast<std::size_t>(i)].z) * h;
     }
-    return Bounds{obb.center, ext};
+    Bounds box;
+    box.center = obb.center;
+    box.extents = ext;
+    return box;
 }
 
 Vector3 BoxCollider::ClosestPoint(const Vector3& point) const {
