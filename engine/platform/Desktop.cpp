@@ -1,0 +1,53 @@
+#include "engine/platform/Desktop.h"
+
+#include <mutex>
+
+#include "engine/core/Log.h"
+#include "engine/platform/WebUrl.h"
+
+namespace engine {
+
+namespace {
+
+std::mutex gLauncherMutex;
+std::shared_ptr<ILauncher> gLauncher;
+
+std::shared_ptr<ILauncher> CurrentLauncher() {
+    std::lock_guard lock(gLauncherMutex);
+    if (!gLauncher) gLauncher = std::make_shared<DesktopLauncher>();
+    return gLauncher;
+}
+
+}  // namespace
+
+std::vector<std::string> Desktop::OpenUrlCommand(std::string_view url) {
+    if (!IsWebUrl(url)) return {};
+    return {kOpener, std::string(url)};
+}
+
+std::vector<std::string> Desktop::ShareCommand(std::string_view subject, std::string_view text) {
+    return {kOpener, "mailto:?subject=" + PercentEncode(subject) + "&body=" + PercentEncode(text)};
+}
+
+bool Desktop::OpenURL(std::string_view url) {
+    auto command = OpenUrlCommand(url);
+    if (command.empty()) {
+        Log::Warning("Link refused: not an http or https address");
+        return false;
+    }
+    return CurrentLauncher()->Launch(command);
+}
+
+bool Desktop::Share(std::string_view /*headline*/, std::string_view subject,
+                    std::string_view text) {
+    return CurrentLauncher()->Launch(ShareCommand(subject, text));
+}
+
+void Desktop::SetLauncher(std::shared_ptr<ILauncher> launcher) {
+    std::lock_guard lock(gLauncherMutex);
+    gLauncher = std::move(launcher);
+}
+
+ILauncher& Desktop::Launcher() { return *CurrentLauncher(); }
+
+}  // namespace engine
