@@ -229,7 +229,8 @@ bool SetAside(const fs::path& file, fs::path& movedTo) {
     for (int n = 2; Exists(target) || Exists(WithSuffix(target, "-wal")); ++n) {
         if (n > 1000) return false;
         target = SqlitePreferenceStore::SetAsideName(file, std::chrono::system_clock::now());
-        target += "-" + std::to_string(n);
+        target += "-";
+        target += std::to_string(n);
     }
     std::error_code ec;
     fs::rename(file, target, ec);
