@@ -1,7 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "engine/math/Color.h"
 
 namespace engine::ui {
 
@@ -17,5 +21,30 @@ inline std::string EscapeMarkup(std::string_view text) {
     }
     return out;
 }
+
+// A stretch of printed text in one colour.
+struct MarkupRun {
+    std::string text;
+    Color color;
+    bool operator==(const MarkupRun&) const = default;
+};
+
+// "rrggbb" or "rrggbbaa" (either case) as a colour; anything else is no colour. Without an
+// alpha part the colour is opaque.
+std::optional<Color> ParseHexColor(std::string_view hex);
+
+// Splits marked-up text into coloured runs. "[rrggbb]" and "[rrggbbaa]" push a colour (a
+// six-digit tag keeps the alpha in force), "[-]" pops one (a stray "[-]" is ignored), "[[" prints
+// "[". Any other bracket prints as it stands. Adjacent runs of one colour are merged; empty runs
+// are dropped.
+std::vector<MarkupRun> ParseMarkup(std::string_view text, const Color& baseColor = Color::white());
+
+// The printed text without its tags.
+std::string StripMarkup(std::string_view text);
+
+// Number of UTF-8 code points (a stray continuation byte counts as one).
+int Utf8Length(std::string_view text);
+// The first `count` code points.
+std::string_view Utf8Prefix(std::string_view text, int count);
 
 }  // namespace engine::ui

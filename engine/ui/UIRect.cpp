@@ -1,0 +1,148 @@
+#include "engine/ui/UIRect.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/math/Mathf.h"
+#include "engine/ui/UIRoot.h"
+
+namespace engine::ui {
+
+namespace {
+
+struct Edges {
+    float left, bottom, right, top;
+};
+
+Edges EdgesOf(const std::array<Vector3, 4>& c) {
+    Edges e{c[0].x, c[0].y, c[0].x, c[0].y};
+    for (const auto& p : c) {
+        e.left = std::min(e.left, p.x);
+        e.right = std::max(e.right, p.x);
+        e.bottom = std::min(e.bottom, p.y);
+        e.top = std::max(e.top, p.y);
+    }
+    return e;
+}
+
+Vector3 ToSpace(const Transform* space, const Vector3& world) {
+    return space ? space->InverseTransformPoint(world) : world;
+}
+
+// The sides of an anchor target in the given space.
+Edges TargetEdges(const Transform* target, const Transform* space) {
+    GameObject* go = target->gameObject();
+    if (auto* rect = go->GetComponent<UIRect>()) return EdgesOf(rect->CornersIn(space));
+    if (auto* root = go->GetComponent<UIRoot>()) {
+        Vector2 size = root->virtualSize();
+        float hw = size.x * 0.5f, hh = size.y * 0.5f;
+        std::array<Vector3, 4> c{Vector3{-hw, -hh, 0}, Vector3{-hw, hh, 0}, Vector3{hw, hh, 0},
+                                 Vector3{hw, -hh, 0}};
+        for (auto& p : c) p = ToSpace(space, target->TransformPoint(p));
+        return EdgesOf(c);
+    }
+    Vector3 p = ToSpace(space, target->position());
+    return {p.x, p.y, p.x, p.y};
+}
+
+}  // namespace
+
+float UIRect::finalAlpha() const {
+    float a = alpha();
+    for (UIRect* p = parentRect(); p; p = p->parentRect()) a *= p->alpha();
+    return a;
+}
+
+UIRect* UIRect::parentRect() const {
+    Transform* t = transform();
+    for (t = t ? t->parent() : nullptr; t; t = t->parent())
+        if (auto* r = t->gameObject()->GetComponent<UIRect>()) return r;
+    return nullptr;
+}
+
+UIRoot* UIRect::root() const {
+    if (gameObject())
+        if (auto* r = gameObject()->GetComponentInParent<UIRoot>()) return r;
+    return UIRoot::First();
+}
+
+std::array<Vector3, 4> UIRect::worldCorners() const {
+    return CornersIn(nullptr);
+}
+
+std::array<Vector3, 4> UIRect::CornersIn(const Transform* space) const {
+    auto c = localCorners();
+    const Transform* own = transform();
+    for (auto& p : c) p = ToSpace(space, own->TransformPoint(p));
+    return c;
+}
+
+void UIRect::SetAnchor(Transform* target, int left, int bottom, int right, int top) {
+    leftAnchor.Set(target, 0, left);
+    rightAnchor.Set(target, 1, right);
+    bottomAnchor.Set(target, 0, bottom);
+    topAnchor.Set(target, 1, top);
+    UpdateAnchors();
+}
+
+void UIRect::ClearAnchors() {
+    leftAnchor = {};
+    rightAnchor = {};
+    bottomAnchor = {};
+    topAnchor = {};
+}
+
+void UIRect::CurrentEdges(float& left, float& bottom, float& right, float& top) const {
+    Edges e = EdgesOf(CornersIn(transform()->parent()));
+    left = e.left;
+    bottom = e.bottom;
+    right = e.right;
+    top = e.top;
+}
+
+void UIRect::UpdateAnchors() {
+    if (!isAnchored() || !transform()) return;
+    const Transform* space = transform()->parent();
+    float l, b, r, t;
+    CurrentEdges(l, b, r, t);
+    if (leftAnchor.isSet()) {
+        Edges e = TargetEdges(leftAnchor.target.get(), space);
+        l = Mathf::LerpUnclamped(e.left, e.right, leftAnchor.relative) + static_cast<float>(leftAnchor.absolute);
+    }
+    if (rightAnchor.isSet()) {
+        Edges e = TargetEdges(rightAnchor.target.get(), space);
+        r = Mathf::LerpUnclamped(e.left, e.right, rightAnchor.relative) + static_cast<float>(rightAnchor.absolute);
+    }
+    if (bottomAnchor.isSet()) {
+        Edges e = TargetEdges(bottomAnchor.target.get(), space);
+        b = Mathf::LerpUnclamped(e.bottom, e.top, bottomAnchor.relative) + static_cast<float>(bottomAnchor.absolute);
+    }
+    if (topAnchor.isSet()) {
+        Edges e = TargetEdges(topAnchor.target.get(), space);
+        t = Mathf::LerpUnclamped(e.bottom, e.top, topAnchor.relative) + static_cast<float>(topAnchor.absolute);
+    }
+    OnAnchor(l, b, r, t);
+}
+
+void UIRect::Awake() {}
+
+void UIRect::OnEnable() {
+    if (updateAnchors == AnchorUpdate::OnEnable) UpdateAnchors();
+}
+
+void UIRect::Start() {
+    UpdateAnchors();
+}
+
+void UIRect::Update() {
+    if (updateAnchors == AnchorUpdate::OnUpdate) UpdateAnchors();
+}
+
+void UIRect::OnCloned(const CloneMap& map) {
+    map.Remap(leftAnchor.target);
+    map.Remap(rightAnchor.target);
+    map.Remap(bottomAnchor.target);
+    map.Remap(topAnchor.target);
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,171 @@
+#include "engine/ui/UITweener.h"
+#include "engine/core/GameObject.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/math/Mathf.h"
+#include "engine/time/Time.h"
+
+namespace engine::ui {
+
+namespace {
+UITweener* gCurrentTweener = nullptr;
+
+constexpr float kPi = std::numbers::pi_v<float>;
+
+float BounceOut(float t) {
+    // Four falling parabolas, each bounce a quarter as high as the one before.
+    constexpr float n = 7.5625f;
+    constexpr float d = 2.75f;
+    if (t < 1.0f / d) return n * t * t;
+    if (t < 2.0f / d) {
+        t -= 1.5f / d;
+        return n * t * t + 0.75f;
+    }
+    if (t < 2.5f / d) {
+        t -= 2.25f / d;
+        return n * t * t + 0.9375f;
+    }
+    t -= 2.625f / d;
+    return n * t * t + 0.984375f;
+}
+}  // namespace
+
+UITweener* UITweener::current() {
+    return gCurrentTweener;
+}
+
+int UITweener::CurrentFrame() {
+    return Time::frameCount();
+}
+
+float UITweener::amountPerDelta() const {
+    const float rate = duration > 0 ? 1.0f / duration : 1000.0f;
+    return mAmountPerDelta < 0 ? -rate : rate;
+}
+
+void UITweener::SetTweenFactor(float factor) {
+    mFactor = Mathf::Clamp01(factor);
+    Sample(mFactor, false);
+}
+
+void UITweener::Play(bool forward) {
+    mAmountPerDelta = forward ? 1.0f : -1.0f;
+    if (!enabled()) mStarted = false;
+    SetEnabled(true);
+    if (!mStarted) {
+        mStarted = true;
+        mDelayLeft = delay;
+    }
+    mPlayFrame = CurrentFrame();
+    Sample(mFactor, false);
+}
+
+void UITweener::Toggle() {
+    mAmountPerDelta = mFactor > 0 ? -mAmountPerDelta : 1.0f;
+    SetEnabled(true);
+}
+
+void UITweener::ResetToBeginning() {
+    mStarted = false;
+    mFactor = mAmountPerDelta < 0 ? 1.0f : 0.0f;
+    Sample(mFactor, false);
+}
+
+float UITweener::EasedFactor(float factor) const {
+    float v = Mathf::Clamp01(factor);
+    switch (method) {
+        case Method::Linear:
+            break;
+        case Method::EaseIn:
+            v = 1.0f - std::cos(v * kPi * 0.5f);
+            if (steeperCurves) v = v * v;
+            break;
+        case Method::EaseOut:
+            v = std::sin(v * kPi * 0.5f);
+            if (steeperCurves) v = 1.0f - (1.0f - v) * (1.0f - v);
+            break;
+        case Method::EaseInOut:
+            v = 0.5f - 0.5f * std::cos(v * kPi);
+            if (steeperCurves) {
+                const float half = v * 2.0f - 1.0f;  // -1..1 around the middle
+                const float s = half < 0 ? -1.0f : 1.0f;
+                const float r = 1.0f - std::fabs(half);
+                v = s * (1.0f - r * r) * 0.5f + 0.5f;
+            }
+            break;
+        case Method::BounceIn:
+            v = 1.0f - BounceOut(1.0f - v);
+            break;
+        case Method::BounceOut:
+            v = BounceOut(v);
+            break;
+    }
+    return animationCurve ? animationCurve(v) : v;
+}
+
+void UITweener::Sample(float factor, bool isFinished) {
+    OnUpdate(EasedFactor(factor), isFinished);
+}
+
+void UITweener::Start() {
+    if (!mStarted) {
+        mStarted = true;
+        mDelayLeft = delay;
+        mPlayFrame = CurrentFrame();
+        Sample(mFactor, false);
+    }
+}
+
+void UITweener::Update() {
+    if (!mStarted) {
+        mStarted = true;
+        mDelayLeft = delay;
+        mPlayFrame = CurrentFrame();
+    }
+    if (CurrentFrame() == mPlayFrame) return;
+    Advance(ignoreTimeScale ? Time::unscaledDeltaTime() : Time::deltaTime());
+}
+
+void UITweener::Advance(float seconds) {
+    if (!enabled() || !(seconds >= 0)) return;
+    if (mDelayLeft > 0) {
+        mDelayLeft -= seconds;
+        if (mDelayLeft > 0) return;
+        seconds = -mDelayLeft;  // the part of the step past the delay already counts
+        mDelayLeft = 0;
+    }
+    const float apd = amountPerDelta();
+    mFactor += apd * seconds;
+    if (style == Style::Loop) {
+        if (mFactor > 1.0f || mFactor < 0.0f) mFactor -= std::floor(mFactor);
+    } else if (style == Style::PingPong) {
+        if (mFactor > 1.0f) {
+            mFactor = 1.0f - (mFactor - std::floor(mFactor));
+            mAmountPerDelta = -1.0f;
+        } else if (mFactor < 0.0f) {
+            mFactor = -mFactor;
+            mFactor -= std::floor(mFactor);
+            mAmountPerDelta = 1.0f;
+        }
+    }
+    // A little slack, so that a 1 s tween stepped 50 times by 0.02 s ends on the 50th step.
+    constexpr float kSlack = 1e-5f;
+    const bool done = style == Style::Once && (apd > 0 ? mFactor >= 1.0f - kSlack : mFactor <= kSlack);
+    if (!done) {
+        Sample(mFactor, false);
+        return;
+    }
+    mFactor = apd > 0 ? 1.0f : 0.0f;
+    Sample(mFactor, true);
+    // Disabled before the callbacks run, so a callback may play the tween again.
+    SetEnabled(false);
+    mStarted = false;
+    UITweener* previous = gCurrentTweener;
+    gCurrentTweener = this;
+    onFinished.Execute();
+    gCurrentTweener = previous;
+}
+
+}  // namespace engine::ui
