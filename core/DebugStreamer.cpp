@@ -4,12 +4,42 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
+#include "engine/ui/UILabel.h"
 
 namespace vd {
+namespace {
+
+// The log's text as a label of the widget kit on the text object.
+class LabelScreenText final : public IScreenText {
+public:
+    explicit LabelScreenText(engine::ui::UILabel* label) : mLabel(label) {}
+    void SetText(const std::string& text) override {
+        if (auto* label = mLabel.get()) label->SetText(text);
+    }
+    void SetColor(const engine::Color& color) override {
+        if (auto* label = mLabel.get()) label->SetColor(color);
+    }
+
+private:
+    engine::Ref<engine::ui::UILabel> mLabel;
+};
+
+std::unique_ptr<IScreenText> MakeLabelText(engine::GameObject& textObject) {
+    auto* label = textObject.AddComponent<engine::ui::UILabel>();
+    // Log lines are outside text: brackets in them print as they stand.
+    label->supportEncoding = false;
+    return std::make_unique<LabelScreenText>(label);
+}
+
+}  // namespace
 
 DebugStreamer::TextFactory& DebugStreamer::Factory() {
-    static TextFactory factory;
+    static TextFactory factory = MakeLabelText;
     return factory;
+}
+
+DebugStreamer::TextFactory DebugStreamer::LabelTextFactory() {
+    return MakeLabelText;
 }
 
 void DebugStreamer::SetTextFactory(TextFactory factory) {

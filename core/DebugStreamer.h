@@ -33,10 +33,11 @@ enum class TextAnchor {
 // top. It keeps its lines and text whether or not a widget shows them.
 class DebugStreamer : public ZorvSingleManager<DebugStreamer> {
 public:
-    // Makes the text widget on the streamer's text object; the widget kit installs one. Without
-    // a factory the text object carries no widget.
+    // Makes the text widget on the streamer's text object: by default a label of the widget kit.
+    // Without a factory the text object carries no widget.
     using TextFactory = std::function<std::unique_ptr<IScreenText>(engine::GameObject& textObject)>;
     static void SetTextFactory(TextFactory factory);
+    static TextFactory LabelTextFactory();
 
     static constexpr std::array<const char*, 4> pattern{"-", "\\", "|", "/"};
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <ctime>
 #include <limits>
+#include <map>
 #include <utility>
 
 #include "core/DisplayCulture.h"
@@ -12,6 +13,9 @@
 #include "engine/core/Lifetime.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/Vector4.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Resources.h"
 
 namespace vd {
@@ -117,15 +121,39 @@ RaycastHit Missed() {
     return hit;
 }
 
-// Baked lighting belongs to render data, which the engine does not have yet. Once it does,
-// RememberLightmaps lists the source's active mesh filters depth first and keeps, for each whose
-// renderer is enabled, the renderer's lightmap index and scale-offset by its place in that list;
-// RestoreLightmaps gives the copy's renderers at the same places the same values.
-struct Lightmaps {};
-Lightmaps RememberLightmaps(const GameObject&) {
-    return {};
+// Baked lighting of a hierarchy, by the place of each mesh filter among the object's active ones
+// (depth first); only places whose renderer is enabled carry values.
+struct BakedLightmap {
+    int index = -1;
+    engine::Vector4 scaleOffset;
+};
+using Lightmaps = std::map<std::size_t, BakedLightmap>;
+
+// The renderer that draws a mesh filter; a filter without one is skipped.
+engine::MeshRenderer* EnabledRendererOf(const engine::MeshFilter& filter) {
+    auto* renderer = filter.GetComponent<engine::MeshRenderer>();
+    return renderer && renderer->enabled() ? renderer : nullptr;
 }
-void RestoreLightmaps(GameObject&, const Lightmaps&) {}
+
+Lightmaps RememberLightmaps(const GameObject& source) {
+    Lightmaps lightmaps;
+    const auto filters = source.GetComponentsInChildren<engine::MeshFilter>();
+    for (std::size_t i = 0; i < filters.size(); ++i)
+        if (const engine::MeshRenderer* renderer = EnabledRendererOf(*filters[i]))
+            lightmaps[i] = {renderer->lightmapIndex, renderer->lightmapScaleOffset};
+    return lightmaps;
+}
+
+void RestoreLightmaps(GameObject& copy, const Lightmaps& lightmaps) {
+    const auto filters = copy.GetComponentsInChildren<engine::MeshFilter>();
+    for (std::size_t i = 0; i < filters.size(); ++i) {
+        engine::MeshRenderer* renderer = EnabledRendererOf(*filters[i]);
+        const auto baked = lightmaps.find(i);
+        if (!renderer || baked == lightmaps.end()) continue;
+        renderer->lightmapIndex = baked->second.index;
+        renderer->lightmapScaleOffset = baked->second.scaleOffset;
+    }
+}
 
 constexpr std::int64_t kFallbackDateWithSeconds = 20150101000000;
 constexpr std::int32_t kFallbackDate = 2015010100;

@@ -12,7 +12,10 @@
 #include "core/DisplayCulture.h"
 #include "core/ZorvUtils.h"
 #include "engine/core/Log.h"
+#include "engine/math/Vector4.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Resources.h"
 #include "engine/testing/EngineFixture.h"
 
@@ -338,6 +341,56 @@ TEST_F(ZorvUtilsScene, DuplicateItemKeepsTheSourcesName) {
         EXPECT_EQ(copy->transform()->GetChild(0)->gameObject()->name(), "Wheel");
     }
     EXPECT_EQ(Utils().DuplicateItem(nullptr, {0, 0, 0}, {0, 0, 0}, true), nullptr);
+}
+
+// Run-time copies lose their baked lighting as they wake, as copies of baked scenery do.
+class LoseBakedLighting : public engine::Behaviour {
+public:
+    void Awake() override {
+        if (auto* renderer = GetComponent<engine::MeshRenderer>()) {
+            renderer->lightmapIndex = -1;
+            renderer->lightmapScaleOffset = {1, 1, 0, 0};
+        }
+    }
+};
+
+engine::MeshRenderer* BakedPart(GameObject* go, int index, const engine::Vector4& scaleOffset) {
+    go->AddComponent<engine::MeshFilter>();
+    auto* renderer = go->AddComponent<engine::MeshRenderer>();
+    go->AddComponent<LoseBakedLighting>();
+    renderer->lightmapIndex = index;
+    renderer->lightmapScaleOffset = scaleOffset;
+    return renderer;
+}
+
+TEST_F(ZorvUtilsScene, DuplicateItemCanKeepTheBakedLighting) {
+    GameObject* piece = GameObject::Create("RoadPiece");
+    BakedPart(piece, 2, {0.5f, 0.5f, 0.1f, 0.2f});
+    GameObject* lamp = GameObject::Create("Lamp", piece->transform());
+    BakedPart(lamp, 7, {0.25f, 0.25f, 0, 0})->SetEnabled(false);
+    GameObject* rail = GameObject::Create("Rail", piece->transform());
+    BakedPart(rail, 3, {0.2f, 0.3f, 0.4f, 0.5f});
+
+    auto lighting = [](GameObject* copy, const char* path) {
+        engine::Transform* t = *path ? copy->transform()->Find(path) : copy->transform();
+        return t->gameObject()->GetComponent<engine::MeshRenderer>();
+    };
+    GameObject* kept = Utils().DuplicateItem(piece, {0, 0, 50}, {0, 0, 0}, true);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(lighting(kept, "")->lightmapIndex, 2);
+    EXPECT_EQ(lighting(kept, "")->lightmapScaleOffset, engine::Vector4(0.5f, 0.5f, 0.1f, 0.2f));
+    EXPECT_EQ(lighting(kept, "Rail")->lightmapIndex, 3);
+    EXPECT_EQ(lighting(kept, "Rail")->lightmapScaleOffset, engine::Vector4(0.2f, 0.3f, 0.4f, 0.5f));
+    EXPECT_EQ(lighting(kept, "Lamp")->lightmapIndex, -1) << "a disabled renderer is left alone";
+
+    GameObject* plain = Utils().DuplicateItem(piece, {0, 0, 100}, {0, 0, 0}, false);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(lighting(plain, "")->lightmapIndex, -1);
+    EXPECT_EQ(lighting(plain, "Rail")->lightmapIndex, -1);
+
+    // A filter without a renderer is skipped rather than failing.
+    GameObject::Create("Bare", piece->transform())->AddComponent<engine::MeshFilter>();
+    EXPECT_NE(Utils().DuplicateItem(piece, {0, 0, 0}, {0, 0, 0}, true), nullptr);
 }
 
 TEST_F(ZorvUtilsScene, DeleteItemDestroysAtOnce) {

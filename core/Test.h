@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+namespace vd {
+
+// Kept in the scenes; does nothing.
+class Test : public engine::Behaviour {};
+
+}  // namespace vd
