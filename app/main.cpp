@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/SqlitePreferenceStore.h"
+#include "content/CarTemplates.h"
 #include "profile/CipherSettings.h"
 
 namespace {
@@ -64,6 +65,12 @@ int main(int argc, char** argv) {
     engine::Engine engine(std::move(clock));
     engine.app().dataPath = dataDir.string();
     engine.app().systemLanguage = LocaleName();
+
+    // Every car's figures are checked before anything runs; a bad file names itself in the log.
+    if (!vd::CarTemplates::RegisterAll()) {
+        std::cerr << "vantor-dash: the car data is not usable (see the log above)\n";
+        return 1;
+    }
 
     engine.Boot();
     const double frameTime = 1.0 / engine::Application::targetFrameRate();

@@ -5,8 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Object.h"
 #include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
 #include "profile/VehiclePerformanceData.h"
+
+namespace engine {
+class BoxCollider;
+}
 
 namespace vd {
 
@@ -16,6 +22,31 @@ class CarrierInfo;
 // scene to the next (nothing here is persisted).
 struct Config {
     enum class EMapType : std::uint32_t { eONE = 1, eTWO = 2, eTHREE = 4 };
+
+    // One contact found by the player car's ray tests: where it is (Type 0 front, -1 left,
+    // 1 right), how much of the side touches (Type2) and the gap to it (negative = overlap).
+    class CollisionInfo {
+    public:
+        CollisionInfo(const engine::Vector3& velocity, float speed, float mass, int type, int type2,
+                      engine::BoxCollider* collider, float distance);
+
+        const engine::Vector3& Velocity() const { return mVelocity; }
+        float Speed() const { return mSpeed; }
+        float Mass() const { return mMass; }
+        engine::BoxCollider* Collider() const { return mCollider.get(); }
+        int Type() const { return mType; }
+        int Type2() const { return mType2; }
+        float Distance() const { return mDistance; }
+
+    private:
+        engine::Vector3 mVelocity;
+        float mSpeed;
+        float mMass;
+        engine::Ref<engine::BoxCollider> mCollider;
+        int mType;
+        int mType2;
+        float mDistance;
+    };
 
     struct Game {
         static constexpr float TimeScale = 1.2f;  // normal play; pause uses 0.00001, never 0

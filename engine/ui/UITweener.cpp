@@ -6,6 +6,7 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/time/Time.h"
+#include "engine/ui/tween/Easing.h"
 
 namespace engine::ui {
 
@@ -14,22 +15,6 @@ UITweener* gCurrentTweener = nullptr;
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-float BounceOut(float t) {
-    // Four falling parabolas, each bounce a quarter as high as the one before.
-    constexpr float n = 7.5625f;
-    constexpr float d = 2.75f;
-    if (t < 1.0f / d) return n * t * t;
-    if (t < 2.0f / d) {
-        t -= 1.5f / d;
-        return n * t * t + 0.75f;
-    }
-    if (t < 2.5f / d) {
-        t -= 2.25f / d;
-        return n * t * t + 0.9375f;
-    }
-    t -= 2.625f / d;
-    return n * t * t + 0.984375f;
-}
 }  // namespace
 
 UITweener* UITweener::current() {
@@ -96,10 +81,10 @@ float UITweener::EasedFactor(float factor) const {
             }
             break;
         case Method::BounceIn:
-            v = 1.0f - BounceOut(1.0f - v);
+            v = Easing::Evaluate(Ease::InBounce, v);
             break;
         case Method::BounceOut:
-            v = BounceOut(v);
+            v = Easing::Evaluate(Ease::OutBounce, v);
             break;
     }
     return animationCurve ? animationCurve(v) : v;

@@ -1,0 +1,73 @@
+// The player car's per-frame step and its offline performance test.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "content/CarTemplateLoader.h"
+#include "content/CarTemplates.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/storage/MemoryPreferenceStore.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/testing/EngineFixture.h"
+#include "profile/Config.h"
+#include "vehicle/PlayerVehicleController.h"
+
+namespace {
+
+// A race scene with one mid-range car from its data file, rolling after its first frame.
+struct CarScene {
+    engine::testkit::EngineFixture fx{1.0 / vd::Config::Game::TargetFrameRate,
+                                      vd::Config::Game::TimeScale};
+    vd::PlayerVehicleController* car = nullptr;
+
+    explicit CarScene(int buildIndex) {
+        engine::Log::SetEchoLevel(engine::LogLevel::Error);
+        engine::PlayerPrefs::SetStore(std::make_unique<engine::MemoryPreferenceStore>());
+        fx.LoadScene(buildIndex, [](engine::Scene) {});
+        auto data = vd::CarTemplateLoader::LoadFile(vd::CarTemplateLoader::DefaultCarsFolder() /
+                                                    "bmw_1.json");
+        if (!data.ok()) return;
+        engine::GameObject* go = vd::CarTemplates::Build(*data.data);
+        car = go->GetComponent<vd::PlayerVehicleController>();
+        fx.Step();
+    }
+};
+
+void BM_CarStep(benchmark::State& state) {
+    CarScene scene(2);
+    if (!scene.car) {
+        state.SkipWithError("no car");
+        return;
+    }
+    scene.car->SetAutomaticTransmission(true);
+    scene.car->StartRace(true);
+    int frame = 0;
+    for (auto _ : state) {
+        scene.car->SetThrottle(1.0f);
+        scene.car->SetBrake(0.0f);
+        scene.car->SetSteer((frame++ / 120) % 2 == 0 ? 0.6f : -0.6f);  // weave between lanes
+        scene.fx.Step();
+        // Keep the car near the origin, as the race's floating origin does.
+        if (scene.car->GetTrasnform()->position().z > 200.0f)
+            scene.car->SetDeltaTransform({0.0f, 0.0f, -400.0f});
+    }
+}
+BENCHMARK(BM_CarStep);
+
+void BM_CarPerformanceTest(benchmark::State& state) {
+    CarScene scene(8);
+    if (!scene.car) {
+        state.SkipWithError("no car");
+        return;
+    }
+    for (auto _ : state) {
+        vd::VehiclePerformanceData data = scene.car->PerformanceSimulation(0.01f, 150.0f);
+        benchmark::DoNotOptimize(data);
+        scene.car->ResetVehicle(true);
+    }
+}
+BENCHMARK(BM_CarPerformanceTest)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,44 @@
+#include "vehicle/CarSoundPort.h"
+
+#include <utility>
+
+#include "engine/audio/AudioSource.h"
+
+namespace vd {
+namespace {
+std::function<float()>& EnvironmentReader() {
+    static std::function<float()> reader;
+    return reader;
+}
+}  // namespace
+
+bool CarSoundPort::IsPlaying(const engine::AudioSource* source) { return source && source->isPlaying(); }
+float CarSoundPort::Volume(const engine::AudioSource* source) { return source ? source->volume() : 0.0f; }
+void CarSoundPort::SetVolume(engine::AudioSource* source, float volume) {
+    if (source) source->SetVolume(volume);
+}
+float CarSoundPort::Pitch(const engine::AudioSource* source) { return source ? source->pitch() : 1.0f; }
+void CarSoundPort::SetPitch(engine::AudioSource* source, float pitch) {
+    if (source) source->SetPitch(pitch);
+}
+float CarSoundPort::Time(const engine::AudioSource* source) { return source ? source->time() : 0.0f; }
+void CarSoundPort::Play(engine::AudioSource* source) {
+    if (source) source->Play();
+}
+void CarSoundPort::Stop(engine::AudioSource* source) {
+    if (source) source->Stop();
+}
+void CarSoundPort::Remap(const engine::CloneMap& map, engine::Ref<engine::AudioSource>& source) {
+    map.Remap(source);
+}
+
+void CarSoundPort::SetEnvironmentSoundLevelReader(std::function<float()> reader) {
+    EnvironmentReader() = std::move(reader);
+}
+
+float CarSoundPort::EnvironmentSoundLevel() {
+    const auto& reader = EnvironmentReader();
+    return reader ? reader() : 1.0f;
+}
+
+}  // namespace vd

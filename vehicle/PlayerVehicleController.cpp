@@ -1,0 +1,445 @@
+#include "vehicle/PlayerVehicleController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Lifetime.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "profile/Config.h"
+#include "profile/PlayerData.h"
+#include "race/GameScenario.h"
+#include "vehicle/CarSoundPort.h"
+#include "vehicle/EngineSimulator.h"
+#include "vehicle/PlayerVehicleSetup.h"
+#include "vehicle/WheelController.h"
+
+namespace vd {
+
+using engine::Mathf;
+
+namespace {
+
+// Pedal input: clamped to [0, 1]; a non-finite value counts as released.
+float Pedal(float value) { return Mathf::IsFinite(value) ? Mathf::Clamp01(value) : 0.0f; }
+
+}  // namespace
+
+PlayerVehicleController::PlayerVehicleController() = default;
+
+// A clone gets fresh smoothing, timers and events (CarEvent and the timer types copy without
+// subscribers or running routines); its handles are remapped in OnCloned.
+PlayerVehicleController::PlayerVehicleController(const PlayerVehicleController& other) = default;
+
+void PlayerVehicleController::OnCloned(const engine::CloneMap& map) {
+    for (auto* ref : {&LateralRotationPoint, &LongitudalRotationPoint, &SteeringRotationPoint,
+                      &TopCamRefPos, &DriverPos, &HoodPos, &BackPos, &ShadowPlane,
+                      &RightParticles, &LeftParticles, &ExplostionTransform, &mTransform})
+        map.Remap(*ref);
+    map.Remap(MainCollider);
+    map.Remap(Mirror);
+    map.Remap(MirrorCamera);
+    for (auto* source : {&InterriorSound, &SmallCrashSound, &BigCrashSound, &ScrapeSound,
+                         &OvertakeSound, &HornaSound})
+        map.Remap(*source);
+    // Companions are looked up again by the copy's own Awake.
+    mEngineSimulator.reset();
+    mWheelController.reset();
+    mSetup.reset();
+}
+
+void PlayerVehicleController::SetCurrentSpeedMs(float speedMs) {
+    if (Mathf::IsFinite(speedMs)) mCurrentSpeedMs = speedMs;
+}
+
+float PlayerVehicleController::Mass() const { return Setup() ? Setup()->Mass : 0.0f; }
+
+IVehicleSetupInterface* PlayerVehicleController::VehicleSetup() { return Setup(); }
+
+// ---------------------------------------------------------------------------------------------
+// Creation and first frame
+
+namespace {
+
+template <typename T>
+T* FindOn(engine::GameObject* go, engine::Ref<engine::Object>& keep, bool inChildren) {
+    T* found = inChildren ? go->GetComponentInChildren<T>() : go->GetComponent<T>();
+    keep = engine::Ref<engine::Object>(dynamic_cast<engine::Object*>(found));
+    return found;
+}
+
+}  // namespace
+
+void PlayerVehicleController::FindCompanions() {
+    engine::GameObject* go = gameObject();
+    mEngineSimulator = engine::Ref<EngineSimulator>(go->GetComponent<EngineSimulator>());
+    mWheelController = engine::Ref<WheelController>(go->GetComponent<WheelController>());
+    mSetup = engine::Ref<PlayerVehicleSetup>(go->GetComponent<PlayerVehicleSetup>());
+    mLights = FindOn<IPlayerVehicleLights>(go, mLightsRef, false);
+    mPartEnabler = FindOn<IPlayerVehiclePartSets>(go, mPartEnablerRef, false);
+    mShaderAdjustment = FindOn<IPlayerVehicleShaders>(go, mShaderAdjustmentRef, false);
+    mInterior = FindOn<ICarInterior>(go, mInteriorRef, false);
+}
+
+void PlayerVehicleController::Awake() {
+    mGarageMode = Config::GameUtils::IsGarageScene();
+
+    FindCompanions();
+    if (EngineSimulator* engineSim = Engine()) {
+        engineSim->OnNitroAvailableEvent.Subscribe(
+            this, [this](bool available) { mOnNitroAvailableEvent.Invoke(available); });
+        engineSim->OnShiftGearEvent.Subscribe(this,
+                                              [this](int gear) { mOnShiftGearEvent.Invoke(gear); });
+        engineSim->OnNitroEvent.Subscribe(this,
+                                          [this](bool burning) { mOnNitroEvent.Invoke(burning); });
+    }
+    if (Setup()) Setup()->Init(Engine(), Wheels());
+    mHands = FindOn<IHandsAnimator>(gameObject(), mHandsRef, true);
+    mExhaust = FindOn<IExhaustFire>(gameObject(), mExhaustRef, true);
+    if (IExhaustFire* exhaust = Exhaust()) exhaust->Init(this);
+
+    mTransform = engine::Ref<engine::Transform>(transform());
+    mCurrentSpeedMs = Conf::AwakeSpeedMS;
+
+    if (engine::BoxCollider* box = MainCollider.get()) {
+        const engine::Vector3 scale = box->transform()->localScale();
+        mWidth = box->size.x * scale.x;
+        mLength = box->size.z * scale.z;
+        mHeight = box->size.y * scale.y;
+    }
+
+    if (engine::Transform* explosion = ExplostionTransform.get()) {
+        if (explosion->gameObject()->activeSelf()) explosion->gameObject()->SetActive(false);
+        mExplosionStartOffset = explosion->localPosition().z;
+    }
+
+    mStartRaceDistanceMeters = 0.0f;
+    mAwakeMode = true;
+}
+
+void PlayerVehicleController::Start() {
+    if (IPlayerVehicleLights* lights = Lights()) {
+        if (!mGarageMode) {
+            lights->SetLights(GameScenario::Instance().TimeOfDayType() !=
+                              GameScenario::ETimeOfDayType::eMORNING);
+        } else if (engine::Transform* shadow = ShadowPlane.get()) {
+            // The showroom shows the car from its other side.
+            engine::Vector3 p = shadow->localPosition();
+            p.x = -p.x;
+            shadow->SetLocalPosition(p);
+            engine::Vector3 s = shadow->localScale();
+            s.x = -s.x;
+            shadow->SetLocalScale(s);
+        }
+    }
+    if (Wheels() && Setup()) Wheels()->mWheelRadius = Setup()->WheelRadius;
+
+    const float soundLevel = PlayerData::Instance().SoundLevel();
+    if (soundLevel < 0.05f) {
+        // Dropped for the life of the car: a level raised later in the race brings none back.
+        for (auto* source : {&SmallCrashSound, &BigCrashSound, &ScrapeSound, &InterriorSound,
+                             &OvertakeSound, &HornaSound})
+            source->reset();
+        mSoundsDropped = true;
+    } else {
+        mSoundEffectVolume = soundLevel;
+    }
+
+    ResetCounters();
+    InitVehicle(false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Life cycle
+
+void PlayerVehicleController::ResetVehicle(bool resetSpeed) {
+    mCrashed = false;
+    int gear = 3;  // second: keep rolling at the speed we have
+    if (resetSpeed) {
+        mCurrentSpeedMs = Conf::MinSpeedMs;
+        gear = 2;
+    }
+    SetGear(gear, true);
+    mInputSteer = 0.0f;
+    mSteerWheelInput = 0.0f;
+    if (ICarInterior* interior = Interior()) interior->SetSteer(0.0f);
+}
+
+void PlayerVehicleController::InitVehicle(bool resetSpeed) {
+    ResetVehicle(resetSpeed);
+    FadeSoundLevel(1.0f, 0.7f);
+}
+
+void PlayerVehicleController::StartRace(bool resetDistanceMeter) {
+    mCrashed = false;
+    // A continue calls this again: the distance keeps counting from the first start.
+    if (resetDistanceMeter && mStartRaceDistanceMeters == 0.0f && mTransform)
+        mStartRaceDistanceMeters = mTransform->position().z;
+    mAwakeMode = false;
+    FadeSoundLevel(1.0f, 0.6f);
+    if (engine::Transform* explosion = ExplostionTransform.get())
+        if (explosion->gameObject()->activeSelf()) explosion->gameObject()->SetActive(false);
+    mPasuedState = false;
+    mPausedStateMinimumSpeed = false;
+}
+
+void PlayerVehicleController::PauseRace(bool applyMinimumSpeed) {
+    FadeSoundLevel(0.0f, 0.2f);
+    mPausedStateMinimumSpeed = applyMinimumSpeed;
+    mPasuedState = true;
+}
+
+void PlayerVehicleController::SetDeltaTransform(const engine::Vector3& delta) {
+    if (!mTransform || !Mathf::IsFinite(delta.x) || !Mathf::IsFinite(delta.y) ||
+        !Mathf::IsFinite(delta.z))
+        return;
+    mTransform->SetPosition(mTransform->position() + delta);
+    mStartRaceDistanceMeters += delta.z;
+}
+
+void PlayerVehicleController::ResetCounters() {
+    mDistanceMeters = 0.0f;
+    mMaxReachedSpeed = 0.0f;
+    mNitroUsed = false;
+    mTotalReverseLineSeconds = 0.0f;
+    mInstantReverseLineSeconds = 0.0f;
+    mTotalHighSpeedSeconds = 0.0f;
+    mInstantHighSpeedSeconds = 0.0f;
+    mTotalOvertake = 0;
+    mCollisionCount = 0;
+}
+
+void PlayerVehicleController::FadeSoundLevel(float level, float duration) {
+    if (!engine::Engine::CurrentOrNull()) return;
+    if (auto* fader = engine::FindObjectOfType<IEnvironmentSoundFader>())
+        fader->SetSoundLevelSmoothly(level, duration);
+}
+
+float PlayerVehicleController::EnvironmentSoundLevel() const {
+    return CarSoundPort::EnvironmentSoundLevel();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Controls
+
+void PlayerVehicleController::SetGear(int gear, bool silent) {
+    mCurrentGear = gear;
+    // The engine may refuse (an automatic shift too soon); the request stays recorded here.
+    if (EngineSimulator* engineSim = Engine()) engineSim->SetGear(gear, false, silent);
+}
+
+void PlayerVehicleController::SetThrottle(float value) {
+    const float a = Pedal(value);
+    if (!AutomaticTransmission) {
+        mInputThrottle = a;
+    } else if (mCurrentGear <= 0) {
+        // In reverse the throttle pedal brakes.
+        mInputBrake = a;
+        if (mAutoShiftGearFromThrottleAndBrake && a > 0.5f && mCurrentSpeedMs < 5.0f) ShiftGear(1);
+    } else {
+        mInputThrottle = a;
+        if (mCurrentGear == 1 && mAutoShiftGearFromThrottleAndBrake && a > 0.5f) ShiftGear(2);
+    }
+    if (EngineSimulator* engineSim = Engine()) engineSim->mInputThrottle = mInputThrottle;
+}
+
+void PlayerVehicleController::SetBrake(float value) {
+    const float b = Pedal(value);
+    if (!AutomaticTransmission) {
+        mInputBrake = b;
+    } else if (mCurrentGear >= 2) {
+        mInputBrake = b;
+        if (mAutoShiftGearFromThrottleAndBrake && b > 0.5f && mCurrentSpeedMs < 5.0f) ShiftGear(1);
+    } else if (mCurrentGear == 1) {
+        mInputBrake = b;
+        // Asks for reverse, which the gear request refuses.
+        if (mAutoShiftGearFromThrottleAndBrake && b > 0.5f && mCurrentSpeedMs < 5.0f) ShiftGear(0);
+    } else {
+        // In reverse the brake pedal drives.
+        mInputThrottle = b;
+    }
+    if (IPlayerVehicleLights* lights = Lights()) lights->SetBrakeLights(mInputBrake > 0.05f);
+}
+
+bool PlayerVehicleController::GetBrakeLights() const {
+    const IPlayerVehicleLights* lights = Lights();
+    return lights && lights->GetBrakeLights();
+}
+
+void PlayerVehicleController::SetSteer(float value) {
+    const float s = Mathf::IsFinite(value) ? Mathf::Clamp(value, -1.0f, 1.0f) : 0.0f;
+    mInputSteer = s;
+    mLatRotationSteer = s;
+}
+
+void PlayerVehicleController::SetIncrementGear(bool down) {
+    if (AutomaticTransmission) return;
+    if (down && !mIncGearReq) ShiftGear(mCurrentGear + 1);
+    mIncGearReq = down;
+}
+
+void PlayerVehicleController::SetDecrementGear(bool down) {
+    if (AutomaticTransmission) return;
+    if (down && !mDecGearReq) ShiftGear(mCurrentGear - 1);
+    mDecGearReq = down;
+}
+
+void PlayerVehicleController::ShiftGear(int gear) {
+    // Reverse is never reached through a request.
+    if (gear < 1 || gear == mCurrentGear) return;
+    if (!Engine() || gear >= static_cast<int>(Engine()->GearRatio.size())) return;
+    IHandsAnimator* hands = Hands();
+    if (!hands || hands->IsHandOnGear()) {
+        CompleteShift(gear);
+        return;
+    }
+    engine::Ref<PlayerVehicleController> self(this);
+    hands->ShiftGear(mCurrentGear, [self, gear] {
+        if (self) self->CompleteShift(gear);
+    });
+}
+
+void PlayerVehicleController::CompleteShift(int gear) {
+    if (gear == 0 || (gear >= 2 && mCurrentGear <= 1))
+        mOnIntendedDirectionChangedEvent.Invoke(gear != 0);
+    SetGear(gear, false);
+    if (IHandsAnimator* hands = Hands()) hands->ShiftGear(mCurrentGear - 1, {});
+    mInputThrottle = 0.0f;  // the input mapping sets it again at its next call
+}
+
+void PlayerVehicleController::SetAutomaticGearMode(EAutomaticGearMode mode) {
+    if (EngineSimulator* engineSim = Engine()) engineSim->SetAutomaticGearMode(mode);
+}
+
+void PlayerVehicleController::SetAutomaticTransmission(bool on) {
+    AutomaticTransmission = on;
+    if (EngineSimulator* engineSim = Engine()) engineSim->SetAutomaticTransmission(on);
+}
+
+void PlayerVehicleController::SetSelector(bool on) {
+    if (IPlayerVehicleLights* lights = Lights()) lights->SetSelector(on);
+    mSelector = on;
+    engine::AudioSource* horn = HornaSound.get();
+    if (!horn) return;
+    if (on) {
+        if (CarSoundPort::IsPlaying(horn))
+            CarSoundPort::SetVolume(horn,
+                                    HornaSoundVolume * mSoundEffectVolume * EnvironmentSoundLevel());
+        else
+            CarSoundPort::Play(horn);
+    } else {
+        CarSoundPort::SetVolume(horn, 0.0f);
+        CarSoundPort::Stop(horn);
+    }
+}
+
+bool PlayerVehicleController::GetSelector() const {
+    const IPlayerVehicleLights* lights = Lights();
+    return lights && lights->GetSelector();
+}
+
+void PlayerVehicleController::SetLights(bool on) {
+    if (IPlayerVehicleLights* lights = Lights()) lights->SetLights(on);
+}
+
+bool PlayerVehicleController::LampState() const {
+    const IPlayerVehicleLights* lights = Lights();
+    return lights && lights->LampState();
+}
+
+void PlayerVehicleController::UseNitro(bool use) {
+    EngineSimulator* engineSim = Engine();
+    if (!engineSim) return;
+    engineSim->UseNitro(use);
+    if (use && engineSim->GetNitroLevel() > 0.0f) mNitroUsed = true;
+}
+
+bool PlayerVehicleController::UsingNitro() const { return Engine() && Engine()->UsingNitro(); }
+
+void PlayerVehicleController::SetNitroLevel(float level) {
+    if (EngineSimulator* engineSim = Engine()) engineSim->SetNitroLevel(level);
+}
+
+float PlayerVehicleController::GetNitroLevel() const {
+    return Engine() ? Engine()->GetNitroLevel() : 0.0f;
+}
+
+bool PlayerVehicleController::GetExhaustFireActive() const {
+    const IExhaustFire* exhaust = Exhaust();
+    return exhaust && exhaust->GetGearShiftFireActive();
+}
+
+bool PlayerVehicleController::GetExplosionActive() const {
+    const engine::Transform* explosion = ExplostionTransform.get();
+    return explosion && explosion->gameObject()->activeSelf();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Views
+
+void PlayerVehicleController::SetPartsEnabledState(int view) {
+    auto setCockpitEnabled = [this](bool enabled) {
+        if (auto* cockpit = dynamic_cast<engine::Behaviour*>(Interior())) cockpit->SetEnabled(enabled);
+    };
+    if (view == 0) {
+        if (IPlayerVehiclePartSets* parts = PartEnabler()) parts->SetInterriorEnabled();
+        if (IPlayerVehicleShaders* shaders = ShaderAdjustment()) shaders->AdjustInterriorShaders();
+        setCockpitEnabled(true);
+        SetMirrorEnabled(true, false);
+        return;
+    }
+    setCockpitEnabled(false);
+    IPlayerVehiclePartSets* parts = PartEnabler();
+    if (!parts) return;
+    IPlayerVehicleShaders* shaders = ShaderAdjustment();
+    switch (view) {
+        case 1:
+        case 4:
+            SetMirrorEnabled(false, false);
+            parts->SetExterriorEnabled();
+            if (view == 4) parts->SetMultiplayerExterriorEnabled(true);
+            if (shaders) shaders->AdjustExterriorShaders();
+            break;
+        case 2:
+            SetMirrorEnabled(false, false);
+            parts->SetHoodEnabled();
+            if (shaders) shaders->AdjustExterriorShaders();
+            break;
+        case 3:
+            SetMirrorEnabled(true, true);
+            parts->SetGarageEnabled();
+            if (shaders) shaders->AdjustGarageShaders();
+            break;
+        default:
+            break;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Read-outs
+
+float PlayerVehicleController::GetRPM() const { return Engine() ? Engine()->RPM() : 0.0f; }
+
+float PlayerVehicleController::GetSignedSpeed() const { return Mathf::Abs(mCurrentSpeedMs); }
+
+std::string PlayerVehicleController::GetGearStr() const {
+    return Engine() ? Engine()->GetGearStr() : std::string();
+}
+
+float PlayerVehicleController::GetMaxRPM() const { return Engine() ? Engine()->MaxEngineRPM : 0.0f; }
+
+float PlayerVehicleController::GetRedLineRPM() const {
+    return Engine() ? Engine()->RedLineRPM : 0.0f;
+}
+
+float PlayerVehicleController::GetGaugeMaxRPM() const {
+    return Engine() ? Engine()->MaxGaugeRPM : 0.0f;
+}
+
+int PlayerVehicleController::GetDistanceMeters() const {
+    return Mathf::SaturatingToInt(mDistanceMeters);
+}
+
+}  // namespace vd
