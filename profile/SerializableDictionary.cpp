@@ -182,19 +182,21 @@ bool SerializableDictionary::Deserialize(std::span<const std::uint8_t> buffer) {
         start = end + 1;
         if (piece.empty()) continue;
 
-        const std::size_t at = piece.find('@');
-        const std::size_t percent = piece.find('%');
-        const bool threeParts = at != std::string_view::npos && percent != std::string_view::npos &&
-                                at < percent && piece.find('@', at + 1) == std::string_view::npos &&
-                                piece.find('%', percent + 1) == std::string_view::npos;
+        // Either separator cuts the piece, in whatever order they come: key, value, letter.
+        const std::size_t first = piece.find_first_of("@%");
+        const std::size_t second = first == std::string_view::npos
+                                       ? std::string_view::npos
+                                       : piece.find_first_of("@%", first + 1);
+        const bool threeParts = second != std::string_view::npos &&
+                                piece.find_first_of("@%", second + 1) == std::string_view::npos;
         if (!threeParts) {
             engine::Log::Warning("ZXC DeSerializeBuffer, Error 2 on " + ForLog(piece));
             wellFormed = false;
             continue;
         }
-        const std::string_view key = piece.substr(0, at);
-        const std::string_view valueText = piece.substr(at + 1, percent - at - 1);
-        const std::string_view letter = piece.substr(percent + 1);
+        const std::string_view key = piece.substr(0, first);
+        const std::string_view valueText = piece.substr(first + 1, second - first - 1);
+        const std::string_view letter = piece.substr(second + 1);
 
         bool readable = true;
         Value value = ReadValue(valueText, letter, piece, readable);

@@ -51,8 +51,9 @@ public:
     // logged; if its value merely fails to read it is kept as the type's zero (an unknown
     // letter gives the int 0), otherwise it is skipped. Of two records with one key the first
     // counts. True only when the whole text is well formed: whole bytes, valid UTF-16, every
-    // record "key@value%letter;" with a known letter and a value that reads as its type, and
-    // the text ending with ";". An unreadable byte form leaves no values.
+    // record cut by exactly two separators ("@" or "%", in either order) into key, value and
+    // a known letter, a value that reads as its type, and the text ending with ";". An
+    // unreadable byte form leaves no values.
     static bool Deserialize(std::span<const std::uint8_t> buffer);
 
     // The parsed value of a key; none when absent.

@@ -122,7 +122,10 @@ TEST_F(SerializableDictionaryTest, ParsesRecordsAndTellsWhetherTheTextIsWellForm
          {{"b", 2}},
          "ZXC DeSerializeBuffer, Error 2 on a@1"},
         {"a record without @ is skipped", "a1%d;", false, {}, "Error 2 on a1%d"},
-        {"separators swapped", "a%1@d;", false, {}, "Error 2 on a%1@d"},
+        // Either separator cuts a record; only their number counts.
+        {"separators swapped", "a%1@d;", true, {{"a", 1}}, nullptr},
+        {"two of one separator", "a@@s;b%%s;", true,
+         {{"a", std::string()}, {"b", std::string()}}, nullptr},
         {"a separator too many", "a@1@2%d;", false, {}, "Error 2 on a@1@2%d"},
         {"an unreadable int", "a@12x%d;", false, {{"a", 0}}, "unreadable value on a@12x%d"},
         {"an int out of range", "a@2147483648%d;", false, {{"a", 0}}, "unreadable"},
