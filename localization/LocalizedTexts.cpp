@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <initializer_list>
 
+#include "core/DisplayCulture.h"
 #include "engine/ui/Markup.h"
 #include "localization/TextCase.h"
 #include "profile/Config.h"
@@ -40,9 +41,10 @@ std::string Join(std::initializer_list<std::string_view> pieces) {
     return out;
 }
 
-// A player name from the game service or a peer: capitals, and never able to form a colour tag.
+// A player name from the game service or a peer: capitals by the device's culture, and never
+// able to form a colour tag.
 std::string UserText(std::string_view user) {
-    return engine::ui::EscapeMarkup(ToUpperText(user));
+    return engine::ui::EscapeMarkup(ToUpperText(user, DisplayCulture::Current().name));
 }
 
 // The title as the translated thank-you lines quote it.

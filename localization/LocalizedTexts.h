@@ -68,8 +68,8 @@ std::string Accept(int language);
 std::string Decline(int language);
 std::string Invitation(int language);
 std::string MultiPlayerRace(int language);
-// user is another player's name: shown in capitals, with markup escaped. An empty name leaves
-// the sentence without one.
+// user is another player's name: shown in the display culture's capitals, with markup escaped.
+// An empty name leaves the sentence without one.
 std::string YouHaveBeenInvited(int language, std::string_view user);
 std::string PleaseWaitForConnection(int language, std::string_view user);
 std::string InRace(int language);

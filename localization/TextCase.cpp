@@ -86,6 +86,18 @@ char32_t PairUpper(char32_t c, bool oddLower) {
     return odd == oddLower ? c - 1 : c;
 }
 
+// Turkish and Azerbaijani keep the dot: "i" -> "İ" (the dotless "ı" -> "I" holds everywhere).
+bool HasDottedCapitalI(std::string_view cultureName) {
+    const std::string_view language = cultureName.substr(0, cultureName.find('-'));
+    if (language.size() != 2) return false;
+    const auto lower = [](char ch) {
+        return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch + 32) : ch;
+    };
+    const char a = lower(language[0]);
+    const char b = lower(language[1]);
+    return (a == 't' && b == 'r') || (a == 'a' && b == 'z');
+}
+
 }  // namespace
 
 char32_t ToUpperCodePoint(char32_t c) {
@@ -121,6 +133,18 @@ std::string ToUpperText(std::string_view utf8) {
     out.reserve(utf8.size());
     std::size_t i = 0;
     while (i < utf8.size()) Encode(ToUpperCodePoint(DecodeOne(utf8, i)), out);
+    return out;
+}
+
+std::string ToUpperText(std::string_view utf8, std::string_view cultureName) {
+    const bool dottedI = HasDottedCapitalI(cultureName);
+    std::string out;
+    out.reserve(utf8.size());
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        const char32_t c = DecodeOne(utf8, i);
+        Encode(dottedI && c == U'i' ? char32_t{0x130} : ToUpperCodePoint(c), out);
+    }
     return out;
 }
 

@@ -11,6 +11,10 @@ namespace vd {
 // always valid UTF-8.
 std::string ToUpperText(std::string_view utf8);
 
+// The same under a culture's rules ("tr-TR", "de", "" for the invariant culture): Turkish and
+// Azerbaijani give the dotted capital "İ" for a small "i"; every other culture as above.
+std::string ToUpperText(std::string_view utf8, std::string_view cultureName);
+
 // Upper-case of one code point under the same rules.
 char32_t ToUpperCodePoint(char32_t c);
 

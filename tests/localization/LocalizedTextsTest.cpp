@@ -7,12 +7,23 @@
 #include <string_view>
 #include <vector>
 
+#include "core/DisplayCulture.h"
 #include "localization/LocalizedTexts.h"
 #include "localization/TextCase.h"
 
 namespace {
 
 namespace T = vd::LocalizedTexts;
+
+// Player names are upper-cased by the display culture; the tests pin one rather than follow the
+// machine's locale.
+class PinnedCulture : public ::testing::Environment {
+public:
+    void SetUp() override { vd::DisplayCulture::Set("en-US"); }
+    void TearDown() override { vd::DisplayCulture::Reset(); }
+};
+[[maybe_unused]] ::testing::Environment* const kPinnedCulture =
+    ::testing::AddGlobalTestEnvironment(new PinnedCulture);
 
 struct Member {
     const char* name;
@@ -403,6 +414,30 @@ TEST(LocalizedTextsTest, PlayerNamesAreCapitalisedAndCannotFormMarkup) {
                   "BITTE AUF DIE VERBINDUNG ZUM NUTZER " + std::string(c.shown) + " WARTEN")
             << c.user;
     }
+}
+
+// The capitals are the device culture's: a Turkish device keeps the dot on the capital i,
+// whatever language the game itself is set to.
+TEST(LocalizedTextsTest, PlayerNamesFollowTheDeviceCulturesCapitals) {
+    struct Case {
+        const char* culture;
+        std::string_view shown;
+    };
+    const Case cases[] = {
+        {"tr-TR", "AYŞE İLKİ IŞIK"}, {"az-AZ", "AYŞE İLKİ IŞIK"}, {"en-US", "AYŞE ILKI IŞIK"},
+        {"de-DE", "AYŞE ILKI IŞIK"}, {"", "AYŞE ILKI IŞIK"},
+    };
+    for (const auto& c : cases) {
+        vd::DisplayCulture::Set(c.culture);
+        EXPECT_EQ(T::YouHaveBeenInvited(0, "Ayşe ilki ışık"),
+                  "YOU HAVE BEEN INVITED TO RACE WITH USER " + std::string(c.shown))
+            << c.culture;
+        EXPECT_EQ(
+            T::PleaseWaitForConnection(1, "Ayşe ilki ışık"),
+            "LÜTFEN " + std::string(c.shown) + " KULLANICISI İLE BAĞLANTI KURULMASINI BEKLEYİN")
+            << c.culture;
+    }
+    vd::DisplayCulture::Set("en-US");
 }
 
 }  // namespace

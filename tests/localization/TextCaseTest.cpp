@@ -33,6 +33,22 @@ TEST(TextCaseTest, UpperCasesTheGamesScriptsAndLeavesTheRest) {
     for (const auto& c : cases) EXPECT_EQ(ToUpperText(c.in), c.out) << c.in;
 }
 
+TEST(TextCaseTest, TurkishAndAzerbaijaniCulturesKeepTheDotOnTheCapitalI) {
+    struct Case {
+        std::string_view culture;
+        std::string_view out;
+    };
+    const Case cases[] = {
+        {"tr-TR", "İSTANBUL IŞIK İ"}, {"tr", "İSTANBUL IŞIK İ"},
+        {"TR-tr", "İSTANBUL IŞIK İ"}, {"az-Latn-AZ", "İSTANBUL IŞIK İ"},
+        {"en-US", "ISTANBUL IŞIK İ"}, {"", "ISTANBUL IŞIK İ"},
+        {"t", "ISTANBUL IŞIK İ"},     {"tru", "ISTANBUL IŞIK İ"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ToUpperText("istanbul ışık İ", c.culture), c.out) << c.culture;
+    EXPECT_EQ(ToUpperText("\xFFi", "tr-TR"), "\xEF\xBF\xBD\xC4\xB0");
+}
+
 TEST(TextCaseTest, MalformedBytesBecomeReplacementCharacters) {
     const std::string fffd = "\xEF\xBF\xBD";
     struct Case {
