@@ -97,11 +97,11 @@ void ScaleAnimatedEnable::Hide(float duration, float delay, std::function<void()
     TweenedScaleToTransition(
         widget->gameObject(), HideScale, duration, delay, 1, kLinear,
         [shared, hideScale = HideScale, done = std::move(onComplete)] {
-            if (auto* w = shared->mRect.get()) {
-                w->transform()->SetLocalScale(hideScale);
-                w->gameObject()->SetActive(false);
-            }
+            // The mark clears before the object goes off, so its disable hooks see it idle.
+            auto* w = shared->mRect.get();
+            if (w) w->transform()->SetLocalScale(hideScale);
             shared->mHiding = false;
+            if (w) w->gameObject()->SetActive(false);
             if (done) done();
         },
         std::move(onStart));

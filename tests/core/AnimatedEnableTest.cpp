@@ -8,6 +8,7 @@
 #include "core/FadeAnimatedEnable.h"
 #include "core/PositionAnimatedEnable.h"
 #include "core/ScaleAnimatedEnable.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Lifetime.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/ui/tween/Tween.h"
@@ -326,6 +327,39 @@ TEST_F(AnimatedEnableTest, ScaleHideDuringShowLeavesTheShowMarked) {
     EXPECT_EQ(Take(), Log{"shown"});
     EXPECT_FALSE(zoom.Showing());
     EXPECT_EQ(widget->transform()->localScale(), Vector3::one());
+}
+
+// Screens chain work from the panel's disable hooks; by then every enabler reads idle.
+class DisableProbe : public engine::Behaviour {
+public:
+    std::function<void()> onDisable;
+    void OnDisable() override {
+        if (onDisable) onDisable();
+    }
+};
+
+TEST_F(AnimatedEnableTest, HidesClearTheirMarkBeforeTheObjectGoesOff) {
+    auto* a = MakeWidget("A");
+    auto* b = MakeWidget("B");
+    auto* c = MakeWidget("C");
+    FadeAnimatedEnable fade(a, 0.2f, 0.0f);
+    PositionAnimatedEnable slide(b, 0.2f, 0.0f);
+    ScaleAnimatedEnable zoom(c, 0.2f, 0.0f, Vector3::zero());
+    a->gameObject()->AddComponent<DisableProbe>()->onDisable = [&] {
+        log.push_back(fade.IsRunning() ? "fade busy" : "fade idle");
+    };
+    b->gameObject()->AddComponent<DisableProbe>()->onDisable = [&] {
+        log.push_back(slide.Hiding() ? "slide busy" : "slide idle");
+    };
+    c->gameObject()->AddComponent<DisableProbe>()->onDisable = [&] {
+        log.push_back(zoom.Hiding() ? "zoom busy" : "zoom idle");
+    };
+    fade.Hide(Note("fade hidden"));
+    slide.Hide(Note("slide hidden"));
+    zoom.Hide(Note("zoom hidden"));
+    fx.Step(12);
+    EXPECT_EQ(Take(), (Log{"fade idle", "fade hidden", "slide idle", "slide hidden", "zoom idle",
+                           "zoom hidden"}));
 }
 
 // --- lost widgets ---
