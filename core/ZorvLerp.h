@@ -28,16 +28,20 @@ public:
     // The value at the progress before this step, then the progress advances by dT over the
     // duration: the first call after a reset gives From, the call after the end is reached gives
     // To.
-    float Lerp(float dT, float aDuration) {
-        const float t = mLerpVal;
-        if (t < 1.0f) mLerpVal = t + dT / std::max(aDuration, kMinDuration);
-        return From + (To - From) * std::clamp(t, 0.0f, 1.0f);
-    }
-    // The stored duration gets the same floor, so a duration of 0 set by Init finishes at once
-    // instead of turning the progress into NaN on a zero step.
-    float Lerp(float dT) { return Lerp(dT, Duration); }
+    float Lerp(float dT, float aDuration) { return Advance(dT, std::max(aDuration, kMinDuration)); }
+    // Over the stored duration as it stands; only a duration of 0 or below (which Init may set)
+    // takes the floor, so that it finishes at once instead of turning the progress into NaN on a
+    // zero step.
+    float Lerp(float dT) { return Advance(dT, Duration > 0.0f ? Duration : kMinDuration); }
 
     void Reset() { mLerpVal = 0; }
+
+private:
+    float Advance(float dT, float duration) {
+        const float t = mLerpVal;
+        if (t < 1.0f) mLerpVal = t + dT / duration;
+        return From + (To - From) * std::clamp(t, 0.0f, 1.0f);
+    }
 };
 
 }  // namespace vd

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <ctime>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <utility>
@@ -11,6 +13,7 @@
 #include "core/DisplayCulture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Vector4.h"
@@ -178,6 +181,7 @@ std::int64_t DateHourNumber(const std::tm& t) {
 
 bool ZorvUtils::RaycastMulti(std::span<const Ray> rays, RaycastHit& hit, float maxDistance,
                              int layerMask) const {
+    if (rays.empty()) return false;  // hit left as it was
     bool found = false;
     RaycastHit best;
     for (const Ray& ray : rays) {
@@ -195,6 +199,7 @@ bool ZorvUtils::RaycastMulti(std::span<const Ray> rays, RaycastHit& hit, float m
 
 int ZorvUtils::RaycastMulti(std::span<const Ray> rays, RaycastHit& hit,
                             std::span<const float> maxDistances, int layerMask) const {
+    if (rays.empty()) return -1;  // hit left as it was
     int nearest = -1;
     RaycastHit best;
     const std::size_t count = std::min(rays.size(), maxDistances.size());
@@ -213,12 +218,15 @@ int ZorvUtils::RaycastMulti(std::span<const Ray> rays, RaycastHit& hit,
 
 bool ZorvUtils::RaycastMulti(std::span<const Ray> rays, std::vector<RaycastHit>& hits,
                              float maxDistance, int layerMask) const {
-    hits.assign(rays.size(), RaycastHit{});
+    // Slots beyond the rays are the caller's and stay as they are.
+    if (hits.size() < rays.size()) hits.resize(rays.size());
     bool any = false;
-    for (std::size_t i = 0; i < rays.size(); ++i)
+    for (std::size_t i = 0; i < rays.size(); ++i) {
+        hits[i] = RaycastHit{};
         if (engine::Physics::Raycast(rays[i].origin, rays[i].direction, hits[i], maxDistance,
                                      layerMask))
             any = true;
+    }
     return any;
 }
 
@@ -358,6 +366,31 @@ std::int64_t ZorvUtils::GetDateWithSeconds() const {
 
 std::int32_t ZorvUtils::GetDate() const {
     return DateAt(std::chrono::system_clock::now());
+}
+
+// --- files ---
+
+engine::Texture2DPtr ZorvUtils::LoadPNG(const std::filesystem::path& filePath) const {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(filePath, error)) return nullptr;
+    // The decoder refuses anything larger; do not read it into memory first.
+    const auto size = std::filesystem::file_size(filePath, error);
+    if (error) return nullptr;
+    if (size > engine::Texture2D::kMaxEncodedBytes) {
+        engine::Log::Warning("LoadPNG: '" + filePath.filename().string() + "' is too large");
+        return nullptr;
+    }
+    std::ifstream in(filePath, std::ios::binary);
+    if (!in) return nullptr;
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                          std::istreambuf_iterator<char>());
+    auto texture = std::make_shared<engine::Texture2D>(2, 2);
+    if (!texture->LoadImage(bytes)) {
+        // A placeholder would pass for a loaded image; the caller gets nothing instead.
+        engine::Log::Warning("LoadPNG: '" + filePath.filename().string() + "' is not a PNG");
+        return nullptr;
+    }
+    return texture;
 }
 
 // --- matrix decomposition ---

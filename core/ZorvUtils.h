@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Texture2D.h"
 
 namespace engine {
 class GameObject;
@@ -27,14 +29,15 @@ class ZorvUtils : public ZorvSingletone<ZorvUtils> {
 public:
     // --- ray casts over several rays ---
     // True when any ray hit; hit is the nearest of all (the first ray wins a tie). On a miss hit
-    // is cleared with distance -1.
+    // is cleared with distance -1; without rays it is left as it was.
     bool RaycastMulti(std::span<const Ray> rays, engine::RaycastHit& hit, float maxDistance,
                       int layerMask) const;
     // One maximum distance per ray (rays without one are not cast). The index of the ray with
-    // the nearest hit, or -1 with hit cleared and its distance -1.
+    // the nearest hit, or -1 with hit cleared and its distance -1 (left as it was without rays).
     int RaycastMulti(std::span<const Ray> rays, engine::RaycastHit& hit,
                      std::span<const float> maxDistances, int layerMask) const;
-    // Slot i receives ray i's hit, or a cleared hit when it missed; hits is sized to the rays.
+    // Slot i receives ray i's hit, or a cleared hit when it missed; hits grows to the number of
+    // rays when it is shorter, and further slots are left alone.
     bool RaycastMulti(std::span<const Ray> rays, std::vector<engine::RaycastHit>& hits,
                       float maxDistance, int layerMask) const;
 
@@ -89,6 +92,11 @@ public:
     engine::Vector3 GetPosition(const engine::Matrix4x4& matrix) const;
     // Column lengths; x is negative for a mirrored basis.
     engine::Vector3 GetScale(const engine::Matrix4x4& matrix) const;
+
+    // --- files ---
+    // A texture decoded from the PNG file at the path, sized as the image. Nothing when the file
+    // does not exist, cannot be read or does not decode (a failed decode is logged).
+    engine::Texture2DPtr LoadPNG(const std::filesystem::path& filePath) const;
 
     // Hooks many components call; they do nothing.
     template <typename... T>

@@ -136,6 +136,17 @@ TEST(Timer, PauseResumesAndZeroTimeScaleHolds) {
     EXPECT_EQ(timer.Value(), 2.0f);
 }
 
+// A pause set earlier in the same frame must not turn that frame's scaled time into an age.
+TEST(Timer, PauseEarlierInTheFrameCountsOnlyTheRealFrame) {
+    EngineFixture fx(0.25, 1.2f);
+    fx.Step(2);
+    vd::Timer timer(10.0f, true, "Combo");
+    fx.Step();
+    Time::SetTimeScale(0.00001f);
+    EXPECT_FALSE(timer.Tick());
+    EXPECT_EQ(timer.Value(), 9.75f);
+}
+
 TEST(RealTimer, CountsUpFromItsStart) {
     EngineFixture fx(0.25);
     fx.Step(8);  // two seconds after start-up

@@ -50,6 +50,16 @@ TEST(ZorvLerp, ZeroDurationFromInitNeverTurnsIntoNaN) {
     EXPECT_EQ(lerp.Lerp(0.02f), 10);
 }
 
+TEST(ZorvLerp, ShortDurationFromInitIsTakenAsItIs) {
+    // Only the creation and the duration argument are floored at 0.001 s.
+    ZorvLerp lerp;
+    lerp.Init(0, 10, 0.0005f);
+    const std::vector<float> values = Steps(lerp, 0.0001f, 7);
+    const float expected[] = {0, 2, 4, 6, 8, 10, 10};
+    for (std::size_t i = 0; i < values.size(); ++i)
+        EXPECT_NEAR(values[i], expected[i], 1e-4f) << "step " << i;
+}
+
 TEST(ZorvSmoothDamp, ZeroSmoothTimeActsAsTheFloorAndNeverOvershoots) {
     ZorvSmoothDamp zero;
     ZorvSmoothDamp floor;

@@ -213,6 +213,22 @@ TYPED_TEST(CountdownTest, RealTimeCountsThroughTheTinyPauseScale) {
     }
 }
 
+// The game pauses from its per-frame code, after the frame's scaled time was handed out: a
+// real-time countdown must count that frame's real duration, not scaled time over the new scale.
+TYPED_TEST(CountdownTest, PausingMidFrameCountsOnlyTheRealFrame) {
+    EngineFixture fx(kQuarter, 1.2f);
+    auto* host = TimingHost::Create();
+    Warm(fx);
+    TypeParam timer(10, "Combo", true);
+    int expiries = 0;
+    timer.OnTick().Subscribe([&] { ++expiries; });
+    timer.Start(host);  // 9.75
+    host->onUpdate = [] { Time::SetTimeScale(0.00001f); };
+    fx.Step(1);
+    EXPECT_NEAR(V(timer), 9.5, 1e-5);
+    EXPECT_EQ(expiries, 0);
+}
+
 TYPED_TEST(CountdownTest, RestartFromTheLastTickHandlerCountsOnce) {
     EngineFixture fx(kQuarter);
     auto* host = TimingHost::Create();

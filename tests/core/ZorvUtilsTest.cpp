@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <optional>
 #include <string>
@@ -16,6 +18,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Resources.h"
 #include "engine/testing/EngineFixture.h"
 
@@ -304,6 +307,28 @@ TEST_F(ZorvUtilsScene, RaycastMultiFindsTheNearestHitOfAllRays) {
     EXPECT_EQ(hits[0].collider, nullptr) << "a miss clears the slot";
 }
 
+TEST_F(ZorvUtilsScene, RaycastMultiLeavesWhatNoRayReaches) {
+    Box({0, 0, 12.5f});
+    const std::vector<Ray> none;
+    RaycastHit kept;
+    kept.distance = 42;
+    EXPECT_FALSE(Utils().RaycastMulti(none, kept, 100.0f, engine::LayerMask::kAllLayers));
+    EXPECT_EQ(kept.distance, 42) << "no rays: the hit is left as it was";
+    const std::vector<float> reach;
+    EXPECT_EQ(Utils().RaycastMulti(none, kept, reach, engine::LayerMask::kAllLayers), -1);
+    EXPECT_EQ(kept.distance, 42);
+
+    std::vector<RaycastHit> hits(3);
+    hits[2].distance = 42;
+    EXPECT_FALSE(Utils().RaycastMulti(none, hits, 100.0f, engine::LayerMask::kAllLayers));
+    EXPECT_EQ(hits.size(), 3u);
+    const std::vector<Ray> one{{{0, 0, 0}, {0, 0, 1}}};
+    EXPECT_TRUE(Utils().RaycastMulti(one, hits, 100.0f, engine::LayerMask::kAllLayers));
+    ASSERT_EQ(hits.size(), 3u) << "the caller's slots are kept";
+    EXPECT_FLOAT_EQ(hits[0].distance, 12);
+    EXPECT_EQ(hits[2].distance, 42) << "a slot without a ray is not touched";
+}
+
 TEST_F(ZorvUtilsScene, LoadItemNamesTheCopyAfterTheLastPathSegment) {
     engine::Resources::Register("Road/Piece", [] { return GameObject::Create("template"); });
     engine::Resources::Register("Barrier", [] { return GameObject::Create("template"); });
@@ -411,6 +436,38 @@ TEST_F(ZorvUtilsScene, SetLayerRecursivelyReachesInactiveDescendants) {
     EXPECT_EQ(child->layer(), 9);
     EXPECT_EQ(grandChild->layer(), 9);
     Utils().SetLayerRecursively(nullptr, 9);
+}
+
+// --- files ---
+
+TEST(ZorvUtilsFiles, LoadPngDecodesTheFileOrGivesNothing) {
+    namespace fs = std::filesystem;
+    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+    const fs::path folder = fs::temp_directory_path() / ("vd-loadpng-" + std::to_string(stamp));
+    fs::create_directories(folder);
+    auto write = [&](const char* name, const std::vector<std::uint8_t>& bytes) {
+        std::ofstream(folder / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
+        return folder / name;
+    };
+    engine::Texture2D image(3, 5);
+    image.SetPixel32(2, 4, engine::Color32(10, 20, 30, 255));
+    const fs::path good = write("avatar.png", image.EncodeToPNG());
+    const fs::path bad = write("broken.png", std::vector<std::uint8_t>(64, 0x42));
+
+    const engine::Texture2DPtr texture = Utils().LoadPNG(good);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->width(), 3) << "the texture takes the image's size";
+    EXPECT_EQ(texture->height(), 5);
+    EXPECT_EQ(texture->GetPixel32(2, 4), engine::Color32(10, 20, 30, 255));
+
+    EXPECT_EQ(Utils().LoadPNG(folder / "missing.png"), nullptr);
+    EXPECT_EQ(Utils().LoadPNG(folder), nullptr) << "a folder is not a file";
+    engine::LogCapture log;
+    EXPECT_EQ(Utils().LoadPNG(bad), nullptr) << "never a placeholder passed off as the image";
+    EXPECT_TRUE(log.Contains("broken.png"));
+    fs::remove_all(folder);
 }
 
 }  // namespace
