@@ -113,7 +113,7 @@ public:
     virtual engine::Transform* GetTopCamTransform() const = 0;
     virtual engine::Transform* GetTrasnform() const = 0;
 
-    // Offline tests on the car's own model; the car does not move.
+    // Offline tests on the car's own model; only the distance test moves the car.
     virtual VehiclePerformanceData PerformanceSimulation(float dT, float maxSeconds) = 0;
     virtual VehiclePerformanceData CarrierPerformanceSimulation(float dT) = 0;
 

@@ -365,7 +365,6 @@ private:
     bool mPausedStateMinimumSpeed = false;
     float mSoundEffectVolume = 0.0f;
     bool mSoundsDropped = false;
-    bool mScrapeStartPending = false;
     bool mBrokenTemplateLogged = false;
 
     // Size (m).
@@ -378,7 +377,6 @@ private:
     ZorvSmoothDampAngle mDamperSteerRotation2;  // not used
     ZorvREdge mGearChangeRedge;
     DelayedInvoke mMirrorTurnOff;
-    DelayedInvoke mScrapeStart;
 
     // The first garage view renders the mirror for 1.5 s, later ones for 0.3 s.
     static inline float mTurnOffMirrorTime = 1.5f;

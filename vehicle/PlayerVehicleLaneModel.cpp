@@ -1,4 +1,5 @@
 // The per-frame step of the player's car: the lane model.
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -252,8 +253,8 @@ void PlayerVehicleController::MovementSimulation(float dT, float acceleration, b
     if (simulateOnly) return;
     // The move uses the speed before the floor and the acceleration as given.
     const Vector3 p = mTransform->position();
-    const float dz = u0 * dT + 0.5f * acceleration * dT * dT;
-    mTransform->SetPosition(Vector3::MoveTowards(p, Vector3(p.x, p.y, p.z + dz), kMaxMovePerFrame));
+    const float z = p.z + u0 * dT + 0.5f * acceleration * dT * dT;
+    mTransform->SetPosition(Vector3::MoveTowards(p, Vector3(p.x, p.y, z), kMaxMovePerFrame));
 }
 
 void PlayerVehicleController::RotationSimulation(float dT, float /*steer*/, float accForLonRotation,
@@ -297,14 +298,9 @@ void PlayerVehicleController::ScrapeSoundStep(float dtl) {
         const float step = scale > 0.0f ? dtl / scale : Mathf::Infinity;
         CarSoundPort::SetVolume(scrape,
                                 Mathf::MoveTowards(CarSoundPort::Volume(scrape), target, step));
-    } else if (!mScrapeStartPending) {
-        mScrapeStartPending = true;
-        engine::Ref<PlayerVehicleController> self(this);
-        mScrapeStart.InvokeLater(this, 0.1f, [self] {
-            if (!self) return;
-            self->mScrapeStartPending = false;
-            if (self->mScraping) CarSoundPort::Play(self->ScrapeSound.get());
-        });
+    } else {
+        // Counts as playing while it waits, so the volume already rises toward the scrape.
+        scrape->PlayDelayed(0.1f);
     }
 }
 

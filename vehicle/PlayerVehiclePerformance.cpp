@@ -54,11 +54,12 @@ VehiclePerformanceData PlayerVehicleController::PerformanceSimulation(float dT, 
     SetThrottle(1.0f);
     float top = mCurrentSpeed;
     float h = dT;
-    for (float t = 0.0f; t < maxSeconds; t += h) {
+    for (float t = 0.0f; t < maxSeconds;) {
         PerformanceTestStep(h);
         const float v = mCurrentSpeed;
         if (48.0f < v && v < 152.0f) data.AccTimeMil += h;
         if (50.0f < v && v < 150.0f) data.AccTime += h;
+        t += h;  // the step just run, before any coarser step takes over
         top = Mathf::Max(top, v);
         if (v > 153.0f) h = 20.0f * dT;  // past the band only the top speed is left to find
     }

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "CarRig.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 
 namespace vd::testing {
 namespace {
@@ -124,6 +127,52 @@ TEST_F(LaneDriving, SteeringIntoTheLeftEdgeScrapesAlongItAndSteeringAwayReleases
     EXPECT_FALSE(leftSparks->gameObject()->activeSelf());
     Drive(120, 0.5f, 0.0f, 0.5f);
     EXPECT_GT(X(), stop + 1.0f);
+}
+
+TEST_F(LaneDriving, TheScrapeSoundRisesFromTheFirstScrapingFrameAndStopsOnRelease) {
+    auto* source = engine::GameObject::Create("Scrape", car->GetTrasnform())
+                       ->AddComponent<engine::AudioSource>();
+    source->SetClip(engine::AudioClip::Create("Scrape", 1.0f));
+    source->loop = true;
+    source->playOnAwake = false;
+    car->ScrapeSound = source;
+    car->ScrapeSoundVolume = 0.8f;
+    fx.Step();
+    car->StartRace(true);
+    int frames = 0;
+    while (!PlayerVehicleControllerProbe::Scraping(*car) && frames++ < 600)
+        Drive(1, 0.5f, 0.0f, -1.0f);
+    ASSERT_TRUE(PlayerVehicleControllerProbe::Scraping(*car));
+    EXPECT_TRUE(source->isPlaying());  // started 0.1 s late, and waiting out the delay
+    EXPECT_FLOAT_EQ(source->volume(), 0.0f);
+    Drive(3, 0.5f, 0.0f, -1.0f);
+    // Within the delay the volume already moves up, by dtl / time scale a frame.
+    const float perFrame = static_cast<float>(kFrame) / Config::Game::TimeScale;
+    EXPECT_NEAR(source->volume(), 3.0f * perFrame, 1e-4f);
+    Drive(120, 0.5f, 0.0f, -1.0f);
+    EXPECT_FLOAT_EQ(source->volume(), 0.8f);
+
+    Drive(1, 0.5f, 0.0f, 0.5f);
+    EXPECT_FLOAT_EQ(source->volume(), 0.0f);
+    EXPECT_FALSE(source->isPlaying());
+}
+
+TEST_F(LaneDriving, MovesByTheSpeedBeforeTheFloorAndTheAccelerationGiven) {
+    struct Case {
+        float z, speed, acceleration;
+    };
+    // Before the start the floor is 17 m/s: the last row ends on it, yet moves as braking.
+    for (const Case c : {Case{103.37f, 17.0f, 2.9f}, Case{103.37f, 23.3f, -4.1f},
+                         Case{12.345f, 23.3f, 2.9f}, Case{57.91f, 17.0f, -4.1f}}) {
+        car->GetTrasnform()->SetPosition({1.67f, 0.0f, c.z});
+        car->SetCurrentSpeedMs(c.speed);
+        const float dT = 0.02f;
+        car->MovementSimulation(dT, c.acceleration, false);
+        const float expected = c.z + c.speed * dT + 0.5f * c.acceleration * dT * dT;
+        EXPECT_EQ(Z(), expected) << c.z << " " << c.speed << " " << c.acceleration;
+        EXPECT_EQ(car->GetSpeedMs(), std::max(c.speed + dT * c.acceleration, Conf::AwakeSpeedMS));
+        EXPECT_FLOAT_EQ(car->GetSpeed(), car->GetSpeedMs() * 3.6f);
+    }
 }
 
 TEST_F(LaneDriving, HoldsBetweenTheRoadEdgesWhateverTheSteering) {

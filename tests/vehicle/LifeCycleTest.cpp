@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -260,6 +261,36 @@ TEST_F(LifeCycle, ACloneDrivesOnItsOwnParts) {
     EXPECT_NEAR(Yaw(), 0.0f, 1e-3f);  // the original's pivot is left alone
     EXPECT_LT(X(), 1.67f + 1e-3f);
     EXPECT_LT(twin->GetTrasnform()->position().x, -1.67f);
+}
+
+class LifeCycleBroken : public CarRig {};
+
+TEST_F(LifeCycleBroken, ACarWithoutItsDrivingPartsStandsStillAndSaysSoOnce) {
+    fx.LoadScene(2, [](engine::Scene) { LayRoad(); });
+    engine::LogCapture log;
+    auto* root = engine::GameObject::Create("NoEngine");
+    root->SetActive(false);
+    root->transform()->SetPosition({1.67f, 0.0f, 5.0f});
+    auto* box = root->AddComponent<engine::BoxCollider>();
+    box->size = {1.8f, 1.4f, 4.2f};
+    car = root->AddComponent<PlayerVehicleController>();
+    car->MainCollider = box;
+    root->SetActive(true);
+    for (int i = 0; i < 30; ++i) {
+        car->SetThrottle(1.0f);
+        car->SetSteer(1.0f);
+        fx.Step();
+    }
+    EXPECT_EQ(car->GetTrasnform()->position(), engine::Vector3(1.67f, 0.0f, 5.0f));
+    EXPECT_EQ(std::count_if(log.Lines().begin(), log.Lines().end(),
+                            [](const auto& line) { return line.first == engine::LogLevel::Error; }),
+              1);
+    EXPECT_TRUE(log.Contains("NoEngine"));
+    const VehiclePerformanceData data = car->PerformanceSimulation(0.01f, 150.0f);
+    EXPECT_EQ(data.TopSpeed, 0.0f);
+    EXPECT_EQ(car->GetRPM(), 0.0f);
+    EXPECT_EQ(car->GetGearStr(), "");
+    EXPECT_EQ(car->GetNitroLevel(), 0.0f);
 }
 
 class LifeCycleQuiet : public CarRig {};

@@ -48,6 +48,25 @@ TEST_F(Performance, TestMeasuresBothBandsWithoutMovingTheCar) {
     EXPECT_FALSE(car->IsAwakeMode());
 }
 
+TEST_F(Performance, TheCoarseStepsBeginOnlyAfterTheStepThatPassed153) {
+    // A fresh car for every run, so that runs of different lengths start alike.
+    auto topSpeed = [&](int steps) {
+        BuildScene();
+        fx.Step();
+        return car->PerformanceSimulation(0.01f, static_cast<float>(steps) * 0.01f).TopSpeed;
+    };
+    // The shortest run whose last step passes 153 km/h.
+    int below = 0, above = 15000;
+    ASSERT_GT(topSpeed(above), 153.0f);
+    while (above - below > 1) {
+        const int mid = (below + above) / 2;
+        (topSpeed(mid) > 153.0f ? above : below) = mid;
+    }
+    const float passing = topSpeed(above);
+    // Ten steps longer: that step counts once, so one coarse step of 20 still runs and gains.
+    EXPECT_GT(topSpeed(above + 10), passing + 0.1f);
+}
+
 TEST_F(Performance, RepeatsToTheSameResult) {
     const VehiclePerformanceData a = car->PerformanceSimulation(0.01f, 150.0f);
     car->ResetVehicle(true);
