@@ -191,6 +191,38 @@ TEST_F(EngineSim, AutomaticUpshiftsWhereTheNextGearGivesAtLeastThePowerOfThisOne
     EXPECT_LT(shiftedAt * f * 3.0f, e->MaxEngineRPM - 300.0f);  // well before the limiter
 }
 
+// Low in the revs the box drops to the lower gear with the most power, skipping any gear that
+// would turn the engine past Max − 400; when no lower gear gives more, it stays.
+TEST_F(EngineSim, AutomaticDownshiftsToTheMostPowerfulGearBelowTheLimitMargin) {
+    const struct {
+        int gear;
+        float rpm;
+        int expected;
+    } cases[] = {
+        {6, 1500.0f, 2},  // first at 5833 rpm gives the most
+        {6, 1700.0f, 3},  // first would turn 6611 rpm: past 6100, so second
+        {5, 2000.0f, 3},  // first would turn 6364 rpm
+        {4, 3000.0f, 3},
+        {3, 5000.0f, 3},  // first would turn 7955 rpm; nothing better
+    };
+    for (const auto& c : cases) {
+        auto* go = engine::GameObject::Create("Box");
+        EngineSimulator* box = go->AddComponent<EngineSimulator>();
+        box->GearRatio = e->GearRatio;
+        box->FinalGearRatio = e->FinalGearRatio;
+        box->FinalGearRatioShortness = e->FinalGearRatioShortness;
+        box->MinEngineRPM = e->MinEngineRPM;
+        box->MaxEngineRPM = e->MaxEngineRPM;
+        box->EngineTorqueCurve = e->EngineTorqueCurve;
+        box->ApplyAdditionalPower(0.0f);
+        box->mAutomaticTransmission = true;
+        box->SetGear(c.gear, false, true);
+        box->mInputThrottle = 1.0f;
+        box->Simulate(kDt, c.rpm / (box->GearRatio[c.gear] * box->GetFinalRatio()), false);
+        EXPECT_EQ(box->GetCurrentGear(), c.expected) << "gear " << c.gear << " at " << c.rpm << " rpm";
+    }
+}
+
 TEST_F(EngineSim, AutomaticShiftsAreAtLeastSixTenthsOfASecondApart) {
     e->mAutomaticTransmission = true;
     e->SetGear(2, false, true);
