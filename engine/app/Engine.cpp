@@ -186,7 +186,10 @@ void Engine::EndOfFrame() {
                 b->mEnableCalled = false;
                 b->OnDisable();
             }
-            if (b->mAwoken) b->OnDestroy();
+            if (b->mAwoken) {
+                b->mAwoken = false;  // its OnDestroy may destroy the object, which must not call it again
+                b->OnDestroy();
+            }
             std::replace(mBehaviours.begin(), mBehaviours.end(), b, static_cast<Behaviour*>(nullptr));
         }
         if (auto* box = dynamic_cast<BoxCollider*>(c)) mPhysics->Unregister(box);
@@ -217,10 +220,32 @@ SceneData& Engine::AddScene(std::string name, int buildIndex) {
 }
 
 void Engine::RemoveScene(SceneData& scene) {
-    std::vector<GameObject*> roots;
-    for (auto& go : scene.objects)
-        if (!go->IsDestroyed() && !go->transform()->parent()) roots.push_back(go.get());
-    for (auto* root : roots) DestroyObject(root);
+    // An OnDestroy may make new objects, which land in this scene: they go with it, hooks and
+    // all. A chain that never stops making them is cut off and the rest dropped without hooks.
+    constexpr int kMaxPasses = 64;
+    for (int pass = 0; pass < kMaxPasses; ++pass) {
+        std::vector<GameObject*> roots;
+        for (auto& go : scene.objects)
+            if (!go->IsDestroyed() && !go->transform()->parent()) roots.push_back(go.get());
+        if (roots.empty()) break;
+        for (auto* root : roots) DestroyObject(root);
+    }
+    for (auto& go : scene.objects) {
+        if (go->IsDestroyed()) continue;
+        Log::Error("Object '" + go->name() + "' was still being made while its scene unloaded; dropped");
+        go->mDestroyed = true;
+        for (auto& c : go->mComponents) {
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+                mRoutines.StopAll(b);
+                std::replace(mBehaviours.begin(), mBehaviours.end(), b, static_cast<Behaviour*>(nullptr));
+            }
+            if (auto* box = dynamic_cast<BoxCollider*>(c.get())) mPhysics->Unregister(box);
+            c->MarkDestroyed();
+        }
+        go->MarkDestroyed();
+        go->mActiveInHierarchy = false;
+    }
+    std::erase_if(mPendingRemovals, [](Component* c) { return !c->IsAlive(); });
     for (auto& go : scene.objects) mGraveyard.push_back(std::move(go));
     scene.objects.clear();
     scene.loaded = false;
@@ -320,7 +345,10 @@ void Engine::DestroyObject(GameObject* object) {
     for (auto* go : tree) {
         for (std::size_t i = 0; i < go->mComponents.size(); ++i) {
             auto* b = dynamic_cast<Behaviour*>(go->mComponents[i].get());
-            if (b && b->mAwoken) b->OnDestroy();
+            if (b && b->mAwoken) {
+                b->mAwoken = false;
+                b->OnDestroy();
+            }
         }
     }
     for (auto* go : tree) {
@@ -333,6 +361,8 @@ void Engine::DestroyObject(GameObject* object) {
         go->MarkDestroyed();
         go->mActiveInHierarchy = false;
     }
+    // Their memory may be freed before the next end of frame looks at pending removals.
+    std::erase_if(mPendingRemovals, [](Component* c) { return !c->IsAlive(); });
     if (auto* parent = object->transform()->mParent) {
         std::erase(parent->mChildren, object->transform());
         object->transform()->mParent = nullptr;
@@ -375,7 +405,10 @@ void Engine::MoveToScene(GameObject* root, SceneData& scene) {
         if (from == &scene) continue;
         auto it = std::find_if(from->objects.begin(), from->objects.end(), [go](auto& p) { return p.get() == go; });
         if (it == from->objects.end()) continue;
-        scene.objects.push_back(std::move(*it));
+        // Keep creation order in the target scene: searches walk scenes in that order.
+        auto at = std::upper_bound(scene.objects.begin(), scene.objects.end(), go->InstanceId(),
+                                   [](std::uint64_t id, auto& p) { return id < p->InstanceId(); });
+        scene.objects.insert(at, std::move(*it));
         from->objects.erase(it);
         go->mScene = &scene;
     }

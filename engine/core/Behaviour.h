@@ -45,7 +45,7 @@ private:
     friend class GameObject;
     friend class Engine;
     bool mEnabled = true;
-    bool mAwoken = false;
+    bool mAwoken = false;  // Awake ran and OnDestroy has not yet
     bool mStarted = false;
     bool mEnableCalled = false;  // OnEnable ran and OnDisable has not yet
 };

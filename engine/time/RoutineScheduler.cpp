@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -56,6 +57,8 @@ RoutineHandle RoutineScheduler::Start(Behaviour* owner, Routine routine) {
     RoutineHandle handle{e.id};
 
     auto failure = Run(e, e.root);
+    // Over within its first step: there is nothing left to name.
+    if (e.finished || e.stopped) handle = {};
     EndIfIdle(e);
     if (mResumeDepth == 0) Sweep();
     if (failure) std::rethrow_exception(failure);
@@ -91,10 +94,8 @@ std::exception_ptr RoutineScheduler::Run(Entry& entry, Routine::Handle leaf) {
 
 void RoutineScheduler::EndIfIdle(Entry& entry) {
     if (entry.executing > 0 || !entry.root) return;
-    if (entry.stopped || entry.finished) {
-        DestroyRoutineChain(entry.root);
-        entry.root = {};
-    }
+    // Detach first: the frame's destructors may reach this entry again.
+    if (entry.stopped || entry.finished) DestroyRoutineChain(std::exchange(entry.root, {}));
 }
 
 bool RoutineScheduler::Ready(const RoutineWait& wait) const {
@@ -136,22 +137,30 @@ void RoutineScheduler::ResumeAll() {
     Sweep();
 }
 
+// Ending a routine runs its frame's destructors, which may start or stop routines: walk by
+// index (entries are stable, the vector may grow) and sweep only once no walk is in progress.
 void RoutineScheduler::Stop(RoutineHandle handle) {
     if (!handle) return;
-    for (auto& e : mEntries) {
-        if (e->id != handle.id) continue;
-        e->stopped = true;
-        EndIfIdle(*e);
+    ++mResumeDepth;
+    for (std::size_t i = 0; i < mEntries.size(); ++i) {
+        Entry& e = *mEntries[i];
+        if (e.id != handle.id) continue;
+        e.stopped = true;
+        EndIfIdle(e);
     }
+    --mResumeDepth;
     if (mResumeDepth == 0) Sweep();
 }
 
 void RoutineScheduler::StopAll(const Behaviour* owner) {
-    for (auto& e : mEntries) {
-        if (e->owner != owner || e->stopped) continue;
-        e->stopped = true;
-        EndIfIdle(*e);
+    ++mResumeDepth;
+    for (std::size_t i = 0; i < mEntries.size(); ++i) {
+        Entry& e = *mEntries[i];
+        if (e.owner != owner || e.stopped) continue;
+        e.stopped = true;
+        EndIfIdle(e);
     }
+    --mResumeDepth;
     if (mResumeDepth == 0) Sweep();
 }
 
@@ -162,14 +171,14 @@ void RoutineScheduler::Sweep() {
 }
 
 void RoutineScheduler::Clear() {
-    for (auto& e : mEntries) {
-        e->stopped = true;
-        if (e->executing == 0) {
-            DestroyRoutineChain(e->root);
-            e->root = {};
-        }
+    ++mResumeDepth;
+    for (std::size_t i = 0; i < mEntries.size(); ++i) {
+        Entry& e = *mEntries[i];
+        e.stopped = true;
+        if (e.executing == 0 && e.root) DestroyRoutineChain(std::exchange(e.root, {}));
     }
-    Sweep();
+    --mResumeDepth;
+    if (mResumeDepth == 0) Sweep();
 }
 
 int RoutineScheduler::Count() const {

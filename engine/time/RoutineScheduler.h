@@ -44,7 +44,7 @@ private:
 
     std::vector<std::unique_ptr<Entry>> mEntries;
     std::uint64_t mNextId = 1;
-    int mResumeDepth = 0;
+    int mResumeDepth = 0;  // walks over the entries in progress; sweeping waits for them
 };
 
 }  // namespace engine
