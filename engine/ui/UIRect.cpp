@@ -92,36 +92,27 @@ void UIRect::ClearAnchors() {
     topAnchor = {};
 }
 
-void UIRect::CurrentEdges(float& left, float& bottom, float& right, float& top) const {
-    Edges e = EdgesOf(CornersIn(transform()->parent()));
-    left = e.left;
-    bottom = e.bottom;
-    right = e.right;
-    top = e.top;
-}
-
 void UIRect::UpdateAnchors() {
     if (!isAnchored() || !transform()) return;
     const Transform* space = transform()->parent();
-    float l, b, r, t;
-    CurrentEdges(l, b, r, t);
-    if (leftAnchor.isSet()) {
-        Edges e = TargetEdges(leftAnchor.target.get(), space);
-        l = Mathf::LerpUnclamped(e.left, e.right, leftAnchor.relative) + static_cast<float>(leftAnchor.absolute);
-    }
-    if (rightAnchor.isSet()) {
-        Edges e = TargetEdges(rightAnchor.target.get(), space);
-        r = Mathf::LerpUnclamped(e.left, e.right, rightAnchor.relative) + static_cast<float>(rightAnchor.absolute);
-    }
-    if (bottomAnchor.isSet()) {
-        Edges e = TargetEdges(bottomAnchor.target.get(), space);
-        b = Mathf::LerpUnclamped(e.bottom, e.top, bottomAnchor.relative) + static_cast<float>(bottomAnchor.absolute);
-    }
-    if (topAnchor.isSet()) {
-        Edges e = TargetEdges(topAnchor.target.get(), space);
-        t = Mathf::LerpUnclamped(e.bottom, e.top, topAnchor.relative) + static_cast<float>(topAnchor.absolute);
-    }
-    OnAnchor(l, b, r, t);
+    Edges e = EdgesOf(CornersIn(space));
+    // The four edges usually share one target: measure each target once.
+    const Transform* measured = nullptr;
+    Edges target{};
+    auto place = [&](const AnchorPoint& a, bool horizontal) {
+        if (a.target.get() != measured) {
+            measured = a.target.get();
+            target = TargetEdges(measured, space);
+        }
+        const float low = horizontal ? target.left : target.bottom;
+        const float high = horizontal ? target.right : target.top;
+        return Mathf::LerpUnclamped(low, high, a.relative) + static_cast<float>(a.absolute);
+    };
+    if (leftAnchor.isSet()) e.left = place(leftAnchor, true);
+    if (rightAnchor.isSet()) e.right = place(rightAnchor, true);
+    if (bottomAnchor.isSet()) e.bottom = place(bottomAnchor, false);
+    if (topAnchor.isSet()) e.top = place(topAnchor, false);
+    OnAnchor(e.left, e.bottom, e.right, e.top);
 }
 
 void UIRect::Awake() {}

@@ -85,8 +85,6 @@ protected:
 
     // Places the rectangle on the given edges, in the local space of this object's parent.
     virtual void OnAnchor(float left, float bottom, float right, float top) = 0;
-    // Current edges in the parent's local space (left, bottom, right, top).
-    void CurrentEdges(float& left, float& bottom, float& right, float& top) const;
 };
 
 }  // namespace engine::ui
