@@ -11,17 +11,12 @@ namespace engine::ui {
 void UIAnchor::Apply() {
     Transform* t = transform();
     if (!t) return;
-    UIRoot* root = gameObject()->GetComponentInParent<UIRoot>();
-    if (!root) root = UIRoot::First();
+    UIRoot* root = UIRoot::Find(gameObject());
     std::array<Vector3, 4> c{};
     if (auto* rect = container ? container->GetComponent<UIRect>() : nullptr) {
         c = rect->worldCorners();
     } else if (root) {
-        const Vector2 size = root->virtualSize();
-        const float hw = size.x * 0.5f, hh = size.y * 0.5f;
-        const Transform* rt = root->transform();
-        c = {rt->TransformPoint({-hw, -hh, 0}), rt->TransformPoint({-hw, hh, 0}), rt->TransformPoint({hw, hh, 0}),
-             rt->TransformPoint({hw, -hh, 0})};
+        c = root->worldCorners();
     } else {
         return;
     }

@@ -128,9 +128,7 @@ bool UICamera::isDragging() {
 }
 
 UIRoot* UICamera::root() const {
-    if (gameObject())
-        if (auto* r = gameObject()->GetComponentInParent<UIRoot>()) return r;
-    return UIRoot::First();
+    return UIRoot::Find(gameObject());
 }
 
 Vector3 UICamera::ScreenToWorldPoint(const Vector2& screenPos) const {

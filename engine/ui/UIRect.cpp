@@ -34,11 +34,8 @@ Edges TargetEdges(const Transform* target, const Transform* space) {
     GameObject* go = target->gameObject();
     if (auto* rect = go->GetComponent<UIRect>()) return EdgesOf(rect->CornersIn(space));
     if (auto* root = go->GetComponent<UIRoot>()) {
-        Vector2 size = root->virtualSize();
-        float hw = size.x * 0.5f, hh = size.y * 0.5f;
-        std::array<Vector3, 4> c{Vector3{-hw, -hh, 0}, Vector3{-hw, hh, 0}, Vector3{hw, hh, 0},
-                                 Vector3{hw, -hh, 0}};
-        for (auto& p : c) p = ToSpace(space, target->TransformPoint(p));
+        auto c = root->worldCorners();
+        for (auto& p : c) p = ToSpace(space, p);
         return EdgesOf(c);
     }
     Vector3 p = ToSpace(space, target->position());
@@ -61,9 +58,7 @@ UIRect* UIRect::parentRect() const {
 }
 
 UIRoot* UIRect::root() const {
-    if (gameObject())
-        if (auto* r = gameObject()->GetComponentInParent<UIRoot>()) return r;
-    return UIRoot::First();
+    return UIRoot::Find(gameObject());
 }
 
 std::array<Vector3, 4> UIRect::worldCorners() const {

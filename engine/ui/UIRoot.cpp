@@ -47,6 +47,14 @@ Vector2 UIRoot::virtualSize() const {
     return {w, h};
 }
 
+std::array<Vector3, 4> UIRoot::worldCorners() const {
+    const Vector2 size = virtualSize();
+    const float hw = size.x * 0.5f, hh = size.y * 0.5f;
+    const Transform* t = transform();
+    return {t->TransformPoint({-hw, -hh, 0}), t->TransformPoint({-hw, hh, 0}),
+            t->TransformPoint({hw, hh, 0}), t->TransformPoint({hw, -hh, 0})};
+}
+
 std::vector<UIRoot*> UIRoot::list() {
     auto& roots = Roots();
     std::erase_if(roots, [](const Ref<UIRoot>& r) { return !r; });
@@ -60,6 +68,12 @@ UIRoot* UIRoot::First() {
     auto live = list();
     if (!live.empty()) return live.front();
     return Engine::CurrentOrNull() ? FindObjectOfType<UIRoot>() : nullptr;
+}
+
+UIRoot* UIRoot::Find(const GameObject* go) {
+    if (go)
+        if (auto* r = go->GetComponentInParent<UIRoot>()) return r;
+    return First();
 }
 
 void UIRoot::BroadcastUpdateAnchors() {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 
 namespace engine::ui {
 
@@ -33,10 +35,14 @@ public:
     float pixelSizeAdjustment() const;
     // Virtual screen size in UI pixels (width follows the screen's aspect).
     Vector2 virtualSize() const;
+    // The virtual screen's corners in world space: bottom-left, top-left, top-right, bottom-right.
+    std::array<Vector3, 4> worldCorners() const;
 
     // Live roots in creation order.
     static std::vector<UIRoot*> list();
     static UIRoot* First();
+    // The root on the object or above it, else the first one of the scene.
+    static UIRoot* Find(const GameObject* go);
     // Every rectangle of the loaded scenes applies its anchors again.
     static void BroadcastUpdateAnchors();
 
