@@ -69,9 +69,9 @@ void TypewriterEffect::Update() {
     if (mPendingReset || label->text() != mFullText) Restart(label);
     if (!mActive) return;
     mClock += Time::unscaledDeltaTime();
-    const int length = label->printedLength();
-    if (charsPerSecond <= 0) mShown = length;
     const std::string printed = label->supportEncoding ? StripMarkup(label->text()) : label->text();
+    const int length = Utf8Length(printed);
+    if (charsPerSecond <= 0) mShown = length;
     while (mShown < length && mClock >= mNextTime) {
         const char c = CharAt(printed, mShown);
         ++mShown;
