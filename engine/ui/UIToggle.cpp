@@ -43,9 +43,7 @@ void UIToggle::Set(bool state, bool notify) {
     if (mValue == state) return;
     Ref<UIToggle> self(this);
     if (state && group != 0) {
-        std::vector<Ref<UIToggle>> others = Registry();
-        for (auto& other : others)
-            if (other && other.get() != this && other->group == group && other->mValue) other->Set(false, notify);
+        SwitchOthersOff(notify);
         if (!self) return;
     }
     mValue = state;
@@ -55,6 +53,13 @@ void UIToggle::Set(bool state, bool notify) {
     gCurrentToggle = this;
     onChange.Execute();
     gCurrentToggle = previous;
+}
+
+void UIToggle::SwitchOthersOff(bool notify) {
+    // A copy: change lists may enable or disable toggles.
+    std::vector<Ref<UIToggle>> others = Registry();
+    for (auto& other : others)
+        if (other && other.get() != this && other->group == group && other->mValue) other->Set(false, notify);
 }
 
 void UIToggle::ShowState() {
@@ -78,11 +83,7 @@ void UIToggle::Start() {
     mStarted = true;
     // The starting state is applied silently: change lists are for changes, not for the set-up.
     const bool state = startsActive;
-    if (state && group != 0) {
-        std::vector<Ref<UIToggle>> others = Registry();
-        for (auto& other : others)
-            if (other && other.get() != this && other->group == group && other->mValue) other->Set(false, false);
-    }
+    if (state && group != 0) SwitchOthersOff(false);
     mValue = state;
     ShowState();
 }

@@ -48,6 +48,8 @@ protected:
 
 private:
     void ShowState();
+    // Turns off the members of this toggle's group that are on.
+    void SwitchOthersOff(bool notify);
     bool mValue = false;
     bool mStarted = false;
 };
