@@ -17,12 +17,9 @@ UIWidget* UIButtonColor::targetWidget() const {
 }
 
 void UIButtonColor::Init() const {
-    if (mInit) return;
-    mInit = true;
-    if (!mDefaultSet) {
-        if (auto* w = targetWidget()) mDefaultColor = w->color();
-        mDefaultSet = true;
-    }
+    if (mDefaultSet) return;
+    if (auto* w = targetWidget()) mDefaultColor = w->color();
+    mDefaultSet = true;
 }
 
 Color UIButtonColor::defaultColor() const {
@@ -31,13 +28,11 @@ Color UIButtonColor::defaultColor() const {
 }
 
 void UIButtonColor::SetDefaultColor(const Color& color) {
-    mInit = true;
     mDefaultSet = true;
     mDefaultColor = color;
 }
 
 void UIButtonColor::ResetDefaultColor() {
-    mInit = true;
     mDefaultSet = true;
     if (auto* w = targetWidget()) mDefaultColor = w->color();
 }
@@ -74,8 +69,6 @@ void UIButtonColor::SetIsEnabled(bool enabled) {
     mIsEnabled = enabled;
     SetState(enabled ? (mHovered ? ButtonState::Hover : ButtonState::Normal) : ButtonState::Disabled, true);
 }
-
-void UIButtonColor::Awake() {}
 
 void UIButtonColor::Start() {
     Init();

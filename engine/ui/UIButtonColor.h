@@ -43,7 +43,6 @@ public:
     virtual bool isEnabled() const;
     virtual void SetIsEnabled(bool enabled);
 
-    void Awake() override;
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -59,7 +58,6 @@ protected:
 private:
     void Init() const;
 
-    mutable bool mInit = false;
     mutable bool mDefaultSet = false;
     mutable Color mDefaultColor = Color::white();
     ButtonState mState = ButtonState::Normal;

@@ -110,8 +110,6 @@ void UIRect::UpdateAnchors() {
     OnAnchor(e.left, e.bottom, e.right, e.top);
 }
 
-void UIRect::Awake() {}
-
 void UIRect::OnEnable() {
     if (updateAnchors == AnchorUpdate::OnEnable) UpdateAnchors();
 }

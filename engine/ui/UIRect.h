@@ -73,7 +73,6 @@ public:
     // Re-reads anchor targets after offsets were changed in code, then applies them.
     void ResetAndUpdateAnchors() { UpdateAnchors(); }
 
-    void Awake() override;
     void OnEnable() override;
     void Start() override;
     void Update() override;
