@@ -38,10 +38,7 @@ EventDelegateList::Token EventDelegateList::Add(Callback callback, bool oneShot)
 
 EventDelegateList::Token EventDelegateList::Add(const Object* owner, Callback callback, bool oneShot) {
     Token token = Add(std::move(callback), oneShot);
-    if (token != 0 && owner) {
-        mEntries.back()->owner = owner->Control();
-        mEntries.back()->owned = true;
-    }
+    if (token != 0 && owner) mEntries.back()->owner = owner->Control();
     return token;
 }
 

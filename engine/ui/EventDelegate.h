@@ -38,13 +38,12 @@ private:
     struct Entry {
         Token token = 0;
         Callback callback;
-        std::shared_ptr<ObjectControl> owner;
-        bool owned = false;
+        std::shared_ptr<ObjectControl> owner;  // none when added without an owner
         bool oneShot = false;
         bool removed = false;
     };
     static bool Live(const Entry& e) {
-        return !e.removed && (!e.owned || (e.owner && e.owner->object));
+        return !e.removed && (!e.owner || e.owner->object);
     }
     void Compact();
 
