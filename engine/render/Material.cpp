@@ -22,17 +22,6 @@ void Store(Map& map, std::string_view name, T value) {
 
 Material::Material(Shader shader) : Object(shader.name()), mShader(std::move(shader)) {}
 
-Material::Material(const Material& other)
-    : Object(other),
-      mShader(other.mShader),
-      mRenderQueue(other.mRenderQueue),
-      mFloats(other.mFloats),
-      mColors(other.mColors),
-      mVectors(other.mVectors),
-      mMatrices(other.mMatrices),
-      mTextures(other.mTextures),
-      mKeywords(other.mKeywords) {}
-
 void Material::SetFloat(std::string_view name, float value) {
     Store(mFloats, name, value);
 }

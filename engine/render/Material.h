@@ -26,7 +26,7 @@ public:
 
     explicit Material(Shader shader = Shader("Standard"));
     explicit Material(std::string_view shaderName) : Material(Shader::Find(shaderName)) {}
-    Material(const Material& other);
+    Material(const Material& other) = default;
 
     template <typename... Args>
     static std::shared_ptr<Material> Create(Args&&... args) {
