@@ -27,6 +27,12 @@ std::string Describe(const std::exception_ptr& e) {
     }
 }
 
+// For catch blocks: logs what a callback threw and ends its tween.
+void EndByException(TweenScheduler::Entry& e) {
+    Log::Error("Tween ended by an exception: " + Describe(std::current_exception()));
+    e.done = true;
+}
+
 }  // namespace
 
 TweenScheduler::Entry& TweenScheduler::Add(std::unique_ptr<Entry> entry, int frame) {
@@ -48,8 +54,7 @@ bool TweenScheduler::Call(Entry& e, const std::function<void()>& action) {
     try {
         action();
     } catch (...) {
-        Log::Error("Tween ended by an exception: " + Describe(std::current_exception()));
-        e.done = true;
+        EndByException(e);
     }
     return Live(e);
 }
@@ -106,8 +111,7 @@ void TweenScheduler::Apply(Entry& e, float t, bool finished) {
                 break;
         }
     } catch (...) {
-        Log::Error("Tween ended by an exception: " + Describe(std::current_exception()));
-        e.done = true;
+        EndByException(e);
     }
 }
 
