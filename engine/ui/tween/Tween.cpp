@@ -18,6 +18,12 @@ TweenScheduler* Scheduler() {
     return e ? &e->tweens() : nullptr;
 }
 
+// The live tween of a handle, else null.
+Entry* Find(std::uint64_t id) {
+    TweenScheduler* s = Scheduler();
+    return s ? s->Find(id) : nullptr;
+}
+
 // Negative or non-finite durations and delays read as 0 (an infinite duration never ends).
 float Seconds(float s) {
     return s > 0.0f ? s : 0.0f;
@@ -56,8 +62,7 @@ TweenHandle HandleOf(const Entry* e) {
 // --- handle ---
 
 bool TweenHandle::IsRunning() const {
-    TweenScheduler* s = Scheduler();
-    return mId != 0 && s && s->Find(mId);
+    return mId != 0 && Find(mId);
 }
 
 void TweenHandle::Stop() const {
@@ -65,38 +70,32 @@ void TweenHandle::Stop() const {
 }
 
 TweenHandle& TweenHandle::SetDelay(float seconds) {
-    if (auto* s = Scheduler())
-        if (auto* e = s->Find(mId)) e->delay = Seconds(seconds);
+    if (auto* e = Find(mId)) e->delay = Seconds(seconds);
     return *this;
 }
 
 TweenHandle& TweenHandle::SetEase(Ease ease) {
-    if (auto* s = Scheduler())
-        if (auto* e = s->Find(mId)) e->ease = ease;
+    if (auto* e = Find(mId)) e->ease = ease;
     return *this;
 }
 
 TweenHandle& TweenHandle::SetName(std::string name) {
-    if (auto* s = Scheduler())
-        if (auto* e = s->Find(mId)) e->name = std::move(name);
+    if (auto* e = Find(mId)) e->name = std::move(name);
     return *this;
 }
 
 TweenHandle& TweenHandle::SetIgnoreTimeScale(bool ignore) {
-    if (auto* s = Scheduler())
-        if (auto* e = s->Find(mId)) e->ignoreTimeScale = ignore;
+    if (auto* e = Find(mId)) e->ignoreTimeScale = ignore;
     return *this;
 }
 
 TweenHandle& TweenHandle::SetOnStart(std::function<void()> action) {
-    if (auto* s = Scheduler())
-        if (auto* e = s->Find(mId)) e->onStart = std::move(action);
+    if (auto* e = Find(mId)) e->onStart = std::move(action);
     return *this;
 }
 
 TweenHandle& TweenHandle::SetOnComplete(std::function<void()> action) {
-    if (auto* s = Scheduler())
-        if (auto* e = s->Find(mId)) e->onComplete = std::move(action);
+    if (auto* e = Find(mId)) e->onComplete = std::move(action);
     return *this;
 }
 
