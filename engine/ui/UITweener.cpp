@@ -2,7 +2,6 @@
 #include "engine/core/GameObject.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "engine/math/Mathf.h"
 #include "engine/time/Time.h"
@@ -12,9 +11,6 @@ namespace engine::ui {
 
 namespace {
 UITweener* gCurrentTweener = nullptr;
-
-constexpr float kPi = std::numbers::pi_v<float>;
-
 }  // namespace
 
 UITweener* UITweener::current() {
@@ -39,11 +35,8 @@ void UITweener::Play(bool forward) {
     mAmountPerDelta = forward ? 1.0f : -1.0f;
     if (!enabled()) mStarted = false;
     SetEnabled(true);
-    if (!mStarted) {
-        mStarted = true;
-        mDelayLeft = delay;
-    }
-    mPlayFrame = CurrentFrame();
+    if (!mStarted) Arm();
+    mPlayFrame = CurrentFrame();  // a running tween played again also waits for the next frame
     Sample(mFactor, false);
 }
 
@@ -64,15 +57,15 @@ float UITweener::EasedFactor(float factor) const {
         case Method::Linear:
             break;
         case Method::EaseIn:
-            v = 1.0f - std::cos(v * kPi * 0.5f);
+            v = 1.0f - std::cos(v * Mathf::PI * 0.5f);
             if (steeperCurves) v = v * v;
             break;
         case Method::EaseOut:
-            v = std::sin(v * kPi * 0.5f);
+            v = std::sin(v * Mathf::PI * 0.5f);
             if (steeperCurves) v = 1.0f - (1.0f - v) * (1.0f - v);
             break;
         case Method::EaseInOut:
-            v = 0.5f - 0.5f * std::cos(v * kPi);
+            v = 0.5f - 0.5f * std::cos(v * Mathf::PI);
             if (steeperCurves) {
                 const float half = v * 2.0f - 1.0f;  // -1..1 around the middle
                 const float s = half < 0 ? -1.0f : 1.0f;
@@ -94,21 +87,20 @@ void UITweener::Sample(float factor, bool isFinished) {
     OnUpdate(EasedFactor(factor), isFinished);
 }
 
+void UITweener::Arm() {
+    mStarted = true;
+    mDelayLeft = delay;
+    mPlayFrame = CurrentFrame();
+}
+
 void UITweener::Start() {
-    if (!mStarted) {
-        mStarted = true;
-        mDelayLeft = delay;
-        mPlayFrame = CurrentFrame();
-        Sample(mFactor, false);
-    }
+    if (mStarted) return;
+    Arm();
+    Sample(mFactor, false);
 }
 
 void UITweener::Update() {
-    if (!mStarted) {
-        mStarted = true;
-        mDelayLeft = delay;
-        mPlayFrame = CurrentFrame();
-    }
+    if (!mStarted) Arm();
     if (CurrentFrame() == mPlayFrame) return;
     Advance(ignoreTimeScale ? Time::unscaledDeltaTime() : Time::deltaTime());
 }

@@ -81,15 +81,15 @@ protected:
         tween->delay = delay;
         tween->mFactor = 0;
         tween->mAmountPerDelta = tween->amountPerDelta();
-        tween->mDelayLeft = delay;
-        tween->mStarted = true;
-        tween->mPlayFrame = CurrentFrame();
+        tween->Arm();
         tween->SetEnabled(duration > 0);
         return tween;
     }
 
 private:
     static int CurrentFrame();
+    // Starts counting the delay; the tween moves from the next frame.
+    void Arm();
 
     float mFactor = 0;
     float mAmountPerDelta = 1;  // only its sign is kept between plays
