@@ -34,7 +34,7 @@ std::array<Vector3, 4> UIPanel::localCorners() const {
 }
 
 bool UIPanel::IsVisible(const Vector3& worldPoint) const {
-    for (const UIPanel* p = this; p; p = p->transform()->parent() ? Find(p->transform()->parent()) : nullptr) {
+    for (const UIPanel* p = this; p; p = Find(p->transform()->parent())) {
         if (!p->hasClipping()) continue;
         Vector3 local = p->transform()->InverseTransformPoint(worldPoint);
         Vector4 r = p->finalClipRegion();
