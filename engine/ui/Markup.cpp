@@ -1,5 +1,4 @@
 #include "engine/ui/Markup.h"
-#include "engine/core/GameObject.h"
 
 namespace engine::ui {
 

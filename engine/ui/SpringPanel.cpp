@@ -1,5 +1,4 @@
 #include "engine/ui/SpringPanel.h"
-#include "engine/core/GameObject.h"
 
 #include <cmath>
 

@@ -1,5 +1,4 @@
 #include "engine/ui/UIAnchor.h"
-#include "engine/core/GameObject.h"
 
 #include <array>
 

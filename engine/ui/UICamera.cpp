@@ -1,5 +1,4 @@
 #include "engine/ui/UICamera.h"
-#include "engine/core/GameObject.h"
 
 #include <algorithm>
 

@@ -1,5 +1,4 @@
 #include "engine/ui/UILabel.h"
-#include "engine/core/GameObject.h"
 
 namespace engine::ui {
 

@@ -1,5 +1,4 @@
 #include "engine/ui/UISprite.h"
-#include "engine/core/GameObject.h"
 
 #include "engine/math/Mathf.h"
 #include "engine/ui/UITexture.h"

@@ -1,5 +1,4 @@
 #include "engine/ui/UITweener.h"
-#include "engine/core/GameObject.h"
 
 #include <cmath>
 
