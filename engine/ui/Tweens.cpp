@@ -11,8 +11,7 @@
 namespace engine::ui {
 
 namespace {
-template <typename T>
-void FinishAtOnceIfInstant(T* tween, float duration) {
+void FinishAtOnceIfInstant(UITweener* tween, float duration) {
     if (tween && duration <= 0) {
         tween->Sample(1.0f, true);
         tween->SetEnabled(false);
