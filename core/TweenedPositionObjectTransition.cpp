@@ -19,10 +19,6 @@ TweenedPositionObjectTransition::TweenedPositionObjectTransition(
     if (onComplete) s.onComplete.Subscribe(std::move(onComplete));
     if (onStart) s.onStart.Subscribe(std::move(onStart));
     if (!object) return;
-    s.mObject = object;
-    s.mPosition = to;
-    s.mType = type;
-    s.mIsLocal = isLocal;
 
     if (time < kImmediateTime) {
         if (isLocal)

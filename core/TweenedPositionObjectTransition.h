@@ -25,10 +25,6 @@ public:
 
 private:
     struct State {
-        engine::Ref<engine::GameObject> mObject;
-        engine::Vector3 mPosition;
-        int mType = 0;
-        bool mIsLocal = true;
         engine::Event<> onComplete;
         engine::Event<> onStart;
     };

@@ -21,23 +21,17 @@ TweenedPositionTransition::TweenedPositionTransition(engine::ui::UIRect* widget,
     if (onComplete) s.onComplete.Subscribe(std::move(onComplete));
     if (onStart) s.onStart.Subscribe(std::move(onStart));
     if (!widget) return;
-    s.mWidget = widget;
-    s.mPosition = to;
-    s.mType = type;
-    s.mIsLocal = isLocal;
 
     if (time < kImmediateTime) {
         if (isLocal)
             widget->transform()->SetLocalPosition(to);
         else
             widget->transform()->SetPosition(to);
-        s.mRunning = false;
         s.onComplete.Invoke();
         return;
     }
     engine::GameObject* object = widget->gameObject();
     engine::Tween::StopAll(object, engine::TweenKind::Move);
-    s.mRunning = true;
     auto tween = isLocal ? engine::Tween::MoveLocal(object, to, time)
                          : engine::Tween::Move(object, to, time);
     std::shared_ptr<State> state = mState;
@@ -45,10 +39,7 @@ TweenedPositionTransition::TweenedPositionTransition(engine::ui::UIRect* widget,
         .SetEase(WidgetTweenEase(type))
         .SetIgnoreTimeScale(true)
         .SetOnStart([state] { state->onStart.Invoke(); })
-        .SetOnComplete([state] {
-            state->mRunning = false;
-            state->onComplete.Invoke();
-        });
+        .SetOnComplete([state] { state->onComplete.Invoke(); });
 }
 
 }  // namespace vd

@@ -26,11 +26,6 @@ public:
 
 private:
     struct State {
-        engine::Ref<engine::ui::UIRect> mWidget;
-        engine::Vector3 mPosition;
-        int mType = 0;
-        bool mIsLocal = true;
-        bool mRunning = false;
         engine::Event<> onComplete;
         engine::Event<> onStart;
     };
