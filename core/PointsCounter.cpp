@@ -19,10 +19,8 @@ using Format = PointsCounter::EPointsCounterFormat;
 PointsCounter::PointsCounter(std::string name, engine::ui::UILabel* label,
                              EPointsCounterFormat format, float from, float to, float time,
                              std::function<void()> onComplete)
-    : mState(std::make_shared<State>()) {
-    mState->mName = std::move(name);
-    Start(label, format, from, to, time, std::move(onComplete));
-}
+    : PointsCounter(std::move(name), label, format, from, to, time, std::string(),
+                    std::move(onComplete)) {}
 
 PointsCounter::PointsCounter(std::string name, engine::ui::UILabel* label,
                              EPointsCounterFormat format, float from, float to, float time,
@@ -63,7 +61,6 @@ void PointsCounter::Start(engine::ui::UILabel* label, EPointsCounterFormat forma
                           float to, float time, std::function<void()> onComplete) {
     State& s = *mState;
     s.mLabel = label;
-    s.mFrom = from;
     s.mTo = to;
     s.mFormat = format;
     if (onComplete) s.onComplete.Subscribe(std::move(onComplete));

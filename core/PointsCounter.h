@@ -48,7 +48,6 @@ private:
     struct State {
         std::string mName;
         engine::Ref<engine::ui::UILabel> mLabel;
-        float mFrom = 0;
         float mTo = 0;
         float mCurrentValue = 0;
         bool mForward = false;
