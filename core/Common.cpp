@@ -3,13 +3,12 @@
 #include <cmath>
 
 #include "core/ZorvUtils.h"
+#include "engine/math/Mathf.h"
 
 namespace vd {
 
 float Common::SmoothStep(float from, float to, float t) {
-    t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
-    const float s = 3.0f * t * t - 2.0f * t * t * t;
-    return s * to + (1.0f - s) * from;
+    return engine::Mathf::SmoothStep(from, to, t);
 }
 
 float Common::InertialDamp(float previousValue, float targetValue, float smoothTime, float dT) {
@@ -34,10 +33,6 @@ std::int32_t Common::GetDate() {
 
 bool Common::Smoothing::IsMergered(float current, float target) const {
     return mNegative ? current <= target : current >= target;
-}
-
-bool Common::Smoothing::Reached(float result, float target) const {
-    return mNegative ? result <= target : result >= target;
 }
 
 float Common::Smoothing::Arrive(float target, bool clearMergeEarly) {
@@ -88,7 +83,7 @@ float Common::Smoothing::Smooth(float dt, float current, float target, float spe
                 mCurrentSpeed -= a * dt;
                 result = current + m - half;
             }
-            return Reached(result, target) ? Arrive(target, true) : result;
+            return IsMergered(result, target) ? Arrive(target, true) : result;
         } else if (std::fabs(target - current) >= std::fabs(mAccDistance)) {
             mCurrentSpeed = v;
             result = current + m;
@@ -96,10 +91,10 @@ float Common::Smoothing::Smooth(float dt, float current, float target, float spe
             mMerging = true;
             mCurrentSpeed -= a * dt;
             result = current + m - half;
-            return Reached(result, target) ? Arrive(target, true) : result;
+            return IsMergered(result, target) ? Arrive(target, true) : result;
         }
     }
-    return Reached(result, target) ? Arrive(target, false) : result;
+    return IsMergered(result, target) ? Arrive(target, false) : result;
 }
 
 }  // namespace vd

@@ -40,7 +40,6 @@ public:
         bool mCanMergeEarly = false;  // a reversal came while still accelerating
 
     private:
-        bool Reached(float result, float target) const;
         float Arrive(float target, bool clearMergeEarly);
     };
 };
