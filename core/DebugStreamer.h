@@ -10,24 +10,13 @@
 #include "core/IScreenText.h"
 #include "core/ZorvSingleManager.h"
 #include "engine/core/Object.h"
+#include "engine/render/TextMesh.h"
 
 namespace engine {
 class GameObject;
 }
 
 namespace vd {
-
-enum class TextAnchor {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight
-};
 
 // The on-screen scrolling log fed by ZorvLogger::LogToScreen: the newest lines, oldest at the
 // top. It keeps its lines and text whether or not a widget shows them.
@@ -48,7 +37,7 @@ public:
     int patternIndex = 0;
     std::string displayText;
     // Placement settings for the widget kit; nothing reads them yet.
-    TextAnchor anchorAt = TextAnchor::MiddleCenter;
+    engine::TextAnchor anchorAt = engine::TextAnchor::MiddleCenter;
     int pixelOffset = 10;
 
     engine::GameObject* textObject() const { return guiObj.get(); }
