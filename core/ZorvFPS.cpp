@@ -12,16 +12,24 @@ float ZorvFPS::FrameRate() {
     return unscaled > 0.0f ? 1.0f / unscaled : 0.0f;
 }
 
-const std::string& ZorvFPS::GetFPS() {
+bool ZorvFPS::Window::Step(float length, float& mean) {
     timeleft -= engine::Time::deltaTime();
     ++frames;
     accum += FrameRate();
     if (timeleft <= 0.0f) {
-        const float fps = accum / static_cast<float>(frames);
-        fpsString = DisplayCulture::FormatFixed(fps, 2);
+        mean = accum / static_cast<float>(frames);
         accum = 0;
         frames = 0;
-        timeleft = updateInterval;
+        timeleft = length;
+        return true;
+    }
+    return false;
+}
+
+const std::string& ZorvFPS::GetFPS() {
+    float fps = 0;
+    if (mWindow.Step(updateInterval, fps)) {
+        fpsString = DisplayCulture::FormatFixed(fps, 2);
         // Readings from a stalled or idle-spinning frame would skew the average.
         if (fps > 2.0f && fps < 80.0f) Remember(fps);
     }
@@ -44,16 +52,7 @@ void ZorvFPS::Remember(float fps) {
 }
 
 float ZorvFPS::GetFPSInterval(float interval) {
-    updateUnterval2 = interval;
-    timeleft2 -= engine::Time::deltaTime();
-    ++frames2;
-    accum2 += FrameRate();
-    if (timeleft2 <= 0.0f) {
-        fps2 = accum2 / static_cast<float>(frames2);
-        timeleft2 = updateUnterval2;
-        accum2 = 0;
-        frames2 = 0;
-    }
+    mWindow2.Step(interval, fps2);
     return fps2;
 }
 

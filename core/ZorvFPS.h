@@ -33,19 +33,24 @@ private:
     static float FrameRate();
     void Remember(float fps);
 
+    // The frames of one averaging window and the sum of their rates.
+    struct Window {
+        float timeleft = 0.5f;
+        float accum = 0;
+        int frames = 0;
+        // Counts this frame. True when the window has run out: mean is its mean rate and the
+        // next window, of the given length, begins.
+        bool Step(float length, float& mean);
+    };
+
     float updateInterval = 0.5f;
-    float timeleft = 0.5f;
-    float accum = 0;
-    int frames = 0;
+    Window mWindow;
     std::string fpsString;
 
     std::array<float, kHistory> mFPSArray{};
     float mAverageFPS = 0;
 
-    float updateUnterval2 = 0.5f;
-    float timeleft2 = 0.5f;
-    float accum2 = 0;
-    int frames2 = 0;
+    Window mWindow2;
     float fps2 = 0;
 };
 
