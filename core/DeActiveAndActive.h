@@ -12,8 +12,6 @@ public:
     engine::Ref<engine::GameObject> ObjectTarget;
 
     void OnEnable() override;
-    void Start() override {}
-    void Update() override {}
 };
 
 }  // namespace vd

@@ -16,11 +16,6 @@ namespace vd {
 // wears the activated colour in every state while the others wear the disabled colour.
 class UITabControlType2 : public engine::Behaviour {
 public:
-    struct Config {
-        static inline float MenuTranstitionTime = 0.2f;
-        static inline float MenuDelayTime = 0.0f;
-    };
-
     std::vector<engine::Ref<engine::ui::UIWidget>> Widgets;
     std::vector<engine::Ref<engine::ui::UIButton>> Buttons;
     engine::Color ActivatedColor = engine::Color::white();
