@@ -1,19 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "core/SoundController.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Lifetime.h"
-#include "engine/core/Log.h"
-#include "engine/storage/MemoryPreferenceStore.h"
-#include "engine/storage/PreferenceStore.h"
 #include "engine/testing/EngineFixture.h"
-#include "profile/CipherSettings.h"
 #include "profile/PlayerData.h"
-#include "profile/PlayerPrefsCryp.h"
+#include "tests/profile/ProfileFixture.h"
 
 namespace vd {
 namespace {
@@ -25,10 +20,7 @@ using engine::testkit::EngineFixture;
 class SoundControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Log::SetEchoLevel(engine::LogLevel::Error);
-        engine::PlayerPrefs::SetStore(std::make_unique<engine::MemoryPreferenceStore>());
-        CipherSettings::RestoreDefaults();
-        PlayerPrefsCryp::ClearCache();
+        testing::StartOnEmptyStore();
         profile().SetMusicLevel(1.0f);
         profile().SetSoundLevel(1.0f);
 

@@ -1,15 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include "engine/core/Log.h"
-#include "engine/storage/MemoryPreferenceStore.h"
-#include "engine/storage/PreferenceStore.h"
 #include "engine/testing/EngineFixture.h"
 #include "localization/LocalizedStringBuilder.h"
-#include "profile/CipherSettings.h"
 #include "profile/PlayerData.h"
-#include "profile/PlayerPrefsCryp.h"
+#include "tests/profile/ProfileFixture.h"
 
 namespace {
 
@@ -20,10 +14,7 @@ namespace T = vd::LocalizedTexts;
 class LocalizedStringBuilderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Log::SetEchoLevel(engine::LogLevel::Error);
-        engine::PlayerPrefs::SetStore(std::make_unique<engine::MemoryPreferenceStore>());
-        vd::CipherSettings::RestoreDefaults();
-        vd::PlayerPrefsCryp::ClearCache();
+        vd::testing::StartOnEmptyStore();
     }
     engine::testkit::EngineFixture fx;
 };

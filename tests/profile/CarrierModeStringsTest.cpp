@@ -1,18 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
+#include "ProfileFixture.h"
 #include "core/DisplayCulture.h"
-#include "engine/core/Log.h"
-#include "engine/storage/MemoryPreferenceStore.h"
-#include "engine/storage/PreferenceStore.h"
 #include "profile/CareerTable.h"
 #include "profile/CarrierInfo.h"
-#include "profile/CipherSettings.h"
 #include "profile/Config.h"
 #include "profile/PlayerData.h"
-#include "profile/PlayerPrefsCryp.h"
 #include "profile/VehicleInfo.h"
 
 namespace vd {
@@ -25,10 +20,7 @@ struct Lines {
 class CarrierModeStringsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Log::SetEchoLevel(engine::LogLevel::Error);
-        engine::PlayerPrefs::SetStore(std::make_unique<engine::MemoryPreferenceStore>());
-        CipherSettings::RestoreDefaults();
-        PlayerPrefsCryp::ClearCache();
+        testing::StartOnEmptyStore();
         DisplayCulture::Set("en-US");
         VehicleInfo::ClearRegistryForTesting();
         CarrierInfo::ClearRegistryForTesting();
@@ -86,7 +78,7 @@ TEST_F(CarrierModeStringsTest, GoalLinesByTypeLanguageAndUnit) {
         {35, 1, 0, "115 SANİYEDE 40 ARACI SOLLA"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message()
+        SCOPED_TRACE(::testing::Message()
                      << "level " << c.level << " language " << c.language << " units " << c.units);
         EXPECT_EQ(For(c.level, c.language, c.units).raceInfo, c.raceInfo);
     }

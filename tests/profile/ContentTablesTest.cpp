@@ -1,21 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
+#include "ProfileFixture.h"
 #include "engine/math/Vector2.h"
-#include "engine/storage/MemoryPreferenceStore.h"
-#include "engine/storage/PreferenceStore.h"
 #include "profile/CarCatalogue.h"
 #include "profile/CareerTable.h"
 #include "profile/CarrierInfo.h"
-#include "profile/CipherSettings.h"
 #include "profile/KnownNames.h"
 #include "profile/PlayerData.h"
-#include "profile/PlayerPrefsCryp.h"
 #include "profile/VehicleInfo.h"
 
 namespace vd {
@@ -26,10 +21,7 @@ namespace {
 class ContentTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Log::SetEchoLevel(engine::LogLevel::Error);
-        engine::PlayerPrefs::SetStore(std::make_unique<engine::MemoryPreferenceStore>());
-        CipherSettings::RestoreDefaults();
-        PlayerPrefsCryp::ClearCache();
+        testing::StartOnEmptyStore();
         ForgetRecords();
     }
     void TearDown() override { ForgetRecords(); }

@@ -14,16 +14,22 @@
 
 namespace vd::testing {
 
+// An empty in-memory store read with the built-in cipher and no cached values; the log shows
+// errors only.
+inline void StartOnEmptyStore() {
+    engine::Log::SetEchoLevel(engine::LogLevel::Error);
+    engine::PlayerPrefs::SetStore(std::make_unique<engine::MemoryPreferenceStore>());
+    CipherSettings::RestoreDefaults();
+    PlayerPrefsCryp::ClearCache();
+}
+
 // Every test starts on an empty store with the built-in cipher. The car and career registries
 // live for the process (as in the game), so the same few records are registered up front and
 // "MiniCooper" is always the catalogue's first car.
 class ProfileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Log::SetEchoLevel(engine::LogLevel::Error);
-        engine::PlayerPrefs::SetStore(std::make_unique<engine::MemoryPreferenceStore>());
-        CipherSettings::RestoreDefaults();
-        PlayerPrefsCryp::ClearCache();
+        StartOnEmptyStore();
         VehicleInfo::CreateVehicleInfoInstance("MiniCooper", 0);
         VehicleInfo::CreateVehicleInfoInstance("bmw_1", 1);
         VehicleInfo::CreateVehicleInfoInstance("ToyotaGT86", 2);

@@ -1,19 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
-#include "engine/storage/MemoryPreferenceStore.h"
-#include "engine/storage/PreferenceStore.h"
 #include "profile/CarrierInfo.h"
-#include "profile/CipherSettings.h"
 #include "profile/PlayerData.h"
-#include "profile/PlayerPrefsCryp.h"
 #include "profile/VehicleInfo.h"
 #include "race/GameScenario.h"
+#include "tests/profile/ProfileFixture.h"
 
 namespace vd {
 namespace {
@@ -29,10 +24,7 @@ constexpr std::int32_t kPinnedDate = 2024061509;
 class GameScenarioTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Log::SetEchoLevel(engine::LogLevel::Error);
-        engine::PlayerPrefs::SetStore(std::make_unique<engine::MemoryPreferenceStore>());
-        CipherSettings::RestoreDefaults();
-        PlayerPrefsCryp::ClearCache();
+        testing::StartOnEmptyStore();
         GameScenario::SetDateSource([] { return kPinnedDate; });
     }
     void TearDown() override { GameScenario::SetDateSource({}); }
