@@ -1,7 +1,8 @@
 #include "localization/TextCase.h"
 
 #include <cstddef>
-#include <cstdint>
+
+#include "profile/Utf16.h"
 
 namespace vd {
 
@@ -9,74 +10,12 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-bool IsContinuation(unsigned char b) {
-    return (b & 0xC0) == 0x80;
-}
-
-// Decodes one code point at text[i] and moves i past it. A malformed sequence (stray
-// continuation byte, truncated, overlong, surrogate or beyond U+10FFFF) gives U+FFFD and moves
-// past its first byte only, so the following characters still decode.
+// A malformed sequence gives U+FFFD and moves past its first byte only, so the following
+// characters still decode.
 char32_t DecodeOne(std::string_view text, std::size_t& i) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    if (lead < 0x80) {
-        ++i;
-        return lead;
-    }
-    std::size_t length = 0;
-    char32_t value = 0;
-    char32_t minimum = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2;
-        value = lead & 0x1F;
-        minimum = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3;
-        value = lead & 0x0F;
-        minimum = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4;
-        value = lead & 0x07;
-        minimum = 0x10000;
-    } else {
-        ++i;
-        return kReplacement;
-    }
-    if (i + length > text.size()) {
-        ++i;
-        return kReplacement;
-    }
-    for (std::size_t k = 1; k < length; ++k) {
-        const auto b = static_cast<unsigned char>(text[i + k]);
-        if (!IsContinuation(b)) {
-            ++i;
-            return kReplacement;
-        }
-        value = (value << 6) | (b & 0x3F);
-    }
-    if (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
-        ++i;
-        return kReplacement;
-    }
-    i += length;
-    return value;
-}
-
-void Encode(char32_t c, std::string& out) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
+    if (auto c = DecodeUtf8(text, i)) return *c;
+    ++i;
+    return kReplacement;
 }
 
 // In these blocks capital and small letters alternate; oddLower says whether the small letter
@@ -132,7 +71,7 @@ std::string ToUpperText(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
     std::size_t i = 0;
-    while (i < utf8.size()) Encode(ToUpperCodePoint(DecodeOne(utf8, i)), out);
+    while (i < utf8.size()) AppendUtf8(ToUpperCodePoint(DecodeOne(utf8, i)), out);
     return out;
 }
 
@@ -143,7 +82,7 @@ std::string ToUpperText(std::string_view utf8, std::string_view cultureName) {
     std::size_t i = 0;
     while (i < utf8.size()) {
         const char32_t c = DecodeOne(utf8, i);
-        Encode(dottedI && c == U'i' ? char32_t{0x130} : ToUpperCodePoint(c), out);
+        AppendUtf8(dottedI && c == U'i' ? char32_t{0x130} : ToUpperCodePoint(c), out);
     }
     return out;
 }
