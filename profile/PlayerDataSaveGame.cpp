@@ -12,6 +12,7 @@
 #include "profile/NumberText.h"
 #include "profile/PlayerData.h"
 #include "profile/PlayerPrefsCryp.h"
+#include "profile/Utf16.h"
 
 namespace vd {
 namespace {
@@ -241,11 +242,7 @@ void ExportRecord(const std::vector<AnyField>& fields, const Record* found, cons
 
 // A hostile save may hold huge texts; log lines get only their start, cut on a whole character.
 std::string Cut(const std::string& text) {
-    constexpr std::size_t kMax = 40;
-    if (text.size() <= kMax) return text;
-    std::size_t cut = kMax;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    return text.substr(0, cut) + "...";
+    return ShortenUtf8(text, 40);
 }
 
 std::string Describe(const SerializableDictionary::Value& value) {

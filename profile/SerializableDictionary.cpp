@@ -22,11 +22,7 @@ constexpr std::string_view kSeparators = "@%;";
 
 // A hostile text may hold huge records; the log gets only their start, cut on a whole character.
 std::string ForLog(std::string_view piece) {
-    constexpr std::size_t kMax = 80;
-    if (piece.size() <= kMax) return std::string(piece);
-    std::size_t cut = kMax;
-    while (cut > 0 && (static_cast<unsigned char>(piece[cut]) & 0xC0) == 0x80) --cut;
-    return std::string(piece.substr(0, cut)) + "...";
+    return ShortenUtf8(piece, 80);
 }
 
 void Append(std::string_view key, std::string_view text, char letter) {

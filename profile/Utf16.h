@@ -20,4 +20,8 @@ std::optional<char32_t> DecodeUtf8(std::string_view utf8, std::size_t& i);
 // Appends the UTF-8 form of a code point up to U+10FFFF.
 void AppendUtf8(char32_t c, std::string& out);
 
+// For log lines: the text when it has at most maxBytes bytes, else its start cut on a whole
+// character and followed by "...".
+std::string ShortenUtf8(std::string_view utf8, std::size_t maxBytes);
+
 }  // namespace vd
