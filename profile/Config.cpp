@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/math/Mathf.h"
 #include "engine/physics/Layers.h"
 #include "engine/scene/SceneManager.h"
 #include "profile/PlayerData.h"
@@ -17,12 +18,9 @@ int Saturate(std::int64_t value) {
     return static_cast<int>(value);
 }
 
+// Infinities count 0, as NaN does.
 int CeilToIntSaturating(float value) {
-    if (!std::isfinite(value)) return 0;
-    const float up = std::ceil(value);
-    if (up >= 2147483648.0f) return std::numeric_limits<int>::max();
-    if (up < -2147483648.0f) return std::numeric_limits<int>::min();
-    return static_cast<int>(up);
+    return std::isfinite(value) ? engine::Mathf::CeilToInt(value) : 0;
 }
 
 // A mask is looked up while its cache holds -1; a missing layer leaves 0 there for good.
