@@ -1,7 +1,6 @@
 #include "profile/CareerTable.h"
 
 #include <array>
-#include <charconv>
 
 #include "engine/core/Log.h"
 #include "profile/NumberText.h"
@@ -124,11 +123,9 @@ int CareerTable::LevelNumberOf(std::string_view name) {
     if (!name.starts_with(kLevelPrefix)) return 0;
     const std::string_view digits = name.substr(kLevelPrefix.size());
     // Only the canonical spelling: no sign, no leading zero, nothing after the number.
-    if (digits.empty() || digits.front() == '0') return 0;
-    int number = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    if (error != std::errc{} || end != digits.data() + digits.size()) return 0;
-    return number >= 1 && number <= kLevelCount ? number : 0;
+    if (digits.starts_with('0')) return 0;
+    const auto number = NumberText::ParseInt(digits);
+    return number && *number >= 1 && *number <= kLevelCount ? *number : 0;
 }
 
 const CareerLevelRow* CareerTable::FindRow(int levelNumber) {
