@@ -1,6 +1,5 @@
 #include "profile/RemoteConfig.h"
 
-#include <charconv>
 #include <string>
 #include <utility>
 
@@ -94,26 +93,13 @@ engine::WebRequestOptions RemoteConfig::DownloadOptions() {
 
 void RemoteConfig::Awake() { engine::DontDestroyOnLoad(gameObject()); }
 
-void RemoteConfig::Apply(const Values& v) {
-    mAdmobInterstitial = v.admobInterstitial;
-    mChartboostInterstitial = v.chartboostInterstitial;
-    mAdmobRewarded = v.admobRewarded;
-    mChartboostRewarded = v.chartboostRewarded;
-    mThirdRewarded = v.thirdRewarded;
-    mThirdNetworkEnabled = v.thirdNetworkEnabled;
-    mShowAdsTimePeriod = v.showAdsTimePeriod;
-    mRateUsEnabled = v.rateUsEnabled;
-}
-
 void RemoteConfig::Retreive(std::function<void(bool)> done, float timeOut) {
     if (mRetrieveOnce) {
-        Values defaults;
-        defaults.admobInterstitial = 100;
-        defaults.admobRewarded = 100;
-        defaults.thirdNetworkEnabled = 1;
-        defaults.showAdsTimePeriod = 40;
-        defaults.rateUsEnabled = 1;
-        Apply(defaults);
+        mValues = {.admobInterstitial = 100,
+                   .admobRewarded = 100,
+                   .thirdNetworkEnabled = 1,
+                   .showAdsTimePeriod = 40,
+                   .rateUsEnabled = 1};
         mToyotaGT86EnabledInMultiplayer = 1;
         mRetrieveOnce = false;
         if (done) mOnReady.push_back(done);
@@ -155,7 +141,7 @@ engine::Routine RemoteConfig::Download() {
     const std::string text = request->text();
     if (!text.empty()) {
         if (const auto values = Parse(text)) {
-            Apply(*values);
+            mValues = *values;
             mIsRetreived = true;
         } else {
             engine::Log::Warning("Remote configuration text does not read; values unchanged");

@@ -42,14 +42,14 @@ public:
 
     void Awake() override;
 
-    std::int32_t AdmobInterstitial() const { return mAdmobInterstitial; }
-    std::int32_t ChartboostInterstitial() const { return mChartboostInterstitial; }
-    std::int32_t AdmobRewarded() const { return mAdmobRewarded; }
-    std::int32_t ChartboostRewarded() const { return mChartboostRewarded; }
-    std::int32_t ThirdRewarded() const { return mThirdRewarded; }
-    bool ThirdNetworkEnabled() const { return mThirdNetworkEnabled != 0; }
-    float ShowAdsTimePeriod() const { return static_cast<float>(mShowAdsTimePeriod); }
-    bool RateUsEnabled() const { return mRateUsEnabled != 0; }
+    std::int32_t AdmobInterstitial() const { return mValues.admobInterstitial; }
+    std::int32_t ChartboostInterstitial() const { return mValues.chartboostInterstitial; }
+    std::int32_t AdmobRewarded() const { return mValues.admobRewarded; }
+    std::int32_t ChartboostRewarded() const { return mValues.chartboostRewarded; }
+    std::int32_t ThirdRewarded() const { return mValues.thirdRewarded; }
+    bool ThirdNetworkEnabled() const { return mValues.thirdNetworkEnabled != 0; }
+    float ShowAdsTimePeriod() const { return static_cast<float>(mValues.showAdsTimePeriod); }
+    bool RateUsEnabled() const { return mValues.rateUsEnabled != 0; }
     bool ToyotaGT86EnabledInMultiplayer() const { return mToyotaGT86EnabledInMultiplayer == 1; }
 
     // The first call in the process sets the defaults, starts the download and answers done
@@ -65,17 +65,10 @@ public:
 
 private:
     engine::Routine Download();
-    void Apply(const Values& values);
     void Finish(bool retrieved);
 
-    std::int32_t mAdmobInterstitial = 0;
-    std::int32_t mChartboostInterstitial = 0;
-    std::int32_t mAdmobRewarded = 0;
-    std::int32_t mChartboostRewarded = 0;
-    std::int32_t mThirdRewarded = 0;
-    std::int32_t mThirdNetworkEnabled = 0;
-    std::int32_t mShowAdsTimePeriod = 0;
-    std::int32_t mRateUsEnabled = 0;
+    // Before the first Retreive even the network switch reads off.
+    Values mValues{.thirdNetworkEnabled = 0};
     std::int32_t mToyotaGT86EnabledInMultiplayer = 0;
 
     std::vector<std::function<void(bool)>> mOnReady;
