@@ -167,20 +167,9 @@ void CarrierInfo::SetPrices(int aPrice, int aBonus, int aBonusTime) {
 }
 
 std::unique_ptr<CarrierInfo> CarrierInfo::GetClone() const {
-    std::unique_ptr<CarrierInfo> clone(new CarrierInfo());
-    clone->mKeys = mKeys;
-    clone->mIndex = mIndex;
-    clone->mType = mType;
-    clone->mTime = mTime;
-    clone->mCount = mCount;
-    clone->mDistance = mDistance;
-    clone->mLevelType = mLevelType;
-    clone->mTimeOfDayType = mTimeOfDayType;
-    clone->mWayType = mWayType;
-    clone->mPrice = mPrice;
-    clone->mBonus = mBonus;
-    clone->mBonusTime = mBonusTime;
-    clone->mPerformanceRating = mPerformanceRating;
+    std::unique_ptr<CarrierInfo> clone(new CarrierInfo(*this));
+    clone->mPrev = nullptr;
+    clone->mNext = nullptr;
     return clone;
 }
 

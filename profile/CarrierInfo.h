@@ -27,7 +27,6 @@ public:
         std::string sName, sDone, sDoneWithBonus, sCurrent, sScore;
     };
 
-    CarrierInfo(const CarrierInfo&) = delete;
     CarrierInfo& operator=(const CarrierInfo&) = delete;
 
     // None for an empty name. A registered name gives its record unchanged. A level number that
@@ -106,6 +105,8 @@ public:
 
 private:
     CarrierInfo() = default;
+    // Records are copied only by GetClone.
+    CarrierInfo(const CarrierInfo&) = default;
 
     Keys mKeys;
     CarrierInfo* mPrev = nullptr;
