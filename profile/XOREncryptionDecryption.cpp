@@ -5,6 +5,18 @@
 #include "profile/CipherSettings.h"
 
 namespace vd {
+namespace {
+
+// The nibble the symbol at `position` spells. Unknown symbols read as zero; a truncating
+// division keeps small negatives at 0. None when the symbol spells more than 15.
+std::optional<std::int32_t> NibbleAt(std::u16string_view data, std::size_t position) {
+    const int index = XOREncryptionDecryption::GetNFromB64(data[position]);
+    const int g = index < 0 ? 0 : (index - static_cast<int>(position % 4)) / 4;
+    if (g > 15) return std::nullopt;
+    return g;
+}
+
+}  // namespace
 
 std::optional<std::u16string> XOREncryptionDecryption::Encode(std::u16string_view data,
                                                               std::u16string_view key) {
@@ -38,26 +50,16 @@ std::optional<std::u16string> XOREncryptionDecryption::Decode(std::u16string_vie
     std::size_t k = 0;
     // Pairs of nibbles make a byte; an unpaired last symbol is dropped.
     for (std::size_t j = 0; j + 1 < data.size(); j += 2) {
-        std::int32_t nibbles[2];
-        for (std::size_t half = 0; half < 2; ++half) {
-            const std::size_t position = j + half;
-            const int index = GetNFromB64(data[position]);
-            // Unknown symbols read as zero; a truncating division keeps small negatives at 0.
-            const int g = index < 0 ? 0 : (index - static_cast<int>(position % 4)) / 4;
-            if (g > 15) return std::nullopt;
-            nibbles[half] = g;
-        }
-        const std::int32_t b = (nibbles[0] << 4) | nibbles[1];
+        const auto high = NibbleAt(data, j);
+        const auto low = NibbleAt(data, j + 1);
+        if (!high || !low) return std::nullopt;
+        const std::int32_t b = (*high << 4) | *low;
         const std::int32_t unit = static_cast<std::int32_t>(key[k]) ^ (b - keyLength);
         out.push_back(static_cast<char16_t>(static_cast<std::uint32_t>(unit) & 0xFFFFu));
         if (++k == key.size()) k = 0;
     }
     // A trailing symbol that cannot be decoded still fails the whole text.
-    if (data.size() % 2 == 1) {
-        const std::size_t position = data.size() - 1;
-        const int index = GetNFromB64(data[position]);
-        if (index >= 0 && (index - static_cast<int>(position % 4)) / 4 > 15) return std::nullopt;
-    }
+    if (data.size() % 2 == 1 && !NibbleAt(data, data.size() - 1)) return std::nullopt;
     return out;
 }
 
