@@ -67,21 +67,29 @@ T GetNumber(Cache<T> Caches::*member, std::string_view name, T defaultValue,
     return *value;
 }
 
-template <typename T>
-bool SetNumber(Cache<T> Caches::*member, std::string_view name, T value, const std::string& text,
-               std::string_view password) {
+// The enciphered text as stored, or none (logged) when it cannot be enciphered or stored.
+std::optional<std::string> Write(std::string_view name, std::string_view text,
+                                 std::string_view password, std::string_view cannotEncipher) {
     auto encrypted = Cryp::Encrypt(text, password);
     if (!encrypted) {
-        LogFailedWrite(name, "it cannot be enciphered");
-        return false;
+        LogFailedWrite(name, cannotEncipher);
+        return std::nullopt;
     }
     if (!engine::PlayerPrefs::Store().SetString(name, *encrypted)) {
         LogFailedWrite(name, "the preference store refused it");
-        return false;
+        return std::nullopt;
     }
+    return encrypted;
+}
+
+template <typename T>
+bool SetNumber(Cache<T> Caches::*member, std::string_view name, T value, const std::string& text,
+               std::string_view password) {
+    auto stored = Write(name, text, password, "it cannot be enciphered");
+    if (!stored) return false;
     (TheCaches().*member)
         .insert_or_assign(std::string(name),
-                          CachedNumber<T>{std::move(*encrypted), std::string(password), value});
+                          CachedNumber<T>{std::move(*stored), std::string(password), value});
     return true;
 }
 
@@ -126,8 +134,7 @@ bool PlayerPrefsCryp::SetLong(std::string_view name, std::int64_t value,
 
 std::string PlayerPrefsCryp::GetString(std::string_view name, std::string_view defaultValue,
                                        std::string_view password) {
-    engine::PreferenceStore& store = engine::PlayerPrefs::Store();
-    auto stored = store.FindString(name);
+    auto stored = engine::PlayerPrefs::Store().FindString(name);
     if (!stored) return std::string(defaultValue);
     auto text = Cryp::Decrypt(*stored, password, defaultValue);
     return text ? std::move(*text) : std::string(defaultValue);
@@ -135,17 +142,8 @@ std::string PlayerPrefsCryp::GetString(std::string_view name, std::string_view d
 
 bool PlayerPrefsCryp::SetString(std::string_view name, std::string_view value,
                                 std::string_view password) {
-    engine::PreferenceStore& store = engine::PlayerPrefs::Store();
-    auto encrypted = Cryp::Encrypt(value, password);
-    if (!encrypted) {
-        LogFailedWrite(name, "the text holds characters the cipher cannot carry");
-        return false;
-    }
-    if (!store.SetString(name, *encrypted)) {
-        LogFailedWrite(name, "the preference store refused it");
-        return false;
-    }
-    return true;
+    return Write(name, value, password, "the text holds characters the cipher cannot carry")
+        .has_value();
 }
 
 bool PlayerPrefsCryp::CanEncode(std::string_view value, std::string_view password) {
