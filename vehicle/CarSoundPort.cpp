@@ -28,9 +28,6 @@ void CarSoundPort::Play(engine::AudioSource* source) {
 void CarSoundPort::Stop(engine::AudioSource* source) {
     if (source) source->Stop();
 }
-void CarSoundPort::Remap(const engine::CloneMap& map, engine::Ref<engine::AudioSource>& source) {
-    map.Remap(source);
-}
 
 void CarSoundPort::SetEnvironmentSoundLevelReader(std::function<float()> reader) {
     EnvironmentReader() = std::move(reader);

@@ -2,9 +2,6 @@
 
 #include <functional>
 
-#include "engine/core/Component.h"
-#include "engine/core/Object.h"
-
 namespace engine {
 class AudioSource;
 }
@@ -23,8 +20,6 @@ struct CarSoundPort {
     static float Time(const engine::AudioSource* source);  // seconds played of the current clip
     static void Play(engine::AudioSource* source);
     static void Stop(engine::AudioSource* source);
-    // Points a copied car's handle at the copy's own source.
-    static void Remap(const engine::CloneMap& map, engine::Ref<engine::AudioSource>& source);
 
     // The environment's smoothed sound level that every in-race sound multiplies its volume by.
     // The environment manager installs its reader; without one the level reads 1.

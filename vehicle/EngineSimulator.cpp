@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
 #include "engine/time/Time.h"
@@ -43,10 +44,10 @@ void EngineSimulator::OnEnable() {
 }
 
 void EngineSimulator::OnCloned(const engine::CloneMap& map) {
-    CarSoundPort::Remap(map, GearChangeSound);
-    CarSoundPort::Remap(map, NitrousStartSound);
-    CarSoundPort::Remap(map, NitrousMiddleSound);
-    CarSoundPort::Remap(map, NitrousEndSound);
+    map.Remap(GearChangeSound);
+    map.Remap(NitrousStartSound);
+    map.Remap(NitrousMiddleSound);
+    map.Remap(NitrousEndSound);
 }
 
 float EngineSimulator::GetFinalRatio() const {
