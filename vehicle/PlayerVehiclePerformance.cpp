@@ -19,9 +19,6 @@ using engine::Mathf;
 
 namespace {
 
-// x moved toward t by the fraction k (at most all the way).
-float L(float x, float t, float k) { return x + Mathf::Clamp01(k) * (t - x); }
-
 bool UsableStep(float dT) { return dT >= 0.001f && Mathf::IsFinite(dT); }
 
 }  // namespace
@@ -143,20 +140,20 @@ void PlayerVehicleController::CalculateAcceleratioDatas(float dT, float longitud
     const bool nitro = UsingNitro();
 
     // Feel vector: a smoothed part and a speed-dependent jitter.
-    mLonAccData = L(mLonAccData, (1.0f + 0.01f * v) * a, 7.0f * dT);
-    mTotalSmoothAcceleration.x =
-        L(mTotalSmoothAcceleration.x, -(0.15f * la + 3.0f * mCurrentLateralSpeed), 12.0f * dT);
-    mTotalSmoothAcceleration.y = L(mTotalSmoothAcceleration.y, mLonAccData, 12.0f * dT);
-    mTotalSmoothAcceleration.z =
-        L(mTotalSmoothAcceleration.z, Mathf::Clamp(1.0f - 0.0003f * v, 0.9f, 1.0f), 12.0f * dT);
+    mLonAccData = Mathf::Lerp(mLonAccData, (1.0f + 0.01f * v) * a, 7.0f * dT);
+    mTotalSmoothAcceleration.x = Mathf::Lerp(
+        mTotalSmoothAcceleration.x, -(0.15f * la + 3.0f * mCurrentLateralSpeed), 12.0f * dT);
+    mTotalSmoothAcceleration.y = Mathf::Lerp(mTotalSmoothAcceleration.y, mLonAccData, 12.0f * dT);
+    mTotalSmoothAcceleration.z = Mathf::Lerp(
+        mTotalSmoothAcceleration.z, Mathf::Clamp(1.0f - 0.0003f * v, 0.9f, 1.0f), 12.0f * dT);
     const float r1 = engine::Random::Range(-10.0f, 10.0f);
     const float r2 = engine::Random::Range(-10.0f, 10.0f);
     float f = (200.0f / v + 3.0f) * dT;
     if (nitro) f *= 4.0f;
     f = Mathf::Clamp01(f);
-    mTotalNoiseAcceleration.x = L(mTotalNoiseAcceleration.x, 0.006f * r1 * v, f);
-    mTotalNoiseAcceleration.y = L(mTotalNoiseAcceleration.y, 0.006f * r2 * v, f);
-    mTotalNoiseAcceleration.z = L(mTotalNoiseAcceleration.z, 0.0f, f);
+    mTotalNoiseAcceleration.x = Mathf::Lerp(mTotalNoiseAcceleration.x, 0.006f * r1 * v, f);
+    mTotalNoiseAcceleration.y = Mathf::Lerp(mTotalNoiseAcceleration.y, 0.006f * r2 * v, f);
+    mTotalNoiseAcceleration.z = Mathf::Lerp(mTotalNoiseAcceleration.z, 0.0f, f);
     mTotalAcceleration = mTotalSmoothAcceleration + mTotalNoiseAcceleration;
 
     CameraFollowData::CBack& back = mCameraFollowData.Back;
@@ -168,25 +165,25 @@ void PlayerVehicleController::CalculateAcceleratioDatas(float dT, float longitud
 
     if ((b > 0.01f || mCrashCameraSlideTimer.IsRunning()) && u >= Conf::MinSpeedMs + 0.1f) {
         // Braking or sliding after a knock.
-        if (c == 2) back.CameraTilt = L(back.CameraTilt, 5.0f, 3.0f * dT);
-        inside.CameraFOV = L(inside.CameraFOV, d + 61.0f, 2.0f * dT);
-        back.CameraFOV = L(back.CameraFOV, d + 60.0f, 2.0f * dT);
+        if (c == 2) back.CameraTilt = Mathf::Lerp(back.CameraTilt, 5.0f, 3.0f * dT);
+        inside.CameraFOV = Mathf::Lerp(inside.CameraFOV, d + 61.0f, 2.0f * dT);
+        back.CameraFOV = Mathf::Lerp(back.CameraFOV, d + 60.0f, 2.0f * dT);
         if (b > 0.01f) {
-            back.CameraHeight = L(back.CameraHeight, 0.1f * b, 3.0f * dT);
-            back.CameraFar = L(back.CameraFar, 0.0285f * d + 0.7f * b, 5.0f * dT);
-            inside.CameraFar = L(inside.CameraFar, 0.0065f * d + 0.055f * b, 10.0f * dT);
+            back.CameraHeight = Mathf::Lerp(back.CameraHeight, 0.1f * b, 3.0f * dT);
+            back.CameraFar = Mathf::Lerp(back.CameraFar, 0.0285f * d + 0.7f * b, 5.0f * dT);
+            inside.CameraFar = Mathf::Lerp(inside.CameraFar, 0.0065f * d + 0.055f * b, 10.0f * dT);
             const float t = 0.006f * (u - Conf::MinSpeedMs) + 1.2f * b;
-            top.CameraFar = L(top.CameraFar, t, 5.0f * dT);
-            top.CameraTilt = L(top.CameraTilt, 1.7f * t, 10.0f * dT);
+            top.CameraFar = Mathf::Lerp(top.CameraFar, t, 5.0f * dT);
+            top.CameraTilt = Mathf::Lerp(top.CameraTilt, 1.7f * t, 10.0f * dT);
             top.CameraHeight = -7.0f * back.CameraHeight;
         } else {
             const float s = 0.5f * mSmallCrashMagnitude;
-            back.CameraFar = L(back.CameraFar, 0.0285f * d + 0.7f * s, 12.5f * dT);
-            back.CameraHeight = L(back.CameraHeight, 0.1f * s, 7.5f * dT);
-            inside.CameraFar = L(inside.CameraFar, 0.0065f * d + 0.055f * s, 10.0f * dT);
+            back.CameraFar = Mathf::Lerp(back.CameraFar, 0.0285f * d + 0.7f * s, 12.5f * dT);
+            back.CameraHeight = Mathf::Lerp(back.CameraHeight, 0.1f * s, 7.5f * dT);
+            inside.CameraFar = Mathf::Lerp(inside.CameraFar, 0.0065f * d + 0.055f * s, 10.0f * dT);
             const float t = 0.006f * (u - Conf::MinSpeedMs) + 1.2f * s;
-            top.CameraFar = L(top.CameraFar, t, 15.0f * dT);
-            top.CameraTilt = L(top.CameraTilt, 1.7f * t, 15.0f * dT);
+            top.CameraFar = Mathf::Lerp(top.CameraFar, t, 15.0f * dT);
+            top.CameraTilt = Mathf::Lerp(top.CameraTilt, 1.7f * t, 15.0f * dT);
             top.CameraHeight = -6.0f * back.CameraHeight;
         }
     } else if (mCurrentGear >= 2) {
@@ -203,52 +200,54 @@ void PlayerVehicleController::CalculateAcceleratioDatas(float dT, float longitud
                 shakeX = engine::Random::Range(-range, range);
                 shakeY = engine::Random::Range(-range, range);
             }
-            back.CameraFar = L(back.CameraFar, 0.03f * d - 0.15f, 2.0f * dT);
-            back.CameraTilt = L(back.CameraTilt, c == 2 ? -2.0f : 0.0f, 3.0f * dT);
-            back.CameraFOV = L(back.CameraFOV, d + 75.0f, 2.0f * dT);
-            back.CameraHeight = L(back.CameraHeight, c == 2 ? -0.1f : 0.0f, 3.0f * dT);
-            inside.CameraFar = L(inside.CameraFar, 0.0065f * d + 0.0005f, 3.0f * dT);
-            inside.CameraFOV = L(inside.CameraFOV, d + 67.0f, 3.0f * dT);
-            top.CameraFar = L(top.CameraFar, 0.003f * (u - Conf::MinSpeedMs) - 1.0f, 3.0f * dT);
-            top.CameraTilt = L(top.CameraTilt, -0.5f, 3.0f * dT);
+            back.CameraFar = Mathf::Lerp(back.CameraFar, 0.03f * d - 0.15f, 2.0f * dT);
+            back.CameraTilt = Mathf::Lerp(back.CameraTilt, c == 2 ? -2.0f : 0.0f, 3.0f * dT);
+            back.CameraFOV = Mathf::Lerp(back.CameraFOV, d + 75.0f, 2.0f * dT);
+            back.CameraHeight = Mathf::Lerp(back.CameraHeight, c == 2 ? -0.1f : 0.0f, 3.0f * dT);
+            inside.CameraFar = Mathf::Lerp(inside.CameraFar, 0.0065f * d + 0.0005f, 3.0f * dT);
+            inside.CameraFOV = Mathf::Lerp(inside.CameraFOV, d + 67.0f, 3.0f * dT);
+            top.CameraFar =
+                Mathf::Lerp(top.CameraFar, 0.003f * (u - Conf::MinSpeedMs) - 1.0f, 3.0f * dT);
+            top.CameraTilt = Mathf::Lerp(top.CameraTilt, -0.5f, 3.0f * dT);
             top.CameraHeight = -6.0f * back.CameraHeight;
         } else {
             const float w = mInputThrottle > 0.01f ? mInputThrottle : 0.0f;
-            back.CameraFar = L(back.CameraFar, 0.044f * d - 0.6f * w, 2.0f * dT);
-            back.CameraTilt = L(back.CameraTilt, w > 0.0f ? -1.5f : 0.0f, 3.0f * dT);
-            back.CameraFOV = L(back.CameraFOV, d + 60.0f, 2.0f * dT);
-            back.CameraHeight = L(back.CameraHeight, 0.0f, 3.0f * dT);
-            inside.CameraFar = L(inside.CameraFar, 0.0065f * d - 0.02f * w, 3.0f * dT);
-            inside.CameraFOV = L(inside.CameraFOV, d + 61.0f, 3.0f * dT);
+            back.CameraFar = Mathf::Lerp(back.CameraFar, 0.044f * d - 0.6f * w, 2.0f * dT);
+            back.CameraTilt = Mathf::Lerp(back.CameraTilt, w > 0.0f ? -1.5f : 0.0f, 3.0f * dT);
+            back.CameraFOV = Mathf::Lerp(back.CameraFOV, d + 60.0f, 2.0f * dT);
+            back.CameraHeight = Mathf::Lerp(back.CameraHeight, 0.0f, 3.0f * dT);
+            inside.CameraFar = Mathf::Lerp(inside.CameraFar, 0.0065f * d - 0.02f * w, 3.0f * dT);
+            inside.CameraFOV = Mathf::Lerp(inside.CameraFOV, d + 61.0f, 3.0f * dT);
             top.CameraFar =
-                L(top.CameraFar, 0.003f * (u - Conf::MinSpeedMs) - 0.4f * w, 3.0f * dT);
-            top.CameraTilt = L(top.CameraTilt, w > 0.0f ? -0.5f : 0.0f, 3.0f * dT);
+                Mathf::Lerp(top.CameraFar, 0.003f * (u - Conf::MinSpeedMs) - 0.4f * w, 3.0f * dT);
+            top.CameraTilt = Mathf::Lerp(top.CameraTilt, w > 0.0f ? -0.5f : 0.0f, 3.0f * dT);
             top.CameraHeight = -6.0f * back.CameraHeight;
         }
     } else {
         // Neutral or reverse requested.
-        back.CameraFar = L(back.CameraFar, 0.0f, 3.0f * dT);
-        back.CameraTilt = L(back.CameraTilt, 0.0f, 3.0f * dT);
-        back.CameraFOV = L(back.CameraFOV, 61.0f, 2.0f * dT);
-        back.CameraHeight = L(back.CameraHeight, 0.0f, 3.0f * dT);
-        top.CameraFar = L(L(back.CameraFar, 0.0f, 3.0f * dT), 0.0f, 3.0f * dT);
-        top.CameraTilt = L(L(back.CameraTilt, 0.0f, 3.0f * dT), 0.0f, 3.0f * dT);
+        back.CameraFar = Mathf::Lerp(back.CameraFar, 0.0f, 3.0f * dT);
+        back.CameraTilt = Mathf::Lerp(back.CameraTilt, 0.0f, 3.0f * dT);
+        back.CameraFOV = Mathf::Lerp(back.CameraFOV, 61.0f, 2.0f * dT);
+        back.CameraHeight = Mathf::Lerp(back.CameraHeight, 0.0f, 3.0f * dT);
+        top.CameraFar = Mathf::Lerp(Mathf::Lerp(back.CameraFar, 0.0f, 3.0f * dT), 0.0f, 3.0f * dT);
+        top.CameraTilt =
+            Mathf::Lerp(Mathf::Lerp(back.CameraTilt, 0.0f, 3.0f * dT), 0.0f, 3.0f * dT);
         top.CameraHeight = -6.0f * back.CameraHeight;
     }
 
-    back.CameraStrafe = L(back.CameraStrafe,
-                          0.00819f * Mathf::Clamp(la, -100.0f, 100.0f) + 0.05f * mCurrentLateralSpeed,
-                          5.0f * dT);
+    back.CameraStrafe = Mathf::Lerp(
+        back.CameraStrafe,
+        0.00819f * Mathf::Clamp(la, -100.0f, 100.0f) + 0.05f * mCurrentLateralSpeed, 5.0f * dT);
 
     engine::Vector3& shake = mCameraFollowData.Shake;
     if (hasShake) {
-        shake.x = L(shake.x, shakeX, shakeRate * dT);
-        shake.y = L(shake.y, shakeY, shakeRate * dT);
-        shake.z = L(shake.z, 0.0f, shakeRate * dT);
+        shake.x = Mathf::Lerp(shake.x, shakeX, shakeRate * dT);
+        shake.y = Mathf::Lerp(shake.y, shakeY, shakeRate * dT);
+        shake.z = Mathf::Lerp(shake.z, 0.0f, shakeRate * dT);
     } else if (!nitro) {
-        shake.x = L(shake.x, 0.0f, 10.0f * dT);
-        shake.y = L(shake.y, 0.0f, 10.0f * dT);
-        shake.z = L(shake.z, 0.0f, 10.0f * dT);
+        shake.x = Mathf::Lerp(shake.x, 0.0f, 10.0f * dT);
+        shake.y = Mathf::Lerp(shake.y, 0.0f, 10.0f * dT);
+        shake.z = Mathf::Lerp(shake.z, 0.0f, 10.0f * dT);
     }
 }
 
