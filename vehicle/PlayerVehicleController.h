@@ -270,6 +270,7 @@ private:
     void TurnYawTowards(float targetYaw, float maxDegrees);
     void SetParticlesActive(engine::Transform* particles, bool active);
     void PerformanceTestStep(float h);
+    void SettleForTest(float seconds, float h);
 
     // Companions (looked up on creation; the engine, wheels and set-up are required).
     EngineSimulator* Engine() const { return mEngineSimulator.get(); }

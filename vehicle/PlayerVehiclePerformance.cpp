@@ -31,21 +31,25 @@ void PlayerVehicleController::PerformanceTestStep(float h) {
     MovementSimulation(h, a, true);
 }
 
-VehiclePerformanceData PlayerVehicleController::PerformanceSimulation(float dT, float maxSeconds) {
-    VehiclePerformanceData data;
-    // A test without a usable step or a finite length would never end or mean nothing.
-    if (!UsableStep(dT) || !Mathf::IsFinite(maxSeconds)) return data;
-    if (!Engine() || !Wheels() || !Setup()) return data;
-
+// Both tests start alike: automatic, out of the pre-race mode, braked on the race floor for a
+// while in steps of h.
+void PlayerVehicleController::SettleForTest(float seconds, float h) {
     Wheels()->mWheelRadius = Setup()->WheelRadius;
     SetAutomaticTransmission(true);
     mAwakeMode = false;
     mCurrentSpeedMs = Conf::MinSpeedMs;
     SetBrake(1.0f);
     SetThrottle(0.0f);
+    for (float settled = 0.0f; settled < seconds; settled += h) PerformanceTestStep(h);
+}
 
-    // Settle on the floor.
-    for (float settled = 0.0f; settled < 1.0f; settled += 10.0f * dT) PerformanceTestStep(10.0f * dT);
+VehiclePerformanceData PlayerVehicleController::PerformanceSimulation(float dT, float maxSeconds) {
+    VehiclePerformanceData data;
+    // A test without a usable step or a finite length would never end or mean nothing.
+    if (!UsableStep(dT) || !Mathf::IsFinite(maxSeconds)) return data;
+    if (!Engine() || !Wheels() || !Setup()) return data;
+
+    SettleForTest(1.0f, 10.0f * dT);
 
     SetBrake(0.0f);
     SetThrottle(1.0f);
@@ -86,13 +90,7 @@ VehiclePerformanceData PlayerVehicleController::CarrierPerformanceSimulation(flo
     if (!UsableStep(dT)) return data;
     if (!Engine() || !Wheels() || !Setup() || !mTransform) return data;
 
-    Wheels()->mWheelRadius = Setup()->WheelRadius;
-    SetAutomaticTransmission(true);
-    mAwakeMode = false;
-    mCurrentSpeedMs = Conf::MinSpeedMs;
-    SetBrake(1.0f);
-    SetThrottle(0.0f);
-    for (float settled = 0.0f; settled < 5.0f; settled += 5.0f * dT) PerformanceTestStep(5.0f * dT);
+    SettleForTest(5.0f, 5.0f * dT);
 
     // Every distance but the last, 20,000 m, which also waits for all the others.
     const std::span<const DistanceMark> kMarks(kDistanceMarks.data(), kDistanceMarks.size() - 1);
