@@ -142,7 +142,6 @@ void PlayerVehicleController::Start() {
         for (auto* source : {&SmallCrashSound, &BigCrashSound, &ScrapeSound, &InterriorSound,
                              &OvertakeSound, &HornaSound})
             source->reset();
-        mSoundsDropped = true;
     } else {
         mSoundEffectVolume = soundLevel;
     }
@@ -320,7 +319,6 @@ void PlayerVehicleController::SetAutomaticTransmission(bool on) {
 
 void PlayerVehicleController::SetSelector(bool on) {
     if (IPlayerVehicleLights* lights = Lights()) lights->SetSelector(on);
-    mSelector = on;
     engine::AudioSource* horn = HornaSound.get();
     if (!horn) return;
     if (on) {

@@ -5,7 +5,6 @@
 
 #include "core/CoroutineThread.h"
 #include "core/DelayedInvoke.h"
-#include "core/ZorvOnDelayTimer.h"
 #include "core/ZorvREdge.h"
 #include "core/ZorvSmoothDamp.h"
 #include "core/ZorvSmoothDampAngle.h"
@@ -307,7 +306,6 @@ private:
     bool mIncGearReq = false;
     bool mDecGearReq = false;
     bool mAutoShiftGearFromThrottleAndBrake = false;
-    bool mSelector = false;
 
     int mCurrentGear = 1;
 
@@ -333,16 +331,10 @@ private:
     int mTotalOvertake = 0;
     float mMaxReachedSpeed = 0.0f;
     bool mNitroUsed = false;
-    float mOldLateralPos = 0.0f;
-    ZorvOnDelayTimer mOnDelayCrahsedTimer{0.8f};
-    ZorvREdge mOverTakingRedge;
-    ZorvREdge mRightOverTakingRedge;
 
     // Contacts.
     float mEngagedModeExternalFriction = 0.0f;
     float mEngagedModeExternalMass = 0.0f;
-    float mStickyEngage = 0.0f;
-    float mLateralStick = 0.0f;
     bool mResetSmallCrash = true;
     bool mScraping = false;
     float mSmallCrashMagnitude = 0.0f;
@@ -356,7 +348,6 @@ private:
     engine::Vector3 mTotalAcceleration{0.0f, 0.0f, 0.0f};
     engine::Vector3 mTotalNoiseAcceleration{0.0f, 0.0f, 0.0f};
     float mLonAccData = 0.0f;
-    ZorvTimer mCrashShakeCameraTimer{0.1f, "CrashShakeCameraTimer", true};
     ZorvTimer mCrashCameraSlideTimer{0.1f, "CrashSlideCameraTimer", true};
 
     // Mode flags.
@@ -365,7 +356,6 @@ private:
     bool mPasuedState = false;
     bool mPausedStateMinimumSpeed = false;
     float mSoundEffectVolume = 0.0f;
-    bool mSoundsDropped = false;
     bool mBrokenTemplateLogged = false;
 
     // Size (m).
@@ -375,7 +365,6 @@ private:
     ZorvSmoothDamp mDamperSoftSteer;
     ZorvSmoothDamp mDamperSteeringWheelInput;
     ZorvSmoothDampAngle mDamperSteerRotation;
-    ZorvSmoothDampAngle mDamperSteerRotation2;  // not used
     ZorvREdge mGearChangeRedge;
     DelayedInvoke mMirrorTurnOff;
 
