@@ -6,30 +6,9 @@
 namespace vd {
 
 void CarTemplateData::ApplyTo(EngineSimulator& e) const {
-    e.GearRatio = engine.GearRatio;
-    e.FinalGearRatio = engine.FinalGearRatio;
+    static_cast<EngineFigures&>(e) = engine;
     // A car shows its own final drive until a record says otherwise (a fresh record holds 5).
     e.FinalGearRatioShortness = 5;
-    e.GearChangeTime = engine.GearChangeTime;
-    e.MinEngineRPM = engine.MinEngineRPM;
-    e.MaxEngineRPM = engine.MaxEngineRPM;
-    e.EngineTorqueCurve = engine.EngineTorqueCurve;
-    e.TorqueCurve500 = engine.TorqueCurve500;
-    e.TorqueCoefficient = engine.TorqueCoefficient;
-    e.EngineToWheelTorqueLoseRatio = engine.EngineToWheelTorqueLoseRatio;
-    e.EngineFriction = engine.EngineFriction;
-    e.EngineInertia = engine.EngineInertia;
-    e.NitroConstant = engine.NitroConstant;
-    e.RedLineRPM = engine.RedLineRPM;
-    e.MaxGaugeRPM = engine.MaxGaugeRPM;
-    e.PowerRPM = engine.PowerRPM;
-    e.TorqueRPM = engine.TorqueRPM;
-    e.EngineType = engine.EngineType;
-    e.EngineCylinder = engine.EngineCylinder;
-    e.EngineSize = engine.EngineSize;
-    e.EngineCylinderType = engine.EngineCylinderType;
-    e.EngineCylinderCount = engine.EngineCylinderCount;
-    e.IsTurbo = engine.IsTurbo;
     // The garage figures exist from creation, before any record is loaded.
     e.ApplyAdditionalPower(0.0f);
 }

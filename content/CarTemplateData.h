@@ -1,7 +1,8 @@
 #pragma once
 
 #include <string>
-#include <vector>
+
+#include "vehicle/EngineFigures.h"
 
 namespace vd {
 
@@ -13,26 +14,7 @@ class PlayerVehicleSetup;
 struct CarTemplateData {
     std::string Name;  // catalogue name; also the file name
 
-    struct Engine {
-        std::vector<float> GearRatio;  // 0 reverse (negative), 1 neutral (0), 2 first, ...
-        float FinalGearRatio = 0.0f;
-        float GearChangeTime = 0.2f;
-        float MinEngineRPM = 1000.0f;
-        float MaxEngineRPM = 3000.0f;
-        std::vector<float> EngineTorqueCurve;  // N·m every 1000 rpm (or 500), from 0 rpm
-        bool TorqueCurve500 = false;
-        float TorqueCoefficient = 2.0f;
-        float EngineToWheelTorqueLoseRatio = 0.9f;
-        float EngineFriction = 0.2f;
-        float EngineInertia = 0.5f;
-        float NitroConstant = 1.5f;
-        float RedLineRPM = 0.0f;
-        float MaxGaugeRPM = 0.0f;
-        std::string PowerRPM, TorqueRPM, EngineType, EngineCylinder, EngineSize;
-        int EngineCylinderType = 0;
-        int EngineCylinderCount = 0;
-        bool IsTurbo = false;
-    } engine;
+    EngineFigures engine;  // what the engine simulation runs on
 
     struct Setup {
         float StandartBrakeForce = 200.0f;

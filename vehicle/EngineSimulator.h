@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "vehicle/CarEvent.h"
 #include "vehicle/EAutomaticGearMode.h"
+#include "vehicle/EngineFigures.h"
 
 namespace engine {
 class AudioSource;
@@ -21,7 +22,7 @@ namespace vd {
 // burns nitro. Gear indices follow GearRatio: 0 reverse, 1 neutral, 2 first, 3 second ...
 // The lane model calls Simulate once per step with the frame time in real seconds
 // (frame time / Config::Game::TimeScale).
-class EngineSimulator : public engine::Behaviour {
+class EngineSimulator : public engine::Behaviour, public EngineFigures {
 public:
     static constexpr float kRpmPerRadPerSecond = 9.5493f;  // rpm / 9.5493 = rad/s
     static constexpr float kHorsepowerDivisor = 7120.4785f;  // hp = N·m × rpm / 7120.4785
@@ -33,21 +34,9 @@ public:
     EngineSimulator() = default;
     EngineSimulator(const EngineSimulator& other) = default;
 
-    // --- Template values ---
-    std::vector<float> GearRatio;  // per gear index; forward gears = size − 2
-    float FinalGearRatio = 0.0f;
+    // --- Template values (the car file's figures are the EngineFigures base) ---
     int FinalGearRatioShortness = 2;  // 0 shortest (×1.30) .. 5 own ratio .. 10 longest (×0.70)
-    float GearChangeTime = 0.2f;      // s of revolution change after an upshift
-    float MaxEngineRPM = 3000.0f;
-    float MinEngineRPM = 1000.0f;
-    std::vector<float> EngineTorqueCurve;  // N·m at 0, 1, 2 ... thousand rpm (or every 500)
-    bool TorqueCurve500 = false;
-    float TorqueCoefficient = 2.0f;  // simulation only; the garage figures leave it out
-    float EngineToWheelTorqueLoseRatio = 0.9f;
-    float EngineFriction = 0.2f;
-    float EngineInertia = 0.5f;
-    float NitroConstant = 1.5f;
-    float mNitroLevel = 100.0f;  // 0..100
+    float mNitroLevel = 100.0f;       // 0..100
 
     engine::Ref<engine::AudioSource> GearChangeSound;
     float GearChangeSoundVolume = 1.0f;
@@ -58,12 +47,6 @@ public:
     float NitrousMiddleSoundVolume = 1.0f;
     float NitrousEndSoundVolume = 1.0f;
 
-    float MaxGaugeRPM = 0.0f;
-    float RedLineRPM = 0.0f;
-    std::string TorqueRPM, PowerRPM, EngineType, EngineCylinder, EngineSize;
-    int EngineCylinderType = 0;
-    int EngineCylinderCount = 0;
-    bool IsTurbo = false;
     float AdditionalPower = 0.0f;   // hp of the engine upgrade
     float AdditionalTorque = 0.0f;  // N·m that adds AdditionalPower at the power peak
 
