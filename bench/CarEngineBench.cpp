@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineFixture.h"
 #include "vehicle/EngineSimulator.h"
+#include "vehicle/WheelController.h"
 
 namespace {
 
@@ -22,8 +23,8 @@ void BM_CarEngineStep(benchmark::State& state) {
     e->mAutomaticTransmission = true;
     e->SetGear(2, false, true);
     e->mInputThrottle = 1.0f;
-    const float lowest = vd::CarTemplateLoader::WheelRpm(11.111f, loaded.data->setup.WheelRadius);
-    const float highest = vd::CarTemplateLoader::WheelRpm(85.0f, loaded.data->setup.WheelRadius);
+    const float lowest = vd::WheelController::Rpm(11.111f, loaded.data->setup.WheelRadius);
+    const float highest = vd::WheelController::Rpm(85.0f, loaded.data->setup.WheelRadius);
     float wheel = lowest;
     for (auto _ : state) {
         benchmark::DoNotOptimize(e->Simulate(1.0f / 60.0f, wheel, false));

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "profile/CarCatalogue.h"
+#include "vehicle/WheelController.h"
 
 namespace vd {
 namespace {
@@ -195,21 +196,7 @@ constexpr float kResetSecondGearKmh = 61.2f;  // the pre-race floor: a reset kee
 constexpr int kShortestDrive = 0;
 constexpr int kLongestDrive = 10;
 
-float FinalRatioAt(const CarTemplateData& d, int shortness) {
-    return d.engine.FinalGearRatio * ((5 - shortness) * 0.06f + 1.0f);
-}
-
 }  // namespace
-
-float CarTemplateLoader::WheelRpm(float speedMs, float wheelRadius) {
-    return speedMs / (wheelRadius * 6.28f) * 60.0f;
-}
-
-float CarTemplateLoader::EngineRpmAt(const CarTemplateData& data, int gear, float speedKmh) {
-    if (gear < 0 || gear >= static_cast<int>(data.engine.GearRatio.size())) return 0.0f;
-    return WheelRpm(speedKmh / 3.6f, data.setup.WheelRadius) * data.engine.GearRatio[static_cast<std::size_t>(gear)] *
-           FinalRatioAt(data, 5);
-}
 
 std::vector<std::string> CarTemplateLoader::Validate(const CarTemplateData& d, std::string_view fileName) {
     std::vector<std::string> errors;
@@ -327,9 +314,9 @@ std::vector<std::string> CarTemplateLoader::Validate(const CarTemplateData& d, s
         };
         for (const Reset& reset : {Reset{2, kResetFirstGearKmh, "engine.GearRatio[2]"},
                                    Reset{3, kResetSecondGearKmh, "engine.GearRatio[3]"}}) {
-            const float wheel = WheelRpm(reset.kmh / 3.6f, s.WheelRadius);
+            const float wheel = WheelController::Rpm(reset.kmh / 3.6f, s.WheelRadius);
             for (int shortness : {kShortestDrive, kLongestDrive}) {
-                const float rpm = wheel * g[static_cast<std::size_t>(reset.gear)] * FinalRatioAt(d, shortness);
+                const float rpm = wheel * g[static_cast<std::size_t>(reset.gear)] * e.FinalRatio(shortness);
                 if (!(rpm >= e.MinEngineRPM && rpm <= e.MaxEngineRPM - 50.0f))
                     c.Fault(reset.field, "at " + Num(reset.kmh) + " km/h with final-drive setting " +
                                              std::to_string(shortness) + " the engine turns " + Num(rpm) +

@@ -38,11 +38,6 @@ public:
 
     // The folder of the car files: <content folder>/cars.
     static std::filesystem::path DefaultCarsFolder();
-
-    // Wheel rpm for a speed and wheel radius, as the car's wheels compute it.
-    static float WheelRpm(float speedMs, float wheelRadius);
-    // Engine rpm in a gear at a speed, the final drive at the neutral shortness (5).
-    static float EngineRpmAt(const CarTemplateData& data, int gear, float speedKmh);
 };
 
 }  // namespace vd

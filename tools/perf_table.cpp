@@ -25,6 +25,7 @@
 #include "vehicle/PlayerVehicleController.h"
 #include "vehicle/PlayerVehicleSetup.h"
 #include "vehicle/VehiclePerformanceRating.h"
+#include "vehicle/WheelController.h"
 
 namespace {
 
@@ -41,8 +42,7 @@ void Trace(const vd::CarTemplateData& data) {
     const float m = data.setup.Mass;
     float v = 11.111f;
     for (int i = 0; i <= 6000; ++i) {
-        const float wheelRpm = v / (r * 6.28f) * 60.0f;
-        const float torque = engineSim->Simulate(dt, wheelRpm, true);
+        const float torque = engineSim->Simulate(dt, vd::WheelController::Rpm(v, r), true);
         const float drive = engineSim->ClutchEffect() ? 0.0f : (torque / r - (18.0f * f * v + f * v * v)) / m;
         v += dt * drive;
         if (i % 100 == 0)

@@ -26,6 +26,11 @@ struct EngineFigures {
     int EngineCylinderType = 0;
     int EngineCylinderCount = 0;
     bool IsTurbo = false;
+
+    // The final drive at a garage setting: 0 shortest (×1.30) .. 5 own ratio .. 10 longest.
+    float FinalRatio(int shortness) const {
+        return FinalGearRatio * ((5 - shortness) * 0.06f + 1.0f);
+    }
 };
 
 }  // namespace vd

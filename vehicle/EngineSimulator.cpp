@@ -51,7 +51,7 @@ void EngineSimulator::OnCloned(const engine::CloneMap& map) {
 }
 
 float EngineSimulator::GetFinalRatio() const {
-    return FinalGearRatio * ((5 - FinalGearRatioShortness) * 0.06f + 1.0f);
+    return FinalRatio(FinalGearRatioShortness);
 }
 
 float EngineSimulator::GetEngineTorqeAtRMP(float rpm) const {

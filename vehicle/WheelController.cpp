@@ -7,7 +7,7 @@ namespace vd {
 
 void WheelController::Simulate(float dt, float aVehicleSpeedMS, float aSteerAngle,
                                bool simulateOnly) {
-    mWheelRPM = aVehicleSpeedMS / (mWheelRadius * 6.28f) * 60.0f;
+    mWheelRPM = Rpm(aVehicleSpeedMS, mWheelRadius);
     mWheelRotation += mWheelRPM * 60.0f * dt;
     if (simulateOnly) return;
     if (FrontLeftAxis && FrontRightAxis) {

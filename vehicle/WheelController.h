@@ -25,8 +25,13 @@ public:
     engine::Ref<engine::Transform> FrontLeftAxis, FrontRightAxis, RearLeftAxis, RearRightAxis;
     float mWheelRotation = 0.0f;  // accumulated spin, degrees
 
-    // rpm = speed / (radius x 6.28) x 60; the spin grows by rpm x 60 x dt degrees. A
-    // simulate-only step (performance test) leaves the wheel nodes alone.
+    // Wheel revolutions per minute at a speed (m/s): speed / (radius x 6.28) x 60.
+    static float Rpm(float speedMs, float wheelRadius) {
+        return speedMs / (wheelRadius * 6.28f) * 60.0f;
+    }
+
+    // The spin grows by rpm x 60 x dt degrees. A simulate-only step (performance test) leaves
+    // the wheel nodes alone.
     void Simulate(float dt, float aVehicleSpeedMS, float aSteerAngle, bool simulateOnly);
     // The skid-mark and squeal decision of a frame (marks are not drawn yet).
     void HandleWheelSkidmarks2(float dt, float aSpeedMs, float throttle, float brake,

@@ -26,6 +26,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/UILabel.h"
 #include "vehicle/PlayerVehicleSetup.h"
+#include "vehicle/WheelController.h"
 
 namespace vd {
 namespace {
@@ -176,7 +177,7 @@ TEST(CarTemplateLoader, EveryCarPullsCleanlyInBothResetGears) {
                 e->SetGear(gear, false, true);
                 e->mInputThrottle = 1.0f;
                 const float torque =
-                    e->Simulate(0.01f, CarTemplateLoader::WheelRpm(kmh / 3.6f, data.setup.WheelRadius), false);
+                    e->Simulate(0.01f, WheelController::Rpm(kmh / 3.6f, data.setup.WheelRadius), false);
                 SCOPED_TRACE(name + " gear " + std::to_string(gear) + " setting " + std::to_string(shortness));
                 EXPECT_GE(e->RPM(), data.engine.MinEngineRPM);
                 EXPECT_LE(e->RPM(), data.engine.MaxEngineRPM - 50.0f);
