@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "profile/CarCatalogue.h"
+#include "vehicle/PlayerVehicleSetup.h"
 #include "vehicle/WheelController.h"
 
 namespace vd {
@@ -193,8 +194,6 @@ private:
 
 constexpr float kResetFirstGearKmh = 40.0f;   // the speed floor: a reset with speed
 constexpr float kResetSecondGearKmh = 61.2f;  // the pre-race floor: a reset keeping speed
-constexpr int kShortestDrive = 0;
-constexpr int kLongestDrive = 10;
 
 }  // namespace
 
@@ -315,7 +314,8 @@ std::vector<std::string> CarTemplateLoader::Validate(const CarTemplateData& d, s
         for (const Reset& reset : {Reset{2, kResetFirstGearKmh, "engine.GearRatio[2]"},
                                    Reset{3, kResetSecondGearKmh, "engine.GearRatio[3]"}}) {
             const float wheel = WheelController::Rpm(reset.kmh / 3.6f, s.WheelRadius);
-            for (int shortness : {kShortestDrive, kLongestDrive}) {
+            for (int shortness :
+                 {PlayerVehicleSetup::kMinFinalDrive, PlayerVehicleSetup::kMaxFinalDrive}) {
                 const float rpm = wheel * g[static_cast<std::size_t>(reset.gear)] * e.FinalRatio(shortness);
                 if (!(rpm >= e.MinEngineRPM && rpm <= e.MaxEngineRPM - 50.0f))
                     c.Fault(reset.field, "at " + Num(reset.kmh) + " km/h with final-drive setting " +
