@@ -77,13 +77,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!trace.empty()) {
-        if (!vd::CarTemplates::RegisterAll(folder)) return 1;
-        auto figures = vd::CarTemplates::Figures(trace);
-        if (!figures) {
+        // Only the traced car is registered, from the files already read.
+        const auto it = catalogue.cars.find(trace);
+        if (it == catalogue.cars.end()) {
             std::fprintf(stderr, "%s: no such car\n", trace.c_str());
             return 1;
         }
-        Trace(*figures);
+        vd::CarTemplates::Register(it->second);
+        Trace(it->second);
         return 0;
     }
 
