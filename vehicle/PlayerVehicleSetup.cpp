@@ -211,10 +211,8 @@ void PlayerVehicleSetup::Save(VehicleInfo* /*aVehicleInfo*/) {}
 namespace {
 // A stored value the garage could never have produced (an edited store, a damaged import) reads
 // as the fresh record's value instead of reaching the car.
-int InRange(int value, int lo, int hi, int fallback) {
-    return value >= lo && value <= hi ? value : fallback;
-}
-float InRange(float value, float lo, float hi, float fallback) {
+template <typename T>
+T InRange(T value, T lo, T hi, T fallback) {
     return value >= lo && value <= hi ? value : fallback;  // NaN fails both
 }
 }  // namespace
