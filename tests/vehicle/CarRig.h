@@ -170,8 +170,7 @@ protected:
         shadow->SetLocalPosition({0.2f, 0.01f, 0.0f});
 
         engineSim = root->AddComponent<EngineSimulator>();
-        figures.ApplyTo(*engineSim);
-        engineSim->FinalGearRatioShortness = 5;  // the car's own final ratio, as a fresh record
+        figures.ApplyTo(*engineSim);  // with the car's own final ratio, as a fresh record
         setup = root->AddComponent<PlayerVehicleSetup>();
         figures.ApplyTo(*setup);
         wheels = root->AddComponent<WheelController>();
