@@ -23,17 +23,26 @@ std::string Num(float v) {
     return out.str();
 }
 
-// Reads typed fields from a JSON object and records a fault for anything missing, mistyped or
-// unknown. Every value is required: a default silently standing in for a typo is what the
-// loader exists to prevent.
-class FieldReader {
+// The faults of one file, each as "<file>: <field>: <what>".
+class FaultList {
 public:
-    FieldReader(std::string file, std::vector<std::string>& errors)
-        : mFile(std::move(file)), mErrors(errors) {}
+    FaultList(std::string file, std::vector<std::string>& errors) : mFile(std::move(file)), mErrors(errors) {}
 
     void Fault(const std::string& field, const std::string& what) {
         mErrors.push_back(mFile + ": " + field + ": " + what);
     }
+
+private:
+    std::string mFile;
+    std::vector<std::string>& mErrors;
+};
+
+// Reads typed fields from a JSON object and records a fault for anything missing, mistyped or
+// unknown. Every value is required: a default silently standing in for a typo is what the
+// loader exists to prevent.
+class FieldReader : public FaultList {
+public:
+    using FaultList::FaultList;
 
     const json* Object(const json& parent, const std::string& prefix, const char* key) {
         const std::string field = Join(prefix, key);
@@ -150,19 +159,13 @@ private:
         out = f;
         return true;
     }
-
-    std::string mFile;
-    std::vector<std::string>& mErrors;
 };
 
 // Range checks over figures already read, with the same message form.
-class Checker {
+class Checker : public FaultList {
 public:
-    Checker(std::string file, std::vector<std::string>& errors) : mFile(std::move(file)), mErrors(errors) {}
+    using FaultList::FaultList;
 
-    void Fault(const std::string& field, const std::string& what) {
-        mErrors.push_back(mFile + ": " + field + ": " + what);
-    }
     bool Finite(const std::string& field, float v) {
         if (std::isfinite(v)) return true;
         Fault(field, "not a finite number");
@@ -186,10 +189,6 @@ public:
     void NotEmpty(const std::string& field, const std::string& v) {
         if (v.empty()) Fault(field, "must not be empty");
     }
-
-private:
-    std::string mFile;
-    std::vector<std::string>& mErrors;
 };
 
 constexpr float kResetFirstGearKmh = 40.0f;   // the speed floor: a reset with speed
