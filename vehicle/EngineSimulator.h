@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "core/DelayedInvoke.h"
 #include "core/ZorvLerp.h"
