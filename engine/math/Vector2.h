@@ -6,6 +6,7 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/math/Vector3.h"
+#include "engine/math/VectorMath.h"
 
 namespace engine {
 
@@ -68,17 +69,7 @@ struct Vector2 {
         return LerpUnclamped(a, b, Mathf::Clamp01(t));
     }
     static Vector2 MoveTowards(const Vector2& current, const Vector2& target,
-                               float maxDistanceDelta) {
-        const float toX = target.x - current.x;
-        const float toY = target.y - current.y;
-        const float sqDist = toX * toX + toY * toY;
-        if (sqDist == 0.0f ||
-            (maxDistanceDelta >= 0.0f && sqDist <= maxDistanceDelta * maxDistanceDelta))
-            return target;
-        const float dist = std::sqrt(sqDist);
-        return {current.x + toX / dist * maxDistanceDelta,
-                current.y + toY / dist * maxDistanceDelta};
-    }
+                               float maxDistanceDelta);
     static constexpr Vector2 Scale(const Vector2& a, const Vector2& b) {
         return {a.x * b.x, a.y * b.y};
     }
@@ -89,25 +80,13 @@ struct Vector2 {
     // Rotated 90 degrees counter-clockwise.
     static constexpr Vector2 Perpendicular(const Vector2& v) { return {-v.y, v.x}; }
     // Unsigned angle in degrees, 0..180; 0 when either vector is (nearly) zero.
-    static float Angle(const Vector2& from, const Vector2& to) {
-        const float denominator = std::sqrt(from.sqrMagnitude() * to.sqrMagnitude());
-        if (denominator < kEpsilonNormalSqrt) return 0.0f;
-        const float dot = Mathf::Clamp(Dot(from, to) / denominator, -1.0f, 1.0f);
-        return std::acos(dot) * Mathf::Rad2Deg;
-    }
+    static float Angle(const Vector2& from, const Vector2& to);
     // Positive when the turn from -> to is counter-clockwise.
     static float SignedAngle(const Vector2& from, const Vector2& to) {
         const float sign = Mathf::Sign(from.x * to.y - from.y * to.x);
         return Angle(from, to) * sign;
     }
-    static Vector2 ClampMagnitude(const Vector2& vector, float maxLength) {
-        const float sqrMag = vector.sqrMagnitude();
-        if (sqrMag > maxLength * maxLength) {
-            const float mag = std::sqrt(sqrMag);
-            return {vector.x / mag * maxLength, vector.y / mag * maxLength};
-        }
-        return vector;
-    }
+    static Vector2 ClampMagnitude(const Vector2& vector, float maxLength);
     static constexpr Vector2 Min(const Vector2& a, const Vector2& b) {
         return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y)};
     }
@@ -189,34 +168,22 @@ constexpr Vector3 ToVector3(const Vector2& v, float z = 0.0f) {
     return {v.x, v.y, z};
 }
 
+inline Vector2 Vector2::MoveTowards(const Vector2& current, const Vector2& target,
+                                    float maxDistanceDelta) {
+    return detail::MoveTowards(current, target, maxDistanceDelta);
+}
+
+inline float Vector2::Angle(const Vector2& from, const Vector2& to) {
+    return detail::Angle(from, to);
+}
+
+inline Vector2 Vector2::ClampMagnitude(const Vector2& vector, float maxLength) {
+    return detail::ClampMagnitude(vector, maxLength);
+}
+
 inline Vector2 Vector2::SmoothDamp(const Vector2& current, Vector2 target, Vector2& currentVelocity,
                                    float smoothTime, float maxSpeed, float deltaTime) {
-    smoothTime = Mathf::Max(0.0001f, smoothTime);
-    const float omega = 2.0f / smoothTime;
-    const float x = omega * deltaTime;
-    const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-
-    Vector2 change = current - target;
-    const Vector2 originalTo = target;
-
-    const float maxChange = maxSpeed * smoothTime;
-    const float sqrMag = change.sqrMagnitude();
-    if (sqrMag > maxChange * maxChange) {
-        const float mag = std::sqrt(sqrMag);
-        change = change / mag * maxChange;
-    }
-    target = current - change;
-
-    const Vector2 temp = (currentVelocity + omega * change) * deltaTime;
-    currentVelocity = (currentVelocity - omega * temp) * decay;
-    Vector2 output = target + (change + temp) * decay;
-
-    // Passed the target: stop on it, at rest.
-    if (Dot(originalTo - current, output - originalTo) > 0.0f) {
-        output = originalTo;
-        currentVelocity = zero();
-    }
-    return output;
+    return detail::SmoothDamp(current, target, currentVelocity, smoothTime, maxSpeed, deltaTime);
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/math/VectorMath.h"
 
 namespace engine {
 
@@ -169,13 +170,7 @@ constexpr Vector2 ToVector2(const Vector4& v) {
 
 inline Vector4 Vector4::MoveTowards(const Vector4& current, const Vector4& target,
                                     float maxDistanceDelta) {
-    const Vector4 toVector = target - current;
-    const float sqDist = toVector.sqrMagnitude();
-    if (sqDist == 0.0f ||
-        (maxDistanceDelta >= 0.0f && sqDist <= maxDistanceDelta * maxDistanceDelta))
-        return target;
-    const float dist = std::sqrt(sqDist);
-    return current + toVector / dist * maxDistanceDelta;
+    return detail::MoveTowards(current, target, maxDistanceDelta);
 }
 
 inline Vector4 Vector4::Project(const Vector4& a, const Vector4& b) {
