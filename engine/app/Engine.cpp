@@ -49,6 +49,13 @@ Engine& Engine::Current() {
 
 Engine* Engine::CurrentOrNull() { return gCurrent; }
 
+std::vector<GameObject*> SceneData::Roots() const {
+    std::vector<GameObject*> roots;
+    for (auto& go : objects)
+        if (!go->IsDestroyed() && !go->transform()->parent()) roots.push_back(go.get());
+    return roots;
+}
+
 void Engine::DestroyAllSilently() {
     mRoutines.Clear();
     mTweens->Clear();
@@ -74,12 +81,8 @@ void Engine::Boot() {
 void Engine::Quit() {
     for (std::size_t i = 0; i < mBehaviours.size(); ++i)
         if (auto* b = mBehaviours[i]; b && b->IsAlive() && b->isActiveAndEnabled()) b->OnApplicationQuit();
-    for (auto& scene : mSceneList) {
-        std::vector<GameObject*> roots;
-        for (auto& go : scene->objects)
-            if (!go->IsDestroyed() && !go->transform()->parent()) roots.push_back(go.get());
-        for (auto* root : roots) DestroyObject(root);
-    }
+    for (auto& scene : mSceneList)
+        for (auto* root : scene->Roots()) DestroyObject(root);
     mApp.quitRequested = true;
     EndOfFrame();
 }
@@ -224,9 +227,7 @@ void Engine::RemoveScene(SceneData& scene) {
     // all. A chain that never stops making them is cut off and the rest dropped without hooks.
     constexpr int kMaxPasses = 64;
     for (int pass = 0; pass < kMaxPasses; ++pass) {
-        std::vector<GameObject*> roots;
-        for (auto& go : scene.objects)
-            if (!go->IsDestroyed() && !go->transform()->parent()) roots.push_back(go.get());
+        const std::vector<GameObject*> roots = scene.Roots();
         if (roots.empty()) break;
         for (auto* root : roots) DestroyObject(root);
     }

@@ -31,6 +31,9 @@ struct SceneData {
     bool loaded = true;
     bool persistent = false;
     std::vector<std::unique_ptr<GameObject>> objects;  // creation order
+
+    // Live objects without a parent, in creation order.
+    std::vector<GameObject*> Roots() const;
 };
 
 struct TimeState {

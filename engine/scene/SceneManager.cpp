@@ -56,12 +56,8 @@ int Scene::buildIndex() const {
     return d ? d->buildIndex : -1;
 }
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
-    std::vector<GameObject*> roots;
     auto* d = Data(mHandle);
-    if (!d) return roots;
-    for (auto& go : d->objects)
-        if (!go->IsDestroyed() && !go->transform()->parent()) roots.push_back(go.get());
-    return roots;
+    return d ? d->Roots() : std::vector<GameObject*>{};
 }
 int Scene::rootCount() const { return static_cast<int>(GetRootGameObjects().size()); }
 
