@@ -144,26 +144,22 @@ void Engine::Step() {
     RunStarts();
     mPhysics->DispatchTriggers();
 
+    CallStarted(&Behaviour::Update);
+    mRoutines.ResumeAll();
+    mTweens->Step(mTime.unscaledDeltaTime, mTime.deltaTime, mTime.frameCount);
+    CallStarted(&Behaviour::LateUpdate);
+    EndOfFrame();
+
+    CallStarted(&Behaviour::OnGUI);
+    if (onRender) onRender();
+}
+
+void Engine::CallStarted(void (Behaviour::*hook)()) {
     const std::size_t count = mBehaviours.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = mBehaviours[i];
-        if (b && b->mStarted && b->isActiveAndEnabled()) b->Update();
+        if (b && b->mStarted && b->isActiveAndEnabled()) (b->*hook)();
     }
-    mRoutines.ResumeAll();
-    mTweens->Step(mTime.unscaledDeltaTime, mTime.deltaTime, mTime.frameCount);
-    const std::size_t lateCount = mBehaviours.size();
-    for (std::size_t i = 0; i < lateCount; ++i) {
-        Behaviour* b = mBehaviours[i];
-        if (b && b->mStarted && b->isActiveAndEnabled()) b->LateUpdate();
-    }
-    EndOfFrame();
-
-    const std::size_t guiCount = mBehaviours.size();
-    for (std::size_t i = 0; i < guiCount; ++i) {
-        Behaviour* b = mBehaviours[i];
-        if (b && b->mStarted && b->isActiveAndEnabled()) b->OnGUI();
-    }
-    if (onRender) onRender();
 }
 
 void Engine::RunStarts() {
@@ -184,15 +180,8 @@ void Engine::EndOfFrame() {
         GameObject* go = c->gameObject();
         if (!go || go->IsDestroyed() || !c->IsAlive()) continue;
         if (auto* b = dynamic_cast<Behaviour*>(c)) {
-            mRoutines.StopAll(b);
-            if (b->mEnableCalled) {
-                b->mEnableCalled = false;
-                b->OnDisable();
-            }
-            if (b->mAwoken) {
-                b->mAwoken = false;  // its OnDestroy may destroy the object, which must not call it again
-                b->OnDestroy();
-            }
+            Deactivate(b);
+            RunOnDestroy(b);
             std::replace(mBehaviours.begin(), mBehaviours.end(), b, static_cast<Behaviour*>(nullptr));
         }
         if (auto* box = dynamic_cast<BoxCollider*>(c)) mPhysics->Unregister(box);
@@ -276,16 +265,16 @@ void Engine::OnComponentAttached(Component* component) {
     auto* b = dynamic_cast<Behaviour*>(component);
     if (!b) return;
     mBehaviours.push_back(b);
-    if (!component->gameObject()->activeInHierarchy()) return;
-    if (DeferringAwake())
-        QueueAwake(b);
-    else
-        Activate(b);
+    if (component->gameObject()->activeInHierarchy()) Activate(b);
 }
 
 void Engine::QueueAwake(Behaviour* behaviour) { mAwakeQueue.emplace_back(behaviour); }
 
 void Engine::Activate(Behaviour* b) {
+    if (DeferringAwake()) {
+        QueueAwake(b);
+        return;
+    }
     if (!b->IsAlive() || !b->gameObject()->activeInHierarchy()) return;
     if (!b->mAwoken) {
         b->mAwoken = true;
@@ -295,6 +284,20 @@ void Engine::Activate(Behaviour* b) {
         b->mEnableCalled = true;
         b->OnEnable();
     }
+}
+
+void Engine::Deactivate(Behaviour* b) {
+    mRoutines.StopAll(b);
+    if (b->mEnableCalled) {
+        b->mEnableCalled = false;
+        b->OnDisable();
+    }
+}
+
+void Engine::RunOnDestroy(Behaviour* b) {
+    if (!b->mAwoken) return;
+    b->mAwoken = false;  // its OnDestroy may destroy the object, which must not call it again
+    b->OnDestroy();
 }
 
 void Engine::EndDeferredAwake() {
@@ -333,30 +336,20 @@ void Engine::DestroyObject(GameObject* object) {
     }
     for (auto* go : tree) go->mDestroyed = true;
     for (auto* go : tree) {
-        for (std::size_t i = 0; i < go->mComponents.size(); ++i) {
-            auto* b = dynamic_cast<Behaviour*>(go->mComponents[i].get());
-            if (!b) continue;
-            mRoutines.StopAll(b);
-            if (b->mEnableCalled) {
-                b->mEnableCalled = false;
-                b->OnDisable();
-            }
-        }
+        for (std::size_t i = 0; i < go->mComponents.size(); ++i)
+            if (auto* b = dynamic_cast<Behaviour*>(go->mComponents[i].get())) Deactivate(b);
     }
     for (auto* go : tree) {
-        for (std::size_t i = 0; i < go->mComponents.size(); ++i) {
-            auto* b = dynamic_cast<Behaviour*>(go->mComponents[i].get());
-            if (b && b->mAwoken) {
-                b->mAwoken = false;
-                b->OnDestroy();
-            }
-        }
+        for (std::size_t i = 0; i < go->mComponents.size(); ++i)
+            if (auto* b = dynamic_cast<Behaviour*>(go->mComponents[i].get())) RunOnDestroy(b);
     }
     for (auto* go : tree) {
         for (auto& c : go->mComponents) {
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()))
+            // Routines started by OnDisable or OnDestroy die here too.
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
                 std::replace(mBehaviours.begin(), mBehaviours.end(), b, static_cast<Behaviour*>(nullptr));
-            mRoutines.StopAll(dynamic_cast<Behaviour*>(c.get()));
+                mRoutines.StopAll(b);
+            }
             c->MarkDestroyed();
         }
         go->MarkDestroyed();

@@ -128,14 +128,22 @@ public:
     void EndDeferredAwake();
     bool DeferringAwake() const { return mDeferAwake > 0; }
     void QueueAwake(Behaviour* behaviour);
-    // Awake (once) and OnEnable for a behaviour on an object that is active in the hierarchy.
+    // Awake (once) and OnEnable for a behaviour on an object that is active in the hierarchy;
+    // queued instead while Awakes are deferred.
     void Activate(Behaviour* behaviour);
+    // The way out of Activate: routines stop, and OnDisable runs if OnEnable did.
+    void Deactivate(Behaviour* behaviour);
 
     const std::vector<Behaviour*>& Behaviours() const { return mBehaviours; }
 
 private:
     void AdvanceTime();
     void RunStarts();
+    // Calls a per-frame hook on every started, active and enabled behaviour there was when the
+    // pass began.
+    void CallStarted(void (Behaviour::*hook)());
+    // OnDestroy, once, for a behaviour whose Awake ran.
+    static void RunOnDestroy(Behaviour* behaviour);
     void EndOfFrame();
     void DestroyAllSilently();
 

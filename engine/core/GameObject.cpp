@@ -100,23 +100,11 @@ void GameObject::RefreshHierarchyActive(bool parentActive) {
     if (now) {
         for (std::size_t i = 0; i < mComponents.size(); ++i) {
             if (!mActiveInHierarchy || mDestroyed) return;
-            if (auto* b = dynamic_cast<Behaviour*>(mComponents[i].get())) {
-                if (engine.DeferringAwake())
-                    engine.QueueAwake(b);
-                else
-                    engine.Activate(b);
-            }
+            if (auto* b = dynamic_cast<Behaviour*>(mComponents[i].get())) engine.Activate(b);
         }
     } else {
-        for (std::size_t i = 0; i < mComponents.size(); ++i) {
-            auto* b = dynamic_cast<Behaviour*>(mComponents[i].get());
-            if (!b) continue;
-            engine.routines().StopAll(b);
-            if (b->mEnableCalled) {
-                b->mEnableCalled = false;
-                b->OnDisable();
-            }
-        }
+        for (std::size_t i = 0; i < mComponents.size(); ++i)
+            if (auto* b = dynamic_cast<Behaviour*>(mComponents[i].get())) engine.Deactivate(b);
     }
     auto children = mTransform->Children();
     for (auto* child : children) {
