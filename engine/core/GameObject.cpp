@@ -1,7 +1,5 @@
 #include "engine/core/GameObject.h"
 
-#include <algorithm>
-
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 
@@ -49,11 +47,7 @@ void GameObject::SetLayer(int layer) {
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component, Component::Cloner cloner) {
-    Component* raw = component.get();
-    raw->mGameObject = this;
-    raw->mCloner = cloner;
-    mComponents.push_back(std::move(component));
-    Engine::Current().OnComponentAttached(raw);
+    Engine::Current().OnComponentAttached(AttachCopy(std::move(component), cloner));
 }
 
 Component* GameObject::AttachCopy(std::unique_ptr<Component> component, Component::Cloner cloner) {
