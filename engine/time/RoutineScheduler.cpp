@@ -137,26 +137,23 @@ void RoutineScheduler::ResumeAll() {
     Sweep();
 }
 
-// Ending a routine runs its frame's destructors, which may start or stop routines: walk by
-// index (entries are stable, the vector may grow) and sweep only once no walk is in progress.
 void RoutineScheduler::Stop(RoutineHandle handle) {
     if (!handle) return;
-    ++mResumeDepth;
-    for (std::size_t i = 0; i < mEntries.size(); ++i) {
-        Entry& e = *mEntries[i];
-        if (e.id != handle.id) continue;
-        e.stopped = true;
-        EndIfIdle(e);
-    }
-    --mResumeDepth;
-    if (mResumeDepth == 0) Sweep();
+    StopWhere([id = handle.id](const Entry& e) { return e.id == id; });
 }
 
 void RoutineScheduler::StopAll(const Behaviour* owner) {
+    StopWhere([owner](const Entry& e) { return e.owner == owner; });
+}
+
+// Ending a routine runs its frame's destructors, which may start or stop routines: walk by
+// index (entries are stable, the vector may grow) and sweep only once no walk is in progress.
+template <typename Match>
+void RoutineScheduler::StopWhere(Match match) {
     ++mResumeDepth;
     for (std::size_t i = 0; i < mEntries.size(); ++i) {
         Entry& e = *mEntries[i];
-        if (e.owner != owner || e.stopped) continue;
+        if (e.stopped || !match(e)) continue;
         e.stopped = true;
         EndIfIdle(e);
     }

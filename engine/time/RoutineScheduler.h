@@ -40,6 +40,8 @@ private:
     // exception of a failed step, if any.
     std::exception_ptr Run(Entry& entry, Routine::Handle leaf);
     void EndIfIdle(Entry& entry);
+    template <typename Match>
+    void StopWhere(Match match);
     void Sweep();
 
     std::vector<std::unique_ptr<Entry>> mEntries;
