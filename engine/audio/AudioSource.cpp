@@ -135,16 +135,19 @@ void AudioSource::Pause() {
     if (!system) return;
     if (mVoice == 0 && mOneShots.empty()) return;
     mPaused = true;
-    if (mVoice != 0) system->backend().SetPaused(mVoice, true);
-    for (auto& shot : mOneShots) system->backend().SetPaused(shot.voice, true);
+    SetVoicesPaused(system->backend(), true);
 }
 
 void AudioSource::UnPause() {
     AudioSystem* system = System();
     if (!system || !mPaused) return;
     mPaused = false;
-    if (mVoice != 0) system->backend().SetPaused(mVoice, false);
-    for (auto& shot : mOneShots) system->backend().SetPaused(shot.voice, false);
+    SetVoicesPaused(system->backend(), false);
+}
+
+void AudioSource::SetVoicesPaused(AudioBackend& backend, bool paused) {
+    if (mVoice != 0) backend.SetPaused(mVoice, paused);
+    for (auto& shot : mOneShots) backend.SetPaused(shot.voice, paused);
 }
 
 bool AudioSource::isPlaying() const {

@@ -82,6 +82,7 @@ private:
     bool CanPlay() const;
     void StartMain(double delay);
     void StopVoices();
+    void SetVoicesPaused(AudioBackend& backend, bool paused);
     static AudioSystem* System();
 
     AudioClipPtr mClip;
