@@ -180,15 +180,20 @@ void AudioSource::SetTime(float seconds) {
 }
 
 void AudioSource::SyncVoices(AudioBackend& backend) {
-    if (mVoice != 0) {
-        if (backend.IsPlaying(mVoice))
-            backend.Update(mVoice, Params(1.0f, loop));
-        else
-            mVoice = 0;
-    }
+    if (mVoice != 0 && !backend.IsPlaying(mVoice)) mVoice = 0;
     std::erase_if(mOneShots, [&](const OneShot& s) { return !backend.IsPlaying(s.voice); });
-    for (auto& shot : mOneShots) backend.Update(shot.voice, Params(shot.volumeScale, false));
-    if (mVoice == 0 && mOneShots.empty()) mPaused = false;
+    if (mVoice == 0 && mOneShots.empty()) {
+        mPaused = false;
+        return;
+    }
+    // One read of the transform serves every voice.
+    VoiceParams params = Params(1.0f, loop);
+    if (mVoice != 0) backend.Update(mVoice, params);
+    params.loop = false;
+    for (auto& shot : mOneShots) {
+        params.gain = mVolume * shot.volumeScale;
+        backend.Update(shot.voice, params);
+    }
 }
 
 void AudioSource::OnEnable() {
