@@ -30,7 +30,10 @@ Obb MakeObb(const BoxCollider& box) {
     return obb;
 }
 
-float Component3(const Vector3& v, int i) { return i == 0 ? v.x : (i == 1 ? v.y : v.z); }
+// Queryable and on a layer the mask lets through.
+bool InQuery(const BoxCollider* box, int layerMask) {
+    return box && box->IsQueryable() && (layerMask & (1 << box->gameObject()->layer())) != 0;
+}
 
 }  // namespace
 
@@ -44,7 +47,7 @@ Bounds BoxCollider::bounds() const {
     Obb obb = MakeObb(*this);
     Vector3 ext{0, 0, 0};
     for (int i = 0; i < 3; ++i) {
-        float h = Component3(obb.half, i);
+        float h = obb.half[i];
         ext.x += std::fabs(obb.axis[static_cast<std::size_t>(i)].x) * h;
         ext.y += std::fabs(obb.axis[static_cast<std::size_t>(i)].y) * h;
         ext.z += std::fabs(obb.axis[static_cast<std::size_t>(i)].z) * h;
@@ -61,7 +64,7 @@ Vector3 BoxCollider::ClosestPoint(const Vector3& point) const {
     Vector3 result = obb.center;
     for (int i = 0; i < 3; ++i) {
         const Vector3& axis = obb.axis[static_cast<std::size_t>(i)];
-        float h = Component3(obb.half, i);
+        float h = obb.half[i];
         float dist = std::clamp(Vector3::Dot(d, axis), -h, h);
         result += axis * dist;
     }
@@ -77,7 +80,7 @@ bool Physics::RaycastBox(const BoxCollider& box, const Vector3& origin, const Ve
     float enterSign = 0;
     for (int i = 0; i < 3; ++i) {
         const Vector3& axis = obb.axis[static_cast<std::size_t>(i)];
-        float h = Component3(obb.half, i);
+        float h = obb.half[i];
         float o = Vector3::Dot(rel, axis);
         float d = Vector3::Dot(dir, axis);
         if (std::fabs(d) < 1e-12f) {
@@ -116,8 +119,7 @@ std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3
     Engine* engine = Engine::CurrentOrNull();
     if (!engine) return hits;
     for (BoxCollider* box : engine->physics().Colliders()) {
-        if (!box || !box->IsQueryable()) continue;
-        if ((layerMask & (1 << box->gameObject()->layer())) == 0) continue;
+        if (!InQuery(box, layerMask)) continue;
         RaycastHit hit;
         if (RaycastBox(*box, origin, dir, maxDistance, hit)) hits.push_back(hit);
     }
@@ -134,8 +136,7 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHi
     if (!engine) return false;
     bool found = false;
     for (BoxCollider* box : engine->physics().Colliders()) {
-        if (!box || !box->IsQueryable()) continue;
-        if ((layerMask & (1 << box->gameObject()->layer())) == 0) continue;
+        if (!InQuery(box, layerMask)) continue;
         RaycastHit candidate;
         if (RaycastBox(*box, origin, dir, found ? hit.distance : maxDistance, candidate) &&
             (!found || candidate.distance < hit.distance)) {
