@@ -122,7 +122,7 @@ void Transform::SetRotation(const Quaternion& q) {
 Vector3 Transform::lossyScale() const {
     Vector3 s = mLocalScale;
     for (const Transform* p = mParent; p; p = p->mParent)
-        s = Vector3{s.x * p->mLocalScale.x, s.y * p->mLocalScale.y, s.z * p->mLocalScale.z};
+        s = Vector3::Scale(s, p->mLocalScale);
     return s;
 }
 

@@ -11,20 +11,14 @@ struct Bounds {
 
     constexpr Bounds() = default;
     constexpr Bounds(const Vector3& center_, const Vector3& size)
-        : center(center_), extents(size.x * 0.5f, size.y * 0.5f, size.z * 0.5f) {}
+        : center(center_), extents(size * 0.5f) {}
 
-    constexpr Vector3 size() const {
-        return {extents.x * 2.0f, extents.y * 2.0f, extents.z * 2.0f};
-    }
-    constexpr Vector3 min() const {
-        return {center.x - extents.x, center.y - extents.y, center.z - extents.z};
-    }
-    constexpr Vector3 max() const {
-        return {center.x + extents.x, center.y + extents.y, center.z + extents.z};
-    }
+    constexpr Vector3 size() const { return extents * 2.0f; }
+    constexpr Vector3 min() const { return center - extents; }
+    constexpr Vector3 max() const { return center + extents; }
     constexpr void SetMinMax(const Vector3& lo, const Vector3& hi) {
-        extents = {(hi.x - lo.x) * 0.5f, (hi.y - lo.y) * 0.5f, (hi.z - lo.z) * 0.5f};
-        center = {lo.x + extents.x, lo.y + extents.y, lo.z + extents.z};
+        extents = (hi - lo) * 0.5f;
+        center = lo + extents;
     }
     constexpr void Encapsulate(const Vector3& point) {
         SetMinMax(Vector3::Min(min(), point), Vector3::Max(max(), point));
