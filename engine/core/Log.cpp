@@ -69,4 +69,14 @@ bool LogCapture::Contains(std::string_view fragment) const {
     return false;
 }
 
+std::string Log::Describe(const std::exception_ptr& e) {
+    try {
+        std::rethrow_exception(e);
+    } catch (const std::exception& ex) {
+        return ex.what();
+    } catch (...) {
+        return "unknown exception";
+    }
+}
+
 }  // namespace engine

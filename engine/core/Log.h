@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,9 @@ public:
     static void RemoveSink(int token);
     // Quiet mode keeps stderr clean in tests; sinks still receive every line.
     static void SetEchoLevel(LogLevel minimum);
+
+    // The message of a caught exception, for a log line.
+    static std::string Describe(const std::exception_ptr& e);
 };
 
 // Collects log lines while it lives.

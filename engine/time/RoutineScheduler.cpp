@@ -24,16 +24,6 @@ Routine::Handle ParentOf(Routine::Handle root, Routine::Handle leaf) {
     return {};
 }
 
-std::string Describe(const std::exception_ptr& e) {
-    try {
-        std::rethrow_exception(e);
-    } catch (const std::exception& ex) {
-        return ex.what();
-    } catch (...) {
-        return "unknown exception";
-    }
-}
-
 }  // namespace
 
 RoutineScheduler::~RoutineScheduler() { Clear(); }
@@ -130,7 +120,7 @@ void RoutineScheduler::ResumeAll() {
         auto leaf = Leaf(e.root);
         if (!Ready(leaf.promise().wait)) continue;
         auto failure = Run(e, leaf);
-        if (failure) Log::Error("Routine ended by an exception: " + Describe(failure));
+        if (failure) Log::Error("Routine ended by an exception: " + Log::Describe(failure));
         EndIfIdle(e);
     }
     --mResumeDepth;

@@ -17,19 +17,9 @@ constexpr double kDueMargin = 1e-5;
 // Ids are unique across engines, so a handle kept from an earlier engine never matches.
 std::uint64_t gNextId = 1;
 
-std::string Describe(const std::exception_ptr& e) {
-    try {
-        std::rethrow_exception(e);
-    } catch (const std::exception& ex) {
-        return ex.what();
-    } catch (...) {
-        return "unknown exception";
-    }
-}
-
 // For catch blocks: logs what a callback threw and ends its tween.
 void EndByException(TweenScheduler::Entry& e) {
-    Log::Error("Tween ended by an exception: " + Describe(std::current_exception()));
+    Log::Error("Tween ended by an exception: " + Log::Describe(std::current_exception()));
     e.done = true;
 }
 
