@@ -1,36 +1,12 @@
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
 
-#include "engine/storage/SqlitePreferenceStore.h"
+#include "bench/TempStore.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// A store in a folder of its own, removed when the benchmark ends.
-class TempStore {
-public:
-    explicit TempStore(const char* tag)
-        : mFolder(fs::temp_directory_path() /
-                  ("vd-bench-" + std::string(tag) + "-" + std::to_string(::getpid()))) {
-        fs::remove_all(mFolder);
-        fs::create_directories(mFolder);
-        store = engine::SqlitePreferenceStore::Open(mFolder / "prefs.db");
-    }
-    ~TempStore() {
-        store.reset();
-        std::error_code ec;
-        fs::remove_all(mFolder, ec);
-    }
-    std::unique_ptr<engine::SqlitePreferenceStore> store;
-
-private:
-    fs::path mFolder;
-};
+using vd::bench::TempStore;
 
 void BM_SqliteSetInt(benchmark::State& state) {
     TempStore temp("setint");

@@ -1,10 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <string>
+#include <utility>
 
+#include "bench/TempStore.h"
 #include "engine/storage/PreferenceStore.h"
-#include "engine/storage/SqlitePreferenceStore.h"
 #include "profile/PlayerData.h"
 
 namespace {
@@ -12,20 +11,12 @@ namespace {
 // Every profile write goes straight to the store; this is what that costs on the SQLite store.
 class SqliteProfile {
 public:
-    SqliteProfile() {
-        mFolder = std::filesystem::temp_directory_path() /
-                  ("vd-profile-bench-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-        std::filesystem::create_directories(mFolder);
-        engine::PlayerPrefs::SetStore(engine::SqlitePreferenceStore::Open(mFolder / "preferences.db"));
-    }
-    ~SqliteProfile() {
-        engine::PlayerPrefs::SetStore(nullptr);
-        std::error_code ec;
-        std::filesystem::remove_all(mFolder, ec);
-    }
+    SqliteProfile() : mTemp("profile") { engine::PlayerPrefs::SetStore(std::move(mTemp.store)); }
+    // Close the store before its folder goes.
+    ~SqliteProfile() { engine::PlayerPrefs::SetStore(nullptr); }
 
 private:
-    std::filesystem::path mFolder;
+    vd::bench::TempStore mTemp;
 };
 
 void BM_ProfileSingleWrite(benchmark::State& state) {
