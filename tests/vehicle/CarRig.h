@@ -12,13 +12,11 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Layers.h"
-#include "engine/storage/MemoryPreferenceStore.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/testing/EngineFixture.h"
-#include "profile/CipherSettings.h"
 #include "profile/Config.h"
 #include "profile/PlayerData.h"
-#include "profile/PlayerPrefsCryp.h"
+#include "tests/profile/ProfileFixture.h"
 #include "vehicle/EngineSimulator.h"
 #include "vehicle/PlayerVehicleCompanions.h"
 #include "vehicle/PlayerVehicleController.h"
@@ -111,10 +109,7 @@ protected:
     LightsDouble* lights = nullptr;
 
     void SetUp() override {
-        engine::Log::SetEchoLevel(engine::LogLevel::Error);
-        engine::PlayerPrefs::SetStore(std::make_unique<engine::MemoryPreferenceStore>());
-        CipherSettings::RestoreDefaults();
-        PlayerPrefsCryp::ClearCache();
+        testing::StartOnEmptyStore();
         PlayerData::Instance().SetSoundLevel(1.0f);
         PlayerData::Instance().SetCameraMode(1);
     }

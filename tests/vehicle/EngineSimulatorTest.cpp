@@ -416,11 +416,9 @@ TEST_F(EngineSim, AZeroStepGivesNoNotANumber) {
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/storage/MemoryPreferenceStore.h"
 #include "engine/storage/PreferenceStore.h"
-#include "profile/CipherSettings.h"
 #include "profile/PlayerData.h"
-#include "profile/PlayerPrefsCryp.h"
+#include "tests/profile/ProfileFixture.h"
 
 namespace vd {
 namespace {
@@ -433,9 +431,7 @@ protected:
     engine::AudioSource *click = nullptr, *start = nullptr, *loop = nullptr, *end = nullptr;
 
     void Build(float soundLevel) {
-        engine::PlayerPrefs::SetStore(std::make_unique<engine::MemoryPreferenceStore>());
-        CipherSettings::RestoreDefaults();
-        PlayerPrefsCryp::ClearCache();
+        testing::StartOnEmptyStore();
         PlayerData::Instance().SetSoundLevel(soundLevel);
         fx.LoadScene(2, [](engine::Scene) {});
         auto* go = engine::GameObject::Create("Car");

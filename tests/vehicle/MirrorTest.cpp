@@ -6,12 +6,10 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/storage/MemoryPreferenceStore.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/testing/EngineFixture.h"
-#include "profile/CipherSettings.h"
 #include "profile/Config.h"
-#include "profile/PlayerPrefsCryp.h"
+#include "tests/profile/ProfileFixture.h"
 #include "vehicle/PlayerVehicleController.h"
 
 namespace vd {
@@ -28,10 +26,7 @@ protected:
     engine::MaterialPtr off = engine::Material::Create();
 
     void SetUp() override {
-        engine::Log::SetEchoLevel(engine::LogLevel::Error);
-        engine::PlayerPrefs::SetStore(std::make_unique<engine::MemoryPreferenceStore>());
-        CipherSettings::RestoreDefaults();
-        PlayerPrefsCryp::ClearCache();
+        testing::StartOnEmptyStore();
         fx.LoadScene(8, [](engine::Scene) {});
         auto* root = engine::GameObject::Create("Car");
         auto* mirror = engine::GameObject::Create("Mirror", root->transform());

@@ -12,14 +12,12 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/storage/MemoryPreferenceStore.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/testing/EngineFixture.h"
 #include "profile/CarCatalogue.h"
-#include "profile/CipherSettings.h"
 #include "profile/Config.h"
-#include "profile/PlayerPrefsCryp.h"
 #include "profile/VehicleInfo.h"
+#include "tests/profile/ProfileFixture.h"
 #include "vehicle/EngineSimulator.h"
 #include "engine/ui/UILabel.h"
 #include "vehicle/PlayerVehicleSetup.h"
@@ -38,10 +36,7 @@ protected:
     CarTemplateData figures;
 
     void SetUp() override {
-        engine::Log::SetEchoLevel(engine::LogLevel::Error);
-        engine::PlayerPrefs::SetStore(std::make_unique<engine::MemoryPreferenceStore>());
-        CipherSettings::RestoreDefaults();
-        PlayerPrefsCryp::ClearCache();
+        testing::StartOnEmptyStore();
         VehicleInfo::ClearRegistryForTesting();
         std::vector<std::string> names;
         CarCatalogue::Build(names);
