@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/ZorvSingleManager.h"
+#include "core/singletons/ZorvSingleManager.h"
 #include "localization/LocalizedTexts.h"
 
 namespace vd {

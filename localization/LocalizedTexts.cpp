@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <initializer_list>
 
-#include "core/DisplayCulture.h"
+#include "core/helpers/DisplayCulture.h"
 #include "engine/ui/Markup.h"
 #include "localization/TextCase.h"
 #include "profile/Config.h"

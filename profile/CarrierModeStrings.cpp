@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/DisplayCulture.h"
+#include "core/helpers/DisplayCulture.h"
 #include "localization/LocalizedTexts.h"
 #include "profile/CarrierInfo.h"
 #include "profile/Config.h"

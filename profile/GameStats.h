@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/ZorvSingletone.h"
+#include "core/singletons/ZorvSingletone.h"
 
 namespace vd {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "core/WWWRequest.h"
+#include "core/web/WWWRequest.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
 #include "profile/ZorvStringKeys.h"

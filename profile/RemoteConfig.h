@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/DelayedInvoke.h"
-#include "core/ZorvSingleManager.h"
+#include "core/timers/DelayedInvoke.h"
+#include "core/singletons/ZorvSingleManager.h"
 #include "engine/platform/WebRequest.h"
 #include "engine/time/Routine.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/ZorvSingleManager.h"
+#include "core/singletons/ZorvSingleManager.h"
 
 namespace vd {
 

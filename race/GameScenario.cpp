@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "core/Common.h"
+#include "core/helpers/Common.h"
 #include "engine/core/Log.h"
 #include "profile/CarCatalogue.h"
 #include "profile/Config.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/ZorvSingletone.h"
+#include "core/singletons/ZorvSingletone.h"
 #include "profile/CareerTable.h"
 #include "profile/CarrierInfo.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/DelayedInvoke.h"
-#include "core/ZorvLerp.h"
+#include "core/timers/DelayedInvoke.h"
+#include "core/helpers/ZorvLerp.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "vehicle/CarEvent.h"

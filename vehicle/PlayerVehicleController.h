@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "core/CoroutineThread.h"
-#include "core/DelayedInvoke.h"
-#include "core/ZorvREdge.h"
-#include "core/ZorvSmoothDamp.h"
-#include "core/ZorvSmoothDampAngle.h"
-#include "core/ZorvTimer.h"
+#include "core/timers/CoroutineThread.h"
+#include "core/timers/DelayedInvoke.h"
+#include "core/timers/ZorvREdge.h"
+#include "core/helpers/ZorvSmoothDamp.h"
+#include "core/helpers/ZorvSmoothDampAngle.h"
+#include "core/timers/ZorvTimer.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector3.h"

@@ -1,0 +1,146 @@
+#include "core/ui/FadeAnimatedEnable.h"
+
+#include <utility>
+
+#include "engine/core/GameObject.h"
+
+namespace vd {
+
+FadeAnimatedEnable::FadeAnimatedEnable(engine::ui::UIRect* widget)
+    : mCore(std::make_shared<Core>()) {
+    mCore->mRect = widget;
+    if (widget) mCore->mStartAlpha = widget->alpha();
+}
+
+FadeAnimatedEnable::FadeAnimatedEnable(engine::ui::UIRect* widget, float disabledAlpha)
+    : FadeAnimatedEnable(widget) {
+    DisabledAlpha = disabledAlpha;
+}
+
+FadeAnimatedEnable::FadeAnimatedEnable(engine::ui::UIRect* widget, float duration, float delay)
+    : FadeAnimatedEnable(widget) {
+    Duration = duration;
+    Delay = delay;
+}
+
+FadeAnimatedEnable::FadeAnimatedEnable(engine::ui::UIRect* widget, float duration, float delay,
+                                       float disabledAlpha)
+    : FadeAnimatedEnable(widget, duration, delay) {
+    DisabledAlpha = disabledAlpha;
+}
+
+FadeAnimatedEnable::FadeAnimatedEnable(const FadeAnimatedEnable& other)
+    : Duration(other.Duration),
+      Delay(other.Delay),
+      DisabledAlpha(other.DisabledAlpha),
+      mCore(std::make_shared<Core>()) {
+    if (other.mCore) {
+        mCore->mRect = other.mCore->mRect;
+        mCore->mStartAlpha = other.mCore->mStartAlpha;
+    }
+}
+
+FadeAnimatedEnable& FadeAnimatedEnable::operator=(const FadeAnimatedEnable& other) {
+    if (this != &other) *this = FadeAnimatedEnable(other);
+    return *this;
+}
+
+FadeAnimatedEnable& FadeAnimatedEnable::operator=(FadeAnimatedEnable&& other) noexcept {
+    if (this != &other) {
+        Release();
+        Duration = other.Duration;
+        Delay = other.Delay;
+        DisabledAlpha = other.DisabledAlpha;
+        mCore = std::move(other.mCore);
+    }
+    return *this;
+}
+
+FadeAnimatedEnable::~FadeAnimatedEnable() {
+    Release();
+}
+
+void FadeAnimatedEnable::Release() {
+    // The stored fades hold completions that hold the core: let go of them so a fade that can
+    // no longer finish does not keep the core alive. A fade still running keeps what it needs.
+    if (!mCore) return;
+    mCore->mShowAnimation.reset();
+    mCore->mHideAnimation.reset();
+    mCore.reset();
+}
+
+void FadeAnimatedEnable::UseDefaultTimes() {
+    if (Duration == -1.0f) Duration = 0.1f;
+    if (Delay == -1.0f) Delay = 0.0f;
+}
+
+void FadeAnimatedEnable::Show(std::function<void()> onComplete) {
+    UseDefaultTimes();
+    Show(Duration, Delay, std::move(onComplete));
+}
+
+void FadeAnimatedEnable::Hide(std::function<void()> onComplete) {
+    UseDefaultTimes();
+    Hide(Duration, Delay, std::move(onComplete));
+}
+
+void FadeAnimatedEnable::Show(float duration, float delay, std::function<void()> onComplete) {
+    engine::ui::UIRect* widget = Rect();
+    if (!widget) return;
+    Core& core = *mCore;
+    if (widget->gameObject()->activeInHierarchy()) {
+        if (onComplete) onComplete();
+        return;
+    }
+    if (core.mState == kShowing) return;
+    widget->gameObject()->SetActive(true);
+    core.mState = kShowing;
+    if (core.mHideAnimation) core.mHideAnimation->Cancel();
+    widget = Rect();  // enable hooks may have destroyed it
+    if (!widget) return;
+    core.mShowAnimation.reset();
+    std::shared_ptr<Core> shared = mCore;
+    auto fade = TweenedFadeTransition(widget, DisabledAlpha, core.mStartAlpha, duration, delay,
+                                      [shared, done = std::move(onComplete)] {
+                                          shared->mState = kIdle;
+                                          if (done) done();
+                                      });
+    // The completion may already have run (and even started a hide); keep this fade only for
+    // cancelling.
+    core.mShowAnimation = std::move(fade);
+}
+
+void FadeAnimatedEnable::Hide(float duration, float delay, std::function<void()> onComplete) {
+    engine::ui::UIRect* widget = Rect();
+    if (!widget) return;
+    Core& core = *mCore;
+    if (!widget->gameObject()->activeInHierarchy()) {
+        if (onComplete) onComplete();
+        return;
+    }
+    if (core.mState == kHiding) return;
+    core.mState = kHiding;
+    if (core.mShowAnimation) core.mShowAnimation->Cancel();
+    core.mHideAnimation.reset();
+    std::shared_ptr<Core> shared = mCore;
+    auto fade = TweenedFadeTransition(widget, core.mStartAlpha, DisabledAlpha, duration, delay,
+                                      [shared, done = std::move(onComplete)] {
+                                          shared->mState = kIdle;
+                                          if (auto* w = shared->mRect.get())
+                                              w->gameObject()->SetActive(false);
+                                          if (done) done();
+                                      });
+    core.mHideAnimation = std::move(fade);
+}
+
+void FadeAnimatedEnable::Cancel(bool aOnEnabledState) {
+    engine::ui::UIRect* widget = Rect();
+    if (!widget) return;
+    Core& core = *mCore;
+    if (core.mShowAnimation) core.mShowAnimation->Cancel();
+    if (core.mHideAnimation) core.mHideAnimation->Cancel();
+    core.mState = kIdle;
+    widget->gameObject()->SetActive(aOnEnabledState);
+}
+
+}  // namespace vd
