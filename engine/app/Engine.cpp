@@ -360,6 +360,7 @@ void Engine::DestroyObject(GameObject* object) {
     if (auto* parent = object->transform()->mParent) {
         std::erase(parent->mChildren, object->transform());
         object->transform()->mParent = nullptr;
+        object->transform()->MarkWorldDirty();
     }
     // Memory stays until the end of the frame, so code that is still running on it is safe.
     for (auto* go : tree) {
