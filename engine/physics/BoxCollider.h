@@ -1,10 +1,31 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
+
+class Transform;
+
+// A box dimension that tells the physics world when it is written, so the next query sees it.
+class ColliderVector : public Vector3 {
+public:
+    using Vector3::Vector3;
+    constexpr ColliderVector() = default;
+    constexpr ColliderVector(const Vector3& v) : Vector3(v) {}
+    ColliderVector(const ColliderVector&) = default;
+    // A Vector3 converts, so this is the one assignment.
+    ColliderVector& operator=(const ColliderVector& v);
+    void Set(float newX, float newY, float newZ) { *this = Vector3{newX, newY, newZ}; }
+    ColliderVector& operator+=(const Vector3& o) { return *this = *this + o; }
+    ColliderVector& operator-=(const Vector3& o) { return *this = *this - o; }
+    ColliderVector& operator*=(float d) { return *this = *this * d; }
+    ColliderVector& operator/=(float d) { return *this = *this / d; }
+};
 
 // A box in its object's space, oriented and scaled by the object's transform.
 class BoxCollider final : public Component {
@@ -12,8 +33,8 @@ public:
     BoxCollider() = default;
     BoxCollider(const BoxCollider& other) = default;
 
-    Vector3 center{0, 0, 0};
-    Vector3 size{1, 1, 1};
+    ColliderVector center{0, 0, 0};
+    ColliderVector size{1, 1, 1};
     bool isTrigger = false;
 
     bool enabled() const { return mEnabled; }
@@ -22,11 +43,33 @@ public:
     bool IsQueryable() const;
 
     // World-space axis-aligned bounds of the oriented box.
-    Bounds bounds() const;
+    Bounds bounds() const { return worldBox().bounds; }
     Vector3 ClosestPoint(const Vector3& point) const;
 
+    // The box in world space: kept until its transform (or a parent) changes or center or size
+    // is written, then computed again on the next read.
+    struct WorldBox {
+        Vector3 center;
+        std::array<Vector3, 3> axis;  // unit axes
+        Vector3 half;                 // half sizes along them
+        Bounds bounds;
+    };
+    const WorldBox& worldBox() const {
+        if (!WorldBoxCurrent()) RefreshWorldBox();
+        return mWorldBox;
+    }
+
+    // Changes whenever any collider's center or size is written.
+    static std::uint64_t ShapeChangeCount();
+
 private:
+    bool WorldBoxCurrent() const;
+    void RefreshWorldBox() const;
+
     bool mEnabled = true;
+    mutable WorldBox mWorldBox;
+    mutable std::uint64_t mWorldVersion = 0;  // the transform's version it was computed at
+    mutable Vector3 mWorldCenter, mWorldSize;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
@@ -12,30 +13,91 @@
 namespace engine {
 namespace {
 
-struct Obb {
-    Vector3 center;
-    std::array<Vector3, 3> axis;  // unit axes in world space
-    Vector3 half;                 // half sizes along them
-};
+std::uint64_t gShapeChanges = 0;
 
-Obb MakeObb(const BoxCollider& box) {
-    const Transform* t = box.transform();
-    Quaternion rot = t->rotation();
-    Vector3 scale = t->lossyScale();
-    Obb obb;
-    obb.center = t->TransformPoint(box.center);
-    obb.axis = {rot * Vector3::right(), rot * Vector3::up(), rot * Vector3::forward()};
-    obb.half = Vector3{std::fabs(box.size.x * scale.x) * 0.5f, std::fabs(box.size.y * scale.y) * 0.5f,
-                       std::fabs(box.size.z * scale.z) * 0.5f};
-    return obb;
-}
+using Obb = BoxCollider::WorldBox;
+using Entry = PhysicsWorld::Entry;
 
 // Queryable and on a layer the mask lets through.
 bool InQuery(const BoxCollider* box, int layerMask) {
     return box && box->IsQueryable() && (layerMask & (1 << box->gameObject()->layer())) != 0;
 }
 
+// A margin for the coarse tests only, well above float rounding at that size: the exact test on
+// the oriented box decides every hit.
+float Slack(float a, float b) {
+    return 1e-3f + 1e-4f * (std::fabs(a) + std::fabs(b));
+}
+
+// Whether the ray may meet the entry's bounds within reach; never false for a box the exact test
+// would hit.
+bool MayHit(const Entry& e, const Vector3& o, const Vector3& d, float reach) {
+    const float lo[3] = {e.minX, e.minY, e.minZ}, hi[3] = {e.maxX, e.maxY, e.maxZ};
+    const float oo[3] = {o.x, o.y, o.z}, dd[3] = {d.x, d.y, d.z};
+    float tmin = -Physics::kInfinity, tmax = Physics::kInfinity;
+    for (int i = 0; i < 3; ++i) {
+        const float pad = Slack(lo[i], hi[i]) + 1e-4f * std::fabs(oo[i]);
+        const float a = lo[i] - pad, b = hi[i] + pad;
+        if (dd[i] == 0.0f) {
+            if (oo[i] < a || oo[i] > b) return false;
+            continue;
+        }
+        float t1 = (a - oo[i]) / dd[i], t2 = (b - oo[i]) / dd[i];
+        if (t1 > t2) std::swap(t1, t2);
+        tmin = std::max(tmin, t1);
+        tmax = std::min(tmax, t2);
+        if (tmin > tmax) return false;
+    }
+    return tmax >= 0.0f && tmin <= reach + Slack(reach, 0.0f);
+}
+
+// The ray's z range out to the given distance, widened by a margin on each end for its own
+// rounding (an infinite reach leaves that end open).
+void ZRange(const Vector3& o, const Vector3& d, float reach, float& lo, float& hi) {
+    const float travel = d.z == 0.0f ? 0.0f : d.z * reach;
+    const float end = o.z + travel;
+    const float startPad = Slack(o.z, 0.0f), endPad = Slack(o.z, travel);
+    if (travel >= 0.0f) {
+        lo = o.z - startPad;
+        hi = end + endPad;
+    } else {
+        lo = end - endPad;
+        hi = o.z + startPad;
+    }
+}
+
+// Calls visit(entry) for every entry whose z range may meet the ray within reach; visit returns
+// the (possibly shorter) reach to keep going with.
+template <typename Visit>
+void ForEachCandidate(PhysicsWorld& world, const Vector3& o, const Vector3& d, float reach, Visit visit) {
+    world.Sync();
+    const auto& entries = world.Entries();
+    float lo, hi;
+    ZRange(o, d, reach, lo, hi);
+    const float from = lo - world.MaxSpanZ();
+    auto it = std::lower_bound(entries.begin(), entries.end(), from,
+                               [](const Entry& e, float z) { return e.minZ < z; });
+    for (; it != entries.end() && it->minZ <= hi; ++it) {
+        if (it->maxZ < lo || !MayHit(*it, o, d, reach)) continue;
+        const float next = visit(*it);
+        if (next < reach) {
+            reach = next;
+            ZRange(o, d, reach, lo, hi);
+        }
+    }
+}
+
 }  // namespace
+
+ColliderVector& ColliderVector::operator=(const ColliderVector& v) {
+    x = v.x;
+    y = v.y;
+    z = v.z;
+    ++gShapeChanges;
+    return *this;
+}
+
+std::uint64_t BoxCollider::ShapeChangeCount() { return gShapeChanges; }
 
 Transform* RaycastHit::transform() const { return collider ? collider->transform() : nullptr; }
 
@@ -43,23 +105,38 @@ bool BoxCollider::IsQueryable() const {
     return mEnabled && IsAlive() && gameObject() && gameObject()->activeInHierarchy();
 }
 
-Bounds BoxCollider::bounds() const {
-    Obb obb = MakeObb(*this);
+bool BoxCollider::WorldBoxCurrent() const {
+    const Transform* t = transform();
+    return t->version() == mWorldVersion && mWorldCenter.x == center.x && mWorldCenter.y == center.y &&
+           mWorldCenter.z == center.z && mWorldSize.x == size.x && mWorldSize.y == size.y &&
+           mWorldSize.z == size.z;
+}
+
+void BoxCollider::RefreshWorldBox() const {
+    const Transform* t = transform();
+    const Quaternion& rot = t->rotation();
+    const Vector3 scale = t->lossyScale();
+    Obb& obb = mWorldBox;
+    obb.center = t->TransformPoint(center);
+    obb.axis = {rot * Vector3::right(), rot * Vector3::up(), rot * Vector3::forward()};
+    obb.half = Vector3{std::fabs(size.x * scale.x) * 0.5f, std::fabs(size.y * scale.y) * 0.5f,
+                       std::fabs(size.z * scale.z) * 0.5f};
     Vector3 ext{0, 0, 0};
-    for (int i = 0; i < 3; ++i) {
-        float h = obb.half[i];
-        ext.x += std::fabs(obb.axis[static_cast<std::size_t>(i)].x) * h;
-        ext.y += std::fabs(obb.axis[static_cast<std::size_t>(i)].y) * h;
-        ext.z += std::fabs(obb.axis[static_cast<std::size_t>(i)].z) * h;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const float h = i == 0 ? obb.half.x : i == 1 ? obb.half.y : obb.half.z;
+        ext.x += std::fabs(obb.axis[i].x) * h;
+        ext.y += std::fabs(obb.axis[i].y) * h;
+        ext.z += std::fabs(obb.axis[i].z) * h;
     }
-    Bounds box;
-    box.center = obb.center;
-    box.extents = ext;
-    return box;
+    obb.bounds.center = obb.center;
+    obb.bounds.extents = ext;
+    mWorldVersion = t->version();
+    mWorldCenter = center;
+    mWorldSize = size;
 }
 
 Vector3 BoxCollider::ClosestPoint(const Vector3& point) const {
-    Obb obb = MakeObb(*this);
+    const Obb& obb = worldBox();
     Vector3 d = point - obb.center;
     Vector3 result = obb.center;
     for (int i = 0; i < 3; ++i) {
@@ -73,16 +150,17 @@ Vector3 BoxCollider::ClosestPoint(const Vector3& point) const {
 
 bool Physics::RaycastBox(const BoxCollider& box, const Vector3& origin, const Vector3& dir, float maxDistance,
                          RaycastHit& hit) {
-    Obb obb = MakeObb(box);
-    Vector3 rel = origin - obb.center;
+    const Obb& obb = box.worldBox();
+    const Vector3 rel = origin - obb.center;
+    const float half[3] = {obb.half.x, obb.half.y, obb.half.z};
     float tmin = -Physics::kInfinity, tmax = Physics::kInfinity;
     int enterAxis = -1;
     float enterSign = 0;
     for (int i = 0; i < 3; ++i) {
         const Vector3& axis = obb.axis[static_cast<std::size_t>(i)];
-        float h = obb.half[i];
-        float o = Vector3::Dot(rel, axis);
-        float d = Vector3::Dot(dir, axis);
+        const float h = half[i];
+        const float o = Vector3::Dot(rel, axis);
+        const float d = Vector3::Dot(dir, axis);
         if (std::fabs(d) < 1e-12f) {
             if (o < -h || o > h) return false;
             continue;
@@ -115,35 +193,47 @@ std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3
                                             int layerMask) {
     std::vector<RaycastHit> hits;
     if (direction.sqrMagnitude() < 1e-10f || !(maxDistance >= 0.0f)) return hits;
-    Vector3 dir = direction.normalized();
+    const Vector3 dir = direction.normalized();
     Engine* engine = Engine::CurrentOrNull();
     if (!engine) return hits;
-    for (BoxCollider* box : engine->physics().Colliders()) {
-        if (!InQuery(box, layerMask)) continue;
+    std::vector<std::pair<std::uint32_t, RaycastHit>> found;
+    ForEachCandidate(engine->physics(), origin, dir, maxDistance, [&](const Entry& e) {
         RaycastHit hit;
-        if (RaycastBox(*box, origin, dir, maxDistance, hit)) hits.push_back(hit);
-    }
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+        if (InQuery(e.box, layerMask) && RaycastBox(*e.box, origin, dir, maxDistance, hit))
+            found.emplace_back(e.order, hit);
+        return maxDistance;
+    });
+    // Nearest first; equal distances in the order the boxes were registered.
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+        return a.second.distance < b.second.distance ||
+               (a.second.distance == b.second.distance && a.first < b.first);
+    });
+    hits.reserve(found.size());
+    for (auto& f : found) hits.push_back(f.second);
     return hits;
 }
 
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
                       int layerMask) {
     if (direction.sqrMagnitude() < 1e-10f || !(maxDistance >= 0.0f)) return false;
-    Vector3 dir = direction.normalized();
+    const Vector3 dir = direction.normalized();
     Engine* engine = Engine::CurrentOrNull();
     if (!engine) return false;
     bool found = false;
-    for (BoxCollider* box : engine->physics().Colliders()) {
-        if (!InQuery(box, layerMask)) continue;
+    std::uint32_t foundOrder = 0;
+    ForEachCandidate(engine->physics(), origin, dir, maxDistance, [&](const Entry& e) {
+        if (!InQuery(e.box, layerMask)) return maxDistance;
         RaycastHit candidate;
-        if (RaycastBox(*box, origin, dir, found ? hit.distance : maxDistance, candidate) &&
-            (!found || candidate.distance < hit.distance)) {
+        if (!RaycastBox(*e.box, origin, dir, found ? hit.distance : maxDistance, candidate)) return maxDistance;
+        // Equal distances go to the box registered first.
+        if (!found || candidate.distance < hit.distance ||
+            (candidate.distance == hit.distance && e.order < foundOrder)) {
             hit = candidate;
+            foundOrder = e.order;
             found = true;
         }
-    }
+        return hit.distance;
+    });
     return found;
 }
 
@@ -154,28 +244,82 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float max
 
 // --- world ---
 
-void PhysicsWorld::Register(BoxCollider* box) { mColliders.push_back(box); }
+void PhysicsWorld::Register(BoxCollider* box) {
+    mColliders.push_back(box);
+    mSetChanged = true;
+}
 
 void PhysicsWorld::Unregister(BoxCollider* box) {
     std::replace(mColliders.begin(), mColliders.end(), box, static_cast<BoxCollider*>(nullptr));
+    mSetChanged = true;
 }
 
 void PhysicsWorld::Compact() {
+    const std::size_t before = mColliders.size();
     std::erase_if(mColliders, [](BoxCollider* b) { return b == nullptr || !b->IsAlive(); });
+    if (mColliders.size() != before) mSetChanged = true;
 }
 
 void PhysicsWorld::Clear() {
     mColliders.clear();
+    mEntries.clear();
     mTouching.clear();
+    mNow.clear();
+    mSetChanged = true;
+}
+
+void PhysicsWorld::Sync() {
+    const std::uint64_t transforms = Transform::ChangeCount();
+    const std::uint64_t shapes = BoxCollider::ShapeChangeCount();
+    if (!mSetChanged && transforms == mSyncedTransforms && shapes == mSyncedShapes) return;
+    if (mSetChanged) {
+        mEntries.clear();
+        for (std::size_t i = 0; i < mColliders.size(); ++i)
+            if (mColliders[i]) mEntries.push_back(Entry{0, 0, 0, 0, 0, 0, static_cast<std::uint32_t>(i), mColliders[i]});
+        mSetChanged = false;
+    }
+    // Destroyed boxes stay registered until the end of the frame; they leave the sweep now.
+    std::erase_if(mEntries, [](const Entry& e) { return !e.box->IsAlive(); });
+    float span = 0;
+    for (Entry& e : mEntries) {
+        const Bounds& b = e.box->worldBox().bounds;
+        const Vector3 lo = b.min(), hi = b.max();
+        if (std::isnan(lo.x) || std::isnan(lo.y) || std::isnan(lo.z) || std::isnan(hi.x) || std::isnan(hi.y) ||
+            std::isnan(hi.z)) {
+            // Nothing meets a box with no place: an empty one, sorted last.
+            constexpr float inf = std::numeric_limits<float>::infinity();
+            e.minX = e.minY = e.minZ = inf;
+            e.maxX = e.maxY = e.maxZ = -inf;
+            continue;
+        }
+        e.minX = lo.x;
+        e.minY = lo.y;
+        e.minZ = lo.z;
+        e.maxX = hi.x;
+        e.maxY = hi.y;
+        e.maxZ = hi.z;
+        span = std::max(span, e.maxZ - e.minZ);
+    }
+    mMaxSpanZ = span;
+    // Boxes move a little between syncs, so the order is nearly right: insertion sort.
+    for (std::size_t i = 1; i < mEntries.size(); ++i) {
+        Entry e = mEntries[i];
+        std::size_t j = i;
+        for (; j > 0 && mEntries[j - 1].minZ > e.minZ; --j) mEntries[j] = mEntries[j - 1];
+        mEntries[j] = e;
+    }
+    mSyncedTransforms = Transform::ChangeCount();
+    mSyncedShapes = shapes;
 }
 
 bool PhysicsWorld::Overlap(const BoxCollider& ca, const BoxCollider& cb) {
-    Obb a = MakeObb(ca), b = MakeObb(cb);
+    const Obb& a = ca.worldBox();
+    const Obb& b = cb.worldBox();
     float R[3][3], AbsR[3][3];
     const float eps = 1e-6f;
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) {
-            R[i][j] = Vector3::Dot(a.axis[static_cast<std::size_t>(i)], b.axis[static_cast<std::size_t>(j)]);
+    for (std::size_t i = 0; i < 3; ++i)
+        for (std::size_t j = 0; j < 3; ++j) {
+            R[i][j] = Vector3::Dot(a.axis[i], b.axis[j]);
             AbsR[i][j] = std::fabs(R[i][j]) + eps;
         }
     Vector3 d = b.center - a.center;
@@ -217,42 +361,78 @@ void Notify(BoxCollider* self, BoxCollider* other, bool enter) {
 }
 }  // namespace
 
-void PhysicsWorld::DispatchTriggers() {
-    std::vector<BoxCollider*> live;
-    for (auto* box : mColliders)
-        if (box && box->IsQueryable()) live.push_back(box);
-    std::vector<Pair> now;
-    std::vector<Bounds> liveBounds;
-    liveBounds.reserve(live.size());
-    for (auto* box : live) liveBounds.push_back(box->bounds());
-    for (std::size_t i = 0; i < live.size(); ++i) {
-        BoxCollider* trig = live[i];
-        if (!trig->isTrigger) continue;
-        for (std::size_t k = 0; k < live.size(); ++k) {
-            BoxCollider* other = live[k];
-            if (k == i || other->gameObject() == trig->gameObject()) continue;
-            // A pair of two triggers is taken once, from the one registered first.
-            if (other->isTrigger && k < i) continue;
-            if (!liveBounds[i].Intersects(liveBounds[k]) || !Overlap(*trig, *other)) continue;
-            now.push_back(Pair{Ref<BoxCollider>(trig), Ref<BoxCollider>(other)});
+void PhysicsWorld::CollectTouching() {
+    Sync();
+    mNow.clear();
+    const std::size_t n = mEntries.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const Entry& p = mEntries[i];
+        if (!p.box->IsQueryable()) continue;
+        for (std::size_t k = i + 1; k < n && mEntries[k].minZ <= p.maxZ; ++k) {
+            const Entry& q = mEntries[k];
+            if (!p.box->isTrigger && !q.box->isTrigger) continue;
+            if (!q.box->IsQueryable() || q.box->gameObject() == p.box->gameObject()) continue;
+            if (p.minX > q.maxX || p.maxX < q.minX || p.minY > q.maxY || p.maxY < q.minY || p.maxZ < q.minZ)
+                continue;
+            // The trigger first; of two triggers, the one registered first.
+            const Entry* a = &p;
+            const Entry* b = &q;
+            if (!a->box->isTrigger || (b->box->isTrigger && b->order < a->order)) std::swap(a, b);
+            if (!Overlap(*a->box, *b->box)) continue;
+            const std::uint64_t ia = a->box->InstanceId(), ib = b->box->InstanceId();
+            mNow.push_back(Pair{Ref<BoxCollider>(a->box), Ref<BoxCollider>(b->box), a->order, b->order,
+                                std::min(ia, ib), std::max(ia, ib)});
         }
     }
-    auto same = [](const Pair& p, const Pair& q) {
-        return (p.a == q.a && p.b == q.b) || (p.a == q.b && p.b == q.a);
-    };
-    auto previous = std::move(mTouching);
-    mTouching = now;
+    // Triggers in the order they were registered, each with its others in that order.
+    std::sort(mNow.begin(), mNow.end(), [](const Pair& x, const Pair& y) {
+        return x.orderA < y.orderA || (x.orderA == y.orderA && x.orderB < y.orderB);
+    });
+}
+
+void PhysicsWorld::SortByIdentity(const std::vector<Pair>& pairs, std::vector<std::uint32_t>& index) {
+    index.clear();
+    for (std::uint32_t i = 0; i < pairs.size(); ++i) index.push_back(i);
+    std::sort(index.begin(), index.end(), [&](std::uint32_t x, std::uint32_t y) {
+        const Pair& p = pairs[x];
+        const Pair& q = pairs[y];
+        return p.lo < q.lo || (p.lo == q.lo && p.hi < q.hi);
+    });
+}
+
+void PhysicsWorld::DispatchTriggers() {
+    CollectTouching();
+    // mNow becomes last frame's pairs, mTouching this frame's.
+    std::swap(mTouching, mNow);
+    const std::vector<Pair>& previous = mNow;
+    const std::vector<Pair>& now = mTouching;
+    SortByIdentity(previous, mPrevIndex);
+    SortByIdentity(now, mNowIndex);
+    mStill.assign(previous.size(), 0);
+    mWas.assign(now.size(), 0);
+    // Both sorted by identity: one merge finds the pairs in both frames.
+    for (std::size_t i = 0, k = 0; i < mPrevIndex.size() && k < mNowIndex.size();) {
+        const Pair& p = previous[mPrevIndex[i]];
+        const Pair& q = now[mNowIndex[k]];
+        if (p.lo == q.lo && p.hi == q.hi) {
+            mStill[mPrevIndex[i++]] = 1;
+            mWas[mNowIndex[k++]] = 1;
+        } else if (p.lo < q.lo || (p.lo == q.lo && p.hi < q.hi)) {
+            ++i;
+        } else {
+            ++k;
+        }
+    }
     // Exits first, for pairs that were touching and are not any more (and both still exist).
-    for (auto& p : previous) {
-        if (!p.a || !p.b) continue;
-        bool still = std::any_of(now.begin(), now.end(), [&](const Pair& q) { return same(p, q); });
-        if (still) continue;
+    for (std::size_t i = 0; i < previous.size(); ++i) {
+        const Pair& p = previous[i];
+        if (mStill[i] || !p.a || !p.b) continue;
         Notify(p.a.get(), p.b.get(), false);
         if (p.a && p.b) Notify(p.b.get(), p.a.get(), false);
     }
-    for (auto& p : now) {
-        bool was = std::any_of(previous.begin(), previous.end(), [&](const Pair& q) { return same(p, q); });
-        if (was || !p.a || !p.b) continue;
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        const Pair& p = now[i];
+        if (mWas[i] || !p.a || !p.b) continue;
         Notify(p.a.get(), p.b.get(), true);
         if (p.a && p.b) Notify(p.b.get(), p.a.get(), true);
     }
