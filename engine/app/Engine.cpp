@@ -133,12 +133,7 @@ void Engine::Step() {
     mAudio->Step(mClock->Now());
     mScenes->ProcessPendingLoads();
 
-    std::vector<std::function<void()>> queued;
-    {
-        std::lock_guard lock(mQueueMutex);
-        queued.swap(mQueued);
-    }
-    for (auto& work : queued) work();
+    RunQueued();
 
     mInput->BeginFrame();
     RunStarts();
@@ -152,6 +147,19 @@ void Engine::Step() {
 
     CallStarted(&Behaviour::OnGUI);
     if (onRender) onRender();
+}
+
+void Engine::RunQueued() {
+    // The two buffers trade places each frame, so posting settles into reusing their memory.
+    {
+        std::lock_guard lock(mQueueMutex);
+        mRunning.swap(mQueued);
+    }
+    struct Done {
+        std::vector<std::function<void()>>& work;
+        ~Done() { work.clear(); }
+    } done{mRunning};
+    for (auto& work : mRunning) work();
 }
 
 void Engine::CallStarted(void (Behaviour::*hook)()) {

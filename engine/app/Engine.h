@@ -139,6 +139,7 @@ public:
 private:
     void AdvanceTime();
     void RunStarts();
+    void RunQueued();
     // Calls a per-frame hook on every started, active and enabled behaviour there was when the
     // pass began.
     void CallStarted(void (Behaviour::*hook)());
@@ -171,6 +172,7 @@ private:
 
     std::mutex mQueueMutex;
     std::vector<std::function<void()>> mQueued;
+    std::vector<std::function<void()>> mRunning;  // this frame's queued work while it runs
     std::vector<std::function<void()>> mPlatformNotices;
 
     friend class SceneManager;
