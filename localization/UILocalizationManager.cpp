@@ -75,7 +75,7 @@ void UILocalizationManager::InitGUI() {
 
 void UILocalizationManager::Apply(const Kind& kind, int language, std::string_view name) {
     if (!kind.initiated) {
-        engine::Log::Info("Any Error");
+        engine::Log::Warning("Any Error");
         return;
     }
     if (language < 0 || language >= LocalizedTexts::LanguageCount) {
