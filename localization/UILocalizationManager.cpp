@@ -4,9 +4,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Resources.h"
+#include "localization/LanguageSource.h"
 #include "localization/LocalizedTexts.h"
 #include "localization/UILocalizationElement.h"
-#include "profile/PlayerData.h"
 
 namespace vd {
 
@@ -87,11 +87,11 @@ void UILocalizationManager::Apply(const Kind& kind, int language, std::string_vi
 }
 
 void UILocalizationManager::ApplyMenuLocalization() {
-    ApplyMenuLocalization(PlayerData::Instance().Language());
+    ApplyMenuLocalization(LanguageSource::Current());
 }
 
 void UILocalizationManager::ApplyGUILocalization() {
-    ApplyGUILocalization(PlayerData::Instance().Language());
+    ApplyGUILocalization(LanguageSource::Current());
 }
 
 void UILocalizationManager::ApplyMenuLocalization(int language) {

@@ -2,13 +2,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 
 #include "content/TextTableLoader.h"
 #include "content/TextTables.h"
@@ -190,7 +190,7 @@ protected:
     void SetUp() override {
         // Tests run side by side, also from other build trees: each needs its own copy.
         folder = std::filesystem::temp_directory_path() /
-                 ("vd-text-tables-" + std::to_string(::getpid()) + "-" +
+                 ("vd-text-tables-" + std::to_string(std::random_device{}()) + "-" +
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         engine::Log::SetEchoLevel(engine::LogLevel::Error);
         std::filesystem::remove_all(folder);
