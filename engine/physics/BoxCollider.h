@@ -2,14 +2,14 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
-
-class Transform;
 
 // A box dimension that tells the physics world when it is written, so the next query sees it.
 class ColliderVector : public Vector3 {
@@ -63,13 +63,29 @@ public:
     static std::uint64_t ShapeChangeCount();
 
 private:
-    bool WorldBoxCurrent() const;
+    // What the world box was computed from. A copy starts empty: it has a transform of its own.
+    struct Source {
+        const Transform* transform = nullptr;
+        std::uint64_t version = 0;
+        Vector3 center, size;
+        Source() = default;
+        Source(const Source&) {}
+        Source& operator=(const Source&) {
+            transform = nullptr;
+            return *this;
+        }
+    };
+    // The same transform at the same version, and center and size bit for bit as they were.
+    bool WorldBoxCurrent() const {
+        return mSource.transform && mSource.transform->version() == mSource.version &&
+               std::memcmp(&mSource.center, &center, sizeof(Vector3)) == 0 &&
+               std::memcmp(&mSource.size, &size, sizeof(Vector3)) == 0;
+    }
     void RefreshWorldBox() const;
 
     bool mEnabled = true;
     mutable WorldBox mWorldBox;
-    mutable std::uint64_t mWorldVersion = 0;  // the transform's version it was computed at
-    mutable Vector3 mWorldCenter, mWorldSize;
+    mutable Source mSource;
 };
 
 }  // namespace engine

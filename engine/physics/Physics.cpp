@@ -16,6 +16,8 @@ namespace {
 std::uint64_t gShapeChanges = 0;
 
 using Obb = BoxCollider::WorldBox;
+// Four floats worked on together (one instruction per operation where the machine has them).
+typedef float Lanes __attribute__((vector_size(16)));
 using Entry = PhysicsWorld::Entry;
 
 // Queryable and on a layer the mask lets through.
@@ -105,13 +107,6 @@ bool BoxCollider::IsQueryable() const {
     return mEnabled && IsAlive() && gameObject() && gameObject()->activeInHierarchy();
 }
 
-bool BoxCollider::WorldBoxCurrent() const {
-    const Transform* t = transform();
-    return t->version() == mWorldVersion && mWorldCenter.x == center.x && mWorldCenter.y == center.y &&
-           mWorldCenter.z == center.z && mWorldSize.x == size.x && mWorldSize.y == size.y &&
-           mWorldSize.z == size.z;
-}
-
 void BoxCollider::RefreshWorldBox() const {
     const Transform* t = transform();
     const Quaternion& rot = t->rotation();
@@ -130,9 +125,10 @@ void BoxCollider::RefreshWorldBox() const {
     }
     obb.bounds.center = obb.center;
     obb.bounds.extents = ext;
-    mWorldVersion = t->version();
-    mWorldCenter = center;
-    mWorldSize = size;
+    mSource.transform = t;
+    mSource.version = t->version();
+    mSource.center = center;
+    mSource.size = size;
 }
 
 Vector3 BoxCollider::ClosestPoint(const Vector3& point) const {
@@ -153,19 +149,26 @@ bool Physics::RaycastBox(const BoxCollider& box, const Vector3& origin, const Ve
     const Obb& obb = box.worldBox();
     const Vector3 rel = origin - obb.center;
     const float half[3] = {obb.half.x, obb.half.y, obb.half.z};
+    // Every axis's numbers first, with no branch between them, and the six divisions as two of
+    // four lanes: each lane rounds exactly as a single division would.
+    float o[3], d[3];
+    for (std::size_t i = 0; i < 3; ++i) {
+        o[i] = Vector3::Dot(rel, obb.axis[i]);
+        d[i] = Vector3::Dot(dir, obb.axis[i]);
+    }
+    const Lanes by{d[0], d[1], d[2], 1.0f};
+    const Lanes near = Lanes{-half[0] - o[0], -half[1] - o[1], -half[2] - o[2], 0.0f} / by;
+    const Lanes far = Lanes{half[0] - o[0], half[1] - o[1], half[2] - o[2], 0.0f} / by;
     float tmin = -Physics::kInfinity, tmax = Physics::kInfinity;
     int enterAxis = -1;
     float enterSign = 0;
-    for (int i = 0; i < 3; ++i) {
-        const Vector3& axis = obb.axis[static_cast<std::size_t>(i)];
+    for (std::size_t i = 0; i < 3; ++i) {
         const float h = half[i];
-        const float o = Vector3::Dot(rel, axis);
-        const float d = Vector3::Dot(dir, axis);
-        if (std::fabs(d) < 1e-12f) {
-            if (o < -h || o > h) return false;
+        if (std::fabs(d[i]) < 1e-12f) {
+            if (o[i] < -h || o[i] > h) return false;
             continue;
         }
-        float t1 = (-h - o) / d, t2 = (h - o) / d;
+        float t1 = near[i], t2 = far[i];
         float sign = -1.0f;  // entering through the -h face
         if (t1 > t2) {
             std::swap(t1, t2);
@@ -173,7 +176,7 @@ bool Physics::RaycastBox(const BoxCollider& box, const Vector3& origin, const Ve
         }
         if (t1 > tmin) {
             tmin = t1;
-            enterAxis = i;
+            enterAxis = static_cast<int>(i);
             enterSign = sign;
         }
         tmax = std::min(tmax, t2);

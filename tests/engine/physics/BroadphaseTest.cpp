@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -46,6 +47,51 @@ void ExpectSameHit(const RaycastHit& want, const RaycastHit& got) {
     EXPECT_EQ(std::memcmp(&want.distance, &got.distance, sizeof(float)), 0);
     EXPECT_TRUE(SameBits(want.point, got.point));
     EXPECT_TRUE(SameBits(want.normal, got.normal));
+}
+
+// The box test computed afresh from the transform each time, one axis after another: the kept
+// world box and the batched divisions must give exactly this.
+bool FreshRaycastBox(const BoxCollider& box, const Vector3& origin, const Vector3& dir, float maxDistance,
+                     RaycastHit& hit) {
+    const Transform* t = box.transform();
+    const Quaternion rot = t->rotation();
+    const Vector3 scale = t->lossyScale();
+    const Vector3 center = t->TransformPoint(box.center);
+    const Vector3 axis[3] = {rot * Vector3::right(), rot * Vector3::up(), rot * Vector3::forward()};
+    const float half[3] = {std::fabs(box.size.x * scale.x) * 0.5f, std::fabs(box.size.y * scale.y) * 0.5f,
+                           std::fabs(box.size.z * scale.z) * 0.5f};
+    const Vector3 rel = origin - center;
+    float tmin = -Physics::kInfinity, tmax = Physics::kInfinity;
+    int enterAxis = -1;
+    float enterSign = 0;
+    for (int i = 0; i < 3; ++i) {
+        const float h = half[i];
+        const float o = Vector3::Dot(rel, axis[i]);
+        const float d = Vector3::Dot(dir, axis[i]);
+        if (std::fabs(d) < 1e-12f) {
+            if (o < -h || o > h) return false;
+            continue;
+        }
+        float t1 = (-h - o) / d, t2 = (h - o) / d;
+        float sign = -1.0f;
+        if (t1 > t2) {
+            std::swap(t1, t2);
+            sign = 1.0f;
+        }
+        if (t1 > tmin) {
+            tmin = t1;
+            enterAxis = i;
+            enterSign = sign;
+        }
+        tmax = std::min(tmax, t2);
+        if (tmin > tmax) return false;
+    }
+    if (tmin < 0.0f || enterAxis < 0 || tmin > maxDistance) return false;
+    hit.collider = const_cast<BoxCollider*>(&box);
+    hit.distance = tmin;
+    hit.point = origin + dir * tmin;
+    hit.normal = axis[enterAxis] * enterSign;
+    return true;
 }
 
 // A road's worth of boxes: roots, children four deep, rotated and scaled, some on other layers,
@@ -154,6 +200,26 @@ TEST(Broadphase, RaycastsAgreeWithTestingEveryBoxAsTheSceneChangesBetweenRays) {
     EXPECT_GT(hits, 300) << "the rays should meet boxes often enough to mean something";
 }
 
+TEST(Broadphase, TheKeptBoxTestGivesExactlyWhatAFreshOneGives) {
+    testkit::EngineFixture fx;
+    Rng rng(3);
+    Road road = BuildRoad(rng);
+    int hits = 0;
+    for (int i = 0; i < 4000; ++i) {
+        if (i % 50 == 0) road.movers[static_cast<std::size_t>(i / 50) % road.movers.size()]->Rotate({3, 7, 0});
+        const BoxCollider& box = *road.boxes[static_cast<std::size_t>(i) % road.boxes.size()];
+        const Vector3 target = box.transform()->position();
+        const Vector3 origin = target + Vector3{rng.Range(-6.0f, 6.0f), rng.Range(-3.0f, 3.0f), rng.Range(-9.0f, 9.0f)};
+        const Vector3 dir = (i % 3 == 0 ? Vector3{0, 0, 1} : target - origin + Vector3{rng.Range(-1.0f, 1.0f), 0, 0}).normalized();
+        RaycastHit want, got;
+        const bool w = FreshRaycastBox(box, origin, dir, 50.0f, want);
+        ASSERT_EQ(w, Physics::RaycastBox(box, origin, dir, 50.0f, got)) << i;
+        if (w) ExpectSameHit(want, got);
+        hits += w ? 1 : 0;
+    }
+    EXPECT_GT(hits, 1000);
+}
+
 TEST(Broadphase, TiesGoToTheBoxRegisteredFirstWhereverItSits) {
     testkit::EngineFixture fx;
     auto make = [](const char* name, float z) {
@@ -198,6 +264,23 @@ TEST(Broadphase, DestroyedAndDisabledBoxesLeaveQueriesAtOnce) {
     fx.Step();
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}));
     EXPECT_TRUE(fx.engine().physics().Colliders().empty());
+}
+
+TEST(Broadphase, ACopiedBoxIsWhereItsCopyIs) {
+    testkit::EngineFixture fx;
+    auto* go = GameObject::Create("wall");
+    go->transform()->SetPosition({0, 0, 10});
+    auto* box = go->AddComponent<BoxCollider>();
+    box->size = {2, 2, 2};
+    EXPECT_EQ(box->bounds().center, Vector3(0, 0, 10));
+    GameObject* copy = Instantiate(go, {30, 0, 10}, Quaternion::identity());
+    auto* copied = copy->GetComponent<BoxCollider>();
+    EXPECT_EQ(copied->bounds().center, Vector3(30, 0, 10));
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({30, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider, copied);
+    EXPECT_FLOAT_EQ(hit.distance, 9);
+    EXPECT_EQ(box->bounds().center, Vector3(0, 0, 10));
 }
 
 // --- triggers ---
