@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/BehaviourList.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Clock.h"
@@ -30,7 +31,9 @@ struct SceneData {
     int buildIndex = -1;
     bool loaded = true;
     bool persistent = false;
-    std::vector<std::unique_ptr<GameObject>> objects;  // creation order
+    // Creation order. A destroyed object stays (flagged) until the end of the frame.
+    std::vector<std::unique_ptr<GameObject>> objects;
+    bool hasDestroyed = false;
 
     // Live objects without a parent, in creation order.
     std::vector<GameObject*> Roots() const;
@@ -134,14 +137,20 @@ public:
     // The way out of Activate: routines stop, and OnDisable runs if OnEnable did.
     void Deactivate(Behaviour* behaviour);
 
-    const std::vector<Behaviour*>& Behaviours() const { return mBehaviours; }
+    // Every behaviour, in creation order; a slot is empty from its destruction to the end of the
+    // frame.
+    const std::vector<Behaviour*>& Behaviours() const { return mBehaviours.items(); }
 
 private:
     void AdvanceTime();
     void RunStarts();
-    // Calls a per-frame hook on every started, active and enabled behaviour there was when the
-    // pass began.
-    void CallStarted(void (Behaviour::*hook)());
+    // Calls a per-frame hook on every started, active and enabled behaviour of the list there was
+    // when the pass began.
+    void CallStarted(const BehaviourList& list, void (Behaviour::*hook)());
+    // Out of every list (the gaps close at the end of the frame).
+    void Forget(Behaviour* behaviour);
+    // Frees the memory of the scene's destroyed objects, keeping the order of the others.
+    void BuryDestroyed(SceneData& scene);
     // OnDestroy, once, for a behaviour whose Awake ran.
     static void RunOnDestroy(Behaviour* behaviour);
     void EndOfFrame();
@@ -164,7 +173,12 @@ private:
     int mActiveHandle = 0;
     std::vector<std::unique_ptr<GameObject>> mGraveyard;
     std::vector<Component*> mPendingRemovals;
-    std::vector<Behaviour*> mBehaviours;  // creation order
+    // Creation order in each; the ids pick a behaviour's slot record.
+    BehaviourList mBehaviours{0};
+    BehaviourList mStartQueue{1};  // not yet started
+    BehaviourList mUpdates{2};     // classes that override the hook
+    BehaviourList mLateUpdates{3};
+    BehaviourList mGuiCalls{4};
     std::vector<Ref<Behaviour>> mAwakeQueue;
     int mDeferAwake = 0;
     bool mBooted = false;
