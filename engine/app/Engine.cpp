@@ -8,7 +8,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputBackend.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/RenderServer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/tween/TweenScheduler.h"
@@ -25,7 +27,9 @@ Engine::Engine(std::unique_ptr<Clock> clock)
       mInput(std::make_unique<InputState>()),
       mAudio(std::make_unique<AudioSystem>(mClock->Now())),
       mRenderSettings(std::make_unique<RenderSettingsData>()),
-      mTweens(std::make_unique<TweenScheduler>()) {
+      mTweens(std::make_unique<TweenScheduler>()),
+      mRender(std::make_unique<RenderServer>(*mRenderSettings, mTime)),
+      mInputBackend(std::make_unique<NullInputBackend>()) {
     assert(gCurrent == nullptr && "one engine at a time");
     gCurrent = this;
     mTime.startClock = mTime.lastClock = mClock->Now();
@@ -39,6 +43,10 @@ Engine::Engine(std::unique_ptr<Clock> clock)
 Engine::~Engine() {
     DestroyAllSilently();
     if (gCurrent == this) gCurrent = nullptr;
+}
+
+void Engine::SetInputBackend(std::unique_ptr<InputBackend> backend) {
+    mInputBackend = backend ? std::move(backend) : std::make_unique<NullInputBackend>();
 }
 
 Engine& Engine::Current() {
@@ -144,6 +152,7 @@ void Engine::Step() {
     }
     for (auto& work : queued) work();
 
+    mInputBackend->Poll(*mInput);
     mInput->BeginFrame();
     RunStarts();
     mPhysics->DispatchTriggers();
@@ -155,6 +164,7 @@ void Engine::Step() {
     EndOfFrame();
 
     CallStarted(mGuiCalls, &Behaviour::OnGUI);
+    mRender->Frame();
     if (onRender) onRender();
 }
 

@@ -22,6 +22,8 @@ class PhysicsWorld;
 class SceneManagerState;
 class InputState;
 class AudioSystem;
+class InputBackend;
+class RenderServer;
 struct RenderSettingsData;
 class TweenScheduler;
 
@@ -99,6 +101,12 @@ public:
     InputState& input() { return *mInput; }
     AudioSystem& audio() { return *mAudio; }
     RenderSettingsData& renderSettings() { return *mRenderSettings; }
+    RenderServer& render() { return *mRender; }
+
+    // The devices Step polls into the input state just before the frame's view is fixed; the
+    // default polls nothing (tests inject into input() directly). Nothing installs that again.
+    void SetInputBackend(std::unique_ptr<InputBackend> backend);
+    InputBackend& inputBackend() { return *mInputBackend; }
 
     // Platform callbacks from other threads land here and run at the start of a later frame.
     void PostToMainThread(std::function<void()> work);
@@ -106,7 +114,7 @@ public:
     void NotifyPause(bool paused);
     void NotifyFocus(bool focused);
 
-    // Render hook: the windowed front-end draws here; headless it is empty.
+    // Called after the render server handed its backend the frame; headless it is empty.
     std::function<void()> onRender;
 
     // --- object model, used by GameObject and the facades ---
@@ -166,6 +174,8 @@ private:
     std::unique_ptr<AudioSystem> mAudio;
     std::unique_ptr<RenderSettingsData> mRenderSettings;
     std::unique_ptr<TweenScheduler> mTweens;
+    std::unique_ptr<RenderServer> mRender;
+    std::unique_ptr<InputBackend> mInputBackend;
 
     std::vector<std::unique_ptr<SceneData>> mSceneList;  // load order; the persistent one last
     int mNextSceneHandle = 1;
