@@ -92,8 +92,7 @@ std::vector<AnyField> ProfileFields(PlayerData& p) {
         f(P::FIRST_DATE, &P::FirstPlayedDate, &P::SetFirstPlayedDate),
         f(P::SELECTED_VEHICLE_NAME, &P::SelectedVehicleName, &P::SetSelectedVehicleName, car),
         f(P::CONTROLLER_MODE, &P::ControllerMode, &P::SetControllerMode, IntIn(0, 5)),
-        f(P::CONTROLLER_SENSITVITY, &P::ControllerSensitivity, &P::SetControllerSensitivity,
-          unit),
+        f(P::CONTROLLER_SENSITVITY, &P::ControllerSensitivity, &P::SetControllerSensitivity, unit),
         f(P::AUTOMATIC_THROTTLE, &P::AutomaticThrottle, &P::SetAutomaticThrottle),
         f(P::CASH, &P::Cash, &P::SetCash),
         f(P::GOLD, &P::Gold, &P::SetGold, IntIn(0, std::numeric_limits<int>::max())),
@@ -106,8 +105,7 @@ std::vector<AnyField> ProfileFields(PlayerData& p) {
         f(P::CITY_EVENING_ENABLED, &P::CityEveningEnabled, &P::SetCityEveningEnabled),
         f(P::CITY_NIGHT_ENABLED, &P::CityNightEnabled, &P::SetCityNightEnabled),
         f(P::CURRENT_CARRIER_STAGE, &P::CurrentCarrierStage, &P::SetCurrentCarrierStage, stage),
-        f(P::SELECTED_CARRIER_STAGE, &P::SelectedCarrierStage, &P::SetSelectedCarrierStage,
-          stage),
+        f(P::SELECTED_CARRIER_STAGE, &P::SelectedCarrierStage, &P::SetSelectedCarrierStage, stage),
         f(P::CAMERA_MODE, &P::CameraMode, &P::SetCameraMode, IntIn(1, 4)),
         f(P::FREE_CASH_TWITTER, &P::FreeCashTwitter, &P::SetFreeCashTwitter),
         f(P::FREE_CASH_FACEBOOK, &P::FreeCashFacebook, &P::SetFreeCashFacebook),
@@ -296,21 +294,32 @@ public:
     const std::vector<std::string>& Problems() const { return mProblems; }
     std::size_t ProblemCount() const { return mProblemCount; }
 
-    // Writes every queued value. If the store refuses one, every key written so far is put back
-    // as it was, so the profile never keeps half a save.
+    // Writes every queued value in one batch, so a crash midway leaves the old profile. If the
+    // store refuses one, the batch is undone; the keys are also put back one by one, for a
+    // store without transactions.
     bool Apply() {
         engine::PreferenceStore& store = engine::PlayerPrefs::Store();
         std::vector<Saved> before;
         for (const Write& write : mWrites)
             for (const std::string& key : write.keys) before.push_back(Snapshot(store, key));
-        for (const Write& write : mWrites) {
-            if (write.apply()) continue;
-            engine::Log::Error("ZXC exception SetSaveGameData 3: the store refused \"" +
-                               write.keys.front() + "\"; the profile is put back as it was");
-            for (auto it = before.rbegin(); it != before.rend(); ++it) Restore(store, *it);
-            return false;
+        const std::string* refused = nullptr;
+        {
+            auto batch = PlayerData::BeginBatch();
+            for (const Write& write : mWrites) {
+                if (write.apply()) continue;
+                refused = &write.keys.front();
+                break;
+            }
+            if (refused)
+                batch.Rollback();
+            else if (batch.Commit())
+                return true;
         }
-        return true;
+        engine::Log::Error("ZXC exception SetSaveGameData 3: the store refused \"" +
+                           (refused ? *refused : std::string("the batch")) +
+                           "\"; the profile is put back as it was");
+        for (auto it = before.rbegin(); it != before.rend(); ++it) Restore(store, *it);
+        return false;
     }
 
 private:
@@ -368,9 +377,8 @@ private:
             return;
         }
         if (!x || !y) return;
-        mWrites.push_back({{xKey, yKey}, [set = field.set, v = engine::Vector2(*x, *y)] {
-                               return set(v);
-                           }});
+        mWrites.push_back(
+            {{xKey, yKey}, [set = field.set, v = engine::Vector2(*x, *y)] { return set(v); }});
     }
 
     // Marks the field's keys as the profile's; true when the save holds any of them.
@@ -399,11 +407,14 @@ private:
         const bool ok = std::visit(
             [&](const auto& v) {
                 using T = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<T, std::monostate>) return store.DeleteKey(saved.key);
+                if constexpr (std::is_same_v<T, std::monostate>)
+                    return store.DeleteKey(saved.key);
                 else if constexpr (std::is_same_v<T, std::string>)
                     return store.SetString(saved.key, v);
-                else if constexpr (std::is_same_v<T, int>) return store.SetInt(saved.key, v);
-                else return store.SetFloat(saved.key, v);
+                else if constexpr (std::is_same_v<T, int>)
+                    return store.SetInt(saved.key, v);
+                else
+                    return store.SetFloat(saved.key, v);
             },
             saved.value);
         if (!ok) engine::Log::Error("SaveGame: could not put \"" + saved.key + "\" back");
@@ -449,9 +460,9 @@ bool PlayerData::SetSaveGameData(std::span<const std::uint8_t> data) {
     if (plan.ProblemCount() != 0) {
         for (const std::string& problem : plan.Problems())
             engine::Log::Warning("ZXC exception SetSaveGameData 2: " + problem);
-        engine::Log::Warning("ZXC exception SetSaveGameData 2: " +
-                             std::to_string(plan.ProblemCount()) +
-                             " problem(s) in the save-game text; nothing loaded");
+        engine::Log::Warning(
+            "ZXC exception SetSaveGameData 2: " + std::to_string(plan.ProblemCount()) +
+            " problem(s) in the save-game text; nothing loaded");
         return false;
     }
     return plan.Apply();
@@ -460,8 +471,9 @@ bool PlayerData::SetSaveGameData(std::span<const std::uint8_t> data) {
 bool PlayerData::CheckMoneyForLoadingSavedGameData() const {
     auto cash = Dict::GetValue(CASH);
     if (!cash || !std::holds_alternative<int>(*cash)) {
-        engine::Log::Warning("ZXC exception CheckMoneyForLoadingSavedGameData: no cash value in "
-                             "the last parsed save-game text");
+        engine::Log::Warning(
+            "ZXC exception CheckMoneyForLoadingSavedGameData: no cash value in "
+            "the last parsed save-game text");
         return false;
     }
     return std::get<int>(*cash) < Cash();
