@@ -128,7 +128,7 @@ protected:
         p.SetCameraMode(4);
         p.SetCash(-250);
         p.SetGold(75);
-        p.SetSelectedVehicleName(kCarB);
+        p.SetSelectedVehicleName("bmw_1");  // names the save carries are catalogue names
         p.SetLastLevel("City");
         p.SetLastWayType(2);
         p.SetLastMultiRaceType(2);
@@ -143,8 +143,8 @@ protected:
         p.SetDesertNightEnabled(true);
         p.SetCityEveningEnabled(true);
         p.SetCityNightEnabled(true);
-        p.SetCurrentCarrierStage(kLevel3);
-        p.SetSelectedCarrierStage(kLevel2);
+        p.SetCurrentCarrierStage("LEVEL 3");
+        p.SetSelectedCarrierStage("LEVEL 2");
         p.SetMaxInfiniteScoreOneWay(1001);
         p.SetMaxInfiniteScoreTwoWay(1002);
         p.SetMaxTimeScoreOneWay(1003);
@@ -305,7 +305,7 @@ TEST_F(SaveGameTest, ExportThenImportOnAFreshStoreGivesBackEveryValue) {
 
     // And the profile reads the values back through its properties and caches.
     EXPECT_EQ(Profile().Cash(), -250);
-    EXPECT_EQ(Profile().SelectedVehicleName(), kCarB);
+    EXPECT_EQ(Profile().SelectedVehicleName(), "bmw_1");
     EXPECT_EQ(Car(kCarB).RimColorThumbPos().y, 98.0f);
     EXPECT_EQ(Profile().GameStat().ReverseDirTime(), 0.1f);
 }
