@@ -368,7 +368,8 @@ TEST_F(ContentTest, LevelNamesAndNumbers) {
     EXPECT_EQ(CareerTable::FindRow(81), nullptr);
     EXPECT_EQ(CareerTable::FindRow(35)->distance, 1);
 
-    EXPECT_FALSE(IsKnownCareerStage("LEVEL 12"));  // no record before the table is built
+    // The table answers before any record is built: start-up order changes nothing.
+    EXPECT_TRUE(IsKnownCareerStage("LEVEL 12"));
     BuildCareer();
     EXPECT_TRUE(IsKnownCareerStage("LEVEL 12"));
     EXPECT_FALSE(IsKnownCareerStage("LEVEL 81"));
