@@ -6,9 +6,7 @@
 
 namespace vd {
 
-FadeAnimatedEnable::FadeAnimatedEnable(engine::ui::UIRect* widget)
-    : mCore(std::make_shared<Core>()) {
-    mCore->mRect = widget;
+FadeAnimatedEnable::FadeAnimatedEnable(engine::ui::UIRect* widget) : AnimatedEnable(widget) {
     if (widget) mCore->mStartAlpha = widget->alpha();
 }
 
@@ -30,14 +28,8 @@ FadeAnimatedEnable::FadeAnimatedEnable(engine::ui::UIRect* widget, float duratio
 }
 
 FadeAnimatedEnable::FadeAnimatedEnable(const FadeAnimatedEnable& other)
-    : Duration(other.Duration),
-      Delay(other.Delay),
-      DisabledAlpha(other.DisabledAlpha),
-      mCore(std::make_shared<Core>()) {
-    if (other.mCore) {
-        mCore->mRect = other.mCore->mRect;
-        mCore->mStartAlpha = other.mCore->mStartAlpha;
-    }
+    : AnimatedEnable(other), DisabledAlpha(other.DisabledAlpha) {
+    if (other.mCore) mCore->mStartAlpha = other.mCore->mStartAlpha;
 }
 
 FadeAnimatedEnable& FadeAnimatedEnable::operator=(const FadeAnimatedEnable& other) {
@@ -69,11 +61,6 @@ void FadeAnimatedEnable::Release() {
     mCore.reset();
 }
 
-void FadeAnimatedEnable::UseDefaultTimes() {
-    if (Duration == -1.0f) Duration = 0.1f;
-    if (Delay == -1.0f) Delay = 0.0f;
-}
-
 void FadeAnimatedEnable::Show(std::function<void()> onComplete) {
     UseDefaultTimes();
     Show(Duration, Delay, std::move(onComplete));
@@ -85,51 +72,33 @@ void FadeAnimatedEnable::Hide(std::function<void()> onComplete) {
 }
 
 void FadeAnimatedEnable::Show(float duration, float delay, std::function<void()> onComplete) {
-    engine::ui::UIRect* widget = Rect();
+    engine::ui::UIRect* widget = ShowGate(onComplete, WhenAlready::kReport);
     if (!widget) return;
     Core& core = *mCore;
-    if (widget->gameObject()->activeInHierarchy()) {
-        if (onComplete) onComplete();
-        return;
-    }
-    if (core.mState == kShowing) return;
     widget->gameObject()->SetActive(true);
-    core.mState = kShowing;
+    core.mShowing = true;
+    core.mHiding = false;
     if (core.mHideAnimation) core.mHideAnimation->Cancel();
     widget = Rect();  // enable hooks may have destroyed it
     if (!widget) return;
     core.mShowAnimation.reset();
-    std::shared_ptr<Core> shared = mCore;
     auto fade = TweenedFadeTransition(widget, DisabledAlpha, core.mStartAlpha, duration, delay,
-                                      [shared, done = std::move(onComplete)] {
-                                          shared->mState = kIdle;
-                                          if (done) done();
-                                      });
+                                      ShowDone(std::move(onComplete)));
     // The completion may already have run (and even started a hide); keep this fade only for
     // cancelling.
     core.mShowAnimation = std::move(fade);
 }
 
 void FadeAnimatedEnable::Hide(float duration, float delay, std::function<void()> onComplete) {
-    engine::ui::UIRect* widget = Rect();
+    engine::ui::UIRect* widget = HideGate(onComplete, WhenAlready::kReport);
     if (!widget) return;
     Core& core = *mCore;
-    if (!widget->gameObject()->activeInHierarchy()) {
-        if (onComplete) onComplete();
-        return;
-    }
-    if (core.mState == kHiding) return;
-    core.mState = kHiding;
+    core.mHiding = true;
+    core.mShowing = false;
     if (core.mShowAnimation) core.mShowAnimation->Cancel();
     core.mHideAnimation.reset();
-    std::shared_ptr<Core> shared = mCore;
     auto fade = TweenedFadeTransition(widget, core.mStartAlpha, DisabledAlpha, duration, delay,
-                                      [shared, done = std::move(onComplete)] {
-                                          shared->mState = kIdle;
-                                          if (auto* w = shared->mRect.get())
-                                              w->gameObject()->SetActive(false);
-                                          if (done) done();
-                                      });
+                                      HideDone(std::move(onComplete)));
     core.mHideAnimation = std::move(fade);
 }
 
@@ -139,7 +108,8 @@ void FadeAnimatedEnable::Cancel(bool aOnEnabledState) {
     Core& core = *mCore;
     if (core.mShowAnimation) core.mShowAnimation->Cancel();
     if (core.mHideAnimation) core.mHideAnimation->Cancel();
-    core.mState = kIdle;
+    core.mShowing = false;
+    core.mHiding = false;
     widget->gameObject()->SetActive(aOnEnabledState);
 }
 
