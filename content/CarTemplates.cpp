@@ -28,12 +28,12 @@ using engine::Transform;
 using engine::Vector3;
 
 std::map<int, CarTemplates::BuildHook>& Hooks() {
-    static std::map<int, CarTemplates::BuildHook> hooks;
-    return hooks;
+    static std::map<int, CarTemplates::BuildHook> sHooks;
+    return sHooks;
 }
 int& NextHookToken() {
-    static int token = 1;
-    return token;
+    static int sToken = 1;
+    return sToken;
 }
 
 std::string FiguresName(std::string_view carName) {

@@ -48,8 +48,8 @@ struct LayerCache {
 };
 
 LayerCache& Cache() {
-    static LayerCache cache;
-    return cache;
+    static LayerCache sCache;
+    return sCache;
 }
 
 }  // namespace

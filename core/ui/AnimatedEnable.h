@@ -19,7 +19,7 @@ namespace vd {
 template <typename Extra>
 class AnimatedEnable {
 public:
-    engine::ui::UIRect* Rect() const { return mCore ? mCore->mRect.get() : nullptr; }
+    engine::ui::UIRect* Rect() const { return mCore ? mCore->rect.get() : nullptr; }
 
     // Seconds for the short forms; -1 is unset.
     float Duration = -1;
@@ -27,20 +27,20 @@ public:
 
 protected:
     struct Core : Extra {
-        engine::Ref<engine::ui::UIRect> mRect;
-        bool mShowing = false;
-        bool mHiding = false;
+        engine::Ref<engine::ui::UIRect> rect;
+        bool showing = false;
+        bool hiding = false;
     };
     // What a Show on an active widget (or a Hide on an inactive one) does with its completion.
     enum class WhenAlready { kReport, kDrop };
     using Settle = std::function<void(engine::ui::UIRect& widget)>;
 
     explicit AnimatedEnable(engine::ui::UIRect* widget) : mCore(std::make_shared<Core>()) {
-        mCore->mRect = widget;
+        mCore->rect = widget;
     }
     AnimatedEnable(const AnimatedEnable& other)
         : Duration(other.Duration), Delay(other.Delay), mCore(std::make_shared<Core>()) {
-        if (other.mCore) mCore->mRect = other.mCore->mRect;
+        if (other.mCore) mCore->rect = other.mCore->rect;
     }
     AnimatedEnable& operator=(const AnimatedEnable& other) {
         if (this != &other) *this = AnimatedEnable(other);
@@ -50,8 +50,8 @@ protected:
     AnimatedEnable& operator=(AnimatedEnable&&) noexcept = default;
     ~AnimatedEnable() = default;
 
-    bool Showing() const { return mCore && mCore->mShowing; }
-    bool Hiding() const { return mCore && mCore->mHiding; }
+    bool Showing() const { return mCore && mCore->showing; }
+    bool Hiding() const { return mCore && mCore->hiding; }
 
     // Unset times become 0.1 s and 0 s, and are stored.
     void UseDefaultTimes() {
@@ -69,7 +69,7 @@ protected:
             if (already == WhenAlready::kReport && onComplete) onComplete();
             return nullptr;
         }
-        if (mCore->mShowing && !ignoreMark) return nullptr;
+        if (mCore->showing && !ignoreMark) return nullptr;
         return widget;
     }
     // The same for a hide: none on an inactive widget or while a hide is marked running.
@@ -81,15 +81,15 @@ protected:
             if (already == WhenAlready::kReport && onComplete) onComplete();
             return nullptr;
         }
-        if (mCore->mHiding && !ignoreMark) return nullptr;
+        if (mCore->hiding && !ignoreMark) return nullptr;
         return widget;
     }
 
     // A show's completion: settles the widget, clears the show mark, then runs `done`.
     std::function<void()> ShowDone(std::function<void()> done, Settle settle = {}) const {
         return [core = mCore, settle = std::move(settle), done = std::move(done)] {
-            if (auto* w = core->mRect.get(); w && settle) settle(*w);
-            core->mShowing = false;
+            if (auto* w = core->rect.get(); w && settle) settle(*w);
+            core->showing = false;
             if (done) done();
         };
     }
@@ -97,9 +97,9 @@ protected:
     // (so its disable hooks see it idle), deactivates it, then runs `done`.
     std::function<void()> HideDone(std::function<void()> done, Settle settle = {}) const {
         return [core = mCore, settle = std::move(settle), done = std::move(done)] {
-            auto* w = core->mRect.get();
+            auto* w = core->rect.get();
             if (w && settle) settle(*w);
-            core->mHiding = false;
+            core->hiding = false;
             if (w) w->gameObject()->SetActive(false);
             if (done) done();
         };

@@ -7,7 +7,7 @@
 namespace vd {
 
 FadeAnimatedEnable::FadeAnimatedEnable(engine::ui::UIRect* widget) : AnimatedEnable(widget) {
-    if (widget) mCore->mStartAlpha = widget->alpha();
+    if (widget) mCore->startAlpha = widget->alpha();
 }
 
 FadeAnimatedEnable::FadeAnimatedEnable(engine::ui::UIRect* widget, float disabledAlpha)
@@ -29,7 +29,7 @@ FadeAnimatedEnable::FadeAnimatedEnable(engine::ui::UIRect* widget, float duratio
 
 FadeAnimatedEnable::FadeAnimatedEnable(const FadeAnimatedEnable& other)
     : AnimatedEnable(other), DisabledAlpha(other.DisabledAlpha) {
-    if (other.mCore) mCore->mStartAlpha = other.mCore->mStartAlpha;
+    if (other.mCore) mCore->startAlpha = other.mCore->startAlpha;
 }
 
 FadeAnimatedEnable& FadeAnimatedEnable::operator=(const FadeAnimatedEnable& other) {
@@ -56,8 +56,8 @@ void FadeAnimatedEnable::Release() {
     // The stored fades hold completions that hold the core: let go of them so a fade that can
     // no longer finish does not keep the core alive. A fade still running keeps what it needs.
     if (!mCore) return;
-    mCore->mShowAnimation.reset();
-    mCore->mHideAnimation.reset();
+    mCore->showAnimation.reset();
+    mCore->hideAnimation.reset();
     mCore.reset();
 }
 
@@ -76,40 +76,40 @@ void FadeAnimatedEnable::Show(float duration, float delay, std::function<void()>
     if (!widget) return;
     Core& core = *mCore;
     widget->gameObject()->SetActive(true);
-    core.mShowing = true;
-    core.mHiding = false;
-    if (core.mHideAnimation) core.mHideAnimation->Cancel();
+    core.showing = true;
+    core.hiding = false;
+    if (core.hideAnimation) core.hideAnimation->Cancel();
     widget = Rect();  // enable hooks may have destroyed it
     if (!widget) return;
-    core.mShowAnimation.reset();
-    auto fade = TweenedFadeTransition(widget, DisabledAlpha, core.mStartAlpha, duration, delay,
+    core.showAnimation.reset();
+    auto fade = TweenedFadeTransition(widget, DisabledAlpha, core.startAlpha, duration, delay,
                                       ShowDone(std::move(onComplete)));
     // The completion may already have run (and even started a hide); keep this fade only for
     // cancelling.
-    core.mShowAnimation = std::move(fade);
+    core.showAnimation = std::move(fade);
 }
 
 void FadeAnimatedEnable::Hide(float duration, float delay, std::function<void()> onComplete) {
     engine::ui::UIRect* widget = HideGate(onComplete, WhenAlready::kReport);
     if (!widget) return;
     Core& core = *mCore;
-    core.mHiding = true;
-    core.mShowing = false;
-    if (core.mShowAnimation) core.mShowAnimation->Cancel();
-    core.mHideAnimation.reset();
-    auto fade = TweenedFadeTransition(widget, core.mStartAlpha, DisabledAlpha, duration, delay,
+    core.hiding = true;
+    core.showing = false;
+    if (core.showAnimation) core.showAnimation->Cancel();
+    core.hideAnimation.reset();
+    auto fade = TweenedFadeTransition(widget, core.startAlpha, DisabledAlpha, duration, delay,
                                       HideDone(std::move(onComplete)));
-    core.mHideAnimation = std::move(fade);
+    core.hideAnimation = std::move(fade);
 }
 
 void FadeAnimatedEnable::Cancel(bool aOnEnabledState) {
     engine::ui::UIRect* widget = Rect();
     if (!widget) return;
     Core& core = *mCore;
-    if (core.mShowAnimation) core.mShowAnimation->Cancel();
-    if (core.mHideAnimation) core.mHideAnimation->Cancel();
-    core.mShowing = false;
-    core.mHiding = false;
+    if (core.showAnimation) core.showAnimation->Cancel();
+    if (core.hideAnimation) core.hideAnimation->Cancel();
+    core.showing = false;
+    core.hiding = false;
     widget->gameObject()->SetActive(aOnEnabledState);
 }
 

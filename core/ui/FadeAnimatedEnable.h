@@ -19,10 +19,10 @@ namespace vd {
 // A plain object kept by the screen that owns the widget. A copy is a new idle enabler on the
 // same widget with the same settings; an animation outlives the enabler that started it.
 struct FadeEnableFigures {
-    float mStartAlpha = 1;
+    float startAlpha = 1;
     // Kept for cancelling; their completions hold the core.
-    std::optional<TweenedFadeTransition> mShowAnimation;
-    std::optional<TweenedFadeTransition> mHideAnimation;
+    std::optional<TweenedFadeTransition> showAnimation;
+    std::optional<TweenedFadeTransition> hideAnimation;
 };
 
 class FadeAnimatedEnable : public AnimatedEnable<FadeEnableFigures> {
@@ -52,7 +52,7 @@ public:
     bool IsHiding() const { return Hiding(); }
 
     // The alpha of the shown widget: the widget's alpha when the enabler was made.
-    float StartAlpha() const { return mCore ? mCore->mStartAlpha : 1.0f; }
+    float StartAlpha() const { return mCore ? mCore->startAlpha : 1.0f; }
 
     // The alpha of the hidden widget.
     float DisabledAlpha = 0;

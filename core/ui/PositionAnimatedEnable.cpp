@@ -9,7 +9,7 @@ namespace vd {
 
 PositionAnimatedEnable::PositionAnimatedEnable(engine::ui::UIRect* widget)
     : AnimatedEnable(widget) {
-    if (widget) mCore->mStartPosition = widget->transform()->localPosition();
+    if (widget) mCore->startPosition = widget->transform()->localPosition();
 }
 
 PositionAnimatedEnable::PositionAnimatedEnable(engine::ui::UIRect* widget, float duration,
@@ -33,7 +33,7 @@ PositionAnimatedEnable::PositionAnimatedEnable(engine::ui::UIRect* widget,
 
 PositionAnimatedEnable::PositionAnimatedEnable(const PositionAnimatedEnable& other)
     : AnimatedEnable(other), HideOffset(other.HideOffset) {
-    if (other.mCore) mCore->mStartPosition = other.mCore->mStartPosition;
+    if (other.mCore) mCore->startPosition = other.mCore->startPosition;
 }
 
 PositionAnimatedEnable& PositionAnimatedEnable::operator=(const PositionAnimatedEnable& other) {
@@ -52,7 +52,7 @@ void PositionAnimatedEnable::Hide(std::function<void()> onComplete) {
 }
 
 void PositionAnimatedEnable::SetExtraOffset(const engine::Vector3& offset) {
-    if (mCore) mCore->mStartPosition = mCore->mStartPosition + offset;
+    if (mCore) mCore->startPosition = mCore->startPosition + offset;
 }
 
 void PositionAnimatedEnable::Show(float duration, float delay, std::function<void()> onComplete,
@@ -60,13 +60,13 @@ void PositionAnimatedEnable::Show(float duration, float delay, std::function<voi
     engine::ui::UIRect* widget = ShowGate(onComplete, WhenAlready::kReport);
     if (!widget) return;
     Core& core = *mCore;
-    core.mShowing = true;
-    core.mHiding = false;
+    core.showing = true;
+    core.hiding = false;
     widget->gameObject()->SetActive(true);
     widget = Rect();  // enable hooks may have destroyed it
     if (!widget) return;
-    widget->transform()->SetLocalPosition(core.mStartPosition + HideOffset);
-    TweenedPositionTransition(widget, core.mStartPosition, duration, delay,
+    widget->transform()->SetLocalPosition(core.startPosition + HideOffset);
+    TweenedPositionTransition(widget, core.startPosition, duration, delay,
                               ShowDone(std::move(onComplete)), std::move(onStart), type, isLocal);
 }
 
@@ -75,9 +75,9 @@ void PositionAnimatedEnable::Hide(float duration, float delay, std::function<voi
     engine::ui::UIRect* widget = HideGate(onComplete, WhenAlready::kReport);
     if (!widget) return;
     Core& core = *mCore;
-    core.mShowing = false;
-    core.mHiding = true;
-    TweenedPositionTransition(widget, core.mStartPosition + HideOffset, duration, delay,
+    core.showing = false;
+    core.hiding = true;
+    TweenedPositionTransition(widget, core.startPosition + HideOffset, duration, delay,
                               HideDone(std::move(onComplete)), {}, type, isLocal);
 }
 

@@ -19,7 +19,7 @@ namespace vd {
 // A plain object kept by the screen that owns the widget. A copy is a new idle enabler on the
 // same widget with the same settings; an animation outlives the enabler that started it.
 struct PositionEnableFigures {
-    engine::Vector3 mStartPosition;
+    engine::Vector3 startPosition;
 };
 
 class PositionAnimatedEnable : public AnimatedEnable<PositionEnableFigures> {
@@ -51,7 +51,7 @@ public:
     using AnimatedEnable::Showing;
     // The shown local position: the widget's when the enabler was made, plus extra offsets.
     engine::Vector3 StartPosition() const {
-        return mCore ? mCore->mStartPosition : engine::Vector3{};
+        return mCore ? mCore->startPosition : engine::Vector3{};
     }
 
     // Where the hidden widget sits, relative to its start position.

@@ -53,7 +53,7 @@ void ScaleAnimatedEnable::Show(float duration, float delay, std::function<void()
                                bool ignorePreviosShowState) {
     engine::ui::UIRect* widget = ShowGate(onComplete, WhenAlready::kDrop, ignorePreviosShowState);
     if (!widget) return;
-    mCore->mShowing = true;
+    mCore->showing = true;
     widget->gameObject()->SetActive(true);
     widget = Rect();  // enable hooks may have destroyed it
     if (!widget) return;
@@ -71,7 +71,7 @@ void ScaleAnimatedEnable::Hide(float duration, float delay, std::function<void()
                                bool ignorePreviosHideState) {
     engine::ui::UIRect* widget = HideGate(onComplete, WhenAlready::kDrop, ignorePreviosHideState);
     if (!widget) return;
-    mCore->mHiding = true;
+    mCore->hiding = true;
     TweenedScaleToTransition(widget->gameObject(), HideScale, duration, delay, 1, kLinear,
                              HideDone(std::move(onComplete),
                                       [hideScale = HideScale](engine::ui::UIRect& w) {

@@ -16,7 +16,7 @@
 
 namespace engine {
 namespace {
-Engine* gCurrent = nullptr;
+Engine* sCurrent = nullptr;
 }
 
 Engine::Engine(std::unique_ptr<Clock> clock)
@@ -27,8 +27,8 @@ Engine::Engine(std::unique_ptr<Clock> clock)
       mAudio(std::make_unique<AudioSystem>(mClock->Now())),
       mRenderSettings(std::make_unique<RenderSettingsData>()),
       mTweens(std::make_unique<TweenScheduler>()) {
-    assert(gCurrent == nullptr && "one engine at a time");
-    gCurrent = this;
+    assert(sCurrent == nullptr && "one engine at a time");
+    sCurrent = this;
     mTime.startClock = mTime.lastClock = mClock->Now();
     // The untitled scene new objects land in until a scene is loaded.
     mActiveHandle = AddScene("Untitled", -1).handle;
@@ -39,15 +39,15 @@ Engine::Engine(std::unique_ptr<Clock> clock)
 
 Engine::~Engine() {
     DestroyAllSilently();
-    if (gCurrent == this) gCurrent = nullptr;
+    if (sCurrent == this) sCurrent = nullptr;
 }
 
 Engine& Engine::Current() {
-    assert(gCurrent && "no engine is running");
-    return *gCurrent;
+    assert(sCurrent && "no engine is running");
+    return *sCurrent;
 }
 
-Engine* Engine::CurrentOrNull() { return gCurrent; }
+Engine* Engine::CurrentOrNull() { return sCurrent; }
 
 std::vector<GameObject*> SceneData::Roots() const {
     std::vector<GameObject*> roots;
