@@ -38,7 +38,7 @@ public:
     bool isTrigger = false;
 
     bool enabled() const { return mEnabled; }
-    void SetEnabled(bool enabled) { mEnabled = enabled; }
+    void SetEnabled(bool enabled);
     // Enabled and on an object active in the hierarchy: only then do queries see it.
     bool IsQueryable() const;
 
@@ -61,6 +61,12 @@ public:
 
     // Changes whenever any collider's center or size is written.
     static std::uint64_t ShapeChangeCount();
+
+protected:
+    // Queries see the box while it is in the world.
+    void OnEnterWorld() override;
+    void OnExitWorld() override;
+    bool WorldEnabled() const override { return mEnabled; }
 
 private:
     // What the world box was computed from. A copy starts empty: it has a transform of its own.
