@@ -14,8 +14,9 @@ constexpr int kBoxes = 100;
 
 // Time per box tested, as a counter next to the time per pass.
 void CountBoxes(benchmark::State& state, int boxesPerPass) {
-    state.counters["per_box"] = benchmark::Counter(static_cast<double>(state.iterations()) * boxesPerPass,
-                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_box"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * boxesPerPass,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // A row of boxes, each either a root or the leaf of a chain of the given depth of parents.
@@ -25,7 +26,8 @@ std::vector<BoxCollider*> Row(int depth) {
         Transform* parent = nullptr;
         for (int level = 0; level < depth; ++level) {
             auto* go = GameObject::Create("holder", parent);
-            go->transform()->SetLocalPosition({0.1f, 0.0f, level == 0 ? 8.0f * static_cast<float>(i) : 0.2f});
+            go->transform()->SetLocalPosition(
+                {0.1f, 0.0f, level == 0 ? 8.0f * static_cast<float>(i) : 0.2f});
             go->transform()->SetLocalEulerAngles({0, 3, 0});
             parent = go->transform();
         }
@@ -56,8 +58,12 @@ void RayAgainstEachBox(benchmark::State& state, int depth) {
     CountBoxes(state, kBoxes);
 }
 
-void BM_RayBoxRoot(benchmark::State& state) { RayAgainstEachBox(state, 0); }
-void BM_RayBoxFourDeep(benchmark::State& state) { RayAgainstEachBox(state, 4); }
+void BM_RayBoxRoot(benchmark::State& state) {
+    RayAgainstEachBox(state, 0);
+}
+void BM_RayBoxFourDeep(benchmark::State& state) {
+    RayAgainstEachBox(state, 4);
+}
 BENCHMARK(BM_RayBoxRoot);
 BENCHMARK(BM_RayBoxFourDeep);
 
@@ -67,14 +73,16 @@ void SceneRays(benchmark::State& state, float reach) {
     testkit::EngineFixture fx(1.0 / 60.0);
     for (int i = 0; i < kBoxes; ++i) {
         auto* go = GameObject::Create("box");
-        go->transform()->SetPosition({static_cast<float>(i % 4) * 3.3f - 5.0f, 1.0f, 12.0f * static_cast<float>(i / 4)});
+        go->transform()->SetPosition(
+            {static_cast<float>(i % 4) * 3.3f - 5.0f, 1.0f, 12.0f * static_cast<float>(i / 4)});
         go->AddComponent<BoxCollider>()->size = {2, 1.5f, 4};
     }
     fx.Step();
     int hits = 0, ray = 0;
     RaycastHit hit;
     for (auto _ : state) {
-        const Vector3 origin{-6.0f + 0.12f * static_cast<float>(ray % 100), 1.0f, 3.0f * static_cast<float>(ray % 90)};
+        const Vector3 origin{-6.0f + 0.12f * static_cast<float>(ray % 100), 1.0f,
+                             3.0f * static_cast<float>(ray % 90)};
         ++ray;
         hits += Physics::Raycast(origin, {0, 0, 1}, hit, reach) ? 1 : 0;
         benchmark::DoNotOptimize(hits);
@@ -82,8 +90,12 @@ void SceneRays(benchmark::State& state, float reach) {
     state.SetItemsProcessed(state.iterations());
 }
 
-void BM_SceneRayShort(benchmark::State& state) { SceneRays(state, 40.0f); }
-void BM_SceneRayLong(benchmark::State& state) { SceneRays(state, 500.0f); }
+void BM_SceneRayShort(benchmark::State& state) {
+    SceneRays(state, 40.0f);
+}
+void BM_SceneRayLong(benchmark::State& state) {
+    SceneRays(state, 500.0f);
+}
 BENCHMARK(BM_SceneRayShort);
 BENCHMARK(BM_SceneRayLong);
 

@@ -13,6 +13,8 @@ ColliderVector& ColliderVector::operator=(const ColliderVector& v) {
     return *this;
 }
 
-std::uint64_t ColliderVector::WriteCount() { return gWrites; }
+std::uint64_t ColliderVector::WriteCount() {
+    return gWrites;
+}
 
 }  // namespace engine

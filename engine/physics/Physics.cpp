@@ -68,7 +68,8 @@ void ZRange(const Vector3& o, const Vector3& d, float reach, float& lo, float& h
 // Calls visit(entry) for every entry whose z range may meet the ray within reach; visit returns
 // the (possibly shorter) reach to keep going with.
 template <typename Visit>
-void ForEachCandidate(PhysicsWorld& world, const Vector3& o, const Vector3& d, float reach, Visit visit) {
+void ForEachCandidate(PhysicsWorld& world, const Vector3& o, const Vector3& d, float reach,
+                      Visit visit) {
     world.Sync();
     const auto& entries = world.Entries();
     float lo, hi;
@@ -87,10 +88,13 @@ void ForEachCandidate(PhysicsWorld& world, const Vector3& o, const Vector3& d, f
 }
 
 }  // namespace
-Transform* RaycastHit::transform() const { return collider ? collider->transform() : nullptr; }
 
-bool Physics::RaycastBox(const BoxCollider& box, const Vector3& origin, const Vector3& dir, float maxDistance,
-                         RaycastHit& hit) {
+Transform* RaycastHit::transform() const {
+    return collider ? collider->transform() : nullptr;
+}
+
+bool Physics::RaycastBox(const BoxCollider& box, const Vector3& origin, const Vector3& dir,
+                         float maxDistance, RaycastHit& hit) {
     const Obb& obb = box.worldBox();
     const Vector3 rel = origin - obb.center;
     const float half[3] = {obb.half.x, obb.half.y, obb.half.z};
@@ -137,8 +141,8 @@ bool Physics::RaycastBox(const BoxCollider& box, const Vector3& origin, const Ve
     return true;
 }
 
-std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
-                                            int layerMask) {
+std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction,
+                                            float maxDistance, int layerMask) {
     std::vector<RaycastHit> hits;
     if (direction.sqrMagnitude() < 1e-10f || !(maxDistance >= 0.0f)) return hits;
     const Vector3 dir = direction.normalized();
@@ -161,8 +165,8 @@ std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3
     return hits;
 }
 
-bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
-                      int layerMask) {
+bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
+                      float maxDistance, int layerMask) {
     if (direction.sqrMagnitude() < 1e-10f || !(maxDistance >= 0.0f)) return false;
     const Vector3 dir = direction.normalized();
     Engine* engine = Engine::CurrentOrNull();
@@ -172,7 +176,8 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHi
     ForEachCandidate(engine->physics(), origin, dir, maxDistance, [&](const Entry& e) {
         if (!InQuery(e.box, layerMask)) return maxDistance;
         RaycastHit candidate;
-        if (!RaycastBox(*e.box, origin, dir, found ? hit.distance : maxDistance, candidate)) return maxDistance;
+        if (!RaycastBox(*e.box, origin, dir, found ? hit.distance : maxDistance, candidate))
+            return maxDistance;
         // Equal distances go to the box registered first.
         if (!found || candidate.distance < hit.distance ||
             (candidate.distance == hit.distance && e.order < foundOrder)) {
@@ -185,7 +190,8 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHi
     return found;
 }
 
-bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask) {
+bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
+                      int layerMask) {
     RaycastHit hit;
     return Raycast(origin, direction, hit, maxDistance, layerMask);
 }

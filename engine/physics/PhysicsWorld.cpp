@@ -47,7 +47,9 @@ void PhysicsWorld::Sync() {
     if (mSetChanged) {
         mEntries.clear();
         for (std::size_t i = 0; i < mColliders.size(); ++i)
-            if (mColliders[i]) mEntries.push_back(Entry{0, 0, 0, 0, 0, 0, static_cast<std::uint32_t>(i), mColliders[i]});
+            if (mColliders[i])
+                mEntries.push_back(
+                    Entry{0, 0, 0, 0, 0, 0, static_cast<std::uint32_t>(i), mColliders[i]});
         mSetChanged = false;
     }
     // Destroyed boxes stay registered until the end of the frame; they leave the sweep now.
@@ -56,8 +58,8 @@ void PhysicsWorld::Sync() {
     for (Entry& e : mEntries) {
         const Bounds& b = e.box->worldBox().bounds;
         const Vector3 lo = b.min(), hi = b.max();
-        if (std::isnan(lo.x) || std::isnan(lo.y) || std::isnan(lo.z) || std::isnan(hi.x) || std::isnan(hi.y) ||
-            std::isnan(hi.z)) {
+        if (std::isnan(lo.x) || std::isnan(lo.y) || std::isnan(lo.z) || std::isnan(hi.x) ||
+            std::isnan(hi.y) || std::isnan(hi.z)) {
             // Nothing meets a box with no place: an empty one, sorted last.
             constexpr float inf = std::numeric_limits<float>::infinity();
             e.minX = e.minY = e.minZ = inf;
@@ -95,7 +97,8 @@ bool PhysicsWorld::Overlap(const BoxCollider& ca, const BoxCollider& cb) {
             AbsR[i][j] = std::fabs(R[i][j]) + eps;
         }
     Vector3 d = b.center - a.center;
-    float t[3] = {Vector3::Dot(d, a.axis[0]), Vector3::Dot(d, a.axis[1]), Vector3::Dot(d, a.axis[2])};
+    float t[3] = {Vector3::Dot(d, a.axis[0]), Vector3::Dot(d, a.axis[1]),
+                  Vector3::Dot(d, a.axis[2])};
     float ea[3] = {a.half.x, a.half.y, a.half.z}, eb[3] = {b.half.x, b.half.y, b.half.z};
     for (int i = 0; i < 3; ++i) {
         float ra = ea[i], rb = eb[0] * AbsR[i][0] + eb[1] * AbsR[i][1] + eb[2] * AbsR[i][2];
@@ -144,7 +147,8 @@ void PhysicsWorld::CollectTouching() {
             const Entry& q = mEntries[k];
             if (!p.box->isTrigger && !q.box->isTrigger) continue;
             if (!q.box->IsQueryable() || q.box->gameObject() == p.box->gameObject()) continue;
-            if (p.minX > q.maxX || p.maxX < q.minX || p.minY > q.maxY || p.maxY < q.minY || p.maxZ < q.minZ)
+            if (p.minX > q.maxX || p.maxX < q.minX || p.minY > q.maxY || p.maxY < q.minY ||
+                p.maxZ < q.minZ)
                 continue;
             // The trigger first; of two triggers, the one registered first.
             const Entry* a = &p;
@@ -152,8 +156,8 @@ void PhysicsWorld::CollectTouching() {
             if (!a->box->isTrigger || (b->box->isTrigger && b->order < a->order)) std::swap(a, b);
             if (!Overlap(*a->box, *b->box)) continue;
             const std::uint64_t ia = a->box->InstanceId(), ib = b->box->InstanceId();
-            mNow.push_back(Pair{Ref<BoxCollider>(a->box), Ref<BoxCollider>(b->box), a->order, b->order,
-                                std::min(ia, ib), std::max(ia, ib)});
+            mNow.push_back(Pair{Ref<BoxCollider>(a->box), Ref<BoxCollider>(b->box), a->order,
+                                b->order, std::min(ia, ib), std::max(ia, ib)});
         }
     }
     // Triggers in the order they were registered, each with its others in that order.
@@ -162,7 +166,8 @@ void PhysicsWorld::CollectTouching() {
     });
 }
 
-void PhysicsWorld::SortByIdentity(const std::vector<Pair>& pairs, std::vector<std::uint32_t>& index) {
+void PhysicsWorld::SortByIdentity(const std::vector<Pair>& pairs,
+                                  std::vector<std::uint32_t>& index) {
     index.clear();
     for (std::uint32_t i = 0; i < pairs.size(); ++i) index.push_back(i);
     std::sort(index.begin(), index.end(), [&](std::uint32_t x, std::uint32_t y) {

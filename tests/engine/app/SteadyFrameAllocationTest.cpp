@@ -22,12 +22,24 @@ void* Allocate(std::size_t n) {
 }
 }  // namespace
 
-void* operator new(std::size_t n) { return Allocate(n); }
-void* operator new[](std::size_t n) { return Allocate(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void* operator new(std::size_t n) {
+    return Allocate(n);
+}
+void* operator new[](std::size_t n) {
+    return Allocate(n);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 using namespace engine;
 
@@ -115,7 +127,8 @@ TEST(SteadyFrame, AllocatesNothing) {
     // Road boxes, a child box under a moving parent, and trigger zones the cars stay inside.
     for (int i = 0; i < 100; ++i) {
         auto* go = GameObject::Create("road");
-        go->transform()->SetPosition({static_cast<float>(i % 4) * 3.3f - 5.0f, 0, 12.0f * static_cast<float>(i / 4)});
+        go->transform()->SetPosition(
+            {static_cast<float>(i % 4) * 3.3f - 5.0f, 0, 12.0f * static_cast<float>(i / 4)});
         go->AddComponent<BoxCollider>()->size = {2, 1.5f, 4};
     }
     std::vector<TriggerCounter*> zones;
@@ -130,7 +143,8 @@ TEST(SteadyFrame, AllocatesNothing) {
     std::vector<Prober*> cars;
     for (int i = 0; i < 6; ++i) {
         auto* car = GameObject::Create("car");
-        car->transform()->SetPosition({static_cast<float>(i) - 3.0f, 0.5f, 20.0f + static_cast<float>(i)});
+        car->transform()->SetPosition(
+            {static_cast<float>(i) - 3.0f, 0.5f, 20.0f + static_cast<float>(i)});
         car->AddComponent<BoxCollider>()->size = {1.8f, 1.4f, 4.2f};
         auto* body = GameObject::Create("body", car->transform());
         body->AddComponent<BoxCollider>()->size = {1.0f, 0.5f, 1.0f};

@@ -26,8 +26,8 @@ void ExpectFresh(const Transform* t) {
     const Quaternion wantRot = UncachedRotation(t);
     const Quaternion gotRot = t->rotation();
     EXPECT_EQ(std::memcmp(&wantRot, &gotRot, sizeof wantRot), 0) << t->gameObject()->name();
-    const Vector3 wantPos =
-        t->parent() ? Uncached(t->parent()).MultiplyPoint3x4(t->localPosition()) : t->localPosition();
+    const Vector3 wantPos = t->parent() ? Uncached(t->parent()).MultiplyPoint3x4(t->localPosition())
+                                        : t->localPosition();
     const Vector3 gotPos = t->position();
     EXPECT_EQ(std::memcmp(&wantPos, &gotPos, sizeof wantPos), 0) << t->gameObject()->name();
 }
@@ -43,7 +43,8 @@ Chain MakeChain() {
     for (int i = 0; i < 4; ++i) {
         auto* go = GameObject::Create("level" + std::to_string(i), parent);
         c.t[i] = go->transform();
-        c.t[i]->SetLocalPosition({1.5f * static_cast<float>(i), 0.25f, -3.0f + static_cast<float>(i)});
+        c.t[i]->SetLocalPosition(
+            {1.5f * static_cast<float>(i), 0.25f, -3.0f + static_cast<float>(i)});
         c.t[i]->SetLocalEulerAngles({10.0f * static_cast<float>(i), 33.0f, 5.0f});
         c.t[i]->SetLocalScale({1.0f + 0.1f * static_cast<float>(i), 0.9f, 1.2f});
         parent = c.t[i];
@@ -62,18 +63,34 @@ TEST(TransformCache, EveryChangeAboveReachesTheDeepestChild) {
 
     // Each write below lands between two reads of the cached leaf.
     const std::function<void()> changes[] = {
-        [&] { c.t[0]->SetLocalPosition({4, 5, 6}); },
+        [&] {
+            c.t[0]->SetLocalPosition({4, 5, 6});
+        },
         [&] { c.t[1]->SetLocalRotation(Quaternion::Euler(0, 45, 0)); },
-        [&] { c.t[2]->SetLocalScale({2, 2, 0.5f}); },
-        [&] { c.t[0]->SetPosition({-1, 0, 100}); },
+        [&] {
+            c.t[2]->SetLocalScale({2, 2, 0.5f});
+        },
+        [&] {
+            c.t[0]->SetPosition({-1, 0, 100});
+        },
         [&] { c.t[1]->SetRotation(Quaternion::Euler(5, 5, 5)); },
-        [&] { c.t[2]->Translate({0, 0, 3}); },
-        [&] { c.t[1]->Rotate({0, 15, 0}); },
-        [&] { c.t[0]->Rotate({0, 15, 0}, Transform::Space::World); },
-        [&] { c.t[2]->LookAt({0, 0, 0}); },
-        [&] { c.t[1]->SetLocalEulerAngles({0, 0, 90}); },
-        [&] { c.t[2]->SetParent(c.other); },           // moved under another root, world kept
-        [&] { c.t[2]->SetParent(c.t[0], false); },     // back, keeping the local pose
+        [&] {
+            c.t[2]->Translate({0, 0, 3});
+        },
+        [&] {
+            c.t[1]->Rotate({0, 15, 0});
+        },
+        [&] {
+            c.t[0]->Rotate({0, 15, 0}, Transform::Space::World);
+        },
+        [&] {
+            c.t[2]->LookAt({0, 0, 0});
+        },
+        [&] {
+            c.t[1]->SetLocalEulerAngles({0, 0, 90});
+        },
+        [&] { c.t[2]->SetParent(c.other); },        // moved under another root, world kept
+        [&] { c.t[2]->SetParent(c.t[0], false); },  // back, keeping the local pose
         [&] { c.t[0]->DetachChildren(); },
         [&] { c.t[2]->SetParent(c.t[1]); },
     };

@@ -24,12 +24,14 @@ struct Rng {
 };
 
 // Every box in registration order, each tested exactly: what a query must give, found the slow way.
-bool BruteRaycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance, int mask) {
+bool BruteRaycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
+                  float maxDistance, int mask) {
     if (direction.sqrMagnitude() < 1e-10f || !(maxDistance >= 0.0f)) return false;
     const Vector3 dir = direction.normalized();
     bool found = false;
     for (BoxCollider* box : Engine::Current().physics().Colliders()) {
-        if (!box || !box->IsQueryable() || (mask & (1 << box->gameObject()->layer())) == 0) continue;
+        if (!box || !box->IsQueryable() || (mask & (1 << box->gameObject()->layer())) == 0)
+            continue;
         RaycastHit candidate;
         if (Physics::RaycastBox(*box, origin, dir, found ? hit.distance : maxDistance, candidate) &&
             (!found || candidate.distance < hit.distance)) {
@@ -40,7 +42,9 @@ bool BruteRaycast(const Vector3& origin, const Vector3& direction, RaycastHit& h
     return found;
 }
 
-bool SameBits(const Vector3& a, const Vector3& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool SameBits(const Vector3& a, const Vector3& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 void ExpectSameHit(const RaycastHit& want, const RaycastHit& got) {
     EXPECT_EQ(want.collider, got.collider);
@@ -51,14 +55,15 @@ void ExpectSameHit(const RaycastHit& want, const RaycastHit& got) {
 
 // The box test computed afresh from the transform each time, one axis after another: the kept
 // world box and the batched divisions must give exactly this.
-bool FreshRaycastBox(const BoxCollider& box, const Vector3& origin, const Vector3& dir, float maxDistance,
-                     RaycastHit& hit) {
+bool FreshRaycastBox(const BoxCollider& box, const Vector3& origin, const Vector3& dir,
+                     float maxDistance, RaycastHit& hit) {
     const Transform* t = box.transform();
     const Quaternion rot = t->rotation();
     const Vector3 scale = t->lossyScale();
     const Vector3 center = t->TransformPoint(box.center);
     const Vector3 axis[3] = {rot * Vector3::right(), rot * Vector3::up(), rot * Vector3::forward()};
-    const float half[3] = {std::fabs(box.size.x * scale.x) * 0.5f, std::fabs(box.size.y * scale.y) * 0.5f,
+    const float half[3] = {std::fabs(box.size.x * scale.x) * 0.5f,
+                           std::fabs(box.size.y * scale.y) * 0.5f,
                            std::fabs(box.size.z * scale.z) * 0.5f};
     const Vector3 rel = origin - center;
     float tmin = -Physics::kInfinity, tmax = Physics::kInfinity;
@@ -105,8 +110,10 @@ Road BuildRoad(Rng& rng) {
     Road road;
     for (int i = 0; i < 60; ++i) {
         auto* go = GameObject::Create("box" + std::to_string(i));
-        go->transform()->SetPosition({rng.Range(-8.0f, 8.0f), rng.Range(0.0f, 2.0f), rng.Range(0.0f, 400.0f)});
-        if (i % 3 == 0) go->transform()->SetEulerAngles({rng.Range(0.0f, 40.0f), rng.Range(0.0f, 360.0f), 0});
+        go->transform()->SetPosition(
+            {rng.Range(-8.0f, 8.0f), rng.Range(0.0f, 2.0f), rng.Range(0.0f, 400.0f)});
+        if (i % 3 == 0)
+            go->transform()->SetEulerAngles({rng.Range(0.0f, 40.0f), rng.Range(0.0f, 360.0f), 0});
         if (i % 7 == 0) go->SetLayer(9);
         auto* box = go->AddComponent<BoxCollider>();
         box->size = {rng.Range(0.5f, 3.0f), rng.Range(0.5f, 2.0f), rng.Range(1.0f, 6.0f)};
@@ -118,7 +125,8 @@ Road BuildRoad(Rng& rng) {
         road.movers.push_back(go->transform());
         if (i % 10 == 0) {  // an exact twin: ties go to the one registered first
             auto* twin = GameObject::Create("twin" + std::to_string(i));
-            twin->transform()->SetPositionAndRotation(go->transform()->position(), go->transform()->rotation());
+            twin->transform()->SetPositionAndRotation(go->transform()->position(),
+                                                      go->transform()->rotation());
             auto* t = twin->AddComponent<BoxCollider>();
             t->size = box->size;
             t->center = box->center;
@@ -146,11 +154,16 @@ Road BuildRoad(Rng& rng) {
 
 Vector3 RandomDirection(Rng& rng, int i) {
     switch (i % 5) {
-        case 0: return {0, 0, 1};
-        case 1: return {0, 0, -1};
-        case 2: return {1, 0, 0};
-        case 3: return {rng.Range(-0.2f, 0.2f), rng.Range(-0.1f, 0.1f), 1};
-        default: return {rng.Range(-1.0f, 1.0f), rng.Range(-1.0f, 1.0f), rng.Range(-1.0f, 1.0f)};
+        case 0:
+            return {0, 0, 1};
+        case 1:
+            return {0, 0, -1};
+        case 2:
+            return {1, 0, 0};
+        case 3:
+            return {rng.Range(-0.2f, 0.2f), rng.Range(-0.1f, 0.1f), 1};
+        default:
+            return {rng.Range(-1.0f, 1.0f), rng.Range(-1.0f, 1.0f), rng.Range(-1.0f, 1.0f)};
     }
 }
 
@@ -163,18 +176,24 @@ TEST(Broadphase, RaycastsAgreeWithTestingEveryBoxAsTheSceneChangesBetweenRays) {
     for (int i = 0; i < 3000; ++i) {
         SCOPED_TRACE("ray " + std::to_string(i));
         if (i % 17 == 0) {  // a write between two rays of the same frame must be seen
-            Transform* t = road.movers[static_cast<std::size_t>(rng.Range(0, static_cast<int>(road.movers.size())))];
-            t->Translate({rng.Range(-1.0f, 1.0f), 0, rng.Range(-30.0f, 30.0f)}, Transform::Space::World);
+            Transform* t = road.movers[static_cast<std::size_t>(
+                rng.Range(0, static_cast<int>(road.movers.size())))];
+            t->Translate({rng.Range(-1.0f, 1.0f), 0, rng.Range(-30.0f, 30.0f)},
+                         Transform::Space::World);
             t->Rotate({0, rng.Range(-10.0f, 10.0f), 0});
         }
         if (i % 29 == 0) {
-            BoxCollider* b = road.boxes[static_cast<std::size_t>(rng.Range(0, static_cast<int>(road.boxes.size())))];
+            BoxCollider* b = road.boxes[static_cast<std::size_t>(
+                rng.Range(0, static_cast<int>(road.boxes.size())))];
             b->size = {rng.Range(0.5f, 9.0f), rng.Range(0.5f, 3.0f), rng.Range(1.0f, 30.0f)};
             b->center.Set(0, 0, rng.Range(-5.0f, 5.0f));
         }
         if (i % 97 == 0) fx.Step();
         Vector3 origin{rng.Range(-9.0f, 9.0f), rng.Range(0.0f, 2.0f), rng.Range(-20.0f, 420.0f)};
-        if (i % 23 == 0) origin = road.boxes[static_cast<std::size_t>(i) % road.boxes.size()]->transform()->position();
+        if (i % 23 == 0)
+            origin = road.boxes[static_cast<std::size_t>(i) % road.boxes.size()]
+                         ->transform()
+                         ->position();
         const Vector3 dir = RandomDirection(rng, i);
         const float reach = i % 4 == 0 ? Physics::kInfinity : rng.Range(0.0f, 120.0f);
         const int mask = i % 6 == 0 ? (1 << 9) : LayerMask::kDefaultRaycastLayers;
@@ -192,8 +211,9 @@ TEST(Broadphase, RaycastsAgreeWithTestingEveryBoxAsTheSceneChangesBetweenRays) {
                 Physics::RaycastBox(*box, origin, dir.normalized(), reach, h))
                 allWant.push_back(h);
         }
-        std::stable_sort(allWant.begin(), allWant.end(),
-                         [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+        std::stable_sort(
+            allWant.begin(), allWant.end(),
+            [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
         ASSERT_EQ(all.size(), allWant.size());
         for (std::size_t k = 0; k < all.size(); ++k) ExpectSameHit(allWant[k], all[k]);
     }
@@ -206,11 +226,15 @@ TEST(Broadphase, TheKeptBoxTestGivesExactlyWhatAFreshOneGives) {
     Road road = BuildRoad(rng);
     int hits = 0;
     for (int i = 0; i < 4000; ++i) {
-        if (i % 50 == 0) road.movers[static_cast<std::size_t>(i / 50) % road.movers.size()]->Rotate({3, 7, 0});
+        if (i % 50 == 0)
+            road.movers[static_cast<std::size_t>(i / 50) % road.movers.size()]->Rotate({3, 7, 0});
         const BoxCollider& box = *road.boxes[static_cast<std::size_t>(i) % road.boxes.size()];
         const Vector3 target = box.transform()->position();
-        const Vector3 origin = target + Vector3{rng.Range(-6.0f, 6.0f), rng.Range(-3.0f, 3.0f), rng.Range(-9.0f, 9.0f)};
-        const Vector3 dir = (i % 3 == 0 ? Vector3{0, 0, 1} : target - origin + Vector3{rng.Range(-1.0f, 1.0f), 0, 0}).normalized();
+        const Vector3 origin = target + Vector3{rng.Range(-6.0f, 6.0f), rng.Range(-3.0f, 3.0f),
+                                                rng.Range(-9.0f, 9.0f)};
+        const Vector3 dir = (i % 3 == 0 ? Vector3{0, 0, 1}
+                                        : target - origin + Vector3{rng.Range(-1.0f, 1.0f), 0, 0})
+                                .normalized();
         RaycastHit want, got;
         const bool w = FreshRaycastBox(box, origin, dir, 50.0f, want);
         ASSERT_EQ(w, Physics::RaycastBox(box, origin, dir, 50.0f, got)) << i;
@@ -320,14 +344,17 @@ std::vector<RefPair> AllAgainstAll() {
         for (std::size_t k = 0; k < live.size(); ++k) {
             if (k == i || live[k]->gameObject() == live[i]->gameObject()) continue;
             if (live[k]->isTrigger && k < i) continue;
-            if (!live[i]->bounds().Intersects(live[k]->bounds()) || !PhysicsWorld::Overlap(*live[i], *live[k])) continue;
+            if (!live[i]->bounds().Intersects(live[k]->bounds()) ||
+                !PhysicsWorld::Overlap(*live[i], *live[k]))
+                continue;
             now.push_back({live[i], live[k]});
         }
     }
     return now;
 }
 
-std::vector<Event> ExpectedEvents(const std::vector<RefPair>& before, const std::vector<RefPair>& after) {
+std::vector<Event> ExpectedEvents(const std::vector<RefPair>& before,
+                                  const std::vector<RefPair>& after) {
     auto same = [](const RefPair& p, const RefPair& q) {
         return (p.a == q.a && p.b == q.b) || (p.a == q.b && p.b == q.a);
     };
@@ -335,7 +362,8 @@ std::vector<Event> ExpectedEvents(const std::vector<RefPair>& before, const std:
     std::vector<Event> events;
     // Behaviours on an object switched off hear nothing.
     auto tell = [&](BoxCollider* self, BoxCollider* other, bool enter) {
-        if (self->gameObject()->activeInHierarchy()) events.push_back({name(self), name(other), enter});
+        if (self->gameObject()->activeInHierarchy())
+            events.push_back({name(self), name(other), enter});
     };
     for (auto& p : before) {
         if (std::any_of(after.begin(), after.end(), [&](auto& q) { return same(p, q); })) continue;
@@ -343,7 +371,8 @@ std::vector<Event> ExpectedEvents(const std::vector<RefPair>& before, const std:
         tell(p.b, p.a, false);
     }
     for (auto& p : after) {
-        if (std::any_of(before.begin(), before.end(), [&](auto& q) { return same(p, q); })) continue;
+        if (std::any_of(before.begin(), before.end(), [&](auto& q) { return same(p, q); }))
+            continue;
         tell(p.a, p.b, true);
         tell(p.b, p.a, true);
     }
@@ -371,8 +400,10 @@ TEST(Broadphase, TriggerEventsMatchTestingEveryPairInOrder) {
     for (int frame = 0; frame < 60; ++frame) {
         SCOPED_TRACE("frame " + std::to_string(frame));
         for (int m = 0; m < 10; ++m) {
-            GameObject* go = objects[static_cast<std::size_t>(rng.Range(0, static_cast<int>(objects.size())))];
-            go->transform()->Translate({rng.Range(-1.0f, 1.0f), 0, rng.Range(-6.0f, 6.0f)}, Transform::Space::World);
+            GameObject* go =
+                objects[static_cast<std::size_t>(rng.Range(0, static_cast<int>(objects.size())))];
+            go->transform()->Translate({rng.Range(-1.0f, 1.0f), 0, rng.Range(-6.0f, 6.0f)},
+                                       Transform::Space::World);
         }
         if (frame % 9 == 4) objects[static_cast<std::size_t>(frame)]->SetActive(false);
         const std::vector<RefPair> after = AllAgainstAll();
