@@ -18,6 +18,8 @@ public:
     BoxCollider() = default;
     BoxCollider(const BoxCollider& other) = default;
 
+    // Assigned as whole vectors (or with Set), the next query sees them. A write to one
+    // component (size.x = ...) reaches the sweep at the start of the next frame.
     ColliderVector center{0, 0, 0};
     ColliderVector size{1, 1, 1};
     bool isTrigger = false;

@@ -40,10 +40,10 @@ void PhysicsWorld::Clear() {
     mSetChanged = true;
 }
 
-void PhysicsWorld::Sync() {
+void PhysicsWorld::Sync(bool always) {
     const std::uint64_t transforms = Transform::ChangeCount();
     const std::uint64_t shapes = BoxCollider::ShapeChangeCount();
-    if (!mSetChanged && transforms == mSyncedTransforms && shapes == mSyncedShapes) return;
+    if (!always && !mSetChanged && transforms == mSyncedTransforms && shapes == mSyncedShapes) return;
     if (mSetChanged) {
         mEntries.clear();
         for (std::size_t i = 0; i < mColliders.size(); ++i)
@@ -137,7 +137,7 @@ void Notify(BoxCollider* self, BoxCollider* other, bool enter) {
 }  // namespace
 
 void PhysicsWorld::CollectTouching() {
-    Sync();
+    Sync(true);
     mNow.clear();
     const std::size_t n = mEntries.size();
     for (std::size_t i = 0; i < n; ++i) {

@@ -33,8 +33,10 @@ public:
         BoxCollider* box;
     };
     // Brings the bounds of every moved or reshaped box up to date and keeps them sorted by minZ.
-    // Costs one comparison when nothing changed since the last call.
-    void Sync();
+    // Costs one comparison when no transform moved and no center or size was assigned since the
+    // last call; `always` looks at every box anyway (once a frame, for writes to a single
+    // component of a center or size, which nothing announces).
+    void Sync(bool always = false);
     // Sorted by minZ; valid after Sync. Dead boxes are left out.
     const std::vector<Entry>& Entries() const { return mEntries; }
     // The largest z extent of an entry, so a search by minZ can start early enough.

@@ -307,6 +307,23 @@ TEST(Broadphase, ACopiedBoxIsWhereItsCopyIs) {
     EXPECT_EQ(box->bounds().center, Vector3(0, 0, 10));
 }
 
+TEST(Broadphase, ReshapingIsSeenByTheNextQueryOrAtLatestTheNextFrame) {
+    testkit::EngineFixture fx;
+    auto* go = GameObject::Create("wall");
+    go->transform()->SetPosition({0, 0, 50});
+    auto* box = go->AddComponent<BoxCollider>();
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 40.0f));
+    box->size = {1, 1, 30};  // reaches back to z = 35
+    EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 40.0f));
+    box->center.Set(0, 0, 10);  // now from z = 45
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 40.0f));
+    box->size.z = 40;  // one component: from z = 40 once the frame starts
+    fx.Step();
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 40.0f));
+    EXPECT_FLOAT_EQ(hit.distance, 40.0f);
+}
+
 // --- triggers ---
 
 struct Event {
