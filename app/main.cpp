@@ -13,6 +13,7 @@
 #include "engine/storage/SqlitePreferenceStore.h"
 #include "content/CarTemplates.h"
 #include "content/RoadTemplates.h"
+#include "content/TextTables.h"
 #include "profile/CipherSettings.h"
 
 namespace {
@@ -74,6 +75,11 @@ int main(int argc, char** argv) {
     }
     if (!vd::RoadTemplates::RegisterAll()) {
         std::cerr << "vantor-dash: the road data is not usable (see the log above)\n";
+        return 1;
+    }
+    // The same for the text tables of the menus and the HUD.
+    if (!vd::TextTables::RegisterAll()) {
+        std::cerr << "vantor-dash: the text tables are not usable (see the log above)\n";
         return 1;
     }
 
