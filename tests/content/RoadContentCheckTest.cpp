@@ -5,8 +5,10 @@
 
 #include "content/RoadTemplates.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Random.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/testing/EngineFixture.h"
 #include "profile/Config.h"
 #include "race/GameScenario.h"
@@ -70,6 +72,11 @@ protected:
         FAIL() << "no seed starts at " << index;
     }
 
+    // Every piece, the dummy and both markers were found and registered.
+    static void ExpectNoErrors(const engine::LogCapture& log) {
+        for (const auto& [level, line] : log.Lines()) EXPECT_NE(level, engine::LogLevel::Error) << line;
+    }
+
     static float LongestPiece(const std::string& level) {
         float longest = 0.0f;
         for (const RoadPieceData& p : RoadTemplates::Scene(level)->Pieces)
@@ -84,12 +91,21 @@ TEST_F(RoadContentCheck, EveryMultiplayerTrackReachesItsDistance) {
             SCOPED_TRACE(table.Level + " from index " + std::to_string(start));
             StartAt(start, true);
             Race race(table.Level, true);
+            engine::LogCapture log;
             race.road->Init(table.Level, race.car);
+            ExpectNoErrors(log);
             ASSERT_EQ(race.road->RoadSequenceIndex(),
                       (start + race.road->SceneRoadCount()) % static_cast<int>(table.Sequence.size()));
             EXPECT_FALSE(race.road->TrackCutShort());
             EXPECT_GE(race.Ahead(), kTrackDistance);
             EXPECT_TRUE(race.road->BackRoad()->IsLastMultiRoad);
+            // Every copy rides on its own road box, which finds it again.
+            for (RoadInfo* piece : race.road->SceneRoads()) {
+                engine::BoxCollider* box = piece->BaseCollider.get();
+                ASSERT_NE(box, nullptr);
+                EXPECT_TRUE(box->transform()->IsChildOf(piece->transform()));
+                EXPECT_EQ(RoadManager::RoadByCollider(box), piece);
+            }
             ASSERT_NE(race.road->DummyMultiplayer(), nullptr);
             EXPECT_GE(race.road->DummyMultiplayer()->Length, static_cast<float>(Config::Game::Multiplayer::RaceDistance));
         }
@@ -105,7 +121,9 @@ TEST_F(RoadContentCheck, EverySinglePlayerRoadStaysAheadOfTheCar) {
             SCOPED_TRACE(table.Level + " from index " + std::to_string(start));
             StartAt(start, false);
             Race race(table.Level, false);
+            engine::LogCapture log;
             race.road->Init(table.Level, race.car);
+            ExpectNoErrors(log);
             race.fx.Step(10);  // the grid: the road grows at both ends, as far as the pools allow
             float leastAhead = race.Ahead();
             float leastAt = 0.0f;
