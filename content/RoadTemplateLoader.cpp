@@ -8,7 +8,7 @@
 #include "content/FieldReader.h"
 #include "profile/Config.h"
 #include "world/road/RoadInfo.h"
-#include "world/road/RoadPieceTable.h"
+#include "world/road/RoadPieceTables.h"
 
 namespace vd {
 namespace {

@@ -14,7 +14,7 @@
 #include "profile/Config.h"
 #include "world/road/RoadInfo.h"
 #include "world/road/RoadManager.h"
-#include "world/road/RoadPieceTable.h"
+#include "world/road/RoadPieceTables.h"
 
 namespace vd {
 namespace {

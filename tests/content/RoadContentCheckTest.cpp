@@ -15,7 +15,7 @@
 #include "tests/profile/ProfileFixture.h"
 #include "world/random/ObviousRandomRoadSequence.h"
 #include "world/road/RoadManager.h"
-#include "world/road/RoadPieceTable.h"
+#include "world/road/RoadPieceTables.h"
 
 namespace vd {
 namespace {

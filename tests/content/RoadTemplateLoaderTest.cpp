@@ -24,7 +24,7 @@
 #include "engine/testing/EngineFixture.h"
 #include "profile/Config.h"
 #include "world/road/RoadInfo.h"
-#include "world/road/RoadPieceTable.h"
+#include "world/road/RoadPieceTables.h"
 
 namespace vd {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/scene/Resources.h"
 #include "tests/world/WorldFixture.h"
 #include "world/road/RoadManager.h"
-#include "world/road/RoadPieceTable.h"
+#include "world/road/RoadPieceTables.h"
 
 namespace vd::testing {
 
