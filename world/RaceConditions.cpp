@@ -13,7 +13,8 @@ std::string RaceConditions::Level() {
 }
 
 bool RaceConditions::IsMultiplayer() {
-    return sMultiplayer ? sMultiplayer() : PlayerData::Instance().LastModeType() == kMultiplayerMode;
+    return sMultiplayer ? sMultiplayer()
+                        : PlayerData::Instance().LastModeType() == kMultiplayerMode;
 }
 
 }  // namespace vd
