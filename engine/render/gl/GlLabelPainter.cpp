@@ -1,0 +1,177 @@
+#include "engine/render/gl/GlLabelPainter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ui/UILabel.h"
+#include "engine/render/gl/GlFontAtlas.h"
+
+namespace engine::gl {
+
+std::u32string DecodeUtf8(const std::string& text) {
+    std::u32string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        std::size_t extra = 0;
+        char32_t code = c;
+        if (c >= 0x80) {
+            if ((c >> 5) == 6) extra = 1, code = c & 0x1F;
+            else if ((c >> 4) == 14) extra = 2, code = c & 0x0F;
+            else if ((c >> 3) == 30) extra = 3, code = c & 0x07;
+            else extra = SIZE_MAX;
+        }
+        bool ok = extra != SIZE_MAX && i + extra < text.size();
+        for (std::size_t k = 1; ok && k <= extra; ++k) {
+            const unsigned char n = static_cast<unsigned char>(text[i + k]);
+            ok = (n >> 6) == 2;
+            code = (code << 6) | (n & 0x3F);
+        }
+        if (!ok) {
+            out.push_back(U'\uFFFD');
+            ++i;
+            continue;
+        }
+        out.push_back(code);
+        i += extra + 1;
+    }
+    return out;
+}
+
+float GlLabelPainter::Advance(const Glyph& g, const Glyph* next, int pixelSize) {
+    float a = mFont.Get(g.code, pixelSize).advance;
+    if (next) a += mFont.Kerning(g.code, next->code, pixelSize);
+    return a;
+}
+
+std::vector<GlLabelPainter::Line> GlLabelPainter::Layout(const std::vector<Glyph>& text, int pixelSize,
+                                                         float maxWidth, bool wrap) {
+    std::vector<Line> lines(1);
+    std::size_t lineStart = 0;       // index in text of the current line's first glyph
+    std::size_t lastSpace = SIZE_MAX;  // index in text of the last space on the line
+    auto measure = [&](std::size_t from, std::size_t to) {
+        float w = 0;
+        for (std::size_t i = from; i < to; ++i) w += Advance(text[i], i + 1 < to ? &text[i + 1] : nullptr, pixelSize);
+        return w;
+    };
+    auto close = [&](std::size_t end, std::size_t nextStart) {
+        Line& line = lines.back();
+        line.glyphs.assign(text.begin() + static_cast<std::ptrdiff_t>(lineStart), text.begin() + static_cast<std::ptrdiff_t>(end));
+        line.width = measure(lineStart, end);
+        lines.emplace_back();
+        lineStart = nextStart;
+        lastSpace = SIZE_MAX;
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i].code == U'\n') {
+            close(i, i + 1);
+            continue;
+        }
+        if (text[i].code == U' ') lastSpace = i;
+        if (wrap && i > lineStart && measure(lineStart, i + 1) > maxWidth + 0.5f) {
+            if (lastSpace != SIZE_MAX && lastSpace > lineStart) {
+                close(lastSpace, lastSpace + 1);
+            } else {
+                close(i, i);
+            }
+            if (text[i].code == U' ' && lineStart == i) lineStart = i + 1;
+        }
+    }
+    Line& last = lines.back();
+    last.glyphs.assign(text.begin() + static_cast<std::ptrdiff_t>(std::min(lineStart, text.size())), text.end());
+    last.width = measure(std::min(lineStart, text.size()), text.size());
+    return lines;
+}
+
+void GlLabelPainter::Paint(const ui::UILabel& label, float pixelsPerUnit, float parentAlpha,
+                           const std::function<void(const Quad&)>& emit) {
+    std::vector<Glyph> text;
+    for (const auto& run : label.runs()) {
+        Color c = run.color;
+        c.a *= parentAlpha;
+        for (char32_t code : DecodeUtf8(run.text)) text.push_back({code, c});
+    }
+    if (text.empty()) return;
+    const float boxW = static_cast<float>(label.width()), boxH = static_cast<float>(label.height());
+    const bool resizeFreely = label.overflowMethod == ui::LabelOverflow::ResizeFreely;
+    const float ppu = pixelsPerUnit > 0 ? pixelsPerUnit : 1.0f;
+
+    float scale = 1.0f;
+    std::vector<Line> lines;
+    float lineHeight = 0, ascender = 0;
+    int pixelSize = 1;
+    for (;;) {
+        pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(label.fontSize) * scale * ppu)));
+        lines = Layout(text, pixelSize, boxW * ppu, !resizeFreely);
+        if (label.maxLineCount > 0 && static_cast<int>(lines.size()) > label.maxLineCount)
+            lines.resize(static_cast<std::size_t>(label.maxLineCount));
+        const auto metrics = mFont.MetricsFor(pixelSize);
+        lineHeight = metrics.lineHeight / ppu;
+        ascender = metrics.ascender / ppu;
+        if (label.overflowMethod != ui::LabelOverflow::ShrinkContent || scale <= 0.25f) break;
+        float widest = 0;
+        for (const auto& l : lines) widest = std::max(widest, l.width / ppu);
+        if (lineHeight * static_cast<float>(lines.size()) <= boxH + 0.5f && widest <= boxW + 0.5f) break;
+        scale -= 0.05f;
+    }
+
+    // The rectangle in local space, from the pivot.
+    const Vector2 pivot = label.pivotOffset();
+    const float left = -pivot.x * boxW, bottom = -pivot.y * boxH;
+    const float top = bottom + boxH;
+    const float textH = lineHeight * static_cast<float>(lines.size());
+    float y0 = top;  // top of the first line
+    if (pivot.y == 0.5f) y0 = top - (boxH - textH) * 0.5f;
+    else if (pivot.y == 0.0f) y0 = bottom + textH;
+
+    ui::TextAlignment align = label.alignment;
+    if (align == ui::TextAlignment::Automatic)
+        align = pivot.x == 0.0f ? ui::TextAlignment::Left : pivot.x == 1.0f ? ui::TextAlignment::Right
+                                                                             : ui::TextAlignment::Center;
+
+    auto drawPass = [&](Vector2 offset, const Color* effect) {
+        float baseline = y0 - ascender;
+        for (const Line& line : lines) {
+            const float w = line.width / ppu;
+            float x = left;
+            if (align == ui::TextAlignment::Center) x = left + (boxW - w) * 0.5f;
+            else if (align == ui::TextAlignment::Right) x = left + boxW - w;
+            for (std::size_t i = 0; i < line.glyphs.size(); ++i) {
+                const Glyph& g = line.glyphs[i];
+                const GlFontAtlas::Glyph info = mFont.Get(g.code, pixelSize);
+                if (info.width > 0 && info.height > 0) {
+                    Quad q;
+                    q.min = {x + static_cast<float>(info.left) / ppu + offset.x,
+                             baseline + static_cast<float>(info.top - info.height) / ppu + offset.y};
+                    q.max = {q.min.x + static_cast<float>(info.width) / ppu, q.min.y + static_cast<float>(info.height) / ppu};
+                    q.uvMin = {info.u0, info.v0};
+                    q.uvMax = {info.u1, info.v1};
+                    q.color = g.color;
+                    if (effect) q.color = Color{effect->r, effect->g, effect->b, effect->a * g.color.a};
+                    emit(q);
+                }
+                x += Advance(g, i + 1 < line.glyphs.size() ? &line.glyphs[i + 1] : nullptr, pixelSize) / ppu;
+            }
+            baseline -= lineHeight;
+        }
+    };
+    const Vector2 d = label.effectDistance;
+    switch (label.effectStyle) {
+        case ui::LabelEffect::Shadow:
+            drawPass({d.x, -d.y}, &label.effectColor);
+            break;
+        case ui::LabelEffect::Outline:
+            for (Vector2 o : {Vector2{d.x, d.y}, Vector2{-d.x, d.y}, Vector2{d.x, -d.y}, Vector2{-d.x, -d.y}})
+                drawPass(o, &label.effectColor);
+            break;
+        case ui::LabelEffect::Outline8:
+            for (Vector2 o : {Vector2{d.x, d.y}, Vector2{-d.x, d.y}, Vector2{d.x, -d.y}, Vector2{-d.x, -d.y},
+                              Vector2{d.x, 0}, Vector2{-d.x, 0}, Vector2{0, d.y}, Vector2{0, -d.y}})
+                drawPass(o, &label.effectColor);
+            break;
+        case ui::LabelEffect::None:
+            break;
+    }
+    drawPass({0, 0}, nullptr);
+}
+
+}  // namespace engine::gl
