@@ -72,7 +72,7 @@ void GameWindow::Pace() {
     // loop keeps to the target frame rate instead of spinning.
     if (mWindow->vsync() && !mWindow->hidden()) return;
     const int fps = std::max(Application::targetFrameRate(), 1);
-    const double now = mEngine.clock().Now();
+    const double now = mPaceClock.Now();
     if (mNextFrame <= 0 || now > mNextFrame + 0.25) mNextFrame = now;
     mNextFrame += 1.0 / fps;
     if (mNextFrame > now) std::this_thread::sleep_for(std::chrono::duration<double>(mNextFrame - now));

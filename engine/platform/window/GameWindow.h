@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/platform/window/Window.h"
+#include "engine/time/Clock.h"
 
 namespace engine {
 class Engine;
@@ -51,6 +52,7 @@ private:
     Engine& mEngine;
     std::unique_ptr<Window> mWindow;
     std::unique_ptr<Parts> mParts;
+    RealClock mPaceClock;
     double mNextFrame = 0;
 };
 

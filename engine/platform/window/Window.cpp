@@ -4,6 +4,8 @@
 #include <epoxy/gl.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -39,8 +41,24 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
     // The game pauses itself when minimised; the screen saver is the desktop's business.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        Log::Warning(std::string("No usable display (") + SDL_GetError() + "); running headless");
+    // Only the desktop's own display servers: SDL's other drivers (off-screen, the console)
+    // would "succeed" without a desktop. $SDL_VIDEODRIVER still chooses when it is set.
+    std::vector<const char*> drivers;
+    if (Set("SDL_VIDEODRIVER")) drivers.push_back(nullptr);
+    if (Set("WAYLAND_DISPLAY")) drivers.push_back("wayland");
+    if (Set("DISPLAY")) drivers.push_back("x11");
+    std::string failure;
+    bool started = false;
+    for (const char* driver : drivers) {
+        if (driver) SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+            started = true;
+            break;
+        }
+        failure += (failure.empty() ? "" : "; ") + std::string(SDL_GetError());
+    }
+    if (!started) {
+        Log::Warning("No usable display (" + failure + "); running headless");
         return nullptr;
     }
     auto handles = std::make_unique<Handles>();
@@ -52,7 +70,7 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
-    flags |= settings.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    flags |= SDL_WINDOW_SHOWN;
     handles->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                        settings.width, settings.height, flags);
     if (!handles->window) {
@@ -69,7 +87,6 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
         return nullptr;
     }
     std::unique_ptr<Window> window(new Window(std::move(handles)));
-    window->mHidden = settings.hidden;
     if (settings.vsync) window->mVsync = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
     if (!window->mVsync) SDL_GL_SetSwapInterval(0);
     Log::Info(std::string("Window open: OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
@@ -167,6 +184,11 @@ float Window::dpi() const {
     const int display = SDL_GetWindowDisplayIndex(mHandles->window);
     if (display >= 0 && SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi > 0) return ddpi;
     return 96.0f;
+}
+
+void Window::SetShown(bool shown) {
+    if (shown) SDL_ShowWindow(mHandles->window);
+    else SDL_HideWindow(mHandles->window);
 }
 
 bool Window::fullscreen() const {

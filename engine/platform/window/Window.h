@@ -14,8 +14,6 @@ struct WindowSettings {
     int height = 720;
     bool resizable = true;
     bool vsync = true;
-    // Not shown on the desktop (tests and benchmarks still draw into it).
-    bool hidden = false;
 };
 
 // What the window's own events did since the last pump.
@@ -53,6 +51,8 @@ public:
     bool hidden() const { return mHidden; }
     bool focused() const { return mFocused; }
     bool vsync() const { return mVsync; }
+    // Hides or shows the window as minimising and restoring it would.
+    void SetShown(bool shown);
     bool fullscreen() const;
     void SetFullscreen(bool on);
 
