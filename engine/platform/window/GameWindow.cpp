@@ -11,6 +11,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/Engine.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/openal/OpenAlAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/sdl/SdlInputBackend.h"
@@ -41,7 +42,8 @@ std::unique_ptr<GameWindow> GameWindow::Create(Engine& engine, std::unique_ptr<W
     parts->renderer = gl::GlRenderBackend::Create({settings.fontPath}, error);
     if (!parts->renderer) return nullptr;
     parts->input = std::make_unique<sdl::SdlInputBackend>();
-    (void)settings.sound;
+    if (settings.sound)
+        if (auto sound = openal::OpenAlAudioBackend::Open()) engine.audio().SetBackend(std::move(sound));
     return std::unique_ptr<GameWindow>(new GameWindow(engine, std::move(window), std::move(parts)));
 }
 
