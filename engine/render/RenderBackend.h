@@ -14,7 +14,10 @@ namespace ui {
 class UIWidget;
 }
 
-// What one frame hands the drawing backend: everything in the world that draws.
+// What one frame hands the backend: the components in the world, each kind in the order it
+// entered, and the scene's render settings. The lists are the server's own (no copy per frame)
+// and hold only live components; a backend reads them and must not change the scene while it
+// draws.
 struct RenderFrame {
     const std::vector<Camera*>& cameras;
     const std::vector<Renderer*>& renderers;
@@ -26,10 +29,11 @@ struct RenderFrame {
     int frameCount;
 };
 
+// The drawing side of the render server: null headless, OpenGL in the window.
 class RenderBackend {
 public:
     virtual ~RenderBackend() = default;
-    virtual void Draw(const RenderFrame& frame) = 0;
+    virtual void Draw(const RenderFrame&) = 0;
 };
 
 }  // namespace engine

@@ -15,7 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/sdl/SdlInputBackend.h"
-#include "engine/platform/window/FrameCollector.h"
+#include "engine/render/RenderServer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/gl/GlRenderBackend.h"
 
@@ -26,10 +26,11 @@ std::string DefaultFontPath() {
     return VD_DEFAULT_FONT;
 }
 
+// The backends belong to the engine's servers while the window lives; the window keeps a view
+// of them for what only it knows (its size, its events).
 struct GameWindow::Parts {
-    std::unique_ptr<gl::GlRenderBackend> renderer;
-    std::unique_ptr<sdl::SdlInputBackend> input;
-    FrameCollector collector;
+    gl::GlRenderBackend* renderer = nullptr;
+    sdl::SdlInputBackend* input = nullptr;
 };
 
 std::unique_ptr<GameWindow> GameWindow::Create(Engine& engine, std::unique_ptr<Window> window,
@@ -38,10 +39,14 @@ std::unique_ptr<GameWindow> GameWindow::Create(Engine& engine, std::unique_ptr<W
         error = "no window";
         return nullptr;
     }
+    auto renderer = gl::GlRenderBackend::Create({settings.fontPath}, error);
+    if (!renderer) return nullptr;
+    auto input = std::make_unique<sdl::SdlInputBackend>();
     auto parts = std::make_unique<Parts>();
-    parts->renderer = gl::GlRenderBackend::Create({settings.fontPath}, error);
-    if (!parts->renderer) return nullptr;
-    parts->input = std::make_unique<sdl::SdlInputBackend>();
+    parts->renderer = renderer.get();
+    parts->input = input.get();
+    engine.render().SetBackend(std::move(renderer));
+    engine.SetInputBackend(std::move(input));
     if (settings.sound)
         if (auto sound = openal::OpenAlAudioBackend::Open()) engine.audio().SetBackend(std::move(sound));
     return std::unique_ptr<GameWindow>(new GameWindow(engine, std::move(window), std::move(parts)));
@@ -50,13 +55,12 @@ std::unique_ptr<GameWindow> GameWindow::Create(Engine& engine, std::unique_ptr<W
 GameWindow::GameWindow(Engine& engine, std::unique_ptr<Window> window, std::unique_ptr<Parts> parts)
     : mEngine(engine), mWindow(std::move(window)), mParts(std::move(parts)) {
     SyncScreen();
-    gl::GlRenderBackend* renderer = mParts->renderer.get();
-    FrameCollector* collector = &mParts->collector;
-    mEngine.onRender = [renderer, collector] { collector->DrawWith(*renderer); };
 }
 
 GameWindow::~GameWindow() {
-    mEngine.onRender = nullptr;
+    // The renderer needs the window's context: it goes first, and the headless backends return.
+    mEngine.render().SetBackend(nullptr);
+    mEngine.SetInputBackend(nullptr);
 }
 
 int GameWindow::framesDrawn() const { return mParts->renderer->framesDrawn(); }
@@ -82,7 +86,7 @@ void GameWindow::Pace() {
 
 bool GameWindow::RunFrame(Texture2D* capture) {
     if (Application::quitRequested()) return false;
-    sdl::SdlInputBackend* input = mParts->input.get();
+    sdl::SdlInputBackend* input = mParts->input;
     const WindowEvents events = mWindow->PumpEvents([input](const SDL_Event& e) { input->Handle(e); });
     if (events.closeRequested) {
         Application::Quit();
@@ -92,7 +96,7 @@ bool GameWindow::RunFrame(Texture2D* capture) {
     if (events.visibilityChanged) mEngine.NotifyPause(mWindow->hidden());
     if (events.focusChanged) mEngine.NotifyFocus(mWindow->focused());
 
-    input->Poll(mEngine.input());
+    // The step polls the input backend, then draws through the renderer.
     mEngine.Step();
     if (capture) {
         const int w = mWindow->drawableWidth(), h = mWindow->drawableHeight();
