@@ -16,6 +16,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/SqlitePreferenceStore.h"
 #include "content/CarTemplates.h"
+#include "content/TextTables.h"
 #include "profile/CipherSettings.h"
 
 namespace {
@@ -85,6 +86,11 @@ int main(int argc, char** argv) {
     // Every car's figures are checked before anything runs; a bad file names itself in the log.
     if (!vd::CarTemplates::RegisterAll()) {
         std::cerr << "vantor-dash: the car data is not usable (see the log above)\n";
+        return 1;
+    }
+    // The same for the text tables of the menus and the HUD.
+    if (!vd::TextTables::RegisterAll()) {
+        std::cerr << "vantor-dash: the text tables are not usable (see the log above)\n";
         return 1;
     }
 
