@@ -49,7 +49,9 @@ std::unique_ptr<GameWindow> GameWindow::Create(Engine& engine, std::unique_ptr<W
     engine.SetInputBackend(std::move(input));
     if (settings.sound)
         if (auto sound = openal::OpenAlAudioBackend::Open()) engine.audio().SetBackend(std::move(sound));
-    return std::unique_ptr<GameWindow>(new GameWindow(engine, std::move(window), std::move(parts)));
+    auto front = std::unique_ptr<GameWindow>(new GameWindow(engine, std::move(window), std::move(parts)));
+    front->mPaced = settings.paced;
+    return front;
 }
 
 GameWindow::GameWindow(Engine& engine, std::unique_ptr<Window> window, std::unique_ptr<Parts> parts)
@@ -76,7 +78,7 @@ void GameWindow::SyncScreen() {
 void GameWindow::Pace() {
     // With vsync the swap waits for the display; without it (or while nothing is shown) the
     // loop keeps to the target frame rate instead of spinning.
-    if (mWindow->vsync() && !mWindow->hidden()) return;
+    if (!mPaced || (mWindow->vsync() && !mWindow->hidden())) return;
     const int fps = std::max(Application::targetFrameRate(), 1);
     const double now = mPaceClock.Now();
     if (mNextFrame <= 0 || now > mNextFrame + 0.25) mNextFrame = now;

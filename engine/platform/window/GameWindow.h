@@ -20,6 +20,9 @@ struct GameWindowSettings {
     std::string fontPath = DefaultFontPath();
     // Sound through the default output device (the silent backend stays when there is none).
     bool sound = true;
+    // Without vsync, wait out the rest of each frame at the target frame rate (benchmarks turn
+    // it off to see how fast frames can be drawn).
+    bool paced = true;
 };
 
 // The windowed front-end: the window's loop around the engine. Each displayed frame polls the
@@ -52,6 +55,7 @@ private:
     Engine& mEngine;
     std::unique_ptr<Window> mWindow;
     std::unique_ptr<Parts> mParts;
+    bool mPaced = true;
     RealClock mPaceClock;
     double mNextFrame = 0;
 };
