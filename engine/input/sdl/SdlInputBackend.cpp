@@ -70,6 +70,8 @@ SdlInputBackend::SdlInputBackend() {
             OpenController(i);
             break;
         }
+    // One plugged in later is picked up then.
+    if (!mController) Log::Info("No game controller connected; keyboard and mouse");
 }
 
 SdlInputBackend::~SdlInputBackend() {

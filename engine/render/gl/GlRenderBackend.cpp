@@ -2,6 +2,11 @@
 
 #include <epoxy/gl.h>
 
+#include <cstdio>
+#include <string>
+
+#include "engine/core/Log.h"
+
 #include "engine/render/gl/GlFlatBatch.h"
 #include "engine/render/gl/GlFontAtlas.h"
 #include "engine/render/gl/GlSceneRenderer.h"
@@ -45,6 +50,14 @@ void GlRenderBackend::Draw(const RenderFrame& frame) {
     mParts->ui->Draw(frame.widgets, mWidth, mHeight);
     mParts->textures.Collect();
     ++mFrames;
+    // A driver error is a fault of ours; say so once rather than every frame.
+    for (GLenum e = glGetError(); e != GL_NO_ERROR; e = glGetError()) {
+        if (mReportedError) continue;
+        mReportedError = true;
+        char code[16];
+        std::snprintf(code, sizeof code, "0x%04x", static_cast<unsigned>(e));
+        Log::Error(std::string("OpenGL error ") + code + " while drawing frame " + std::to_string(frame.frameCount));
+    }
 }
 
 }  // namespace engine::gl

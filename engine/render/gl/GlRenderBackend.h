@@ -36,6 +36,7 @@ private:
     int mWidth = 1280;
     int mHeight = 720;
     int mFrames = 0;
+    bool mReportedError = false;
 };
 
 }  // namespace engine::gl

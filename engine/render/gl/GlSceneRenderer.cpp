@@ -249,11 +249,15 @@ void GlSceneRenderer::DrawItem(const Item& item, const Matrix4x4& view, const Ma
     const Color ambient = settings.ambientLight * settings.ambientIntensity;
     glUniform3f(program.Uniform("uAmbient"), ambient.r, ambient.g, ambient.b);
     glUniform1i(program.Uniform("uLightCount"), static_cast<int>(mLights.size()));
+    static const char* const kPosition[kMaxLights] = {"uLightPosition[0]", "uLightPosition[1]", "uLightPosition[2]",
+                                                       "uLightPosition[3]"};
+    static const char* const kColor[kMaxLights] = {"uLightColor[0]", "uLightColor[1]", "uLightColor[2]",
+                                                    "uLightColor[3]"};
+    static const char* const kSpot[kMaxLights] = {"uLightSpot[0]", "uLightSpot[1]", "uLightSpot[2]", "uLightSpot[3]"};
     for (std::size_t i = 0; i < mLights.size(); ++i) {
-        const std::string index = "[" + std::to_string(i) + "]";
-        glUniform4fv(program.Uniform(("uLightPosition" + index).c_str()), 1, mLights[i].position);
-        glUniform4fv(program.Uniform(("uLightColor" + index).c_str()), 1, mLights[i].color);
-        glUniform4fv(program.Uniform(("uLightSpot" + index).c_str()), 1, mLights[i].spot);
+        glUniform4fv(program.Uniform(kPosition[i]), 1, mLights[i].position);
+        glUniform4fv(program.Uniform(kColor[i]), 1, mLights[i].color);
+        glUniform4fv(program.Uniform(kSpot[i]), 1, mLights[i].spot);
     }
     int fogMode = 0;
     if (settings.fog)

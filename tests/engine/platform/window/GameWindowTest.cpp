@@ -56,6 +56,7 @@ protected:
         ASSERT_TRUE(mFront) << error;
     }
     void TearDown() override {
+        EXPECT_FALSE(mLog.Contains("OpenGL error"));
         mFront.reset();
         mEngine.reset();
     }
@@ -87,6 +88,7 @@ protected:
 
     std::unique_ptr<Engine> mEngine;
     std::unique_ptr<GameWindow> mFront;
+    LogCapture mLog;
 };
 
 TEST_F(WindowTest, OpensAtTheDefaultSizeAndGivesTheScreenItsSize) {
@@ -211,6 +213,15 @@ TEST(WindowFallback, NoDisplayOrABrokenOneGivesNoWindowAndOneLine) {
         EXPECT_TRUE(log.Contains("running headless")) << value;
     }
     setenv("DISPLAY", display.c_str(), 1);
+}
+
+TEST(WindowFallback, ADriverOlderThanOpenGl33GivesNoWindowAndOneLine) {
+    setenv("MESA_GL_VERSION_OVERRIDE", "2.1", 1);
+    LogCapture log;
+    EXPECT_FALSE(Window::Open({}));
+    unsetenv("MESA_GL_VERSION_OVERRIDE");
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains("running headless"));
 }
 
 TEST(WindowFallback, AMissingFontIsAStartUpErrorNamingTheFile) {

@@ -59,8 +59,8 @@ XvfbDisplay::XvfbDisplay() {
     setenv("DISPLAY", mName.c_str(), 1);
     unsetenv("WAYLAND_DISPLAY");
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-    // No sound card on a test machine; OpenAL falls back to the null backend either way.
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // The game started by a test plays into OpenAL's silent output, not the machine's speakers.
+    setenv("ALSOFT_DRIVERS", "null", 1);
 }
 
 XvfbDisplay::~XvfbDisplay() {
