@@ -45,40 +45,51 @@ float GlLabelPainter::Advance(const Glyph& g, const Glyph* next, int pixelSize) 
 
 std::vector<GlLabelPainter::Line> GlLabelPainter::Layout(const std::vector<Glyph>& text, int pixelSize,
                                                          float maxWidth, bool wrap) {
-    std::vector<Line> lines(1);
-    std::size_t lineStart = 0;       // index in text of the current line's first glyph
-    std::size_t lastSpace = SIZE_MAX;  // index in text of the last space on the line
-    auto measure = [&](std::size_t from, std::size_t to) {
+    std::vector<Line> lines;
+    Line line;
+    // The line so far up to (not counting) its last space, to break there.
+    std::size_t breakAt = SIZE_MAX;
+    float widthAtBreak = 0;
+    auto width = [&](const std::vector<Glyph>& glyphs, std::size_t from, std::size_t to) {
         float w = 0;
-        for (std::size_t i = from; i < to; ++i) w += Advance(text[i], i + 1 < to ? &text[i + 1] : nullptr, pixelSize);
+        for (std::size_t i = from; i < to; ++i) w += Advance(glyphs[i], i + 1 < to ? &glyphs[i + 1] : nullptr, pixelSize);
         return w;
     };
-    auto close = [&](std::size_t end, std::size_t nextStart) {
-        Line& line = lines.back();
-        line.glyphs.assign(text.begin() + static_cast<std::ptrdiff_t>(lineStart), text.begin() + static_cast<std::ptrdiff_t>(end));
-        line.width = measure(lineStart, end);
-        lines.emplace_back();
-        lineStart = nextStart;
-        lastSpace = SIZE_MAX;
+    auto finish = [&] {
+        lines.push_back(std::move(line));
+        line = Line{};
+        breakAt = SIZE_MAX;
     };
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i].code == U'\n') {
-            close(i, i + 1);
+    for (const Glyph& g : text) {
+        if (g.code == U'\n') {
+            finish();
             continue;
         }
-        if (text[i].code == U' ') lastSpace = i;
-        if (wrap && i > lineStart && measure(lineStart, i + 1) > maxWidth + 0.5f) {
-            if (lastSpace != SIZE_MAX && lastSpace > lineStart) {
-                close(lastSpace, lastSpace + 1);
+        const float kerning = line.glyphs.empty() ? 0.0f : mFont.Kerning(line.glyphs.back().code, g.code, pixelSize);
+        const float advance = mFont.Get(g.code, pixelSize).advance;
+        if (wrap && !line.glyphs.empty() && line.width + kerning + advance > maxWidth + 0.5f && g.code != U' ') {
+            if (breakAt != SIZE_MAX) {
+                // Move the word after the last space to a new line; the space goes.
+                Line next;
+                next.glyphs.assign(line.glyphs.begin() + static_cast<std::ptrdiff_t>(breakAt) + 1, line.glyphs.end());
+                next.width = width(next.glyphs, 0, next.glyphs.size());
+                line.glyphs.resize(breakAt);
+                line.width = widthAtBreak;
+                lines.push_back(std::move(line));
+                line = std::move(next);
+                breakAt = SIZE_MAX;
             } else {
-                close(i, i);
+                finish();
             }
-            if (text[i].code == U' ' && lineStart == i) lineStart = i + 1;
         }
+        if (g.code == U' ') {
+            breakAt = line.glyphs.size();
+            widthAtBreak = line.width;
+        }
+        line.width += (line.glyphs.empty() ? 0.0f : mFont.Kerning(line.glyphs.back().code, g.code, pixelSize)) + advance;
+        line.glyphs.push_back(g);
     }
-    Line& last = lines.back();
-    last.glyphs.assign(text.begin() + static_cast<std::ptrdiff_t>(std::min(lineStart, text.size())), text.end());
-    last.width = measure(std::min(lineStart, text.size()), text.size());
+    lines.push_back(std::move(line));
     return lines;
 }
 
@@ -100,7 +111,7 @@ void GlLabelPainter::Paint(const ui::UILabel& label, float pixelsPerUnit, float 
     float lineHeight = 0, ascender = 0;
     int pixelSize = 1;
     for (;;) {
-        pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(label.fontSize) * scale * ppu)));
+        pixelSize = std::clamp(static_cast<int>(std::lround(static_cast<float>(label.fontSize) * scale * ppu)), 1, 256);
         lines = Layout(text, pixelSize, boxW * ppu, !resizeFreely);
         if (label.maxLineCount > 0 && static_cast<int>(lines.size()) > label.maxLineCount)
             lines.resize(static_cast<std::size_t>(label.maxLineCount));

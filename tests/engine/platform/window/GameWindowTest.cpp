@@ -173,6 +173,24 @@ TEST_F(WindowTest, WidgetsDrawInTheRootsVirtualScreen) {
     EXPECT_GT(yellow, 100);
     EXPECT_EQ(outside, 0);
 
+    // Too narrow for both words, a label wraps at the space: its text spans two lines.
+    auto* narrow = GameObject::Create("Narrow", rootObject->transform())->AddComponent<ui::UILabel>();
+    narrow->transform()->SetLocalPosition({200, 120, 0});
+    narrow->SetDimensions(110, 80);
+    narrow->fontSize = 30;
+    narrow->overflowMethod = ui::LabelOverflow::ClampContent;
+    narrow->SetText("Vantor Dash");
+    const Texture2D wrapped = Frames(1);
+    int top = -1, bottom = 100000;
+    for (int y = 360 + 2 * 80; y < 360 + 2 * 160; ++y)
+        for (int x = 640 + 2 * 140; x < 640 + 2 * 260; ++x)
+            if (const Color32 c = wrapped.GetPixel32(x, y); c.r + c.g + c.b > 60) {
+                top = std::max(top, y);
+                bottom = std::min(bottom, y);
+            }
+    ASSERT_GE(top, 0);
+    EXPECT_GT(top - bottom, 2 * 45);  // more than one line of 30-unit text
+
     // A faded label draws nothing.
     label->SetAlpha(0);
     const Texture2D faded = Frames(1);
