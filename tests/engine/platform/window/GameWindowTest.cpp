@@ -211,6 +211,28 @@ TEST_F(WindowTest, HidingTheWindowPausesTheGameAndShowingItResumes) {
     EXPECT_FALSE(Application::isPaused());
 }
 
+TEST_F(WindowTest, MinimisingPausesButLosingFocusDoesNot) {
+    Frames(1);
+    auto push = [](Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        SDL_PushEvent(&e);
+    };
+    push(SDL_WINDOWEVENT_FOCUS_LOST);
+    Frames(2);
+    EXPECT_FALSE(Application::isFocused());
+    EXPECT_FALSE(Application::isPaused());
+    push(SDL_WINDOWEVENT_MINIMIZED);
+    Frames(2);
+    EXPECT_TRUE(Application::isPaused());
+    push(SDL_WINDOWEVENT_RESTORED);
+    push(SDL_WINDOWEVENT_FOCUS_GAINED);
+    Frames(2);
+    EXPECT_FALSE(Application::isPaused());
+    EXPECT_TRUE(Application::isFocused());
+}
+
 TEST_F(WindowTest, ClosingTheWindowQuits) {
     Frames(1);
     SDL_Event quit{};
