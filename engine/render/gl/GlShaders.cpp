@@ -1,8 +1,5 @@
 #include "engine/render/gl/GlShaders.h"
 
-#include <memory>
-
-#include "engine/render/Cubemap.h"
 #include "engine/render/Material.h"
 
 namespace engine::gl {
@@ -19,10 +16,7 @@ ShaderKind KindOf(const Material& material) {
     if (Has(name, "Vertex")) return ShaderKind::VertexAlpha;
     if (Has(name, "Transparent") || material.renderQueue() >= 3000) return ShaderKind::Transparent;
     if (Has(name, "Illum") || Has(name, "Night") || Has(name, "Emissi")) return ShaderKind::SelfIlluminated;
-    if (Has(name, "Reflect") || Has(name, "Body") ||
-        std::dynamic_pointer_cast<Cubemap>(material.GetTexture("_Cube")) ||
-        std::dynamic_pointer_cast<Cubemap>(material.GetTexture("_CubeTex")))
-        return ShaderKind::Reflective;
+    if (Has(name, "Reflect") || Has(name, "Body") || Has(name, "Cube")) return ShaderKind::Reflective;
     return ShaderKind::Diffuse;
 }
 

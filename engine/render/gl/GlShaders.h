@@ -20,7 +20,7 @@ enum class ShaderKind {
     Count
 };
 
-// The program for a material, from its shader's name and what it was given.
+// The program for a material, from its shader's name.
 ShaderKind KindOf(const Material& material);
 bool IsTransparent(ShaderKind kind);
 std::string_view KindName(ShaderKind kind);

@@ -12,6 +12,11 @@
 #include "engine/platform/window/GameWindow.h"
 #include "engine/platform/window/Window.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Cubemap.h"
+#include "engine/render/LensFlare.h"
+#include "engine/render/Light.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -119,6 +124,50 @@ TEST_F(WindowTest, BoxesReachTheFrameWhereTheCameraSeesThem) {
     EXPECT_TRUE(Near(shot.GetPixel32(static_cast<int>(yellow.x), static_cast<int>(yellow.y)), 0, 0, 255));
     EXPECT_TRUE(Near(shot.GetPixel32(5, 5), 0, 0, 255));
     EXPECT_TRUE(Near(shot.GetPixel32(1275, 715), 0, 0, 255));
+}
+
+TEST_F(WindowTest, EveryKindOfMaterialAndEffectDrawsWithoutADriverError) {
+    Camera* camera = MakeCamera(Color(0, 0, 0));
+    camera->clearFlags = CameraClearFlags::Skybox;
+    auto sky = std::make_shared<Cubemap>(4);
+    for (int face = 0; face < 6; ++face)
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x) sky->SetPixel(static_cast<CubemapFace>(face), x, y, Color(0, 0, 0.5f));
+    auto skybox = Material::Create(Shader("Skybox/Day"));
+    skybox->SetTexture("_Tex", sky);
+    RenderSettings::SetSkybox(skybox);
+    RenderSettings::SetFog(true);
+    RenderSettings::SetFogMode(FogMode::Linear);
+    RenderSettings::SetFogEndDistance(100);
+    auto* lamp = GameObject::Create("Lamp")->AddComponent<Light>();
+    lamp->type = LightType::Spot;
+    lamp->transform()->SetPosition({0, 0, -3});
+    auto texture = std::make_shared<Texture2D>(2, 2);
+    const char* shaders[] = {"Diffuse", "Self-Illumin/Diffuse", "Body", "Glass", "Vertex Alpha", "Transparent/Diffuse"};
+    std::vector<Vector3> centres;
+    for (int i = 0; i < 6; ++i) {
+        GameObject* go = MakeBox({static_cast<float>(i) * 1.2f - 3.0f, 0, 0}, Color(1, 1, 1));
+        go->GetComponent<MeshFilter>()->sharedMesh()->RecalculateNormals();
+        auto material = Material::Create(Shader(shaders[i]));
+        material->SetMainTexture(texture);
+        material->SetTexture("_Cube", sky);
+        material->SetFloat("_Emission", 1);
+        go->GetComponent<MeshRenderer>()->SetSharedMaterial(material);
+        centres.push_back(camera->WorldToScreenPoint({static_cast<float>(i) * 1.2f - 3.0f, 0, -0.5f}));
+    }
+    auto* flare = GameObject::Create("Flare")->AddComponent<LensFlare>();
+    flare->flare = std::make_shared<Flare>();
+    flare->transform()->SetPosition({0, 2, 0});
+    auto* smoke = GameObject::Create("Smoke")->AddComponent<ParticleSystem>();
+    smoke->transform()->SetPosition({0, -2, 0});
+    smoke->Emit(5);
+
+    const Texture2D shot = Frames();
+    for (const Vector3& c : centres)
+        EXPECT_FALSE(Near(shot.GetPixel32(static_cast<int>(c.x), static_cast<int>(c.y)), 0, 0, 128, 10)) << c.x;
+    // The sky shows where nothing is in front of it.
+    EXPECT_TRUE(Near(shot.GetPixel32(5, 5), 0, 0, 128, 10));
+    RenderSettings::Reset();
 }
 
 TEST_F(WindowTest, WidgetsDrawInTheRootsVirtualScreen) {
