@@ -17,7 +17,7 @@
 
 namespace engine {
 namespace {
-Engine* gCurrent = nullptr;
+Engine* sCurrent = nullptr;
 }
 
 Engine::Engine(std::unique_ptr<Clock> clock)
@@ -30,8 +30,8 @@ Engine::Engine(std::unique_ptr<Clock> clock)
       mTweens(std::make_unique<TweenScheduler>()),
       mRender(std::make_unique<RenderServer>(*mRenderSettings, mTime)),
       mInputBackend(std::make_unique<NullInputBackend>()) {
-    assert(gCurrent == nullptr && "one engine at a time");
-    gCurrent = this;
+    assert(sCurrent == nullptr && "one engine at a time");
+    sCurrent = this;
     mTime.startClock = mTime.lastClock = mClock->Now();
     // The untitled scene new objects land in until a scene is loaded.
     mActiveHandle = AddScene("Untitled", -1).handle;
@@ -42,7 +42,7 @@ Engine::Engine(std::unique_ptr<Clock> clock)
 
 Engine::~Engine() {
     DestroyAllSilently();
-    if (gCurrent == this) gCurrent = nullptr;
+    if (sCurrent == this) sCurrent = nullptr;
 }
 
 void Engine::SetInputBackend(std::unique_ptr<InputBackend> backend) {
@@ -50,11 +50,11 @@ void Engine::SetInputBackend(std::unique_ptr<InputBackend> backend) {
 }
 
 Engine& Engine::Current() {
-    assert(gCurrent && "no engine is running");
-    return *gCurrent;
+    assert(sCurrent && "no engine is running");
+    return *sCurrent;
 }
 
-Engine* Engine::CurrentOrNull() { return gCurrent; }
+Engine* Engine::CurrentOrNull() { return sCurrent; }
 
 std::vector<GameObject*> SceneData::Roots() const {
     std::vector<GameObject*> roots;
