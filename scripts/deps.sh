@@ -3,7 +3,9 @@
 # the exact line to run and fails, so nothing half-builds.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev
-          libcurl4-openssl-dev libpng-dev nlohmann-json3-dev)
+          libcurl4-openssl-dev libpng-dev nlohmann-json3-dev
+          libsdl2-dev libepoxy-dev libopenal-dev libfreetype-dev fonts-dejavu-core
+          xvfb libgl1-mesa-dri)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
