@@ -415,7 +415,7 @@ void Engine::DestroyObject(GameObject* object) {
     if (auto* parent = object->transform()->mParent) {
         std::erase(parent->mChildren, object->transform());
         object->transform()->mParent = nullptr;
-        object->transform()->MarkWorldDirty();
+        object->transform()->MarkPoseStale();
     }
     // Memory stays until the end of the frame, so code that is still running on it is safe.
     for (auto* go : tree)

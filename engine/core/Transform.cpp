@@ -15,33 +15,33 @@ Transform::Transform() : mVersion(++gChangeCount) {}
 
 std::uint64_t Transform::ChangeCount() { return gChangeCount; }
 
-void Transform::MarkSubtreeDirty() {
-    mWorldDirty = true;
-    mInverseDirty = true;
+void Transform::MarkSubtreeStale() {
+    mPoseStale = true;
+    mInverseStale = true;
     mVersion = ++gChangeCount;
-    for (Transform* child : mChildren) child->MarkWorldDirty();
+    for (Transform* child : mChildren) child->MarkPoseStale();
 }
 
-void Transform::RefreshWorld() const {
+void Transform::RefreshWorldPose() const {
     const Matrix4x4 local = Matrix4x4::TRS(mLocalPosition, mLocalRotation, mLocalScale);
     if (mParent) {
-        mWorld = mParent->localToWorldMatrix() * local;
+        mLocalToWorld = mParent->localToWorldMatrix() * local;
         mWorldRotation = mParent->rotation() * mLocalRotation;
     } else {
-        mWorld = local;
+        mLocalToWorld = local;
         mWorldRotation = mLocalRotation;
     }
-    mWorldDirty = false;
-    mInverseDirty = true;
+    mPoseStale = false;
+    mInverseStale = true;
 }
 
 const Matrix4x4& Transform::worldToLocalMatrix() const {
     const Matrix4x4& world = localToWorldMatrix();
-    if (mInverseDirty) {
-        mWorldInverse = world.inverse();
-        mInverseDirty = false;
+    if (mInverseStale) {
+        mWorldToLocal = world.inverse();
+        mInverseStale = false;
     }
-    return mWorldInverse;
+    return mWorldToLocal;
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -63,7 +63,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (mParent) std::erase(mParent->mChildren, this);
     mParent = parent;
     if (parent) parent->mChildren.push_back(this);
-    MarkWorldDirty();
+    MarkPoseStale();
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);

@@ -36,17 +36,17 @@ public:
     const Vector3& localPosition() const { return mLocalPosition; }
     void SetLocalPosition(const Vector3& p) {
         mLocalPosition = p;
-        MarkWorldDirty();
+        MarkPoseStale();
     }
     const Quaternion& localRotation() const { return mLocalRotation; }
     void SetLocalRotation(const Quaternion& q) {
         mLocalRotation = q;
-        MarkWorldDirty();
+        MarkPoseStale();
     }
     const Vector3& localScale() const { return mLocalScale; }
     void SetLocalScale(const Vector3& s) {
         mLocalScale = s;
-        MarkWorldDirty();
+        MarkPoseStale();
     }
     Vector3 localEulerAngles() const { return mLocalRotation.eulerAngles(); }
     void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Quaternion::Euler(e)); }
@@ -54,7 +54,7 @@ public:
     Vector3 position() const;
     void SetPosition(const Vector3& p);
     const Quaternion& rotation() const {
-        if (mWorldDirty) RefreshWorld();
+        if (mPoseStale) RefreshWorldPose();
         return mWorldRotation;
     }
     void SetRotation(const Quaternion& q);
@@ -71,8 +71,8 @@ public:
     Vector3 up() const { return rotation() * Vector3::up(); }
 
     const Matrix4x4& localToWorldMatrix() const {
-        if (mWorldDirty) RefreshWorld();
-        return mWorld;
+        if (mPoseStale) RefreshWorldPose();
+        return mLocalToWorld;
     }
     const Matrix4x4& worldToLocalMatrix() const;
     Vector3 TransformPoint(const Vector3& p) const { return localToWorldMatrix().MultiplyPoint3x4(p); }
@@ -109,17 +109,17 @@ private:
     std::vector<Transform*> mChildren;
 
     // A stale transform has only stale descendants, so marking stops at one already stale.
-    void MarkWorldDirty() {
-        if (!mWorldDirty) MarkSubtreeDirty();
+    void MarkPoseStale() {
+        if (!mPoseStale) MarkSubtreeStale();
     }
-    void MarkSubtreeDirty();
-    void RefreshWorld() const;
+    void MarkSubtreeStale();
+    void RefreshWorldPose() const;
 
-    mutable Matrix4x4 mWorld;
-    mutable Matrix4x4 mWorldInverse;
+    mutable Matrix4x4 mLocalToWorld;
+    mutable Matrix4x4 mWorldToLocal;
     mutable Quaternion mWorldRotation;
-    mutable bool mWorldDirty = true;
-    mutable bool mInverseDirty = true;
+    mutable bool mPoseStale = true;
+    mutable bool mInverseStale = true;
     std::uint64_t mVersion;
 };
 
