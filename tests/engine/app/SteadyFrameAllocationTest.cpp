@@ -10,12 +10,19 @@
 #include "engine/ui/tween/Tween.h"
 
 // Every allocation of this test program goes through here; only the ones made on this thread
-// while counting is on are counted.
+// while counting is on are counted. The address sanitizer keeps its own allocator (a second one
+// would pair its allocations with the wrong release), so there the test is skipped.
+#if defined(__SANITIZE_ADDRESS__)
+#define VD_COUNTING_NEW 0
+#else
+#define VD_COUNTING_NEW 1
+#endif
+
 namespace {
 thread_local bool tCounting = false;
 thread_local long tNews = 0;
 
-void* Allocate(std::size_t n) {
+[[maybe_unused]] void* Allocate(std::size_t n) {
     if (tCounting) ++tNews;
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
@@ -112,6 +119,7 @@ public:
 };
 
 TEST(SteadyFrame, AllocatesNothing) {
+    if (!VD_COUNTING_NEW) GTEST_SKIP() << "allocations are not counted under the address sanitizer";
     testkit::EngineFixture fx(1.0 / 60.0);
     for (int i = 0; i < 20; ++i) GameObject::Create("spinner")->AddComponent<Spinner>();
 
