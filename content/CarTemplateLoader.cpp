@@ -2,12 +2,9 @@
 
 #include <cmath>
 #include <fstream>
-#include <initializer_list>
-#include <limits>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
-
+#include "content/FieldReader.h"
 #include "profile/CarCatalogue.h"
 #include "vehicle/PlayerVehicleSetup.h"
 #include "vehicle/WheelController.h"
@@ -15,181 +12,7 @@
 namespace vd {
 namespace {
 
-using json = nlohmann::json;
-
-std::string Num(float v) {
-    std::ostringstream out;
-    out << v;
-    return out.str();
-}
-
-// The faults of one file, each as "<file>: <field>: <what>".
-class FaultList {
-public:
-    FaultList(std::string file, std::vector<std::string>& errors) : mFile(std::move(file)), mErrors(errors) {}
-
-    void Fault(const std::string& field, const std::string& what) {
-        mErrors.push_back(mFile + ": " + field + ": " + what);
-    }
-
-private:
-    std::string mFile;
-    std::vector<std::string>& mErrors;
-};
-
-// Reads typed fields from a JSON object and records a fault for anything missing, mistyped or
-// unknown. Every value is required: a default silently standing in for a typo is what the
-// loader exists to prevent.
-class FieldReader : public FaultList {
-public:
-    using FaultList::FaultList;
-
-    const json* Object(const json& parent, const std::string& prefix, const char* key) {
-        const std::string field = Join(prefix, key);
-        auto it = parent.find(key);
-        if (it == parent.end()) {
-            Fault(field, "missing");
-            return nullptr;
-        }
-        if (!it->is_object()) {
-            Fault(field, "must be an object");
-            return nullptr;
-        }
-        return &*it;
-    }
-
-    void OnlyKnown(const json& obj, const std::string& prefix, std::initializer_list<const char*> keys) {
-        for (auto it = obj.begin(); it != obj.end(); ++it) {
-            bool known = false;
-            for (const char* k : keys) known = known || it.key() == k;
-            if (!known) Fault(Join(prefix, it.key().c_str()), "unknown field");
-        }
-    }
-
-    void Float(const json& obj, const std::string& prefix, const char* key, float& out) {
-        const json* v = Value(obj, prefix, key);
-        if (v) ReadFloat(*v, Join(prefix, key), out);
-    }
-
-    void Int(const json& obj, const std::string& prefix, const char* key, int& out) {
-        const json* v = Value(obj, prefix, key);
-        if (!v) return;
-        const std::string field = Join(prefix, key);
-        if (!v->is_number_integer()) {
-            Fault(field, "must be a whole number");
-            return;
-        }
-        if (v->is_number_unsigned()) {
-            const auto u = v->get<std::uint64_t>();
-            if (u > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
-                Fault(field, "out of range");
-                return;
-            }
-            out = static_cast<int>(u);
-            return;
-        }
-        const auto i = v->get<std::int64_t>();
-        if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) {
-            Fault(field, "out of range");
-            return;
-        }
-        out = static_cast<int>(i);
-    }
-
-    void Bool(const json& obj, const std::string& prefix, const char* key, bool& out) {
-        const json* v = Value(obj, prefix, key);
-        if (!v) return;
-        if (!v->is_boolean()) {
-            Fault(Join(prefix, key), "must be true or false");
-            return;
-        }
-        out = v->get<bool>();
-    }
-
-    void String(const json& obj, const std::string& prefix, const char* key, std::string& out) {
-        const json* v = Value(obj, prefix, key);
-        if (!v) return;
-        if (!v->is_string()) {
-            Fault(Join(prefix, key), "must be a text");
-            return;
-        }
-        out = v->get<std::string>();
-    }
-
-    void FloatArray(const json& obj, const std::string& prefix, const char* key, std::vector<float>& out) {
-        const json* v = Value(obj, prefix, key);
-        if (!v) return;
-        const std::string field = Join(prefix, key);
-        if (!v->is_array()) {
-            Fault(field, "must be a list of numbers");
-            return;
-        }
-        out.clear();
-        for (std::size_t i = 0; i < v->size(); ++i) {
-            float f = 0.0f;
-            if (ReadFloat((*v)[i], field + "[" + std::to_string(i) + "]", f)) out.push_back(f);
-        }
-    }
-
-private:
-    static std::string Join(const std::string& prefix, const char* key) {
-        return prefix.empty() ? std::string(key) : prefix + "." + key;
-    }
-
-    const json* Value(const json& obj, const std::string& prefix, const char* key) {
-        auto it = obj.find(key);
-        if (it == obj.end()) {
-            Fault(Join(prefix, key), "missing");
-            return nullptr;
-        }
-        return &*it;
-    }
-
-    bool ReadFloat(const json& v, const std::string& field, float& out) {
-        if (!v.is_number()) {
-            Fault(field, "must be a number");
-            return false;
-        }
-        const double d = v.get<double>();
-        const auto f = static_cast<float>(d);
-        if (!std::isfinite(d) || !std::isfinite(f)) {
-            Fault(field, "not a finite number");
-            return false;
-        }
-        out = f;
-        return true;
-    }
-};
-
-// Range checks over figures already read, with the same message form.
-class Checker : public FaultList {
-public:
-    using FaultList::FaultList;
-
-    bool Finite(const std::string& field, float v) {
-        if (std::isfinite(v)) return true;
-        Fault(field, "not a finite number");
-        return false;
-    }
-    void Positive(const std::string& field, float v) {
-        if (Finite(field, v) && !(v > 0.0f)) Fault(field, "must be above 0 (is " + Num(v) + ")");
-    }
-    void NonNegative(const std::string& field, float v) {
-        if (Finite(field, v) && v < 0.0f) Fault(field, "must not be negative (is " + Num(v) + ")");
-    }
-    void Between(const std::string& field, float v, float lo, float hi) {
-        if (Finite(field, v) && !(v >= lo && v <= hi))
-            Fault(field, "must lie in [" + Num(lo) + ", " + Num(hi) + "] (is " + Num(v) + ")");
-    }
-    void IntBetween(const std::string& field, int v, int lo, int hi) {
-        if (v < lo || v > hi)
-            Fault(field, "must lie in [" + std::to_string(lo) + ", " + std::to_string(hi) + "] (is " +
-                             std::to_string(v) + ")");
-    }
-    void NotEmpty(const std::string& field, const std::string& v) {
-        if (v.empty()) Fault(field, "must not be empty");
-    }
-};
+std::string Num(float v) { return FaultList::Num(v); }
 
 constexpr float kResetFirstGearKmh = 40.0f;   // the speed floor: a reset with speed
 constexpr float kResetSecondGearKmh = 61.2f;  // the pre-race floor: a reset keeping speed
@@ -197,8 +20,7 @@ constexpr float kResetSecondGearKmh = 61.2f;  // the pre-race floor: a reset kee
 }  // namespace
 
 std::vector<std::string> CarTemplateLoader::Validate(const CarTemplateData& d, std::string_view fileName) {
-    std::vector<std::string> errors;
-    Checker c(std::string(fileName), errors);
+    FaultList c{std::string(fileName)};
 
     if (!CarCatalogue::IsKnownVehicle(d.Name)) c.Fault("Name", "\"" + d.Name + "\" is not a catalogue car");
     if (std::string(fileName) != d.Name + ".json")
@@ -304,7 +126,7 @@ std::vector<std::string> CarTemplateLoader::Validate(const CarTemplateData& d, s
     // The two reset gears must pull cleanly over the whole final-drive tuning range: a reset
     // right into the limiter (or below idle) would cut or stall the car.
     const bool gearsOk = gearsFinite && g.size() >= 4 && g[2] > 0.0f && g[3] > 0.0f;
-    if (errors.empty() && gearsOk) {
+    if (c.Empty() && gearsOk) {
         struct Reset {
             int gear;
             float kmh;
@@ -324,113 +146,108 @@ std::vector<std::string> CarTemplateLoader::Validate(const CarTemplateData& d, s
             }
         }
     }
-    return errors;
+    return c.TakeFaults();
 }
 
 CarTemplateLoader::Result CarTemplateLoader::Parse(std::string_view text, std::string_view fileName) {
     Result result;
-    const std::string file(fileName);
-    json root = json::parse(text.begin(), text.end(), nullptr, false);
-    if (root.is_discarded()) {
-        result.errors.push_back(file + ": not valid JSON");
-        return result;
-    }
-    if (!root.is_object()) {
-        result.errors.push_back(file + ": the file must hold one object");
+    FieldReader r{std::string(fileName)};
+    const Field root = r.Parse(text);
+    if (!root) {
+        result.errors = r.TakeFaults();
         return result;
     }
 
     CarTemplateData d;
-    FieldReader r(file, result.errors);
-    r.OnlyKnown(root, "", {"Name", "engine", "setup", "wheels", "body", "sounds"});
-    r.String(root, "", "Name", d.Name);
+    r.OnlyKnown(root, {"Name", "engine", "setup", "wheels", "body", "sounds"});
+    r.String(root, "Name", d.Name);
 
-    if (const json* e = r.Object(root, "", "engine")) {
-        const std::string p = "engine";
-        r.OnlyKnown(*e, p,
+    if (const Field e = r.Object(root, "engine")) {
+        r.OnlyKnown(e,
                     {"GearRatio", "FinalGearRatio", "GearChangeTime", "MinEngineRPM", "MaxEngineRPM",
                      "EngineTorqueCurve", "TorqueCurve500", "TorqueCoefficient", "EngineToWheelTorqueLoseRatio",
                      "EngineFriction", "EngineInertia", "NitroConstant", "RedLineRPM", "MaxGaugeRPM", "PowerRPM",
                      "TorqueRPM", "EngineType", "EngineCylinder", "EngineSize", "EngineCylinderType",
                      "EngineCylinderCount", "IsTurbo"});
         auto& x = d.engine;
-        r.FloatArray(*e, p, "GearRatio", x.GearRatio);
-        r.Float(*e, p, "FinalGearRatio", x.FinalGearRatio);
-        r.Float(*e, p, "GearChangeTime", x.GearChangeTime);
-        r.Float(*e, p, "MinEngineRPM", x.MinEngineRPM);
-        r.Float(*e, p, "MaxEngineRPM", x.MaxEngineRPM);
-        r.FloatArray(*e, p, "EngineTorqueCurve", x.EngineTorqueCurve);
-        r.Bool(*e, p, "TorqueCurve500", x.TorqueCurve500);
-        r.Float(*e, p, "TorqueCoefficient", x.TorqueCoefficient);
-        r.Float(*e, p, "EngineToWheelTorqueLoseRatio", x.EngineToWheelTorqueLoseRatio);
-        r.Float(*e, p, "EngineFriction", x.EngineFriction);
-        r.Float(*e, p, "EngineInertia", x.EngineInertia);
-        r.Float(*e, p, "NitroConstant", x.NitroConstant);
-        r.Float(*e, p, "RedLineRPM", x.RedLineRPM);
-        r.Float(*e, p, "MaxGaugeRPM", x.MaxGaugeRPM);
-        r.String(*e, p, "PowerRPM", x.PowerRPM);
-        r.String(*e, p, "TorqueRPM", x.TorqueRPM);
-        r.String(*e, p, "EngineType", x.EngineType);
-        r.String(*e, p, "EngineCylinder", x.EngineCylinder);
-        r.String(*e, p, "EngineSize", x.EngineSize);
-        r.Int(*e, p, "EngineCylinderType", x.EngineCylinderType);
-        r.Int(*e, p, "EngineCylinderCount", x.EngineCylinderCount);
-        r.Bool(*e, p, "IsTurbo", x.IsTurbo);
+        r.FloatArray(e, "GearRatio", x.GearRatio);
+        r.Float(e, "FinalGearRatio", x.FinalGearRatio);
+        r.Float(e, "GearChangeTime", x.GearChangeTime);
+        r.Float(e, "MinEngineRPM", x.MinEngineRPM);
+        r.Float(e, "MaxEngineRPM", x.MaxEngineRPM);
+        r.FloatArray(e, "EngineTorqueCurve", x.EngineTorqueCurve);
+        r.Bool(e, "TorqueCurve500", x.TorqueCurve500);
+        r.Float(e, "TorqueCoefficient", x.TorqueCoefficient);
+        r.Float(e, "EngineToWheelTorqueLoseRatio", x.EngineToWheelTorqueLoseRatio);
+        r.Float(e, "EngineFriction", x.EngineFriction);
+        r.Float(e, "EngineInertia", x.EngineInertia);
+        r.Float(e, "NitroConstant", x.NitroConstant);
+        r.Float(e, "RedLineRPM", x.RedLineRPM);
+        r.Float(e, "MaxGaugeRPM", x.MaxGaugeRPM);
+        r.String(e, "PowerRPM", x.PowerRPM);
+        r.String(e, "TorqueRPM", x.TorqueRPM);
+        r.String(e, "EngineType", x.EngineType);
+        r.String(e, "EngineCylinder", x.EngineCylinder);
+        r.String(e, "EngineSize", x.EngineSize);
+        r.Int(e, "EngineCylinderType", x.EngineCylinderType);
+        r.Int(e, "EngineCylinderCount", x.EngineCylinderCount);
+        r.Bool(e, "IsTurbo", x.IsTurbo);
     }
-    if (const json* s = r.Object(root, "", "setup")) {
-        const std::string p = "setup";
-        r.OnlyKnown(*s, p,
+    if (const Field s = r.Object(root, "setup")) {
+        r.OnlyKnown(s,
                     {"StandartBrakeForce", "StandartHandlingAcc", "Mass", "WheelRadius", "StandartFrictionCefficient",
                      "EngineUpgradeCount", "EngineUpgradeGain", "EngineUpgradeCost", "BrakeUpgradeCount",
                      "BrakeUpgradeGain", "BrakeUpgradeCost", "HandlingUpgradeCount", "HandlingUpgradeGain",
                      "HandlingUpgradeCost", "PaintUpgradeCost"});
         auto& x = d.setup;
-        r.Float(*s, p, "StandartBrakeForce", x.StandartBrakeForce);
-        r.Float(*s, p, "StandartHandlingAcc", x.StandartHandlingAcc);
-        r.Float(*s, p, "Mass", x.Mass);
-        r.Float(*s, p, "WheelRadius", x.WheelRadius);
-        r.Float(*s, p, "StandartFrictionCefficient", x.StandartFrictionCefficient);
-        r.Int(*s, p, "EngineUpgradeCount", x.EngineUpgradeCount);
-        r.Int(*s, p, "EngineUpgradeGain", x.EngineUpgradeGain);
-        r.Int(*s, p, "EngineUpgradeCost", x.EngineUpgradeCost);
-        r.Int(*s, p, "BrakeUpgradeCount", x.BrakeUpgradeCount);
-        r.Int(*s, p, "BrakeUpgradeGain", x.BrakeUpgradeGain);
-        r.Int(*s, p, "BrakeUpgradeCost", x.BrakeUpgradeCost);
-        r.Int(*s, p, "HandlingUpgradeCount", x.HandlingUpgradeCount);
-        r.Float(*s, p, "HandlingUpgradeGain", x.HandlingUpgradeGain);
-        r.Int(*s, p, "HandlingUpgradeCost", x.HandlingUpgradeCost);
-        r.Int(*s, p, "PaintUpgradeCost", x.PaintUpgradeCost);
+        r.Float(s, "StandartBrakeForce", x.StandartBrakeForce);
+        r.Float(s, "StandartHandlingAcc", x.StandartHandlingAcc);
+        r.Float(s, "Mass", x.Mass);
+        r.Float(s, "WheelRadius", x.WheelRadius);
+        r.Float(s, "StandartFrictionCefficient", x.StandartFrictionCefficient);
+        r.Int(s, "EngineUpgradeCount", x.EngineUpgradeCount);
+        r.Int(s, "EngineUpgradeGain", x.EngineUpgradeGain);
+        r.Int(s, "EngineUpgradeCost", x.EngineUpgradeCost);
+        r.Int(s, "BrakeUpgradeCount", x.BrakeUpgradeCount);
+        r.Int(s, "BrakeUpgradeGain", x.BrakeUpgradeGain);
+        r.Int(s, "BrakeUpgradeCost", x.BrakeUpgradeCost);
+        r.Int(s, "HandlingUpgradeCount", x.HandlingUpgradeCount);
+        r.Float(s, "HandlingUpgradeGain", x.HandlingUpgradeGain);
+        r.Int(s, "HandlingUpgradeCost", x.HandlingUpgradeCost);
+        r.Int(s, "PaintUpgradeCost", x.PaintUpgradeCost);
     }
-    if (const json* w = r.Object(root, "", "wheels")) {
-        r.OnlyKnown(*w, "wheels", {"Drive"});
+    if (const Field w = r.Object(root, "wheels")) {
+        r.OnlyKnown(w, {"Drive"});
         std::string drive;
-        r.String(*w, "wheels", "Drive", drive);
+        const bool readDrive = r.String(w, "Drive", drive);
         if (drive == "FWD") {
             d.wheels = {true, false};
         } else if (drive == "RWD") {
             d.wheels = {false, true};
         } else if (drive == "4WD") {
             d.wheels = {true, true};
-        } else if (w->contains("Drive") && (*w)["Drive"].is_string()) {
+        } else if (readDrive) {
             r.Fault("wheels.Drive", "must be \"FWD\", \"RWD\" or \"4WD\" (is \"" + drive + "\")");
         }
     }
-    if (const json* b = r.Object(root, "", "body")) {
-        r.OnlyKnown(*b, "body", {"Width", "Height", "Length"});
-        r.Float(*b, "body", "Width", d.body.Width);
-        r.Float(*b, "body", "Height", d.body.Height);
-        r.Float(*b, "body", "Length", d.body.Length);
+    if (const Field b = r.Object(root, "body")) {
+        r.OnlyKnown(b, {"Width", "Height", "Length"});
+        r.Float(b, "Width", d.body.Width);
+        r.Float(b, "Height", d.body.Height);
+        r.Float(b, "Length", d.body.Length);
     }
-    if (const json* so = r.Object(root, "", "sounds")) {
-        const std::string p = "sounds";
-        r.OnlyKnown(*so, p, {"GearChange", "NitrousStart", "NitrousMiddle", "NitrousEnd", "EngineLoop"});
-        r.Float(*so, p, "GearChange", d.sounds.GearChange);
-        r.Float(*so, p, "NitrousStart", d.sounds.NitrousStart);
-        r.Float(*so, p, "NitrousMiddle", d.sounds.NitrousMiddle);
-        r.Float(*so, p, "NitrousEnd", d.sounds.NitrousEnd);
-        r.Float(*so, p, "EngineLoop", d.sounds.EngineLoop);
+    if (const Field so = r.Object(root, "sounds")) {
+        r.OnlyKnown(so, {"GearChange", "NitrousStart", "NitrousMiddle", "NitrousEnd", "EngineLoop"});
+        r.Float(so, "GearChange", d.sounds.GearChange);
+        r.Float(so, "NitrousStart", d.sounds.NitrousStart);
+        r.Float(so, "NitrousMiddle", d.sounds.NitrousMiddle);
+        r.Float(so, "NitrousEnd", d.sounds.NitrousEnd);
+        r.Float(so, "EngineLoop", d.sounds.EngineLoop);
     }
-    if (!result.errors.empty()) return result;
+    if (!r.Empty()) {
+        result.errors = r.TakeFaults();
+        return result;
+    }
 
     result.errors = Validate(d, fileName);
     if (result.errors.empty()) result.data = std::move(d);

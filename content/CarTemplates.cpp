@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "content/CarTemplateLoader.h"
+#include "content/PlayerVehicleTemplate.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Layers.h"
 #include "engine/render/Material.h"
@@ -18,7 +19,6 @@
 #include "engine/ui/UILabel.h"
 #include "vehicle/EngineSimulator.h"
 #include "vehicle/PlayerVehicleSetup.h"
-#include "vehicle/PlayerVehicleTemplate.h"
 
 namespace vd {
 namespace {

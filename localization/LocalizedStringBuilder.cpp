@@ -1,11 +1,11 @@
 #include "localization/LocalizedStringBuilder.h"
 
-#include "profile/PlayerData.h"
+#include "localization/LanguageSource.h"
 
 namespace vd {
 
 int LocalizedStringBuilder::CurrentLanguage() {
-    return PlayerData::Instance().Language();
+    return LanguageSource::Current();
 }
 
 }  // namespace vd

@@ -7,7 +7,7 @@
 #include "core/helpers/DisplayCulture.h"
 #include "engine/ui/Markup.h"
 #include "localization/TextCase.h"
-#include "profile/Config.h"
+#include "localization/TextColorTags.h"
 
 namespace vd::LocalizedTexts {
 
@@ -486,7 +486,7 @@ std::string Braking(int language) {
 std::string GetVehiclePerformanceNotEnough(int language, int performanceRating) {
     if (!IsKnown(language)) return {};
     const auto i = static_cast<std::size_t>(language);
-    return Join({kPerformanceOpening[i], Config::Menu::RedColoredTextTag,
+    return Join({kPerformanceOpening[i], TextColorTags::Red,
                  std::to_string(performanceRating), kPerformanceClosing[i]});
 }
 

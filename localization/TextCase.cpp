@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "profile/Utf16.h"
+#include "core/helpers/Utf16.h"
 
 namespace vd {
 

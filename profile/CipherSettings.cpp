@@ -2,9 +2,9 @@
 
 #include <bitset>
 
+#include "core/helpers/Utf16.h"
 #include "engine/core/Log.h"
 #include "profile/PlayerPrefsCryp.h"
-#include "profile/Utf16.h"
 
 namespace vd {
 namespace {

@@ -5,9 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "core/helpers/ScreenNotch.h"
 #include "engine/core/Object.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+#include "localization/TextColorTags.h"
 #include "profile/VehiclePerformanceData.h"
 
 namespace engine {
@@ -67,7 +69,7 @@ struct Config {
         static inline VehiclePerformanceData PlayerVehiclePerformancedata{};
         static inline VehiclePerformanceData OpponentVehiclePerformanceData{};
 
-        static constexpr bool IsIphoneX() { return false; }
+        static constexpr bool IsIphoneX() { return ScreenNotch::Present(); }
 
         struct Controllers {
             enum class EControllerType { eTilt = 0, eButtons = 1, eWheel = 2 };
@@ -167,9 +169,9 @@ struct Config {
     struct Menu {
         // Open the menu on the career level list (set by the scene loader, cleared by the menu).
         static inline bool LoadCarrierMenu = false;
-        static constexpr std::string_view GreenColoredTextTag = "[00ff00]";
-        static constexpr std::string_view RedColoredTextTag = "[ff0000]";
-        static constexpr std::string_view YellowColoredTextTag = "[FFB900]";
+        static constexpr std::string_view GreenColoredTextTag = TextColorTags::Green;
+        static constexpr std::string_view RedColoredTextTag = TextColorTags::Red;
+        static constexpr std::string_view YellowColoredTextTag = TextColorTags::Yellow;
         static constexpr float MenuTransitionTime = 0.12f;
         static constexpr float MenuTransitionTimeOnStart = 1.2f;
         static constexpr float GameOverPointCountTime = 0.5f;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/singletons/ZorvSingletone.h"
+#include "core/sound/SoundLevelStore.h"
 #include "profile/CarrierInfo.h"
 #include "profile/GameStats.h"
 #include "profile/SerializableDictionary.h"
@@ -20,7 +21,7 @@ namespace vd {
 // and a stored name that the game does not know (car, map, career level) reads as the default
 // name. Setters return false, change nothing and log when a value cannot be stored or lies
 // outside the property's range.
-class PlayerData : public ZorvSingletone<PlayerData> {
+class PlayerData : public ZorvSingletone<PlayerData>, public SoundLevelStore {
 public:
     using VehicleInfo = vd::VehicleInfo;
     using CarrierInfo = vd::CarrierInfo;
@@ -107,13 +108,13 @@ public:
     bool FloatingDashboardEnabled() const;
     bool SetFloatingDashboardEnabled(bool value);
     bool SoundEnabled() const;
-    bool SetSoundEnabled(bool value);
+    bool SetSoundEnabled(bool value) override;
     bool MusicEnabled() const;
-    bool SetMusicEnabled(bool value);
-    float SoundLevel() const;  // 0 to 1
-    bool SetSoundLevel(float value);
-    float MusicLevel() const;  // 0 to 1
-    bool SetMusicLevel(float value);
+    bool SetMusicEnabled(bool value) override;
+    float SoundLevel() const override;  // 0 to 1
+    bool SetSoundLevel(float value) override;
+    float MusicLevel() const override;  // 0 to 1
+    bool SetMusicLevel(float value) override;
     // 0 English, 1 Turkish, 2 German, 3 French, 4 Spanish, 5 and 6 Portuguese, 7 Russian.
     int Language() const;
     bool SetLanguage(int value);

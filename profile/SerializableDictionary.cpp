@@ -1,8 +1,8 @@
 #include "profile/SerializableDictionary.h"
 
+#include "core/helpers/Utf16.h"
 #include "engine/core/Log.h"
 #include "profile/NumberText.h"
-#include "profile/Utf16.h"
 #include "profile/VehicleInfo.h"
 
 namespace vd {

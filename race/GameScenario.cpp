@@ -12,9 +12,18 @@
 #include "profile/NumberText.h"
 #include "profile/PlayerData.h"
 #include "profile/VehicleInfo.h"
+#include "vehicle/DrivingConditions.h"
 
 namespace vd {
 namespace {
+
+// The car sits below the race; it reads the time of day through this.
+[[maybe_unused]] const bool kConditionsInstalled = [] {
+    DrivingConditions::InstallHeadlightsNeeded([] {
+        return GameScenario::Instance().TimeOfDayType() != GameScenario::ETimeOfDayType::eMORNING;
+    });
+    return true;
+}();
 
 GameScenario::DateSource& TheDateSource() {
     static GameScenario::DateSource source;

@@ -10,8 +10,8 @@
 #include "engine/render/Camera.h"
 #include "profile/Config.h"
 #include "profile/PlayerData.h"
-#include "race/GameScenario.h"
 #include "vehicle/CarSoundPort.h"
+#include "vehicle/DrivingConditions.h"
 #include "vehicle/EngineSimulator.h"
 #include "vehicle/PlayerVehicleSetup.h"
 #include "vehicle/WheelController.h"
@@ -122,8 +122,7 @@ void PlayerVehicleController::Awake() {
 void PlayerVehicleController::Start() {
     if (IPlayerVehicleLights* lights = Lights()) {
         if (!mGarageMode) {
-            lights->SetLights(GameScenario::Instance().TimeOfDayType() !=
-                              GameScenario::ETimeOfDayType::eMORNING);
+            lights->SetLights(DrivingConditions::HeadlightsNeeded());
         } else if (engine::Transform* shadow = ShadowPlane.get()) {
             // The showroom shows the car from its other side.
             engine::Vector3 p = shadow->localPosition();

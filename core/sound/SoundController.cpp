@@ -1,6 +1,6 @@
 #include "core/sound/SoundController.h"
 
-#include "profile/PlayerData.h"
+#include "core/sound/SoundLevelStore.h"
 
 namespace vd {
 namespace {
@@ -11,12 +11,13 @@ constexpr float kLevelThreshold = 0.05f;
 }  // namespace
 
 void SoundController::Start() {
-    SetMusicLevel(PlayerData::Instance().MusicLevel());
-    SetSoundEffectLevel(PlayerData::Instance().SoundLevel());
+    const SoundLevelStore* store = SoundLevelStore::Current();
+    SetMusicLevel(store ? store->MusicLevel() : 1.0f);
+    SetSoundEffectLevel(store ? store->SoundLevel() : 1.0f);
 }
 
 void SoundController::SetMusicLevel(float val) {
-    PlayerData::Instance().SetMusicLevel(val);
+    if (SoundLevelStore* store = SoundLevelStore::Current()) store->SetMusicLevel(val);
     mMusicLevel = val;
     engine::AudioSource* music = MenuBackGroundMusic.get();
     if (!music) return;
@@ -31,15 +32,17 @@ void SoundController::SetMusicEnabledState(bool enabled) {
         else if (!enabled && music->isPlaying())
             music->Stop();
     }
-    PlayerData::Instance().SetMusicEnabled(enabled);
+    if (SoundLevelStore* store = SoundLevelStore::Current()) store->SetMusicEnabled(enabled);
     mMenuMusicEnabled = enabled;
 }
 
 void SoundController::SetSoundEffectLevel(float val) {
     mSoundEffectLevel = val;
     mSoundEffectEnabled = val >= kLevelThreshold;
-    PlayerData::Instance().SetSoundLevel(val);
-    PlayerData::Instance().SetSoundEnabled(mSoundEffectEnabled);
+    if (SoundLevelStore* store = SoundLevelStore::Current()) {
+        store->SetSoundLevel(val);
+        store->SetSoundEnabled(mSoundEffectEnabled);
+    }
     if (!mSoundEffectEnabled) mSoundEffectLevel = 0.0f;
 
     const std::pair<const Source*, float> effects[] = {

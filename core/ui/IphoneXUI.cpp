@@ -1,9 +1,9 @@
 #include "core/ui/IphoneXUI.h"
 
+#include "core/helpers/ScreenNotch.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Transform.h"
-#include "profile/Config.h"
 
 namespace vd {
 
@@ -13,7 +13,7 @@ void IphoneXUI::Awake() {
     if (!root) root = engine::FindObjectOfType<engine::ui::UIRoot>();
     if (!root) return;
     mUIRoot = root;
-    isIphone8 = Config::Game::IsIphoneX();
+    isIphone8 = ScreenNotch::Present();
     if (isIphone8) root->manualWidth += LeftMargin;
     engine::ui::UIRoot::BroadcastUpdateAnchors();
 }

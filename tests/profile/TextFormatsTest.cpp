@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "core/helpers/Utf16.h"
 #include "profile/NumberText.h"
-#include "profile/Utf16.h"
 
 namespace vd {
 namespace {

@@ -1,4 +1,4 @@
-#include "vehicle/PlayerVehicleTemplate.h"
+#include "content/PlayerVehicleTemplate.h"
 
 #include "content/CarTemplates.h"
 #include "engine/core/GameObject.h"

@@ -1,4 +1,4 @@
-#include "profile/Utf16.h"
+#include "core/helpers/Utf16.h"
 
 #include <cstdint>
 
