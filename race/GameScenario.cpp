@@ -17,10 +17,19 @@
 namespace vd {
 namespace {
 
-// The car sits below the race; it reads the time of day through this.
+// The cars sit below the race; they read the time of day and the race's set-up through this.
 [[maybe_unused]] const bool kConditionsInstalled = [] {
     DrivingConditions::InstallHeadlightsNeeded([] {
         return GameScenario::Instance().TimeOfDayType() != GameScenario::ETimeOfDayType::eMORNING;
+    });
+    DrivingConditions::InstallRace([] {
+        const GameScenario& scenario = GameScenario::Instance();
+        DrivingConditions::Race race;
+        race.multiplayer = scenario.ModeType() == GameScenario::EModeType::eMULTIPLAYER;
+        race.twoWay = scenario.WayType() == GameScenario::EWayType::eTWO_WAY;
+        race.career = scenario.ModeType() == GameScenario::EModeType::eCARRIER;
+        race.trafficDensity = scenario.TrafficDensity();
+        return race;
     });
     return true;
 }();

@@ -4,7 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/LensFlare.h"
 #include "engine/render/MeshRenderer.h"
-#include "race/GameScenario.h"
+#include "vehicle/DrivingConditions.h"
 
 namespace vd {
 
@@ -23,7 +23,7 @@ void AIVehicleBackLights::OnCloned(const engine::CloneMap& map) {
 void AIVehicleBackLights::OnEnable() { Init(); }
 
 bool AIVehicleBackLights::NeedToOpenLamps() {
-    return GameScenario::Instance().TimeOfDayType() != GameScenario::ETimeOfDayType::eMORNING;
+    return DrivingConditions::HeadlightsNeeded();
 }
 
 void AIVehicleBackLights::Init() {
