@@ -12,6 +12,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/SqlitePreferenceStore.h"
 #include "content/CarTemplates.h"
+#include "content/TrafficTemplates.h"
 #include "profile/CipherSettings.h"
 
 namespace {
@@ -69,6 +70,10 @@ int main(int argc, char** argv) {
     // Every car's figures are checked before anything runs; a bad file names itself in the log.
     if (!vd::CarTemplates::RegisterAll()) {
         std::cerr << "vantor-dash: the car data is not usable (see the log above)\n";
+        return 1;
+    }
+    if (!vd::TrafficTemplates::RegisterAll()) {
+        std::cerr << "vantor-dash: the traffic data is not usable (see the log above)\n";
         return 1;
     }
 

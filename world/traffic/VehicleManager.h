@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/core/Behaviour.h"
@@ -20,6 +22,18 @@ class IVehicleControlInterface;
 // player's car makes (which traffic car owns a collider, how fast it goes).
 class VehicleManager : public engine::Behaviour {
 public:
+    // The traffic models by resource template name, in load order: the first five (trucks and
+    // buses) once in a single-player race, the others twice; four of each in a multiplayer race.
+    static constexpr std::array<std::string_view, 23> kTrafficModels{
+        "DAF_XF_2013",          "Renault_Magnum_2011",      "MB_Unimog_U5023_2013",
+        "Setra_S411_HD_2009",   "Nissan_Atleon_2004",       "BMW_3_ActiveHybrid_2013",
+        "Hyundai_I20",          "Renault_Clio_2013",        "Honda_CRV_2013",
+        "Hyundai_Santa_Fe_2013", "Mazda_2_2011",            "Peugeot_301_2013",
+        "Range_Rover_2012",     "Skoda_Octavia_Combi_2013", "VW_Golf_VII_2013",
+        "Ford_Focus_ST_Wagon_2012", "VW_T5_Multivan_2011",  "MB_S600_Guard_Pullman_2010",
+        "Kia_Picanto_2017",     "2013_Isuzu_DMax",          "Volvo_V60_2015",
+        "VW_CC_2013",           "Audi_S7_Sportback_2013"};
+
     // --- Scene values ---
     float HornDopplerLevel = 0.5f;
     float HornSpread = 0.0f;
