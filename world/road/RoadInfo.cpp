@@ -8,7 +8,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
 #include "profile/Config.h"
-#include "race/GameScenario.h"
+#include "world/RaceConditions.h"
 #include "world/random/ObviousRandomVehiclePositions.h"
 
 namespace vd {
@@ -54,7 +54,7 @@ void RoadInfo::EnsureCreated() {
     for (auto& lane : mBornIndex)
         for (int i = 0; i < segments; ++i) lane.push_back(i);
     mBornIndexShuffled = false;
-    mIsMultiplayer = GameScenario::Instance().ModeType() == GameScenario::EModeType::eMULTIPLAYER;
+    mIsMultiplayer = RaceConditions::IsMultiplayer();
 }
 
 void RoadInfo::ShuffleBornIndex() {

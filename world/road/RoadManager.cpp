@@ -8,7 +8,7 @@
 #include "engine/math/Random.h"
 #include "engine/time/Time.h"
 #include "profile/Config.h"
-#include "race/GameScenario.h"
+#include "world/RaceConditions.h"
 #include "world/random/ObviousRandomRoadSequence.h"
 
 namespace vd {
@@ -64,11 +64,10 @@ void RoadManager::Init(std::string_view levelBaseName, engine::Transform* player
     mMultiplayerRoadCreationTimer = 0.0f;
     mPlayerVehicle = Ref<engine::Transform>(playerVehicle);
     mCheckPointPlacedCount = 0;
-    const GameScenario& scenario = GameScenario::Instance();
-    mIsMultiplayer = scenario.ModeType() == GameScenario::EModeType::eMULTIPLAYER;
+    mIsMultiplayer = RaceConditions::IsMultiplayer();
     mLevelBaseName = std::string(levelBaseName);
 
-    const std::string level = scenario.Level();
+    const std::string level = RaceConditions::Level();
     mTable = RoadPieceTables::Find(level);
     if (!mTable) {
         engine::Log::Error("RoadManager: no road for the level \"" + level + "\"; laying the " +

@@ -19,7 +19,7 @@
 #include "engine/time/Time.h"
 #include "profile/Config.h"
 #include "profile/PlayerData.h"
-#include "vehicle/DrivingConditions.h"
+#include "world/RaceConditions.h"
 #include "world/traffic/AIVehicleBackLights.h"
 #include "world/traffic/VehicleManager.h"
 
@@ -113,7 +113,7 @@ void AIVehicle::FixSpeedBand() {
     const float soundLevel = PlayerData::Instance().SoundLevel();
     mHornDropped = soundLevel < 0.05f;
     mSoundEffectVolume = mHornDropped ? 0.0f : soundLevel;
-    mIsMultiplayer = DrivingConditions::CurrentRace().multiplayer;
+    mIsMultiplayer = RaceConditions::IsMultiplayer();
     if (mIsMultiplayer) {
         mTargetAverageSpeed = mMaxSpeed = mMinSpeed = mMultiplayerSpeed;
     } else {

@@ -5,6 +5,7 @@
 #include "engine/render/LensFlare.h"
 #include "engine/render/MeshRenderer.h"
 #include "vehicle/DrivingConditions.h"
+#include "world/RaceConditions.h"
 
 namespace vd {
 

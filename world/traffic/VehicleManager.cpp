@@ -9,7 +9,7 @@
 #include "profile/CareerTable.h"
 #include "profile/Config.h"
 #include "profile/PlayerData.h"
-#include "vehicle/DrivingConditions.h"
+#include "world/RaceConditions.h"
 #include "vehicle/IVehicleControlInterface.h"
 #include "world/traffic/AIVehicle.h"
 
@@ -61,7 +61,7 @@ bool VehicleManager::PlayerVehicleCrahsed() const {
 float VehicleManager::AverageSpeedKmh() {
     const VehiclePerformanceData& perf = Config::Game::PlayerVehiclePerformancedata;
     const float base = perf.TopSpeed + 15.0f - perf.AccTime;
-    if (DrivingConditions::CurrentRace().career) {
+    if (RaceConditions::IsCareer()) {
         const CareerLevelRow* row = CareerTable::FindRow(PlayerData::Instance().SelectedCarrierStage());
         if (row && row->type == CarrierInfo::ECarrierInfoType::eOvertake)
             return std::clamp(base / 3.8f, 57.0f, 90.0f);
