@@ -12,6 +12,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/SqlitePreferenceStore.h"
 #include "content/CarTemplates.h"
+#include "content/TextTables.h"
 #include "content/TrafficTemplates.h"
 #include "profile/CipherSettings.h"
 
@@ -74,6 +75,11 @@ int main(int argc, char** argv) {
     }
     if (!vd::TrafficTemplates::RegisterAll()) {
         std::cerr << "vantor-dash: the traffic data is not usable (see the log above)\n";
+        return 1;
+    }
+    // The same for the text tables of the menus and the HUD.
+    if (!vd::TextTables::RegisterAll()) {
+        std::cerr << "vantor-dash: the text tables are not usable (see the log above)\n";
         return 1;
     }
 
