@@ -20,6 +20,8 @@
 #include "profile/Config.h"
 #include "profile/PlayerData.h"
 #include "world/RaceConditions.h"
+#include "world/road/RoadInfo.h"
+#include "world/road/RoadManager.h"
 #include "world/traffic/AIVehicleBackLights.h"
 #include "world/traffic/VehicleManager.h"
 
@@ -159,6 +161,7 @@ void AIVehicle::InitSpeed() {
 }
 
 void AIVehicle::OnDisable() {
+    LeaveRoad();
     mDoingSelector = mDoingSelector2 = false;
     mSelectorSteps.Cancel();
     mExternalBraked = false;
@@ -489,6 +492,53 @@ void AIVehicle::UpdateWheelTransforms(float dT) {
         if (engine::Transform* t = pair->get()) t->SetLocalRotation(spin);
     for (auto& wheel : OtherWheels)
         if (engine::Transform* t = wheel.get()) t->SetLocalRotation(spin);
+}
+
+// --- Road registration ---
+
+RoadInfo* AIVehicle::CurrentRoad() const { return mCurrentRoad.get(); }
+void AIVehicle::SetCurrentRoad(RoadInfo* road) { mCurrentRoad = road; }
+
+void AIVehicle::LeaveRoad() {
+    if (RoadInfo* road = mCurrentRoad.get())
+        road->VehiclesOnThisByID()[static_cast<std::size_t>(mMajorLineIndex == 0 ? 0 : 1)].erase(mID);
+    mCurrentRoad.reset();
+}
+
+void AIVehicle::RaycastOperations() {
+    if (engine::Time::realtimeSinceStartup() - mEnabledTime <= 1.0) return;
+    if (CheckOnRoad()) return;
+    LeaveRoad();
+    if (VehicleManager* manager = Manager()) manager->DeleteVehicle(this);
+}
+
+bool AIVehicle::CheckOnRoad() {
+    engine::RaycastHit hit;
+    const Vector3 down = -transform()->up();
+    RoadInfo* piece = nullptr;
+    if (engine::Physics::Raycast(mCurrentPosition + Vector3{0.0f, 1.0f, 0.0f}, down, hit, 20.0f,
+                                 Config::Layers::RoadLayerMask()))
+        piece = RoadManager::RoadByCollider(hit.collider);
+    if (!piece) {
+        if (!mCheckOnRoadVal) return false;
+        mCheckOnRoadVal = false;
+        return true;
+    }
+    const std::size_t half = mMajorLineIndex == 0 ? 0 : 1;
+    piece->VehiclesOnThisByID()[half].emplace(mID, mID);
+    RoadInfo* before = mCurrentRoad.get();
+    if (before && before != piece) before->VehiclesOnThisByID()[half].erase(mID);
+    // Single player: a half of the piece just left that has run low on cars gets topped up.
+    VehicleManager* manager = Manager();
+    if (before && manager && !mIsMultiplayer) {
+        const int wanted = manager->VehicleCreationCount();
+        const int quota = wanted < 4 ? 1 : wanted / 4;
+        if (static_cast<int>(before->VehiclesOnThisByID()[half].size()) < quota)
+            manager->CreateVehicle(*before, quota, false, static_cast<int>(half) + 1, mDt);
+    }
+    mCurrentRoad = piece;
+    mCheckOnRoadVal = true;
+    return true;
 }
 
 }  // namespace vd

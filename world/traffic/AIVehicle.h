@@ -20,6 +20,7 @@ class Transform;
 namespace vd {
 
 class AIVehicleBackLights;
+class RoadInfo;
 class VehicleManager;
 
 // A traffic car. No physics engine: it looks ahead and sideways with rays, brakes for what is in
@@ -77,6 +78,11 @@ public:
     void Tick(float dT);
     void PauseTick(float dT);  // real frame time while the race is paused
     void Advance(float dT);    // moves the car speed x dT along its driving direction
+    // Road registration, four cars a frame: keeps the car on the piece under it; two missed
+    // checks in a row (after its first second) send it back to the pool.
+    void RaycastOperations();
+    RoadInfo* CurrentRoad() const;
+    void SetCurrentRoad(RoadInfo* road);
     int LineIndex() const { return mLineIndex; }
     void SetLineIndex(int lane);  // lane and target lane, with a +-0.3 m jitter
     bool IsInverse() const { return mIsInverse; }
@@ -135,6 +141,8 @@ private:
     void UpdateTargetSpeedImmediate(bool increase);
     void Move(float dT, bool engaged);
     void UpdateWheelTransforms(float dT);
+    bool CheckOnRoad();
+    void LeaveRoad();
     engine::Transform* SensingFrame() const;
     engine::Vector3 CurrentPosition() const;
     bool IsMultiplayer() const { return mIsMultiplayer; }
@@ -163,6 +171,8 @@ private:
     bool mCounted = false;
 
     engine::Ref<VehicleManager> mManager;
+    engine::Ref<RoadInfo> mCurrentRoad;
+    bool mCheckOnRoadVal = false;
     engine::Ref<engine::Transform> mMainCameraTransform;
 
     // Control outputs.

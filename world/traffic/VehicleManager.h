@@ -1,8 +1,11 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <map>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
@@ -17,9 +20,17 @@ namespace vd {
 
 class AIVehicle;
 class IVehicleControlInterface;
+class RoadInfo;
+class RoadManager;
 
-// Owns the road traffic of a race: the pool of traffic cars, their steps, and the lookups the
-// player's car makes (which traffic car owns a collider, how fast it goes).
+// Owns the road traffic of a race. At set-up it loads every traffic model a fixed number of
+// times into a pool; whenever the road places a piece it spawns cars into the piece's shuffled
+// slots (how many follows from the density and the piece's length; slots too close to the
+// player, behind it on the oncoming side or already taken stay empty). Each frame it ticks the
+// cars near the camera, the others every fourth frame with the summed frame time, and runs four
+// road checks. It also answers the player's car: which traffic car owns a collider, how fast it
+// goes. In a multiplayer race the car models come from the shared sequence, so both players
+// meet the same traffic.
 class VehicleManager : public engine::Behaviour {
 public:
     // The traffic models by resource template name, in load order: the first five (trucks and
@@ -53,9 +64,50 @@ public:
     VehicleManager() = default;
     VehicleManager(const VehicleManager&) = delete;
 
+    static constexpr float kPoolHeight = 100000.0f;  // cars are made and parked up there
+
     // --- Race controller ---
+    // Once: the player's car, its interface and the multiplayer opponent (may be nothing); loads
+    // the traffic. Called before the road's Init; the race controller subscribes OnRoadCreated
+    // and OnRoadWillDelete to the road's events in between (or calls ConnectTo).
+    void Init(engine::Transform* aPlayerVehicle, IVehicleControlInterface* aPlayerVehicleInterface,
+              engine::Component* aOpponent);
+    bool IsInitiated() const { return mInitiated; }
     void SetCameraMode(int aCameraMode) { mCameraMode = aCameraMode; }
     int CameraMode() const { return mCameraMode; }
+    void SetPausedState(bool aPaused) { mPaused = aPaused; }
+    bool IsPaused() const { return mPaused; }
+    // Moves every car on the road along z (the floating origin).
+    void ShiftVehicles(float distance);
+    // Parks every car on the road in one of the lanes whose z lies strictly inside
+    // (reference z - backward, reference z + forward).
+    void DeleteVehicles(const engine::Vector3& aRefereancePos, const std::vector<int>& aLinesToDelete,
+                        int aForwardDistance, int aBackwardDistance);
+
+    // --- Road events ---
+    void OnRoadCreated(RoadInfo& aInfo);
+    void OnRoadWillDelete(RoadInfo& aInfo);  // nothing: cars leave by their own road check
+    // Subscribes both handlers to a road manager's events (for as long as this manager lives).
+    void ConnectTo(RoadManager& road);
+
+    // --- Spawning and the pool ---
+    // Cars into the piece's slots of a lane set (0 all, 1 lanes 0-1, 2 lanes 2-3), at most
+    // aCount; each placed car is moved on by advanceDeltaTime. Returns how many were placed
+    // (slots left empty on purpose count too).
+    int CreateVehicle(RoadInfo& aInfo, int aCount, bool ignoreFirstLine, float minPlaceDistanceToPlayerVehicleFront,
+                      float minPlaceDistanceToPlayerVehicleBack, int lineType, float advanceDeltaTime);
+    // The top-up of a piece half: front gap PlaceDistance, back gap PlaceDistance / 2.5.
+    int CreateVehicle(RoadInfo& aInfo, int aCount, bool ignoreFirstLine, int lineType, float advanceDeltaTime);
+    void DeleteVehicle(AIVehicle* aAIVehicle);
+    void PushToPool(AIVehicle* aAIVehicle);
+    int PeekFromPool();  // a parked car's id, or -1
+    AIVehicle* PopFromPool(int index);
+    AIVehicle* PopFromPool();
+    void SetAIVehicleOvertakeColliderPositions(float length);
+    int NumOfVehicles() const { return mNumOfVehicles; }
+    int CreatedRoadCount() const { return mCreatedRoadCount; }
+    std::vector<AIVehicle*> VehiclesOnRoad() const;
+    std::vector<AIVehicle*> VehiclesInPool() const;
 
     // --- Traffic cars ---
     // Near band around the camera for the current camera mode: a car is near while the camera's
@@ -80,15 +132,35 @@ public:
     static void ClearColliders();
     static IVehicleControlInterface* PlayerVehicleInterface();
     static void SetPlayerVehicleInterface(IVehicleControlInterface* player);
+    static engine::Component* OpponontVehicleController();
 
     void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
 
 private:
     static std::unordered_map<engine::Ref<engine::BoxCollider>, engine::Ref<AIVehicle>>& Colliders();
+    void LoadTraffic();
+    bool SlotOccupied(const engine::Vector3& slot, float length) const;
+    float PlayerZ() const;
+    void FrameTimeWindow(float dt);
 
     int mCameraMode = 0;
     int mVehicleCreationCount = 7;
     engine::Ref<engine::Transform> mPlayerVehicle;
+    std::map<int, engine::Ref<AIVehicle>> mAIVehcilesInPool, mAIVehcilesOnRoad;
+    bool mInitiated = false, mPaused = false, mIsMultiplayer = false;
+    int mCreatedRoadCount = 0;
+    bool mRemind = false;
+    int mNumOfVehicles = 0;
+    int mVehicleFarTickIndex = 0;
+    int mVehicleRaycastIndex = 0;
+    std::array<float, 4> mDTs{};
+    int mDTIndex = 0;
+    std::int64_t m4ThTick = 0;
+    float mDTTimes4 = 0.0f;
+    std::vector<std::pair<engine::Ref<RoadManager>, std::array<int, 2>>> mRoadTokens;
 };
 
 }  // namespace vd
