@@ -7,6 +7,7 @@
 
 #include "app/Options.h"
 #include "content/CarTemplates.h"
+#include "content/RoadTemplates.h"
 #include "content/TextTables.h"
 #include "content/TrafficTemplates.h"
 #include "engine/app/Application.h"
@@ -69,6 +70,10 @@ int main(int argc, char** argv) {
     // Every car's figures are checked before anything runs; a bad file names itself in the log.
     if (!vd::CarTemplates::RegisterAll()) {
         std::cerr << "vantor-dash: the car data is not usable (see the log above)\n";
+        return 1;
+    }
+    if (!vd::RoadTemplates::RegisterAll()) {
+        std::cerr << "vantor-dash: the road data is not usable (see the log above)\n";
         return 1;
     }
     if (!vd::TrafficTemplates::RegisterAll()) {
