@@ -89,7 +89,6 @@ engine::LensFlare* Lamp(std::string name, Transform* parent, const Vector3& at, 
     node->gameObject()->SetLayer(engine::LayerMask::NameToLayer("VehicleFlareCollider"));
     auto* box = node->gameObject()->AddComponent<engine::BoxCollider>();
     box->size = {kFlareSize, kFlareSize, kFlareSize};
-    box->isTrigger = true;
     auto* flare = node->gameObject()->AddComponent<engine::LensFlare>();
     flare->color = color;
     flare->brightness = brightness;
@@ -139,7 +138,6 @@ GameObject* TrafficTemplates::Build(const TrafficCarData& data) {
         t->gameObject()->SetLayer(overtakeLayer);
         auto* box = t->gameObject()->AddComponent<engine::BoxCollider>();
         box->size = {W, H, 1.0f};
-        box->isTrigger = true;
     }
 
     Transform* body = Node("Body", root, {0.0f, 0.0f, 0.0f});
