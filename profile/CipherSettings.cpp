@@ -8,8 +8,8 @@
 namespace vd {
 namespace {
 CipherSettings& Mutable() {
-    static CipherSettings settings;
-    return settings;
+    static CipherSettings sSettings;
+    return sSettings;
 }
 }  // namespace
 
