@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "profile/CipherSettings.h"
+
 namespace vd::app {
 
 const char* UsageText() {
@@ -53,6 +55,20 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         }
     }
     return options;
+}
+
+bool UseProfileCipher(const char* key, const char* alphabet, std::string& error) {
+    CipherSettings cipher;
+    if (key && *key) cipher.Password = key;
+    if (alphabet && *alphabet) cipher.Alphabet = alphabet;
+    if (std::string problem = cipher.Problem(); !problem.empty()) {
+        const bool keyProblem = problem.find("key") != std::string::npos;
+        error =
+            std::string(keyProblem ? "VANTOR_DASH_PROFILE_KEY" : "VANTOR_DASH_PROFILE_ALPHABET") +
+            " is not usable: " + problem;
+        return false;
+    }
+    return CipherSettings::SetCurrent(cipher);
 }
 
 }  // namespace vd::app

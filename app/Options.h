@@ -17,4 +17,9 @@ struct Options {
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
 const char* UsageText();
 
+// Installs the profile cipher given by VANTOR_DASH_PROFILE_KEY and VANTOR_DASH_PROFILE_ALPHABET
+// (null or empty: the built-in value). On an unusable value the built-in cipher stays, the
+// result is false and `error` names the variable and what is wrong with it.
+bool UseProfileCipher(const char* key, const char* alphabet, std::string& error);
+
 }  // namespace vd::app

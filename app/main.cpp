@@ -6,14 +6,13 @@
 #include <vector>
 
 #include "app/Options.h"
+#include "content/CarTemplates.h"
+#include "content/TextTables.h"
 #include "engine/app/Application.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/SqlitePreferenceStore.h"
-#include "content/CarTemplates.h"
-#include "content/TextTables.h"
-#include "profile/CipherSettings.h"
 
 namespace {
 
@@ -39,12 +38,11 @@ int main(int argc, char** argv) {
     }
 
     // The profile cipher's key and alphabet are settings; the built-in values are the defaults.
-    vd::CipherSettings cipher = vd::CipherSettings::Current();
-    if (const char* key = std::getenv("VANTOR_DASH_PROFILE_KEY"); key && *key) cipher.Password = key;
-    if (const char* abc = std::getenv("VANTOR_DASH_PROFILE_ALPHABET"); abc && *abc) cipher.Alphabet = abc;
-    if (!vd::CipherSettings::SetCurrent(cipher)) {
-        std::cerr << "vantor-dash: VANTOR_DASH_PROFILE_KEY / VANTOR_DASH_PROFILE_ALPHABET are not usable\n";
-        return 2;
+    if (std::string cipherError;
+        !vd::app::UseProfileCipher(std::getenv("VANTOR_DASH_PROFILE_KEY"),
+                                   std::getenv("VANTOR_DASH_PROFILE_ALPHABET"), cipherError)) {
+        std::cerr << "vantor-dash: " << cipherError << "\n";
+        return 1;
     }
 
     const auto dataDir = engine::DataFolder::Resolve(options->dataDir);
@@ -86,7 +84,7 @@ int main(int argc, char** argv) {
         engine.Step();
     }
     engine.Quit();
-    std::cout << "Vantor Dash ran " << frames << " frames headless (data folder: " << dataDir.string()
-              << ")\n";
+    std::cout << "Vantor Dash ran " << frames
+              << " frames headless (data folder: " << dataDir.string() << ")\n";
     return 0;
 }

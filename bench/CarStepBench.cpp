@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "bench/TempStore.h"
 #include "content/CarTemplateLoader.h"
 #include "content/CarTemplates.h"
 #include "engine/core/GameObject.h"
@@ -22,9 +23,13 @@ struct CarScene {
                                       vd::Config::Game::TimeScale};
     vd::PlayerVehicleController* car = nullptr;
 
-    explicit CarScene(int buildIndex) {
+    // With a temporary store the profile lives in a real SQLite file, as in the game.
+    explicit CarScene(int buildIndex, vd::bench::TempStore* temp = nullptr) {
         engine::Log::SetEchoLevel(engine::LogLevel::Error);
-        engine::PlayerPrefs::SetStore(std::make_unique<engine::MemoryPreferenceStore>());
+        if (temp && temp->store)
+            engine::PlayerPrefs::SetStore(std::move(temp->store));
+        else
+            engine::PlayerPrefs::SetStore(std::make_unique<engine::MemoryPreferenceStore>());
         fx.LoadScene(buildIndex, [](engine::Scene) {});
         auto data = vd::CarTemplateLoader::LoadFile(vd::CarTemplateLoader::DefaultCarsFolder() /
                                                     "bmw_1.json");
@@ -35,8 +40,7 @@ struct CarScene {
     }
 };
 
-void BM_CarStep(benchmark::State& state) {
-    CarScene scene(2);
+void StepCar(benchmark::State& state, CarScene& scene) {
     if (!scene.car) {
         state.SkipWithError("no car");
         return;
@@ -54,7 +58,23 @@ void BM_CarStep(benchmark::State& state) {
             scene.car->SetDeltaTransform({0.0f, 0.0f, -400.0f});
     }
 }
+
+void BM_CarStep(benchmark::State& state) {
+    CarScene scene(2);
+    StepCar(state, scene);
+}
 BENCHMARK(BM_CarStep);
+
+// The same step with the profile (which the car reads every frame) in a SQLite store.
+void BM_CarStepSqliteProfile(benchmark::State& state) {
+    vd::bench::TempStore temp("carstep");
+    {
+        CarScene scene(2, &temp);
+        StepCar(state, scene);
+    }
+    engine::PlayerPrefs::SetStore(nullptr);  // close the store before its folder goes
+}
+BENCHMARK(BM_CarStepSqliteProfile);
 
 void BM_CarPerformanceTest(benchmark::State& state) {
     CarScene scene(8);

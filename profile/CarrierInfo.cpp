@@ -17,8 +17,8 @@ struct Registry {
 };
 
 Registry& TheRegistry() {
-    static Registry registry;
-    return registry;
+    static Registry sRegistry;
+    return sRegistry;
 }
 
 const std::string& Password() {

@@ -2,30 +2,35 @@
 
 #include <bitset>
 
-#include "core/helpers/Utf16.h"
 #include "engine/core/Log.h"
 #include "profile/PlayerPrefsCryp.h"
 
 namespace vd {
 namespace {
 CipherSettings& Mutable() {
-    static CipherSettings settings;
-    return settings;
+    static CipherSettings sSettings;
+    return sSettings;
 }
 }  // namespace
 
-bool CipherSettings::IsValid() const {
-    if (Password.empty()) return false;
-    auto key = Utf8ToUtf16(Password);
-    if (!key || key->empty()) return false;
-    if (Alphabet.size() != kAlphabetSize) return false;
+std::string CipherSettings::Problem() const {
+    // A key unit above 127 makes some values impossible to encode, and such a write would fail.
+    if (Password.empty() || Password.size() > kMaxPasswordLength)
+        return "the profile key must be 1 to " + std::to_string(kMaxPasswordLength) +
+               " characters long";
+    for (char c : Password)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return "the profile key must be plain ASCII (no accented or other non-ASCII letters)";
+    if (Alphabet.size() != kAlphabetSize)
+        return "the profile alphabet must be exactly " + std::to_string(kAlphabetSize) + " symbols";
     std::bitset<128> seen;
     for (char c : Alphabet) {
         const auto u = static_cast<unsigned char>(c);
-        if (u <= 0x20 || u >= 0x7F || seen[u]) return false;
+        if (u <= 0x20 || u >= 0x7F || seen[u])
+            return "the profile alphabet must be distinct printable ASCII symbols";
         seen[u] = true;
     }
-    return true;
+    return {};
 }
 
 const CipherSettings& CipherSettings::Current() {
@@ -33,10 +38,8 @@ const CipherSettings& CipherSettings::Current() {
 }
 
 bool CipherSettings::SetCurrent(const CipherSettings& settings) {
-    if (!settings.IsValid()) {
-        engine::Log::Warning(
-            "CipherSettings: rejected settings (the key must be non-empty UTF-8, the alphabet 65 "
-            "distinct printable ASCII symbols)");
+    if (std::string problem = settings.Problem(); !problem.empty()) {
+        engine::Log::Warning("CipherSettings: rejected settings: " + problem);
         return false;
     }
     Mutable() = settings;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace vd {
@@ -17,8 +18,14 @@ struct CipherSettings {
     std::string Password = kDefaultPassword;
     std::string Alphabet = kDefaultAlphabet;
 
-    // Password: non-empty valid UTF-8. Alphabet: exactly 65 distinct printable ASCII symbols.
-    bool IsValid() const;
+    // The longest key the cipher takes with every value.
+    static constexpr std::size_t kMaxPasswordLength = 128;
+
+    // Password: 1 to 128 ASCII characters (a key the cipher can use with every value).
+    // Alphabet: exactly 65 distinct printable ASCII symbols.
+    bool IsValid() const { return Problem().empty(); }
+    // What is wrong with these settings, in a sentence; empty when they are usable.
+    std::string Problem() const;
 
     static const CipherSettings& Current();
     // Refuses (logs, returns false, keeps the current settings) invalid settings. A change

@@ -1,12 +1,12 @@
 #include "profile/KnownNames.h"
 
-#include "profile/CarrierInfo.h"
-#include "profile/VehicleInfo.h"
+#include "profile/CarCatalogue.h"
+#include "profile/CareerTable.h"
 
 namespace vd {
 
 bool IsKnownCarName(std::string_view name) {
-    return VehicleInfo::FindVehicleInfo(name) != nullptr;
+    return CarCatalogue::IsKnownVehicle(name);
 }
 
 bool IsKnownLevelName(std::string_view name) {
@@ -14,7 +14,7 @@ bool IsKnownLevelName(std::string_view name) {
 }
 
 bool IsKnownCareerStage(std::string_view name) {
-    return CarrierInfo::FindCarrierInfo(name) != nullptr;
+    return CareerTable::IsKnownStage(name);
 }
 
 }  // namespace vd

@@ -537,6 +537,10 @@ bool PlayerData::SetEventIncrement(std::string_view eventID, std::int64_t increm
     return WriteLong(eventID, increment);
 }
 
+engine::PreferenceStore::Batch PlayerData::BeginBatch() {
+    return engine::PlayerPrefs::Store().BeginBatch();
+}
+
 void PlayerData::ResetPlayerData() {
     VehicleInfo::Reset();
     CarrierInfo::Reset();

@@ -8,6 +8,7 @@
 
 #include "core/singletons/ZorvSingletone.h"
 #include "core/sound/SoundLevelStore.h"
+#include "engine/storage/PreferenceStore.h"
 #include "profile/CarrierInfo.h"
 #include "profile/GameStats.h"
 #include "profile/SerializableDictionary.h"
@@ -245,13 +246,18 @@ public:
     // multiplayer wins, the quality level, the privacy consent and achievement progress stay.
     void ResetPlayerData();
 
+    // Profile writes that belong together (a game over's money, statistics, scores and career
+    // progress) go in one of these: they reach the store as one transaction, all or none, and a
+    // crash in between leaves the profile as it was before. Commit, or let the scope end.
+    static engine::PreferenceStore::Batch BeginBatch();
+
     // Save-game text (cloud saves).
     // The whole profile: cars, career levels, statistics, then the settings and balances.
     std::vector<std::uint8_t> GetSaveGameData();
     // All or nothing: the whole text is read and checked first (types, finite numbers, ranges,
     // car, map and career names); on any fault nothing is written and the result is false.
-    // A key the save lacks keeps its stored value. If the store refuses a write midway, the
-    // values already written are put back.
+    // A key the save lacks keeps its stored value; a key the game does not know is skipped.
+    // Every value is written in one batch: if the store refuses one, none of them stays.
     bool SetSaveGameData(std::span<const std::uint8_t> data);
     // True when the cash in the last parsed save-game text is below the current cash; false
     // when that text holds no int cash value.

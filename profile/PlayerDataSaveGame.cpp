@@ -73,9 +73,16 @@ std::vector<AnyField> ProfileFields(PlayerData& p) {
     const auto f = [&p](std::string_view key, auto get, auto set, auto... allowed) -> AnyField {
         return Make(key, p, get, set, allowed...);
     };
-    const Allowed<std::string> car = [](const std::string& v) { return IsKnownCarName(v); };
-    const Allowed<std::string> stage = [](const std::string& v) { return IsKnownCareerStage(v); };
-    const Allowed<std::string> level = [](const std::string& v) { return IsKnownLevelName(v); };
+    // A stored name may be empty, which reads as the property's default; any other must be known.
+    const auto name = [&p](std::string_view key, auto get, auto set,
+                           bool (*known)(std::string_view), std::string_view def) -> AnyField {
+        Field<std::string> field = Make(key, p, get, set);
+        field.allowed = [known](const std::string& v) { return v.empty() || known(v); };
+        field.set = [set = std::move(field.set), def](std::string_view v) {
+            return set(v.empty() ? def : v);
+        };
+        return field;
+    };
     const Allowed<std::string> notEmpty = [](const std::string& v) { return !v.empty(); };
     const Allowed<int> bonusDay = [](const int& v) { return v == -1 || (v >= 1 && v <= 7); };
     const Allowed<float> unit = FloatIn(0.0f, 1.0f);
@@ -90,10 +97,10 @@ std::vector<AnyField> ProfileFields(PlayerData& p) {
         f(P::FIRST_VS_BUILD, &P::FirstPlayedVersionBuild, &P::SetFirstPlayedVersionBuild),
         f(P::FIRST_VS, &P::FirstPlayedVersion, &P::SetFirstPlayedVersion),
         f(P::FIRST_DATE, &P::FirstPlayedDate, &P::SetFirstPlayedDate),
-        f(P::SELECTED_VEHICLE_NAME, &P::SelectedVehicleName, &P::SetSelectedVehicleName, car),
+        name(P::SELECTED_VEHICLE_NAME, &P::SelectedVehicleName, &P::SetSelectedVehicleName,
+             IsKnownCarName, "MiniCooper"),
         f(P::CONTROLLER_MODE, &P::ControllerMode, &P::SetControllerMode, IntIn(0, 5)),
-        f(P::CONTROLLER_SENSITVITY, &P::ControllerSensitivity, &P::SetControllerSensitivity,
-          unit),
+        f(P::CONTROLLER_SENSITVITY, &P::ControllerSensitivity, &P::SetControllerSensitivity, unit),
         f(P::AUTOMATIC_THROTTLE, &P::AutomaticThrottle, &P::SetAutomaticThrottle),
         f(P::CASH, &P::Cash, &P::SetCash),
         f(P::GOLD, &P::Gold, &P::SetGold, IntIn(0, std::numeric_limits<int>::max())),
@@ -105,9 +112,10 @@ std::vector<AnyField> ProfileFields(PlayerData& p) {
         f(P::DESERT_NIGHT_ENABLED, &P::DesertNightEnabled, &P::SetDesertNightEnabled),
         f(P::CITY_EVENING_ENABLED, &P::CityEveningEnabled, &P::SetCityEveningEnabled),
         f(P::CITY_NIGHT_ENABLED, &P::CityNightEnabled, &P::SetCityNightEnabled),
-        f(P::CURRENT_CARRIER_STAGE, &P::CurrentCarrierStage, &P::SetCurrentCarrierStage, stage),
-        f(P::SELECTED_CARRIER_STAGE, &P::SelectedCarrierStage, &P::SetSelectedCarrierStage,
-          stage),
+        name(P::CURRENT_CARRIER_STAGE, &P::CurrentCarrierStage, &P::SetCurrentCarrierStage,
+             IsKnownCareerStage, "LEVEL 1"),
+        name(P::SELECTED_CARRIER_STAGE, &P::SelectedCarrierStage, &P::SetSelectedCarrierStage,
+             IsKnownCareerStage, "LEVEL 1"),
         f(P::CAMERA_MODE, &P::CameraMode, &P::SetCameraMode, IntIn(1, 4)),
         f(P::FREE_CASH_TWITTER, &P::FreeCashTwitter, &P::SetFreeCashTwitter),
         f(P::FREE_CASH_FACEBOOK, &P::FreeCashFacebook, &P::SetFreeCashFacebook),
@@ -118,7 +126,7 @@ std::vector<AnyField> ProfileFields(PlayerData& p) {
         f(P::FRIEND_MULTIPLAYER_RACE_WINS, &P::FriendMultiplayerRaceWins,
           &P::SetFriendMultiplayerRaceWins),
         f(P::SAVED_TO_CLOUD_DATE, &P::SavedToCloudDate, &P::SetSavedToCloudDate, notEmpty),
-        f(P::LAST_LEVEL, &P::LastLevel, &P::SetLastLevel, level),
+        name(P::LAST_LEVEL, &P::LastLevel, &P::SetLastLevel, IsKnownLevelName, "Highway"),
         f(P::LAST_WAY_TYPE, &P::LastWayType, &P::SetLastWayType, IntIn(1, 2)),
         f(P::LAST_MULTI_RACE_TYPE, &P::LastMultiRaceType, &P::SetLastMultiRaceType, IntIn(1, 2)),
         f(P::LAST_TIME_OF_DAY, &P::LastTimeOfDay, &P::SetLastTimeOfDay, IntIn(1, 3)),
@@ -287,30 +295,54 @@ public:
         if (orphans) Problem("values for the record of \"" + nameKey + "\" without its name");
     }
 
-    // Whatever the save holds beyond the profile's keys.
-    void RejectUnknownKeys() {
-        for (const auto& [key, value] : mValues)
-            if (!mKnown.contains(key)) Problem("unknown key \"" + Cut(key) + "\"");
+    // Whatever the save holds beyond the profile's keys (a save from a newer build) is left
+    // out, with one log line for all of it.
+    void SkipUnknownKeys() {
+        std::size_t count = 0;
+        std::string named;
+        for (const auto& [key, value] : mValues) {
+            if (mKnown.contains(key)) continue;
+            if (key.empty()) {  // no save of any build writes a record without a key
+                Problem("a record without a key");
+                continue;
+            }
+            if (++count <= kLoggedProblems) named += (count > 1 ? ", \"" : "\"") + Cut(key) + "\"";
+        }
+        if (count == 0) return;
+        engine::Log::Warning("SaveGame: skipped " + std::to_string(count) +
+                             " key(s) this game does not know: " + named +
+                             (count > kLoggedProblems ? ", ..." : ""));
     }
 
     const std::vector<std::string>& Problems() const { return mProblems; }
     std::size_t ProblemCount() const { return mProblemCount; }
 
-    // Writes every queued value. If the store refuses one, every key written so far is put back
-    // as it was, so the profile never keeps half a save.
+    // Writes every queued value in one batch, so a crash midway leaves the old profile. If the
+    // store refuses one, the batch is undone; the keys are also put back one by one, for a
+    // store without transactions.
     bool Apply() {
         engine::PreferenceStore& store = engine::PlayerPrefs::Store();
         std::vector<Saved> before;
         for (const Write& write : mWrites)
             for (const std::string& key : write.keys) before.push_back(Snapshot(store, key));
-        for (const Write& write : mWrites) {
-            if (write.apply()) continue;
-            engine::Log::Error("ZXC exception SetSaveGameData 3: the store refused \"" +
-                               write.keys.front() + "\"; the profile is put back as it was");
-            for (auto it = before.rbegin(); it != before.rend(); ++it) Restore(store, *it);
-            return false;
+        const std::string* refused = nullptr;
+        {
+            auto batch = PlayerData::BeginBatch();
+            for (const Write& write : mWrites) {
+                if (write.apply()) continue;
+                refused = &write.keys.front();
+                break;
+            }
+            if (refused)
+                batch.Rollback();
+            else if (batch.Commit())
+                return true;
         }
-        return true;
+        engine::Log::Error("ZXC exception SetSaveGameData 3: the store refused \"" +
+                           (refused ? *refused : std::string("the batch")) +
+                           "\"; the profile is put back as it was");
+        for (auto it = before.rbegin(); it != before.rend(); ++it) Restore(store, *it);
+        return false;
     }
 
 private:
@@ -368,9 +400,8 @@ private:
             return;
         }
         if (!x || !y) return;
-        mWrites.push_back({{xKey, yKey}, [set = field.set, v = engine::Vector2(*x, *y)] {
-                               return set(v);
-                           }});
+        mWrites.push_back(
+            {{xKey, yKey}, [set = field.set, v = engine::Vector2(*x, *y)] { return set(v); }});
     }
 
     // Marks the field's keys as the profile's; true when the save holds any of them.
@@ -399,11 +430,14 @@ private:
         const bool ok = std::visit(
             [&](const auto& v) {
                 using T = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<T, std::monostate>) return store.DeleteKey(saved.key);
+                if constexpr (std::is_same_v<T, std::monostate>)
+                    return store.DeleteKey(saved.key);
                 else if constexpr (std::is_same_v<T, std::string>)
                     return store.SetString(saved.key, v);
-                else if constexpr (std::is_same_v<T, int>) return store.SetInt(saved.key, v);
-                else return store.SetFloat(saved.key, v);
+                else if constexpr (std::is_same_v<T, int>)
+                    return store.SetInt(saved.key, v);
+                else
+                    return store.SetFloat(saved.key, v);
             },
             saved.value);
         if (!ok) engine::Log::Error("SaveGame: could not put \"" + saved.key + "\" back");
@@ -445,13 +479,13 @@ bool PlayerData::SetSaveGameData(std::span<const std::uint8_t> data) {
         plan.AddRecord(CarrierFields(*level));
     plan.AddAll(StatFields(GameStat()));
     plan.AddAll(ProfileFields(*this));
-    plan.RejectUnknownKeys();
+    plan.SkipUnknownKeys();
     if (plan.ProblemCount() != 0) {
         for (const std::string& problem : plan.Problems())
             engine::Log::Warning("ZXC exception SetSaveGameData 2: " + problem);
-        engine::Log::Warning("ZXC exception SetSaveGameData 2: " +
-                             std::to_string(plan.ProblemCount()) +
-                             " problem(s) in the save-game text; nothing loaded");
+        engine::Log::Warning(
+            "ZXC exception SetSaveGameData 2: " + std::to_string(plan.ProblemCount()) +
+            " problem(s) in the save-game text; nothing loaded");
         return false;
     }
     return plan.Apply();
@@ -460,8 +494,9 @@ bool PlayerData::SetSaveGameData(std::span<const std::uint8_t> data) {
 bool PlayerData::CheckMoneyForLoadingSavedGameData() const {
     auto cash = Dict::GetValue(CASH);
     if (!cash || !std::holds_alternative<int>(*cash)) {
-        engine::Log::Warning("ZXC exception CheckMoneyForLoadingSavedGameData: no cash value in "
-                             "the last parsed save-game text");
+        engine::Log::Warning(
+            "ZXC exception CheckMoneyForLoadingSavedGameData: no cash value in "
+            "the last parsed save-game text");
         return false;
     }
     return std::get<int>(*cash) < Cash();

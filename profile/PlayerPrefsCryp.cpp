@@ -36,8 +36,8 @@ struct Caches {
 };
 
 Caches& TheCaches() {
-    static Caches caches;
-    return caches;
+    static Caches sCaches;
+    return sCaches;
 }
 
 void LogFailedWrite(std::string_view name, std::string_view why) {

@@ -1,5 +1,6 @@
 #include "profile/RemoteConfig.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -102,13 +103,22 @@ void RemoteConfig::Retreive(std::function<void(bool)> done, float timeOut) {
                    .rateUsEnabled = 1};
         mToyotaGT86EnabledInMultiplayer = 1;
         mRetrieveOnce = false;
-        if (done) mOnReady.push_back(done);
+        // A caller told "false" by the time-out hears the download's end only when it brings
+        // values: a failed or abandoned download would tell it the same thing twice.
+        auto toldFalse = std::make_shared<bool>(false);
+        if (done) {
+            mOnReady.push_back([done, toldFalse](bool retrieved) {
+                if (retrieved || !*toldFalse) done(retrieved);
+            });
+        }
         mIsFinished = false;
         mIsRetreived = false;
         StartRoutine(Download());
         if (done) {
-            mTimeOut.InvokeLater(this, timeOut, [this, done] {
-                if (!mIsFinished) done(false);
+            mTimeOut.InvokeLater(this, timeOut, [this, done, toldFalse] {
+                if (mIsFinished) return;
+                *toldFalse = true;
+                done(false);
             });
         }
         return;

@@ -53,8 +53,8 @@ public:
     bool ToyotaGT86EnabledInMultiplayer() const { return mToyotaGT86EnabledInMultiplayer == 1; }
 
     // The first call in the process sets the defaults, starts the download and answers done
-    // with false if it has not finished after timeOut real seconds (done hears the download's
-    // end as well). Later calls join a running download, or hear its result at once.
+    // with false if it has not finished after timeOut real seconds (done then hears the
+    // download's end only if it brings values; each result is told once). Later calls join a running download, or hear its result at once.
     void Retreive(std::function<void(bool)> done, float timeOut);
 
     bool mIsFinished = false;   // the download has ended, with or without values

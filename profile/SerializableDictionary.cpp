@@ -14,8 +14,8 @@ struct State {
 };
 
 State& TheState() {
-    static State state;
-    return state;
+    static State sState;
+    return sState;
 }
 
 constexpr std::string_view kSeparators = "@%;";

@@ -18,8 +18,8 @@ struct Registry {
 };
 
 Registry& TheRegistry() {
-    static Registry registry;
-    return registry;
+    static Registry sRegistry;
+    return sRegistry;
 }
 
 const std::string& Password() {

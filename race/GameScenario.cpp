@@ -26,8 +26,8 @@ namespace {
 }();
 
 GameScenario::DateSource& TheDateSource() {
-    static GameScenario::DateSource source;
-    return source;
+    static GameScenario::DateSource sSource;
+    return sSource;
 }
 
 std::int32_t Today() {

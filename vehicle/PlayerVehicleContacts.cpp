@@ -13,12 +13,6 @@ namespace vd {
 
 using engine::Mathf;
 
-Config::CollisionInfo::CollisionInfo(const engine::Vector3& velocity, float speed, float mass,
-                                     int type, int type2, engine::BoxCollider* collider,
-                                     float distance)
-    : mVelocity(velocity), mSpeed(speed), mMass(mass), mCollider(collider), mType(type),
-      mType2(type2), mDistance(distance) {}
-
 // Ray tests against traffic and the opponent, and the contact evaluation, join here with the
 // traffic manager; until then the road is empty and nothing touches the car.
 PlayerVehicleController::ContactOutcome PlayerVehicleController::ContactStep(float /*dt*/,

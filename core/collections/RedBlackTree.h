@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <utility>
@@ -10,6 +11,12 @@ namespace vd::RedBlack {
 class InternalError : public std::logic_error {
 public:
     InternalError() : std::logic_error("red-black tree internal error") {}
+};
+
+// Stepping or reading through an iterator after the collection it walks has changed.
+class CollectionModified : public std::logic_error {
+public:
+    CollectionModified() : std::logic_error("the collection changed during the walk") {}
 };
 
 // Removing or reading an item that is not there.
@@ -107,18 +114,24 @@ public:
     RedBlackTree(RedBlackTree&& other) noexcept
         : m_root(std::exchange(other.m_root, nullptr)),
           mCount(std::exchange(other.mCount, 0)),
-          m_comparer(std::move(other.m_comparer)) {}
+          m_comparer(std::move(other.m_comparer)) {
+        ++other.mVersion;
+    }
     RedBlackTree& operator=(RedBlackTree&& other) noexcept {
         if (this != &other) {
             Clear();
             m_root = std::exchange(other.m_root, nullptr);
             mCount = std::exchange(other.mCount, 0);
             m_comparer = std::move(other.m_comparer);
+            ++other.mVersion;
         }
         return *this;
     }
 
     int Count() const { return mCount; }
+    // Changes with every added or removed item (and a clear or move), so a walk can tell that
+    // the nodes it holds may be gone.
+    std::uint64_t Version() const { return mVersion; }
     const Node* Root() const { return m_root; }
     const Less& Comparer() const { return m_comparer; }
 
@@ -127,6 +140,7 @@ public:
         if (!m_root) {
             m_root = new Node(std::move(item));
             ++mCount;
+            ++mVersion;
             return;
         }
         Node* parent = m_root;
@@ -147,6 +161,7 @@ public:
         node->Parent = parent;
         (left ? parent->LeftChild : parent->RightChild) = node;
         ++mCount;
+        ++mVersion;
         InsertFixup(node);
     }
 
@@ -174,6 +189,7 @@ public:
         }
         delete removed;
         --mCount;
+        ++mVersion;
     }
 
     template <typename K = T>
@@ -228,6 +244,7 @@ public:
         }
         m_root = nullptr;
         mCount = 0;
+        ++mVersion;
     }
 
     // Pre-order walk (node, left subtree, right subtree); false as soon as a visit says stop.
@@ -416,6 +433,7 @@ private:
 
     Node* m_root = nullptr;
     int mCount = 0;
+    std::uint64_t mVersion = 0;
     Less m_comparer;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <iterator>
 #include <utility>
@@ -35,6 +36,8 @@ public:
     using Node = typename Tree::Node;
 
     // In-order walk over the live tree; the key of an entry must not be changed through it.
+    // Once an entry is added or removed (or the map cleared or moved), stepping or reading
+    // throws CollectionModified instead of touching nodes that may be gone.
     class Iterator {
     public:
         using iterator_category = std::forward_iterator_tag;
@@ -44,11 +47,12 @@ public:
         using reference = const Pair&;
 
         Iterator() = default;
-        explicit Iterator(const Node* node) : mNode(node) {}
-        reference operator*() const { return mNode->Item; }
-        pointer operator->() const { return &mNode->Item; }
+        Iterator(const Tree& tree, std::uint64_t version, const Node* node)
+            : mTree(&tree), mVersion(version), mNode(node) {}
+        reference operator*() const { return Live()->Item; }
+        pointer operator->() const { return &Live()->Item; }
         Iterator& operator++() {
-            mNode = Tree::Next(mNode);
+            mNode = Tree::Next(Live());
             return *this;
         }
         Iterator operator++(int) {
@@ -56,21 +60,31 @@ public:
             ++*this;
             return old;
         }
-        bool operator==(const Iterator&) const = default;
+        bool operator==(const Iterator& other) const { return mNode == other.mNode; }
 
     private:
+        const Node* Live() const {
+            if (mTree && mTree->Version() != mVersion) throw CollectionModified();
+            return mNode;
+        }
+
+        const Tree* mTree = nullptr;
+        std::uint64_t mVersion = 0;
         const Node* mNode = nullptr;
     };
 
     // The entries from one position to the end, in key order.
     class ItemRange {
     public:
-        explicit ItemRange(const Node* first) : mFirst(first) {}
-        Iterator begin() const { return Iterator(mFirst); }
+        ItemRange(const Tree& tree, const Node* first)
+            : mTree(&tree), mVersion(tree.Version()), mFirst(first) {}
+        Iterator begin() const { return Iterator(*mTree, mVersion, mFirst); }
         Iterator end() const { return Iterator(); }
         bool empty() const { return mFirst == nullptr; }
 
     private:
+        const Tree* mTree;
+        std::uint64_t mVersion;
         const Node* mFirst;
     };
 
@@ -137,8 +151,12 @@ public:
     const TValue& LowerBound(const TKey& key) const { return NodeValue(LowerBoundEqual(key)); }
     // Value of the first entry whose key is above key; KeyNotFound when there is none.
     const TValue& UpperBound(const TKey& key) const { return NodeValue(UpperBoundNode(key)); }
-    ItemRange LowerBoundItems(const TKey& key) const { return ItemRange(LowerBoundEqual(key)); }
-    ItemRange UpperBoundItems(const TKey& key) const { return ItemRange(UpperBoundNode(key)); }
+    ItemRange LowerBoundItems(const TKey& key) const {
+        return ItemRange(m_tree, LowerBoundEqual(key));
+    }
+    ItemRange UpperBoundItems(const TKey& key) const {
+        return ItemRange(m_tree, UpperBoundNode(key));
+    }
 
     void Clear() { m_tree.Clear(); }
 
@@ -155,7 +173,7 @@ public:
         return values;
     }
 
-    Iterator begin() const { return Iterator(m_tree.First()); }
+    Iterator begin() const { return Iterator(m_tree, m_tree.Version(), m_tree.First()); }
     Iterator end() const { return Iterator(); }
 
 private:

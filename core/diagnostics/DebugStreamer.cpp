@@ -34,8 +34,8 @@ std::unique_ptr<IScreenText> MakeLabelText(engine::GameObject& textObject) {
 }  // namespace
 
 DebugStreamer::TextFactory& DebugStreamer::Factory() {
-    static TextFactory factory = MakeLabelText;
-    return factory;
+    static TextFactory sFactory = MakeLabelText;
+    return sFactory;
 }
 
 DebugStreamer::TextFactory DebugStreamer::LabelTextFactory() {

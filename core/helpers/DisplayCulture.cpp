@@ -82,8 +82,8 @@ struct CultureState {
 };
 
 CultureState& State() {
-    static CultureState state;
-    return state;
+    static CultureState sState;
+    return sState;
 }
 
 // Exact decimal digits of |value| (integer part, fraction part), rounded half away from zero

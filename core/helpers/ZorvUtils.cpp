@@ -109,13 +109,15 @@ std::uint64_t Magnitude(std::int64_t value) {
     return value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
 }
 
-// Tenths of a second, truncated toward zero, of the size of the time; NaN counts as 0.
+// Tenths of a second, truncated toward zero, of the size of the time; NaN and the infinities
+// count as 0 (the zero text, never a saturated figure).
 std::uint64_t Tenths(float seconds) {
+    if (!std::isfinite(seconds)) return 0;
     return static_cast<std::uint64_t>(engine::Mathf::SaturatingToInt(std::fabs(seconds) * 10.0f));
 }
 
 std::string SignOf(float seconds) {
-    return seconds < 0.0f ? "-" : "";
+    return std::isfinite(seconds) && seconds < 0.0f ? "-" : "";
 }
 
 RaycastHit Missed() {

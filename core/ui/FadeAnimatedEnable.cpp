@@ -6,10 +6,8 @@
 
 namespace vd {
 
-FadeAnimatedEnable::FadeAnimatedEnable(engine::ui::UIRect* widget)
-    : mCore(std::make_shared<Core>()) {
-    mCore->mRect = widget;
-    if (widget) mCore->mStartAlpha = widget->alpha();
+FadeAnimatedEnable::FadeAnimatedEnable(engine::ui::UIRect* widget) : AnimatedEnable(widget) {
+    if (widget) mCore->startAlpha = widget->alpha();
 }
 
 FadeAnimatedEnable::FadeAnimatedEnable(engine::ui::UIRect* widget, float disabledAlpha)
@@ -30,14 +28,8 @@ FadeAnimatedEnable::FadeAnimatedEnable(engine::ui::UIRect* widget, float duratio
 }
 
 FadeAnimatedEnable::FadeAnimatedEnable(const FadeAnimatedEnable& other)
-    : Duration(other.Duration),
-      Delay(other.Delay),
-      DisabledAlpha(other.DisabledAlpha),
-      mCore(std::make_shared<Core>()) {
-    if (other.mCore) {
-        mCore->mRect = other.mCore->mRect;
-        mCore->mStartAlpha = other.mCore->mStartAlpha;
-    }
+    : AnimatedEnable(other), DisabledAlpha(other.DisabledAlpha) {
+    if (other.mCore) mCore->startAlpha = other.mCore->startAlpha;
 }
 
 FadeAnimatedEnable& FadeAnimatedEnable::operator=(const FadeAnimatedEnable& other) {
@@ -64,14 +56,9 @@ void FadeAnimatedEnable::Release() {
     // The stored fades hold completions that hold the core: let go of them so a fade that can
     // no longer finish does not keep the core alive. A fade still running keeps what it needs.
     if (!mCore) return;
-    mCore->mShowAnimation.reset();
-    mCore->mHideAnimation.reset();
+    mCore->showAnimation.reset();
+    mCore->hideAnimation.reset();
     mCore.reset();
-}
-
-void FadeAnimatedEnable::UseDefaultTimes() {
-    if (Duration == -1.0f) Duration = 0.1f;
-    if (Delay == -1.0f) Delay = 0.0f;
 }
 
 void FadeAnimatedEnable::Show(std::function<void()> onComplete) {
@@ -85,61 +72,44 @@ void FadeAnimatedEnable::Hide(std::function<void()> onComplete) {
 }
 
 void FadeAnimatedEnable::Show(float duration, float delay, std::function<void()> onComplete) {
-    engine::ui::UIRect* widget = Rect();
+    engine::ui::UIRect* widget = ShowGate(onComplete, WhenAlready::kReport);
     if (!widget) return;
     Core& core = *mCore;
-    if (widget->gameObject()->activeInHierarchy()) {
-        if (onComplete) onComplete();
-        return;
-    }
-    if (core.mState == kShowing) return;
     widget->gameObject()->SetActive(true);
-    core.mState = kShowing;
-    if (core.mHideAnimation) core.mHideAnimation->Cancel();
+    core.showing = true;
+    core.hiding = false;
+    if (core.hideAnimation) core.hideAnimation->Cancel();
     widget = Rect();  // enable hooks may have destroyed it
     if (!widget) return;
-    core.mShowAnimation.reset();
-    std::shared_ptr<Core> shared = mCore;
-    auto fade = TweenedFadeTransition(widget, DisabledAlpha, core.mStartAlpha, duration, delay,
-                                      [shared, done = std::move(onComplete)] {
-                                          shared->mState = kIdle;
-                                          if (done) done();
-                                      });
+    core.showAnimation.reset();
+    auto fade = TweenedFadeTransition(widget, DisabledAlpha, core.startAlpha, duration, delay,
+                                      ShowDone(std::move(onComplete)));
     // The completion may already have run (and even started a hide); keep this fade only for
     // cancelling.
-    core.mShowAnimation = std::move(fade);
+    core.showAnimation = std::move(fade);
 }
 
 void FadeAnimatedEnable::Hide(float duration, float delay, std::function<void()> onComplete) {
-    engine::ui::UIRect* widget = Rect();
+    engine::ui::UIRect* widget = HideGate(onComplete, WhenAlready::kReport);
     if (!widget) return;
     Core& core = *mCore;
-    if (!widget->gameObject()->activeInHierarchy()) {
-        if (onComplete) onComplete();
-        return;
-    }
-    if (core.mState == kHiding) return;
-    core.mState = kHiding;
-    if (core.mShowAnimation) core.mShowAnimation->Cancel();
-    core.mHideAnimation.reset();
-    std::shared_ptr<Core> shared = mCore;
-    auto fade = TweenedFadeTransition(widget, core.mStartAlpha, DisabledAlpha, duration, delay,
-                                      [shared, done = std::move(onComplete)] {
-                                          shared->mState = kIdle;
-                                          if (auto* w = shared->mRect.get())
-                                              w->gameObject()->SetActive(false);
-                                          if (done) done();
-                                      });
-    core.mHideAnimation = std::move(fade);
+    core.hiding = true;
+    core.showing = false;
+    if (core.showAnimation) core.showAnimation->Cancel();
+    core.hideAnimation.reset();
+    auto fade = TweenedFadeTransition(widget, core.startAlpha, DisabledAlpha, duration, delay,
+                                      HideDone(std::move(onComplete)));
+    core.hideAnimation = std::move(fade);
 }
 
 void FadeAnimatedEnable::Cancel(bool aOnEnabledState) {
     engine::ui::UIRect* widget = Rect();
     if (!widget) return;
     Core& core = *mCore;
-    if (core.mShowAnimation) core.mShowAnimation->Cancel();
-    if (core.mHideAnimation) core.mHideAnimation->Cancel();
-    core.mState = kIdle;
+    if (core.showAnimation) core.showAnimation->Cancel();
+    if (core.hideAnimation) core.hideAnimation->Cancel();
+    core.showing = false;
+    core.hiding = false;
     widget->gameObject()->SetActive(aOnEnabledState);
 }
 

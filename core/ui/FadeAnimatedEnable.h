@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/ui/AnimatedEnable.h"
 #include "core/ui/TweenedFadeTransition.h"
 #include "engine/ui/UIRect.h"
 
@@ -17,7 +18,14 @@ namespace vd {
 //
 // A plain object kept by the screen that owns the widget. A copy is a new idle enabler on the
 // same widget with the same settings; an animation outlives the enabler that started it.
-class FadeAnimatedEnable {
+struct FadeEnableFigures {
+    float startAlpha = 1;
+    // Kept for cancelling; their completions hold the core.
+    std::optional<TweenedFadeTransition> showAnimation;
+    std::optional<TweenedFadeTransition> hideAnimation;
+};
+
+class FadeAnimatedEnable : public AnimatedEnable<FadeEnableFigures> {
 public:
     explicit FadeAnimatedEnable(engine::ui::UIRect* widget);
     FadeAnimatedEnable(engine::ui::UIRect* widget, float disabledAlpha);
@@ -39,37 +47,18 @@ public:
     // active flag. The alpha stays where it was.
     void Cancel(bool aOnEnabledState);
 
-    bool IsRunning() const { return mCore && mCore->mState != kIdle; }
-    bool IsShowing() const { return mCore && mCore->mState == kShowing; }
-    bool IsHiding() const { return mCore && mCore->mState == kHiding; }
+    bool IsRunning() const { return Showing() || Hiding(); }
+    bool IsShowing() const { return Showing(); }
+    bool IsHiding() const { return Hiding(); }
 
-    engine::ui::UIRect* Rect() const { return mCore ? mCore->mRect.get() : nullptr; }
     // The alpha of the shown widget: the widget's alpha when the enabler was made.
-    float StartAlpha() const { return mCore ? mCore->mStartAlpha : 1.0f; }
+    float StartAlpha() const { return mCore ? mCore->startAlpha : 1.0f; }
 
-    // Seconds for the short forms; -1 is unset.
-    float Duration = -1;
-    float Delay = -1;
     // The alpha of the hidden widget.
     float DisabledAlpha = 0;
 
 private:
-    static constexpr int kIdle = 0;
-    static constexpr int kShowing = 1;
-    static constexpr int kHiding = 2;
-
-    // What the fades' completions reach; owned by this enabler and by its running fades.
-    struct Core {
-        engine::Ref<engine::ui::UIRect> mRect;
-        float mStartAlpha = 1;
-        int mState = kIdle;
-        std::optional<TweenedFadeTransition> mShowAnimation;
-        std::optional<TweenedFadeTransition> mHideAnimation;
-    };
-    void UseDefaultTimes();
     void Release();
-
-    std::shared_ptr<Core> mCore;
 };
 
 }  // namespace vd

@@ -8,9 +8,8 @@
 namespace vd {
 
 PositionAnimatedEnable::PositionAnimatedEnable(engine::ui::UIRect* widget)
-    : mCore(std::make_shared<Core>()) {
-    mCore->mRect = widget;
-    if (widget) mCore->mStartPosition = widget->transform()->localPosition();
+    : AnimatedEnable(widget) {
+    if (widget) mCore->startPosition = widget->transform()->localPosition();
 }
 
 PositionAnimatedEnable::PositionAnimatedEnable(engine::ui::UIRect* widget, float duration,
@@ -33,24 +32,13 @@ PositionAnimatedEnable::PositionAnimatedEnable(engine::ui::UIRect* widget,
 }
 
 PositionAnimatedEnable::PositionAnimatedEnable(const PositionAnimatedEnable& other)
-    : Duration(other.Duration),
-      Delay(other.Delay),
-      HideOffset(other.HideOffset),
-      mCore(std::make_shared<Core>()) {
-    if (other.mCore) {
-        mCore->mRect = other.mCore->mRect;
-        mCore->mStartPosition = other.mCore->mStartPosition;
-    }
+    : AnimatedEnable(other), HideOffset(other.HideOffset) {
+    if (other.mCore) mCore->startPosition = other.mCore->startPosition;
 }
 
 PositionAnimatedEnable& PositionAnimatedEnable::operator=(const PositionAnimatedEnable& other) {
     if (this != &other) *this = PositionAnimatedEnable(other);
     return *this;
-}
-
-void PositionAnimatedEnable::UseDefaultTimes() {
-    if (Duration == -1.0f) Duration = 0.1f;
-    if (Delay == -1.0f) Delay = 0.0f;
 }
 
 void PositionAnimatedEnable::Show(std::function<void()> onComplete) {
@@ -64,56 +52,33 @@ void PositionAnimatedEnable::Hide(std::function<void()> onComplete) {
 }
 
 void PositionAnimatedEnable::SetExtraOffset(const engine::Vector3& offset) {
-    if (mCore) mCore->mStartPosition = mCore->mStartPosition + offset;
+    if (mCore) mCore->startPosition = mCore->startPosition + offset;
 }
 
 void PositionAnimatedEnable::Show(float duration, float delay, std::function<void()> onComplete,
                                   std::function<void()> onStart, int type, bool isLocal) {
-    engine::ui::UIRect* widget = Rect();
+    engine::ui::UIRect* widget = ShowGate(onComplete, WhenAlready::kReport);
     if (!widget) return;
     Core& core = *mCore;
-    if (widget->gameObject()->activeInHierarchy()) {
-        if (onComplete) onComplete();
-        return;
-    }
-    if (core.mShowing) return;
-    core.mShowing = true;
-    core.mHiding = false;
+    core.showing = true;
+    core.hiding = false;
     widget->gameObject()->SetActive(true);
     widget = Rect();  // enable hooks may have destroyed it
     if (!widget) return;
-    widget->transform()->SetLocalPosition(core.mStartPosition + HideOffset);
-    std::shared_ptr<Core> shared = mCore;
-    TweenedPositionTransition(
-        widget, core.mStartPosition, duration, delay,
-        [shared, done = std::move(onComplete)] {
-            shared->mShowing = false;
-            if (done) done();
-        },
-        std::move(onStart), type, isLocal);
+    widget->transform()->SetLocalPosition(core.startPosition + HideOffset);
+    TweenedPositionTransition(widget, core.startPosition, duration, delay,
+                              ShowDone(std::move(onComplete)), std::move(onStart), type, isLocal);
 }
 
 void PositionAnimatedEnable::Hide(float duration, float delay, std::function<void()> onComplete,
                                   std::function<void()> /*onStart*/, int type, bool isLocal) {
-    engine::ui::UIRect* widget = Rect();
+    engine::ui::UIRect* widget = HideGate(onComplete, WhenAlready::kReport);
     if (!widget) return;
     Core& core = *mCore;
-    if (!widget->gameObject()->activeInHierarchy()) {
-        if (onComplete) onComplete();
-        return;
-    }
-    if (core.mHiding) return;
-    core.mShowing = false;
-    core.mHiding = true;
-    std::shared_ptr<Core> shared = mCore;
-    TweenedPositionTransition(
-        widget, core.mStartPosition + HideOffset, duration, delay,
-        [shared, done = std::move(onComplete)] {
-            shared->mHiding = false;
-            if (auto* w = shared->mRect.get()) w->gameObject()->SetActive(false);
-            if (done) done();
-        },
-        {}, type, isLocal);
+    core.showing = false;
+    core.hiding = true;
+    TweenedPositionTransition(widget, core.startPosition + HideOffset, duration, delay,
+                              HideDone(std::move(onComplete)), {}, type, isLocal);
 }
 
 }  // namespace vd

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/ui/AnimatedEnable.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/UIRect.h"
 
@@ -17,7 +18,11 @@ namespace vd {
 //
 // A plain object kept by the screen that owns the widget. A copy is a new idle enabler on the
 // same widget with the same settings; an animation outlives the enabler that started it.
-class PositionAnimatedEnable {
+struct PositionEnableFigures {
+    engine::Vector3 startPosition;
+};
+
+class PositionAnimatedEnable : public AnimatedEnable<PositionEnableFigures> {
 public:
     explicit PositionAnimatedEnable(engine::ui::UIRect* widget);
     PositionAnimatedEnable(engine::ui::UIRect* widget, float duration, float delay);
@@ -42,30 +47,15 @@ public:
     // Moves the resting place by the offset.
     void SetExtraOffset(const engine::Vector3& offset);
 
-    bool Showing() const { return mCore && mCore->mShowing; }
-    bool Hiding() const { return mCore && mCore->mHiding; }
-    engine::ui::UIRect* Rect() const { return mCore ? mCore->mRect.get() : nullptr; }
+    using AnimatedEnable::Hiding;
+    using AnimatedEnable::Showing;
     // The shown local position: the widget's when the enabler was made, plus extra offsets.
     engine::Vector3 StartPosition() const {
-        return mCore ? mCore->mStartPosition : engine::Vector3{};
+        return mCore ? mCore->startPosition : engine::Vector3{};
     }
 
-    // Seconds for the short forms; -1 is unset.
-    float Duration = -1;
-    float Delay = -1;
     // Where the hidden widget sits, relative to its start position.
     engine::Vector3 HideOffset{-2000.0f, 0.0f, 0.0f};
-
-private:
-    struct Core {
-        engine::Ref<engine::ui::UIRect> mRect;
-        engine::Vector3 mStartPosition;
-        bool mShowing = false;
-        bool mHiding = false;
-    };
-    void UseDefaultTimes();
-
-    std::shared_ptr<Core> mCore;
 };
 
 }  // namespace vd

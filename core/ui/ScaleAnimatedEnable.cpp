@@ -10,10 +10,7 @@ namespace {
 constexpr int kLinear = 2;
 }  // namespace
 
-ScaleAnimatedEnable::ScaleAnimatedEnable(engine::ui::UIRect* widget)
-    : mCore(std::make_shared<Core>()) {
-    mCore->mRect = widget;
-}
+ScaleAnimatedEnable::ScaleAnimatedEnable(engine::ui::UIRect* widget) : AnimatedEnable(widget) {}
 
 ScaleAnimatedEnable::ScaleAnimatedEnable(engine::ui::UIRect* widget, float duration, float delay)
     : ScaleAnimatedEnable(widget) {
@@ -34,21 +31,11 @@ ScaleAnimatedEnable::ScaleAnimatedEnable(engine::ui::UIRect* widget, float durat
 }
 
 ScaleAnimatedEnable::ScaleAnimatedEnable(const ScaleAnimatedEnable& other)
-    : Duration(other.Duration),
-      Delay(other.Delay),
-      HideScale(other.HideScale),
-      mCore(std::make_shared<Core>()) {
-    if (other.mCore) mCore->mRect = other.mCore->mRect;
-}
+    : AnimatedEnable(other), HideScale(other.HideScale) {}
 
 ScaleAnimatedEnable& ScaleAnimatedEnable::operator=(const ScaleAnimatedEnable& other) {
     if (this != &other) *this = ScaleAnimatedEnable(other);
     return *this;
-}
-
-void ScaleAnimatedEnable::UseDefaultTimes() {
-    if (Duration == -1.0f) Duration = 0.1f;
-    if (Delay == -1.0f) Delay = 0.0f;
 }
 
 void ScaleAnimatedEnable::Show(std::function<void()> onComplete, bool ignorePreviosShowState) {
@@ -64,47 +51,33 @@ void ScaleAnimatedEnable::Hide(std::function<void()> onComplete, bool ignorePrev
 void ScaleAnimatedEnable::Show(float duration, float delay, std::function<void()> onComplete,
                                std::function<void()> onStart, int /*type*/, bool /*isLocal*/,
                                bool ignorePreviosShowState) {
-    engine::ui::UIRect* widget = Rect();
-    if (!widget || widget->gameObject()->activeInHierarchy()) return;
-    Core& core = *mCore;
-    if (core.mShowing && !ignorePreviosShowState) return;
-    core.mShowing = true;
+    engine::ui::UIRect* widget = ShowGate(onComplete, WhenAlready::kDrop, ignorePreviosShowState);
+    if (!widget) return;
+    mCore->showing = true;
     widget->gameObject()->SetActive(true);
     widget = Rect();  // enable hooks may have destroyed it
     if (!widget) return;
     widget->transform()->SetLocalScale(HideScale);
-    std::shared_ptr<Core> shared = mCore;
-    TweenedScaleToTransition(
-        widget->gameObject(), engine::Vector3::one(), duration, delay, 1, kLinear,
-        [shared, done = std::move(onComplete)] {
-            if (auto* w = shared->mRect.get())
-                w->transform()->SetLocalScale(engine::Vector3::one());
-            shared->mShowing = false;
-            if (done) done();
-        },
-        std::move(onStart));
+    TweenedScaleToTransition(widget->gameObject(), engine::Vector3::one(), duration, delay, 1, kLinear,
+                             ShowDone(std::move(onComplete),
+                                      [](engine::ui::UIRect& w) {
+                                          w.transform()->SetLocalScale(engine::Vector3::one());
+                                      }),
+                             std::move(onStart));
 }
 
 void ScaleAnimatedEnable::Hide(float duration, float delay, std::function<void()> onComplete,
                                std::function<void()> onStart, int /*type*/, bool /*isLocal*/,
                                bool ignorePreviosHideState) {
-    engine::ui::UIRect* widget = Rect();
-    if (!widget || !widget->gameObject()->activeInHierarchy()) return;
-    Core& core = *mCore;
-    if (core.mHiding && !ignorePreviosHideState) return;
-    core.mHiding = true;
-    std::shared_ptr<Core> shared = mCore;
-    TweenedScaleToTransition(
-        widget->gameObject(), HideScale, duration, delay, 1, kLinear,
-        [shared, hideScale = HideScale, done = std::move(onComplete)] {
-            // The mark clears before the object goes off, so its disable hooks see it idle.
-            auto* w = shared->mRect.get();
-            if (w) w->transform()->SetLocalScale(hideScale);
-            shared->mHiding = false;
-            if (w) w->gameObject()->SetActive(false);
-            if (done) done();
-        },
-        std::move(onStart));
+    engine::ui::UIRect* widget = HideGate(onComplete, WhenAlready::kDrop, ignorePreviosHideState);
+    if (!widget) return;
+    mCore->hiding = true;
+    TweenedScaleToTransition(widget->gameObject(), HideScale, duration, delay, 1, kLinear,
+                             HideDone(std::move(onComplete),
+                                      [hideScale = HideScale](engine::ui::UIRect& w) {
+                                          w.transform()->SetLocalScale(hideScale);
+                                      }),
+                             std::move(onStart));
 }
 
 }  // namespace vd

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/ui/AnimatedEnable.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/UIRect.h"
 
@@ -18,7 +19,9 @@ namespace vd {
 //
 // A plain object kept by the screen that owns the widget. A copy is a new idle enabler on the
 // same widget with the same settings; an animation outlives the enabler that started it.
-class ScaleAnimatedEnable {
+struct ScaleEnableFigures {};
+
+class ScaleAnimatedEnable : public AnimatedEnable<ScaleEnableFigures> {
 public:
     explicit ScaleAnimatedEnable(engine::ui::UIRect* widget);
     ScaleAnimatedEnable(engine::ui::UIRect* widget, float duration, float delay);
@@ -54,26 +57,11 @@ public:
         Hide(duration, delay, std::function<void()>{}, {}, 0, true, ignorePreviosHideState);
     }
 
-    bool Showing() const { return mCore && mCore->mShowing; }
-    bool Hiding() const { return mCore && mCore->mHiding; }
-    engine::ui::UIRect* Rect() const { return mCore ? mCore->mRect.get() : nullptr; }
-
-    // Seconds for the short forms; -1 is unset.
-    float Duration = -1;
-    float Delay = -1;
+    using AnimatedEnable::Hiding;
+    using AnimatedEnable::Showing;
     // The local scale of the hidden widget (shown is always (1, 1, 1)); the forms without one
     // shrink it to nothing.
     engine::Vector3 HideScale{0.0f, 0.0f, 0.0f};
-
-private:
-    struct Core {
-        engine::Ref<engine::ui::UIRect> mRect;
-        bool mShowing = false;
-        bool mHiding = false;
-    };
-    void UseDefaultTimes();
-
-    std::shared_ptr<Core> mCore;
 };
 
 }  // namespace vd

@@ -5,15 +5,15 @@
 namespace vd {
 
 void UITweenStarter::Awake() {
-    if (!mTweeners.empty()) return;
+    if (!Tweeners.empty()) return;
     for (auto* tweener : gameObject()->GetComponents<engine::ui::UITweener>()) {
-        mTweeners.emplace_back(tweener);
+        Tweeners.emplace_back(tweener);
         tweener->SetEnabled(false);
     }
 }
 
 void UITweenStarter::OnEnable() {
-    for (auto& ref : mTweeners) {
+    for (auto& ref : Tweeners) {
         engine::ui::UITweener* tweener = ref.get();
         if (!tweener) continue;
         tweener->SetEnabled(true);
@@ -23,7 +23,7 @@ void UITweenStarter::OnEnable() {
 }
 
 void UITweenStarter::OnCloned(const engine::CloneMap& map) {
-    for (auto& ref : mTweeners) map.Remap(ref);
+    for (auto& ref : Tweeners) map.Remap(ref);
 }
 
 }  // namespace vd

@@ -15,7 +15,7 @@ public:
     UITweenStarter() = default;
     UITweenStarter(const UITweenStarter&) = default;
 
-    std::vector<engine::Ref<engine::ui::UITweener>> mTweeners;
+    std::vector<engine::Ref<engine::ui::UITweener>> Tweeners;
 
     void Awake() override;
     void OnEnable() override;

@@ -8,15 +8,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "engine/physics/BoxCollider.h"
+#include "engine/input/InputBackend.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/RenderServer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/tween/TweenScheduler.h"
 
 namespace engine {
 namespace {
-Engine* gCurrent = nullptr;
+Engine* sCurrent = nullptr;
 }
 
 Engine::Engine(std::unique_ptr<Clock> clock)
@@ -26,9 +27,11 @@ Engine::Engine(std::unique_ptr<Clock> clock)
       mInput(std::make_unique<InputState>()),
       mAudio(std::make_unique<AudioSystem>(mClock->Now())),
       mRenderSettings(std::make_unique<RenderSettingsData>()),
-      mTweens(std::make_unique<TweenScheduler>()) {
-    assert(gCurrent == nullptr && "one engine at a time");
-    gCurrent = this;
+      mTweens(std::make_unique<TweenScheduler>()),
+      mRender(std::make_unique<RenderServer>(*mRenderSettings, mTime)),
+      mInputBackend(std::make_unique<NullInputBackend>()) {
+    assert(sCurrent == nullptr && "one engine at a time");
+    sCurrent = this;
     mTime.startClock = mTime.lastClock = mClock->Now();
     // The untitled scene new objects land in until a scene is loaded.
     mActiveHandle = AddScene("Untitled", -1).handle;
@@ -39,15 +42,19 @@ Engine::Engine(std::unique_ptr<Clock> clock)
 
 Engine::~Engine() {
     DestroyAllSilently();
-    if (gCurrent == this) gCurrent = nullptr;
+    if (sCurrent == this) sCurrent = nullptr;
+}
+
+void Engine::SetInputBackend(std::unique_ptr<InputBackend> backend) {
+    mInputBackend = backend ? std::move(backend) : std::make_unique<NullInputBackend>();
 }
 
 Engine& Engine::Current() {
-    assert(gCurrent && "no engine is running");
-    return *gCurrent;
+    assert(sCurrent && "no engine is running");
+    return *sCurrent;
 }
 
-Engine* Engine::CurrentOrNull() { return gCurrent; }
+Engine* Engine::CurrentOrNull() { return sCurrent; }
 
 std::vector<GameObject*> SceneData::Roots() const {
     std::vector<GameObject*> roots;
@@ -60,7 +67,12 @@ void Engine::DestroyAllSilently() {
     mRoutines.Clear();
     mTweens->Clear();
     mAwakeQueue.clear();
-    mBehaviours.clear();
+    // Servers let go of everything still in the world; the game's own hooks do not run.
+    for (auto& scene : mSceneList)
+        for (auto& go : scene->objects)
+            for (auto& c : go->mComponents) c->ExitWorld();
+    for (BehaviourList* list : {&mBehaviours, &mStartQueue, &mUpdates, &mLateUpdates, &mGuiCalls})
+        list->Clear();
     mPendingRemovals.clear();
     // Children go before their parents so no object outlives the transform it points to.
     for (auto& scene : mSceneList) {
@@ -140,36 +152,57 @@ void Engine::Step() {
     }
     for (auto& work : queued) work();
 
+    mInputBackend->Poll(*mInput);
     mInput->BeginFrame();
     RunStarts();
     mPhysics->DispatchTriggers();
 
-    CallStarted(&Behaviour::Update);
+    CallStarted(mUpdates, &Behaviour::Update);
     mRoutines.ResumeAll();
     mTweens->Step(mTime.unscaledDeltaTime, mTime.deltaTime, mTime.frameCount);
-    CallStarted(&Behaviour::LateUpdate);
+    CallStarted(mLateUpdates, &Behaviour::LateUpdate);
     EndOfFrame();
 
-    CallStarted(&Behaviour::OnGUI);
+    CallStarted(mGuiCalls, &Behaviour::OnGUI);
+    mRender->Frame();
     if (onRender) onRender();
 }
 
-void Engine::CallStarted(void (Behaviour::*hook)()) {
-    const std::size_t count = mBehaviours.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = mBehaviours[i];
+void Engine::CallStarted(const BehaviourList& list, void (Behaviour::*hook)()) {
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count && i < list.size(); ++i) {
+        Behaviour* b = list[i];
         if (b && b->mStarted && b->isActiveAndEnabled()) (b->*hook)();
     }
 }
 
 void Engine::RunStarts() {
-    const std::size_t count = mBehaviours.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = mBehaviours[i];
+    const std::size_t count = mStartQueue.size();
+    for (std::size_t i = 0; i < count && i < mStartQueue.size(); ++i) {
+        Behaviour* b = mStartQueue[i];
         if (!b || b->mStarted || !b->mAwoken || !b->isActiveAndEnabled()) continue;
         b->mStarted = true;
+        mStartQueue.Remove(b);
         b->Start();
     }
+}
+
+void Engine::Forget(Behaviour* b) {
+    for (BehaviourList* list : {&mBehaviours, &mStartQueue, &mUpdates, &mLateUpdates, &mGuiCalls})
+        list->Remove(b);
+}
+
+void Engine::BuryDestroyed(SceneData& scene) {
+    scene.hasDestroyed = false;
+    auto& objects = scene.objects;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        if (objects[i]->IsDestroyed())
+            mGraveyard.push_back(std::move(objects[i]));
+        else if (kept++ != i)
+            objects[kept - 1] = std::move(objects[i]);
+    }
+    objects.erase(objects.begin() + static_cast<std::ptrdiff_t>(kept), objects.end());
 }
 
 void Engine::EndOfFrame() {
@@ -179,12 +212,13 @@ void Engine::EndOfFrame() {
     for (Component* c : removals) {
         GameObject* go = c->gameObject();
         if (!go || go->IsDestroyed() || !c->IsAlive()) continue;
-        if (auto* b = dynamic_cast<Behaviour*>(c)) {
-            Deactivate(b);
+        Behaviour* b = c->AsBehaviour();
+        if (b) Deactivate(b);
+        c->ExitWorld();
+        if (b) {
             RunOnDestroy(b);
-            std::replace(mBehaviours.begin(), mBehaviours.end(), b, static_cast<Behaviour*>(nullptr));
+            Forget(b);
         }
-        if (auto* box = dynamic_cast<BoxCollider*>(c)) mPhysics->Unregister(box);
         auto& comps = go->mComponents;
         auto it = std::find_if(comps.begin(), comps.end(), [c](auto& p) { return p.get() == c; });
         if (it != comps.end()) {
@@ -193,7 +227,10 @@ void Engine::EndOfFrame() {
             doomed.reset();
         }
     }
-    std::erase(mBehaviours, nullptr);
+    for (auto& scene : mSceneList)
+        if (scene->hasDestroyed) BuryDestroyed(*scene);
+    for (BehaviourList* list : {&mBehaviours, &mStartQueue, &mUpdates, &mLateUpdates, &mGuiCalls})
+        list->Compact();
     mPhysics->Compact();
     mGraveyard.clear();
 }
@@ -225,11 +262,11 @@ void Engine::RemoveScene(SceneData& scene) {
         Log::Error("Object '" + go->name() + "' was still being made while its scene unloaded; dropped");
         go->mDestroyed = true;
         for (auto& c : go->mComponents) {
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+            if (Behaviour* b = c->AsBehaviour()) {
                 mRoutines.StopAll(b);
-                std::replace(mBehaviours.begin(), mBehaviours.end(), b, static_cast<Behaviour*>(nullptr));
+                Forget(b);
             }
-            if (auto* box = dynamic_cast<BoxCollider*>(c.get())) mPhysics->Unregister(box);
+            c->ExitWorld();
             c->MarkDestroyed();
         }
         go->MarkDestroyed();
@@ -261,11 +298,17 @@ SceneData& Engine::CreationScene() {
 }
 
 void Engine::OnComponentAttached(Component* component) {
-    if (auto* box = dynamic_cast<BoxCollider*>(component)) mPhysics->Register(box);
-    auto* b = dynamic_cast<Behaviour*>(component);
-    if (!b) return;
-    mBehaviours.push_back(b);
-    if (component->gameObject()->activeInHierarchy()) Activate(b);
+    Behaviour* b = component->AsBehaviour();
+    if (b) {
+        mBehaviours.Add(b);
+        mStartQueue.Add(b);
+        if (component->mFrameHooks & kHookUpdate) mUpdates.Add(b);
+        if (component->mFrameHooks & kHookLateUpdate) mLateUpdates.Add(b);
+        if (component->mFrameHooks & kHookOnGUI) mGuiCalls.Add(b);
+    }
+    if (!component->gameObject()->activeInHierarchy()) return;
+    component->RefreshWorld();
+    if (b) Activate(b);
 }
 
 void Engine::QueueAwake(Behaviour* behaviour) { mAwakeQueue.emplace_back(behaviour); }
@@ -336,20 +379,24 @@ void Engine::DestroyObject(GameObject* object) {
     }
     for (auto* go : tree) go->mDestroyed = true;
     for (auto* go : tree) {
-        for (std::size_t i = 0; i < go->mComponents.size(); ++i)
-            if (auto* b = dynamic_cast<Behaviour*>(go->mComponents[i].get())) Deactivate(b);
+        for (std::size_t i = 0; i < go->mComponents.size(); ++i) {
+            Component* c = go->mComponents[i].get();
+            if (Behaviour* b = c->AsBehaviour()) Deactivate(b);
+            c->ExitWorld();
+        }
     }
     for (auto* go : tree) {
         for (std::size_t i = 0; i < go->mComponents.size(); ++i)
-            if (auto* b = dynamic_cast<Behaviour*>(go->mComponents[i].get())) RunOnDestroy(b);
+            if (Behaviour* b = go->mComponents[i]->AsBehaviour()) RunOnDestroy(b);
     }
     for (auto* go : tree) {
         for (auto& c : go->mComponents) {
             // Routines started by OnDisable or OnDestroy die here too.
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
-                std::replace(mBehaviours.begin(), mBehaviours.end(), b, static_cast<Behaviour*>(nullptr));
+            if (Behaviour* b = c->AsBehaviour()) {
+                Forget(b);
                 mRoutines.StopAll(b);
             }
+            c->ExitWorld();
             c->MarkDestroyed();
         }
         go->MarkDestroyed();
@@ -362,16 +409,8 @@ void Engine::DestroyObject(GameObject* object) {
         object->transform()->mParent = nullptr;
     }
     // Memory stays until the end of the frame, so code that is still running on it is safe.
-    for (auto* go : tree) {
-        SceneData* scene = go->mScene;
-        if (!scene) continue;
-        auto it = std::find_if(scene->objects.begin(), scene->objects.end(),
-                               [go](auto& p) { return p.get() == go; });
-        if (it != scene->objects.end()) {
-            mGraveyard.push_back(std::move(*it));
-            scene->objects.erase(it);
-        }
-    }
+    for (auto* go : tree)
+        if (go->mScene) go->mScene->hasDestroyed = true;
 }
 
 void Engine::DestroyComponent(Component* component) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/BehaviourList.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Clock.h"
@@ -21,6 +22,8 @@ class PhysicsWorld;
 class SceneManagerState;
 class InputState;
 class AudioSystem;
+class InputBackend;
+class RenderServer;
 struct RenderSettingsData;
 class TweenScheduler;
 
@@ -30,7 +33,9 @@ struct SceneData {
     int buildIndex = -1;
     bool loaded = true;
     bool persistent = false;
-    std::vector<std::unique_ptr<GameObject>> objects;  // creation order
+    // Creation order. A destroyed object stays (flagged) until the end of the frame.
+    std::vector<std::unique_ptr<GameObject>> objects;
+    bool hasDestroyed = false;
 
     // Live objects without a parent, in creation order.
     std::vector<GameObject*> Roots() const;
@@ -96,6 +101,12 @@ public:
     InputState& input() { return *mInput; }
     AudioSystem& audio() { return *mAudio; }
     RenderSettingsData& renderSettings() { return *mRenderSettings; }
+    RenderServer& render() { return *mRender; }
+
+    // The devices Step polls into the input state just before the frame's view is fixed; the
+    // default polls nothing (tests inject into input() directly). Nothing installs that again.
+    void SetInputBackend(std::unique_ptr<InputBackend> backend);
+    InputBackend& inputBackend() { return *mInputBackend; }
 
     // Platform callbacks from other threads land here and run at the start of a later frame.
     void PostToMainThread(std::function<void()> work);
@@ -103,7 +114,7 @@ public:
     void NotifyPause(bool paused);
     void NotifyFocus(bool focused);
 
-    // Render hook: the windowed front-end draws here; headless it is empty.
+    // Called after the render server handed its backend the frame; headless it is empty.
     std::function<void()> onRender;
 
     // --- object model, used by GameObject and the facades ---
@@ -134,14 +145,20 @@ public:
     // The way out of Activate: routines stop, and OnDisable runs if OnEnable did.
     void Deactivate(Behaviour* behaviour);
 
-    const std::vector<Behaviour*>& Behaviours() const { return mBehaviours; }
+    // Every behaviour, in creation order; a slot is empty from its destruction to the end of the
+    // frame.
+    const std::vector<Behaviour*>& Behaviours() const { return mBehaviours.items(); }
 
 private:
     void AdvanceTime();
     void RunStarts();
-    // Calls a per-frame hook on every started, active and enabled behaviour there was when the
-    // pass began.
-    void CallStarted(void (Behaviour::*hook)());
+    // Calls a per-frame hook on every started, active and enabled behaviour of the list there was
+    // when the pass began.
+    void CallStarted(const BehaviourList& list, void (Behaviour::*hook)());
+    // Out of every list (the gaps close at the end of the frame).
+    void Forget(Behaviour* behaviour);
+    // Frees the memory of the scene's destroyed objects, keeping the order of the others.
+    void BuryDestroyed(SceneData& scene);
     // OnDestroy, once, for a behaviour whose Awake ran.
     static void RunOnDestroy(Behaviour* behaviour);
     void EndOfFrame();
@@ -157,6 +174,8 @@ private:
     std::unique_ptr<AudioSystem> mAudio;
     std::unique_ptr<RenderSettingsData> mRenderSettings;
     std::unique_ptr<TweenScheduler> mTweens;
+    std::unique_ptr<RenderServer> mRender;
+    std::unique_ptr<InputBackend> mInputBackend;
 
     std::vector<std::unique_ptr<SceneData>> mSceneList;  // load order; the persistent one last
     int mNextSceneHandle = 1;
@@ -164,7 +183,12 @@ private:
     int mActiveHandle = 0;
     std::vector<std::unique_ptr<GameObject>> mGraveyard;
     std::vector<Component*> mPendingRemovals;
-    std::vector<Behaviour*> mBehaviours;  // creation order
+    // Creation order in each; the ids pick a behaviour's slot record.
+    BehaviourList mBehaviours{0};
+    BehaviourList mStartQueue{1};  // not yet started
+    BehaviourList mUpdates{2};     // classes that override the hook
+    BehaviourList mLateUpdates{3};
+    BehaviourList mGuiCalls{4};
     std::vector<Ref<Behaviour>> mAwakeQueue;
     int mDeferAwake = 0;
     bool mBooted = false;

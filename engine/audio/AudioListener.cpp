@@ -18,11 +18,11 @@ void AudioListener::SetPause(bool paused) {
     Engine::Current().audio().SetListenerPaused(paused);
 }
 
-void AudioListener::OnEnable() {
+void AudioListener::OnEnterWorld() {
     Engine::Current().audio().Register(this);
 }
 
-void AudioListener::OnDisable() {
+void AudioListener::OnExitWorld() {
     if (Engine* engine = Engine::CurrentOrNull()) engine->audio().Unregister(this);
 }
 

@@ -18,8 +18,10 @@ public:
     static bool pause();
     static void SetPause(bool paused);
 
-    void OnEnable() override;
-    void OnDisable() override;
+protected:
+    // The audio system hears from the listener while it is in the world.
+    void OnEnterWorld() override;
+    void OnExitWorld() override;
 };
 
 }  // namespace engine

@@ -197,12 +197,16 @@ void AudioSource::SyncVoices(AudioBackend& backend) {
 }
 
 void AudioSource::OnEnable() {
-    if (auto* system = System()) system->Register(this);
     if (playOnAwake && mClip) Play();
 }
 
-void AudioSource::OnDisable() {
-    Stop();
+void AudioSource::OnDisable() { Stop(); }
+
+void AudioSource::OnEnterWorld() {
+    if (auto* system = System()) system->Register(this);
+}
+
+void AudioSource::OnExitWorld() {
     if (auto* system = System()) system->Unregister(this);
 }
 

@@ -72,6 +72,11 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+protected:
+    // The audio system steps the source while it is in the world.
+    void OnEnterWorld() override;
+    void OnExitWorld() override;
+
 private:
     struct OneShot {
         VoiceId voice = 0;

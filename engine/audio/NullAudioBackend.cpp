@@ -9,7 +9,7 @@ namespace {
 
 // Ids are unique across backends, so a source holding an id from a replaced backend never
 // mistakes a new voice for its own.
-VoiceId gNextVoiceId = 1;
+VoiceId sNextVoiceId = 1;
 
 double ClipLength(const AudioClip* clip) {
     return clip ? static_cast<double>(clip->length()) : 0.0;
@@ -19,7 +19,7 @@ double ClipLength(const AudioClip* clip) {
 
 VoiceId NullAudioBackend::Start(std::shared_ptr<const AudioClip> clip, const VoiceParams& params,
                                 double startPosition, double delay) {
-    const VoiceId id = gNextVoiceId++;
+    const VoiceId id = sNextVoiceId++;
     Voice voice;
     voice.params = params;
     const double length = ClipLength(clip.get());

@@ -5,8 +5,6 @@
 
 namespace engine {
 
-Transform* Component::transform() const { return gameObject() ? gameObject()->transform() : nullptr; }
-
 bool Behaviour::isActiveAndEnabled() const {
     return mEnabled && IsAlive() && gameObject() && gameObject()->activeInHierarchy();
 }
@@ -14,14 +12,18 @@ bool Behaviour::isActiveAndEnabled() const {
 void Behaviour::SetEnabled(bool enabled) {
     if (mEnabled == enabled) return;
     mEnabled = enabled;
-    if (!IsAlive() || !gameObject() || !gameObject()->activeInHierarchy() || !mAwoken) return;
-    if (enabled && !mEnableCalled) {
-        mEnableCalled = true;
-        OnEnable();
-    } else if (!enabled && mEnableCalled) {
-        mEnableCalled = false;
-        OnDisable();
+    // Into the world before OnEnable, out of it after OnDisable.
+    if (enabled) RefreshWorld();
+    if (IsAlive() && gameObject() && gameObject()->activeInHierarchy() && mAwoken) {
+        if (enabled && !mEnableCalled) {
+            mEnableCalled = true;
+            OnEnable();
+        } else if (!enabled && mEnableCalled) {
+            mEnableCalled = false;
+            OnDisable();
+        }
     }
+    if (!enabled) RefreshWorld();
 }
 
 RoutineHandle Behaviour::StartRoutine(Routine routine) {

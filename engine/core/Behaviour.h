@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <type_traits>
+
 #include "engine/core/Component.h"
 #include "engine/time/Routine.h"
 
@@ -21,8 +24,10 @@ public:
     void StopAllRoutines();
 
 protected:
-    Behaviour() = default;
-    Behaviour(const Behaviour& other) : Component(other), mEnabled(other.mEnabled) {}
+    Behaviour() { mIsBehaviour = true; }
+    Behaviour(const Behaviour& other) : Component(other), mEnabled(other.mEnabled) { mIsBehaviour = true; }
+
+    bool WorldEnabled() const override { return mEnabled; }
 
 public:
     // Hooks: public so that a component's owner can forward them, but only the engine calls them
@@ -44,10 +49,49 @@ public:
 private:
     friend class GameObject;
     friend class Engine;
+    friend class BehaviourList;
+    // Where this behaviour sits in each of the engine's lists (BehaviourList::kNoSlot: not in it).
+    static constexpr int kListCount = 5;
+    std::uint32_t mSlots[kListCount] = {~0u, ~0u, ~0u, ~0u, ~0u};
     bool mEnabled = true;
     bool mAwoken = false;  // Awake ran and OnDestroy has not yet
     bool mStarted = false;
     bool mEnableCalled = false;  // OnEnable ran and OnDisable has not yet
 };
+
+// The per-frame hooks a behaviour class overrides, found at compile time from the class that
+// AddComponent makes: a name that still finds Behaviour's own hook is not overridden. Where the
+// name cannot be looked at from here (private or ambiguous), the hook counts as overridden.
+enum FrameHook : std::uint8_t {
+    kHookUpdate = 1 << 0,
+    kHookLateUpdate = 1 << 1,
+    kHookOnGUI = 1 << 2,
+};
+
+template <typename T>
+constexpr std::uint8_t FrameHooksOf() {
+    if constexpr (!std::is_base_of_v<Behaviour, T>) {
+        return 0;
+    } else {
+        using Base = void (Behaviour::*)();
+        std::uint8_t hooks = 0;
+        if constexpr (requires { &T::Update; }) {
+            if constexpr (!std::is_same_v<decltype(&T::Update), Base>) hooks |= kHookUpdate;
+        } else {
+            hooks |= kHookUpdate;
+        }
+        if constexpr (requires { &T::LateUpdate; }) {
+            if constexpr (!std::is_same_v<decltype(&T::LateUpdate), Base>) hooks |= kHookLateUpdate;
+        } else {
+            hooks |= kHookLateUpdate;
+        }
+        if constexpr (requires { &T::OnGUI; }) {
+            if constexpr (!std::is_same_v<decltype(&T::OnGUI), Base>) hooks |= kHookOnGUI;
+        } else {
+            hooks |= kHookOnGUI;
+        }
+        return hooks;
+    }
+}
 
 }  // namespace engine

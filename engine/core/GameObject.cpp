@@ -91,14 +91,20 @@ void GameObject::RefreshHierarchyActive(bool parentActive) {
     if (now == mActiveInHierarchy) return;
     mActiveInHierarchy = now;
     Engine& engine = Engine::Current();
+    // Into the world before OnEnable, out of it after OnDisable.
     if (now) {
         for (std::size_t i = 0; i < mComponents.size(); ++i) {
             if (!mActiveInHierarchy || mDestroyed) return;
-            if (auto* b = dynamic_cast<Behaviour*>(mComponents[i].get())) engine.Activate(b);
+            Component* c = mComponents[i].get();
+            c->RefreshWorld();
+            if (Behaviour* b = c->AsBehaviour()) engine.Activate(b);
         }
     } else {
-        for (std::size_t i = 0; i < mComponents.size(); ++i)
-            if (auto* b = dynamic_cast<Behaviour*>(mComponents[i].get())) engine.Deactivate(b);
+        for (std::size_t i = 0; i < mComponents.size(); ++i) {
+            Component* c = mComponents[i].get();
+            if (Behaviour* b = c->AsBehaviour()) engine.Deactivate(b);
+            c->RefreshWorld();
+        }
     }
     auto children = mTransform->Children();
     for (auto* child : children) {

@@ -46,11 +46,13 @@ public:
         static_assert(!std::is_same_v<T, Transform>, "every object already has a Transform");
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
+        raw->mFrameHooks = FrameHooksOf<T>();
         Component::Cloner cloner = nullptr;
         if constexpr (std::is_copy_constructible_v<T>) {
             cloner = [](const Component& original, GameObject& target) -> Component* {
-                return target.AttachCopy(std::make_unique<T>(static_cast<const T&>(original)),
-                                         original.mCloner);
+                auto copy = std::make_unique<T>(static_cast<const T&>(original));
+                copy->mFrameHooks = FrameHooksOf<T>();
+                return target.AttachCopy(std::move(copy), original.mCloner);
             };
         }
         Attach(std::move(component), cloner);

@@ -12,8 +12,8 @@ struct LogState {
     LogLevel echo = LogLevel::Warning;
 };
 LogState& State() {
-    static LogState state;
-    return state;
+    static LogState sState;
+    return sState;
 }
 const char* Prefix(LogLevel level) {
     switch (level) {

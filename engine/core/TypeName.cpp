@@ -46,11 +46,11 @@ TypeNames Split(std::string name) {
 }  // namespace
 
 const TypeNames& TypeNamesOf(const std::type_info& type) {
-    static std::mutex mutex;
-    static std::map<std::type_index, TypeNames> cache;
-    std::lock_guard lock(mutex);
-    auto it = cache.find(type);
-    if (it == cache.end()) it = cache.emplace(type, Split(Demangle(type.name()))).first;
+    static std::mutex sMutex;
+    static std::map<std::type_index, TypeNames> sCache;
+    std::lock_guard lock(sMutex);
+    auto it = sCache.find(type);
+    if (it == sCache.end()) it = sCache.emplace(type, Split(Demangle(type.name()))).first;
     return it->second;
 }
 

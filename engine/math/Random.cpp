@@ -25,8 +25,8 @@ Random::State StateFromSeed(std::uint32_t seed) {
 }
 
 Random::State& GlobalState() {
-    static Random::State state = StateFromSeed(std::random_device{}());
-    return state;
+    static Random::State sState = StateFromSeed(std::random_device{}());
+    return sState;
 }
 
 }  // namespace

@@ -17,13 +17,19 @@ public:
     bool isTrigger = false;
 
     bool enabled() const { return mEnabled; }
-    void SetEnabled(bool enabled) { mEnabled = enabled; }
+    void SetEnabled(bool enabled);
     // Enabled and on an object active in the hierarchy: only then do queries see it.
     bool IsQueryable() const;
 
     // World-space axis-aligned bounds of the oriented box.
     Bounds bounds() const;
     Vector3 ClosestPoint(const Vector3& point) const;
+
+protected:
+    // Queries see the box while it is in the world.
+    void OnEnterWorld() override;
+    void OnExitWorld() override;
+    bool WorldEnabled() const override { return mEnabled; }
 
 private:
     bool mEnabled = true;

@@ -9,13 +9,13 @@ namespace engine {
 
 namespace {
 
-std::mutex gLauncherMutex;
-std::shared_ptr<ILauncher> gLauncher;
+std::mutex sLauncherMutex;
+std::shared_ptr<ILauncher> sLauncher;
 
 std::shared_ptr<ILauncher> CurrentLauncher() {
-    std::lock_guard lock(gLauncherMutex);
-    if (!gLauncher) gLauncher = std::make_shared<DesktopLauncher>();
-    return gLauncher;
+    std::lock_guard lock(sLauncherMutex);
+    if (!sLauncher) sLauncher = std::make_shared<DesktopLauncher>();
+    return sLauncher;
 }
 
 }  // namespace
@@ -44,8 +44,8 @@ bool Desktop::Share(std::string_view /*headline*/, std::string_view subject,
 }
 
 void Desktop::SetLauncher(std::shared_ptr<ILauncher> launcher) {
-    std::lock_guard lock(gLauncherMutex);
-    gLauncher = std::move(launcher);
+    std::lock_guard lock(sLauncherMutex);
+    sLauncher = std::move(launcher);
 }
 
 ILauncher& Desktop::Launcher() { return *CurrentLauncher(); }

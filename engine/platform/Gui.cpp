@@ -16,8 +16,8 @@ struct GUIState {
 };
 
 GUIState& State() {
-    static GUIState state;
-    return state;
+    static GUIState sState;
+    return sState;
 }
 
 IGUIBackend& Backend() {

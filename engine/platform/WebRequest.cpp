@@ -140,19 +140,19 @@ void Download(const std::shared_ptr<WebTransfer>& transfer) {
 class CurlWebTransport final : public IWebTransport {
 public:
     std::thread Start(std::shared_ptr<WebTransfer> transfer) override {
-        static std::once_flag once;
-        std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+        static std::once_flag sOnce;
+        std::call_once(sOnce, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
         return std::thread([transfer = std::move(transfer)] { Download(transfer); });
     }
 };
 
-std::mutex gTransportMutex;
-std::shared_ptr<IWebTransport> gTransport;
+std::mutex sTransportMutex;
+std::shared_ptr<IWebTransport> sTransport;
 
 std::shared_ptr<IWebTransport> CurrentTransport() {
-    std::lock_guard lock(gTransportMutex);
-    if (!gTransport) gTransport = std::make_shared<CurlWebTransport>();
-    return gTransport;
+    std::lock_guard lock(sTransportMutex);
+    if (!sTransport) sTransport = std::make_shared<CurlWebTransport>();
+    return sTransport;
 }
 
 const std::string& EmptyText() {
@@ -218,8 +218,8 @@ void WebRequest::Abort() {
 }
 
 void WebRequest::SetTransport(std::shared_ptr<IWebTransport> transport) {
-    std::lock_guard lock(gTransportMutex);
-    gTransport = std::move(transport);
+    std::lock_guard lock(sTransportMutex);
+    sTransport = std::move(transport);
 }
 
 }  // namespace engine

@@ -3,17 +3,20 @@
 #include <cmath>
 
 #include "engine/app/Application.h"
+#include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Lifetime.h"
+#include "engine/render/RenderServer.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 
 namespace engine {
 
-Camera* Camera::main() {
-    for (Camera* camera : FindObjectsOfType<Camera>())
-        if (camera->enabled() && camera->gameObject()->CompareTag(kMainCameraTag)) return camera;
-    return nullptr;
+Camera* Camera::main() { return Engine::Current().render().mainCamera(); }
+
+void Camera::OnEnterWorld() { Engine::Current().render().Register(this); }
+
+void Camera::OnExitWorld() {
+    if (Engine* engine = Engine::CurrentOrNull()) engine->render().Unregister(this);
 }
 
 int Camera::pixelWidth() const {

@@ -16,6 +16,11 @@ public:
     Color color = Color::white();
     float fadeSpeed = 3.0f;
     FlarePtr flare;
+
+protected:
+    // The render server draws it while it is in the world.
+    void OnEnterWorld() override;
+    void OnExitWorld() override;
 };
 
 }  // namespace engine

@@ -22,6 +22,11 @@ public:
     int cullingMask = -1;     // every layer
     LightShadows shadows = LightShadows::None;
     float shadowStrength = 1.0f;
+
+protected:
+    // The render server draws it while it is in the world.
+    void OnEnterWorld() override;
+    void OnExitWorld() override;
 };
 
 }  // namespace engine

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/RenderServer.h"
 
 namespace engine {
 
@@ -52,6 +54,12 @@ void ParticleSystem::Emit(int count) {
 
 void ParticleSystem::OnEnable() {
     if (playOnAwake) mState = State::Playing;
+}
+
+void ParticleSystem::OnEnterWorld() { Engine::Current().render().Register(this); }
+
+void ParticleSystem::OnExitWorld() {
+    if (Engine* engine = Engine::CurrentOrNull()) engine->render().Unregister(this);
 }
 
 void ParticleSystem::OnDisable() {

@@ -47,6 +47,11 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+protected:
+    // The render server draws it while it is in the world.
+    void OnEnterWorld() override;
+    void OnExitWorld() override;
+
 private:
     enum class State { Stopped, Playing, Paused };
     template <typename F>

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/RenderServer.h"
 
 namespace engine {
 
@@ -16,6 +18,18 @@ Renderer::Renderer(const Renderer& other)
       sortingOrder(other.sortingOrder),
       mMaterials(other.mMaterials),
       mEnabled(other.mEnabled) {}
+
+void Renderer::SetEnabled(bool enabled) {
+    if (mEnabled == enabled) return;
+    mEnabled = enabled;
+    RefreshWorld();
+}
+
+void Renderer::OnEnterWorld() { Engine::Current().render().Register(this); }
+
+void Renderer::OnExitWorld() {
+    if (Engine* engine = Engine::CurrentOrNull()) engine->render().Unregister(this);
+}
 
 bool Renderer::isVisible() const {
     return mEnabled && IsAlive() && gameObject() && gameObject()->activeInHierarchy();

@@ -22,7 +22,7 @@ public:
     Renderer(const Renderer& other);
 
     bool enabled() const { return mEnabled; }
-    void SetEnabled(bool enabled) { mEnabled = enabled; }
+    void SetEnabled(bool enabled);
     // Enabled, on an object active in the hierarchy.
     bool isVisible() const;
 
@@ -58,6 +58,12 @@ public:
 
     // World-space box of what is drawn; empty at the object's position by default.
     virtual Bounds bounds() const;
+
+protected:
+    // The render server draws it while it is in the world.
+    void OnEnterWorld() override;
+    void OnExitWorld() override;
+    bool WorldEnabled() const override { return mEnabled; }
 
 private:
     bool IsOwnCopy(const MaterialPtr& material) const;

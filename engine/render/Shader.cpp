@@ -8,8 +8,8 @@ namespace engine {
 namespace {
 
 std::map<std::string, Shader, std::less<>>& Registry() {
-    static std::map<std::string, Shader, std::less<>> registry;
-    return registry;
+    static std::map<std::string, Shader, std::less<>> sRegistry;
+    return sRegistry;
 }
 
 }  // namespace

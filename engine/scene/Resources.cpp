@@ -10,12 +10,12 @@
 namespace engine {
 namespace {
 std::map<std::string, Resources::Builder, std::less<>>& Templates() {
-    static std::map<std::string, Resources::Builder, std::less<>> templates;
-    return templates;
+    static std::map<std::string, Resources::Builder, std::less<>> sTemplates;
+    return sTemplates;
 }
 std::map<std::string, std::any, std::less<>>& DataAssets() {
-    static std::map<std::string, std::any, std::less<>> assets;
-    return assets;
+    static std::map<std::string, std::any, std::less<>> sAssets;
+    return sAssets;
 }
 }  // namespace
 

@@ -10,8 +10,8 @@ namespace engine {
 namespace {
 
 std::unique_ptr<SceneManagerLayer>& LayerSlot() {
-    static std::unique_ptr<SceneManagerLayer> layer;
-    return layer;
+    static std::unique_ptr<SceneManagerLayer> sLayer;
+    return sLayer;
 }
 
 struct Hooks {
@@ -19,8 +19,8 @@ struct Hooks {
     bool ran = false;
 };
 Hooks& StartupHooks() {
-    static Hooks hooks;
-    return hooks;
+    static Hooks sHooks;
+    return sHooks;
 }
 
 SceneManagerState& State() { return Engine::Current().scenes(); }

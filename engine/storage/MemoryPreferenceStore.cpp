@@ -6,22 +6,20 @@ namespace engine {
 
 template <typename T>
 std::optional<T> MemoryPreferenceStore::Find(std::string_view key) const {
-    auto it = mValues.find(key);
-    if (it == mValues.end()) return std::nullopt;
-    if (const T* value = std::get_if<T>(&it->second)) return *value;
+    const PreferenceValues::Value* value = mValues.Find(key);
+    if (!value) return std::nullopt;
+    if (const T* typed = std::get_if<T>(value)) return *typed;
     return std::nullopt;
 }
 
-void MemoryPreferenceStore::Put(std::string_view key, Value value) {
-    auto it = mValues.find(key);
-    if (it != mValues.end())
-        it->second = std::move(value);
-    else
-        mValues.emplace(std::string(key), std::move(value));
+bool MemoryPreferenceStore::Put(std::string_view key, PreferenceValues::Value value) {
+    if (BatchFailed()) return false;
+    mValues.Put(key, std::move(value));
+    return true;
 }
 
 bool MemoryPreferenceStore::HasKey(std::string_view key) const {
-    return mValues.contains(key);
+    return mValues.Contains(key);
 }
 
 std::optional<std::string> MemoryPreferenceStore::FindString(std::string_view key) const {
@@ -37,30 +35,45 @@ std::optional<float> MemoryPreferenceStore::FindFloat(std::string_view key) cons
 }
 
 bool MemoryPreferenceStore::SetString(std::string_view key, std::string_view value) {
-    Put(key, std::string(value));
-    return true;
+    return Put(key, std::string(value));
 }
 
 bool MemoryPreferenceStore::SetInt(std::string_view key, int value) {
-    Put(key, value);
-    return true;
+    return Put(key, value);
 }
 
 bool MemoryPreferenceStore::SetFloat(std::string_view key, float value) {
-    if (!std::isfinite(value)) return false;
-    Put(key, value);
-    return true;
+    if (!std::isfinite(value)) {
+        NoteFailedWrite();
+        return false;
+    }
+    return Put(key, value);
 }
 
 bool MemoryPreferenceStore::DeleteKey(std::string_view key) {
-    auto it = mValues.find(key);
-    if (it != mValues.end()) mValues.erase(it);
+    if (BatchFailed()) return false;
+    mValues.Erase(key);
     return true;
 }
 
 bool MemoryPreferenceStore::DeleteAll() {
-    mValues.clear();
+    if (BatchFailed()) return false;
+    mValues.Clear();
     return true;
+}
+
+bool MemoryPreferenceStore::BeginTransaction() {
+    mValues.StartUndo();
+    return true;
+}
+
+bool MemoryPreferenceStore::CommitTransaction() {
+    mValues.Keep();
+    return true;
+}
+
+void MemoryPreferenceStore::RollbackTransaction() {
+    mValues.Undo();
 }
 
 }  // namespace engine

@@ -1,17 +1,13 @@
 #pragma once
 
-#include <functional>
-#include <map>
-#include <string>
-#include <variant>
-
 #include "engine/storage/PreferenceStore.h"
+#include "engine/storage/PreferenceValues.h"
 
 namespace engine {
 
 // Keeps preferences in memory for the life of the process. Tests use it, and the game falls
 // back to it when no store file can be opened. Same rules as the file store: one typed value per
-// key, and non-finite floats are refused.
+// key, non-finite floats are refused, and a batch is stored whole or not at all.
 class MemoryPreferenceStore final : public PreferenceStore {
 public:
     bool HasKey(std::string_view key) const override;
@@ -26,16 +22,19 @@ public:
     bool DeleteKey(std::string_view key) override;
     bool DeleteAll() override;
 
-    std::size_t Size() const { return mValues.size(); }
+    std::size_t Size() const { return mValues.Size(); }
+
+protected:
+    bool BeginTransaction() override;
+    bool CommitTransaction() override;
+    void RollbackTransaction() override;
 
 private:
-    using Value = std::variant<std::string, int, float>;
-
     template <typename T>
     std::optional<T> Find(std::string_view key) const;
-    void Put(std::string_view key, Value value);
+    bool Put(std::string_view key, PreferenceValues::Value value);
 
-    std::map<std::string, Value, std::less<>> mValues;
+    PreferenceValues mValues;
 };
 
 }  // namespace engine

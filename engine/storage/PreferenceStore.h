@@ -8,10 +8,39 @@
 namespace engine {
 
 // Typed key-value preferences. A key holds one value of one type; reading it as another type
-// gives the default. Every Set is durable on its own: the game never flushes.
+// gives the default. Every Set is durable on its own: the game never flushes. Writes that belong
+// together go in a Batch: they are stored all together or not at all.
 class PreferenceStore {
 public:
+    // One group of writes, from BeginBatch to Commit (or the end of the scope). A scope opened
+    // inside another joins it: only the outermost one stores. A write that fails inside, a
+    // Rollback, or an exception leaving the scope undoes every write of the group, and the
+    // writes after a failure are refused. The store must outlive the scope.
+    class Batch {
+    public:
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+        // Ends the scope. True when the group is stored (an inner scope: nothing failed so far).
+        bool Commit();
+        // Ends the scope and undoes the whole group, outer scopes included.
+        void Rollback();
+
+    private:
+        friend class PreferenceStore;
+        explicit Batch(PreferenceStore& store);
+        bool End(bool keep);
+
+        PreferenceStore& mStore;
+        int mExceptions;
+        bool mEnded = false;
+    };
+
     virtual ~PreferenceStore() = default;
+
+    Batch BeginBatch() { return Batch(*this); }
+    bool InBatch() const { return mBatchDepth > 0; }
 
     virtual bool HasKey(std::string_view key) const = 0;
     virtual std::optional<std::string> FindString(std::string_view key) const = 0;
@@ -34,6 +63,24 @@ public:
     float GetFloat(std::string_view key, float def = 0.0f) const {
         return FindFloat(key).value_or(def);
     }
+
+protected:
+    // The outermost batch's transaction. A store without transactions keeps the defaults: its
+    // writes stay durable one by one.
+    virtual bool BeginTransaction() { return true; }
+    virtual bool CommitTransaction() { return true; }
+    virtual void RollbackTransaction() {}
+
+    // Backends call this when a write inside a batch failed; the batch then rolls back.
+    void NoteFailedWrite() {
+        if (InBatch()) mBatchFailed = true;
+    }
+    // True inside a batch that will roll back: further writes are refused.
+    bool BatchFailed() const { return InBatch() && mBatchFailed; }
+
+private:
+    int mBatchDepth = 0;
+    bool mBatchFailed = false;
 };
 
 // The process-wide store the game reads through. Until the application installs the SQLite

@@ -1,10 +1,13 @@
 #include "engine/storage/SqlitePreferenceStore.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -253,6 +256,19 @@ bool SetAside(const fs::path& file, fs::path& movedTo) {
     return true;
 }
 
+// The journal files go beside the store, so a folder we cannot write makes even a sound file
+// unusable; that is a read-only store, not a broken one, and it must never be set aside.
+std::optional<std::string> ReadOnlyReason(const fs::path& file) {
+    fs::path folder = file.parent_path();
+    if (folder.empty()) folder = ".";
+    std::error_code ec;
+    if (fs::is_directory(folder, ec) && ::access(folder.c_str(), W_OK) != 0 && errno != ENOENT)
+        return "the folder " + folder.string() + " is read-only";
+    if (fs::is_regular_file(file, ec) && ::access(file.c_str(), W_OK) != 0 && errno != ENOENT)
+        return std::string("the file is read-only");
+    return std::nullopt;
+}
+
 }  // namespace
 
 fs::path SqlitePreferenceStore::SetAsideName(const fs::path& file,
@@ -274,6 +290,11 @@ fs::path SqlitePreferenceStore::SetAsideName(const fs::path& file,
 
 std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::path& file) {
     OpenResult result;
+    if (auto readOnly = ReadOnlyReason(file)) {
+        Log::Error("Preference store " + file.string() + " is read-only (" + *readOnly +
+                   "); keeping preferences in memory");
+        return nullptr;
+    }
     if (Exists(file)) {
         result = OpenExisting(file);
         if (result.outcome == OpenOutcome::Unavailable) {
@@ -302,15 +323,24 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::pat
         }
     }
     std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(result.db, file));
-    if (!store->PrepareStatements()) return nullptr;
+    if (!store->PrepareStatements() || !store->LoadValues()) return nullptr;
     return store;
 }
 
 SqlitePreferenceStore::SqlitePreferenceStore(sqlite3* db, fs::path file)
-    : mDb(db), mFile(std::move(file)) {}
+    : mDb(db), mFile(std::move(file)) {
+    sqlite3_commit_hook(
+        mDb,
+        [](void* self) {
+            ++static_cast<SqlitePreferenceStore*>(self)->mCommits;
+            return 0;
+        },
+        this);
+}
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
-    for (sqlite3_stmt* statement : {mSelect, mUpsert, mDelete, mDeleteAll})
+    for (sqlite3_stmt* statement :
+         {mSelect, mUpsert, mDelete, mDeleteAll, mBegin, mCommit, mRollback})
         sqlite3_finalize(statement);
     sqlite3_close(mDb);
 }
@@ -320,12 +350,16 @@ bool SqlitePreferenceStore::PrepareStatements() {
         sqlite3_stmt** slot;
         const char* sql;
     } const statements[] = {
-        {&mSelect, "SELECT type, value FROM prefs WHERE key = ?1"},
+        {&mSelect, "SELECT key, type, value FROM prefs"},
         {&mUpsert,
          "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
          "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value"},
         {&mDelete, "DELETE FROM prefs WHERE key = ?1"},
         {&mDeleteAll, "DELETE FROM prefs"},
+        // Immediate: the write lock is taken up front, so a batch never fails half-way on it.
+        {&mBegin, "BEGIN IMMEDIATE"},
+        {&mCommit, "COMMIT"},
+        {&mRollback, "ROLLBACK"},
     };
     for (const auto& [slot, sql] : statements) {
         int rc = sqlite3_prepare_v3(mDb, sql, -1, SQLITE_PREPARE_PERSISTENT, slot, nullptr);
@@ -345,108 +379,135 @@ void SqlitePreferenceStore::LogFailure(const char* what, std::string_view key) c
 
 namespace {
 
-// Steps the select for key; calls read(type, statement) on a row. Nothing on a miss or error.
-template <typename T, typename Read>
-std::optional<T> SelectValue(sqlite3* db, sqlite3_stmt* select, std::string_view key, Read read) {
-    StatementUse use(select);
-    if (BindText(select, 1, key) != SQLITE_OK) return std::nullopt;
-    int rc = sqlite3_step(select);
-    if (rc == SQLITE_ROW) return read(sqlite3_column_int(select, 0), select);
-    if (rc != SQLITE_DONE)
-        Log::Error(std::string("Preference store: reading \"") + std::string(key) +
-                   "\" failed: " + sqlite3_errmsg(db));
+// A row as a value; a row we could not have written (wrong column type, out of range) exists
+// but reads as nothing.
+PreferenceValues::Value RowValue(sqlite3_stmt* s) {
+    const int type = sqlite3_column_int(s, 1);
+    const int column = sqlite3_column_type(s, 2);
+    if (type == kTypeString && column == SQLITE_TEXT) {
+        const unsigned char* text = sqlite3_column_text(s, 2);
+        int size = sqlite3_column_bytes(s, 2);
+        return std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(size));
+    }
+    if (type == kTypeInt && column == SQLITE_INTEGER) {
+        sqlite3_int64 value = sqlite3_column_int64(s, 2);
+        if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+            return std::monostate{};
+        return static_cast<int>(value);
+    }
+    if (type == kTypeFloat && (column == SQLITE_FLOAT || column == SQLITE_INTEGER)) {
+        double value = sqlite3_column_double(s, 2);
+        // Anything a float cannot hold finitely was not written by us.
+        if (!std::isfinite(value) ||
+            std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max()))
+            return std::monostate{};
+        return static_cast<float>(value);
+    }
+    return std::monostate{};
+}
+
+template <typename T>
+std::optional<T> Typed(const PreferenceValues::Value* value) {
+    if (!value) return std::nullopt;
+    if (const T* typed = std::get_if<T>(value)) return *typed;
     return std::nullopt;
 }
 
 }  // namespace
 
+bool SqlitePreferenceStore::LoadValues() {
+    StatementUse use(mSelect);
+    int rc;
+    while ((rc = sqlite3_step(mSelect)) == SQLITE_ROW) {
+        const unsigned char* key = sqlite3_column_text(mSelect, 0);
+        int size = sqlite3_column_bytes(mSelect, 0);
+        mValues.Put(std::string_view(reinterpret_cast<const char*>(key), static_cast<size_t>(size)),
+                    RowValue(mSelect));
+    }
+    if (rc == SQLITE_DONE) return true;
+    Log::Error("Preference store " + mFile.string() + ": cannot read the values: " +
+               ErrorText(mDb, rc) + "; keeping preferences in memory");
+    return false;
+}
+
 bool SqlitePreferenceStore::HasKey(std::string_view key) const {
-    return SelectValue<bool>(mDb, mSelect, key, [](int, sqlite3_stmt*) { return true; })
-        .has_value();
+    return mValues.Contains(key);
 }
 
 std::optional<std::string> SqlitePreferenceStore::FindString(std::string_view key) const {
-    return SelectValue<std::string>(
-        mDb, mSelect, key, [](int type, sqlite3_stmt* s) -> std::optional<std::string> {
-            if (type != kTypeString || sqlite3_column_type(s, 1) != SQLITE_TEXT)
-                return std::nullopt;
-            const unsigned char* text = sqlite3_column_text(s, 1);
-            int size = sqlite3_column_bytes(s, 1);
-            return std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(size));
-        });
+    return Typed<std::string>(mValues.Find(key));
 }
 
 std::optional<int> SqlitePreferenceStore::FindInt(std::string_view key) const {
-    return SelectValue<int>(mDb, mSelect, key, [](int type, sqlite3_stmt* s) -> std::optional<int> {
-        if (type != kTypeInt || sqlite3_column_type(s, 1) != SQLITE_INTEGER) return std::nullopt;
-        sqlite3_int64 value = sqlite3_column_int64(s, 1);
-        if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
-            return std::nullopt;
-        return static_cast<int>(value);
-    });
+    return Typed<int>(mValues.Find(key));
 }
 
 std::optional<float> SqlitePreferenceStore::FindFloat(std::string_view key) const {
-    return SelectValue<float>(
-        mDb, mSelect, key, [](int type, sqlite3_stmt* s) -> std::optional<float> {
-            int column = sqlite3_column_type(s, 1);
-            if (type != kTypeFloat || (column != SQLITE_FLOAT && column != SQLITE_INTEGER))
-                return std::nullopt;
-            double value = sqlite3_column_double(s, 1);
-            // Anything a float cannot hold finitely was not written by us.
-            if (!std::isfinite(value) ||
-                std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max()))
-                return std::nullopt;
-            return static_cast<float>(value);
-        });
+    return Typed<float>(mValues.Find(key));
 }
 
 template <typename Bind>
-bool SqlitePreferenceStore::Upsert(std::string_view key, int type, Bind bindValue) {
+bool SqlitePreferenceStore::Upsert(std::string_view key, PreferenceValues::Value value,
+                                   Bind bindValue) {
+    if (BatchFailed()) return false;
+    const int type = std::holds_alternative<std::string>(value) ? kTypeString
+                     : std::holds_alternative<int>(value)       ? kTypeInt
+                                                                : kTypeFloat;
     StatementUse use(mUpsert);
     if (BindText(mUpsert, 1, key) != SQLITE_OK || sqlite3_bind_int(mUpsert, 2, type) != SQLITE_OK ||
         bindValue(mUpsert) != SQLITE_OK) {
         LogFailure("binding", key);
+        NoteFailedWrite();
         return false;
     }
     if (sqlite3_step(mUpsert) != SQLITE_DONE) {
         LogFailure("writing", key);
+        NoteFailedWrite();
         return false;
     }
+    mValues.Put(key, std::move(value));
     return true;
 }
 
 bool SqlitePreferenceStore::SetString(std::string_view key, std::string_view value) {
-    return Upsert(key, kTypeString, [value](sqlite3_stmt* s) { return BindText(s, 3, value); });
+    return Upsert(key, std::string(value),
+                  [value](sqlite3_stmt* s) { return BindText(s, 3, value); });
 }
 
 bool SqlitePreferenceStore::SetInt(std::string_view key, int value) {
-    return Upsert(key, kTypeInt,
-                  [value](sqlite3_stmt* s) { return sqlite3_bind_int(s, 3, value); });
+    return Upsert(key, value, [value](sqlite3_stmt* s) { return sqlite3_bind_int(s, 3, value); });
 }
 
 bool SqlitePreferenceStore::SetFloat(std::string_view key, float value) {
     if (!std::isfinite(value)) {
         Log::Warning("Preference store: refused a non-finite value for \"" + std::string(key) +
                      "\"");
+        NoteFailedWrite();
         return false;
     }
-    return Upsert(key, kTypeFloat, [value](sqlite3_stmt* s) {
+    return Upsert(key, value, [value](sqlite3_stmt* s) {
         return sqlite3_bind_double(s, 3, static_cast<double>(value));
     });
 }
 
 bool SqlitePreferenceStore::RunKeyStatement(sqlite3_stmt* statement, std::string_view key,
                                             const char* what) {
+    if (BatchFailed()) return false;
     StatementUse use(statement);
     if (statement == mDelete && BindText(statement, 1, key) != SQLITE_OK) {
         LogFailure("binding", key);
+        NoteFailedWrite();
         return false;
     }
     if (sqlite3_step(statement) != SQLITE_DONE) {
         LogFailure(what, key);
+        NoteFailedWrite();
         return false;
     }
+    if (statement == mDelete)
+        mValues.Erase(key);
+    else
+        mValues.Clear();
     return true;
 }
 
@@ -456,6 +517,40 @@ bool SqlitePreferenceStore::DeleteKey(std::string_view key) {
 
 bool SqlitePreferenceStore::DeleteAll() {
     return RunKeyStatement(mDeleteAll, "*", "deleting");
+}
+
+namespace {
+
+bool Step(sqlite3_stmt* statement) {
+    StatementUse use(statement);
+    return sqlite3_step(statement) == SQLITE_DONE;
+}
+
+}  // namespace
+
+bool SqlitePreferenceStore::BeginTransaction() {
+    if (!Step(mBegin)) {
+        LogFailure("starting a batch", "");
+        return false;
+    }
+    mValues.StartUndo();
+    return true;
+}
+
+bool SqlitePreferenceStore::CommitTransaction() {
+    if (!Step(mCommit)) {
+        LogFailure("committing a batch", "");
+        return false;
+    }
+    mValues.Keep();
+    return true;
+}
+
+// Also after a failed commit, which may leave the transaction open; the memory copy goes back
+// with the disk.
+void SqlitePreferenceStore::RollbackTransaction() {
+    if (!sqlite3_get_autocommit(mDb) && !Step(mRollback)) LogFailure("rolling back a batch", "");
+    mValues.Undo();
 }
 
 }  // namespace engine

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 
 #include "engine/storage/PreferenceStore.h"
+#include "engine/storage/PreferenceValues.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -12,13 +14,16 @@ struct sqlite3_stmt;
 namespace engine {
 
 // Preferences in one SQLite file: a row per key, autocommit, WAL journal, full sync, so every
-// Set is on disk when it returns. Keys and values only ever travel as bound parameters.
+// Set is on disk when it returns; a batch is one transaction. Keys and values only ever travel
+// as bound parameters. The store is the file's only writer, so reads are served from a copy
+// loaded at open, which changes only once the disk has taken the write.
 class SqlitePreferenceStore final : public PreferenceStore {
 public:
     // Opens or creates the store file. A file that is not a usable store (unreadable, not a
     // database, wrong table, failed integrity check) is renamed aside and a fresh one started.
-    // Returns nullptr when no store can be had there (folder not writable, file read-only or
-    // locked by another process); the caller then keeps its in-memory store.
+    // Returns nullptr when no store can be had there (folder or file read-only, locked by another
+    // process); the caller then keeps its in-memory store. A read-only file or folder is never
+    // taken for a broken one.
     static std::unique_ptr<SqlitePreferenceStore> Open(const std::filesystem::path& file);
 
     // Where a broken store file goes: "<name>.corrupt-<yyyyMMddTHHmmssZ>" (UTC) beside it.
@@ -44,12 +49,20 @@ public:
     bool DeleteAll() override;
 
     const std::filesystem::path& File() const { return mFile; }
+    // Transactions committed since open (each single write is one, a batch is one). For tests.
+    std::uint64_t CommitCount() const { return mCommits; }
+
+protected:
+    bool BeginTransaction() override;
+    bool CommitTransaction() override;
+    void RollbackTransaction() override;
 
 private:
     SqlitePreferenceStore(sqlite3* db, std::filesystem::path file);
     bool PrepareStatements();
+    bool LoadValues();
     template <typename Bind>
-    bool Upsert(std::string_view key, int type, Bind bindValue);
+    bool Upsert(std::string_view key, PreferenceValues::Value value, Bind bindValue);
     bool RunKeyStatement(sqlite3_stmt* statement, std::string_view key, const char* what);
     void LogFailure(const char* what, std::string_view key) const;
 
@@ -59,6 +72,11 @@ private:
     sqlite3_stmt* mUpsert = nullptr;
     sqlite3_stmt* mDelete = nullptr;
     sqlite3_stmt* mDeleteAll = nullptr;
+    sqlite3_stmt* mBegin = nullptr;
+    sqlite3_stmt* mCommit = nullptr;
+    sqlite3_stmt* mRollback = nullptr;
+    PreferenceValues mValues;
+    std::uint64_t mCommits = 0;
 };
 
 }  // namespace engine

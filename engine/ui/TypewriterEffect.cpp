@@ -7,7 +7,7 @@
 namespace engine::ui {
 
 namespace {
-TypewriterEffect* gCurrentTypewriter = nullptr;
+TypewriterEffect* sCurrentTypewriter = nullptr;
 
 // The code point at a code-point index of UTF-8 text (only its first byte matters here).
 char CharAt(const std::string& text, int index) {
@@ -17,7 +17,7 @@ char CharAt(const std::string& text, int index) {
 }  // namespace
 
 TypewriterEffect* TypewriterEffect::current() {
-    return gCurrentTypewriter;
+    return sCurrentTypewriter;
 }
 
 UILabel* TypewriterEffect::Label() const {
@@ -47,10 +47,10 @@ void TypewriterEffect::Finish() {
         label->SetVisibleCharacters(-1);
         mShown = label->printedLength();
     }
-    TypewriterEffect* previous = gCurrentTypewriter;
-    gCurrentTypewriter = this;
+    TypewriterEffect* previous = sCurrentTypewriter;
+    sCurrentTypewriter = this;
     onFinished.Execute();
-    gCurrentTypewriter = previous;
+    sCurrentTypewriter = previous;
 }
 
 void TypewriterEffect::OnEnable() {

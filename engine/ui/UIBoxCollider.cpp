@@ -12,8 +12,8 @@ namespace engine::ui {
 namespace {
 // Never freed: boxes owned by objects that outlive static destruction still unregister safely.
 std::vector<UIBoxCollider*>& Boxes() {
-    static auto* boxes = new std::vector<UIBoxCollider*>();
-    return *boxes;
+    static auto* sBoxes = new std::vector<UIBoxCollider*>();
+    return *sBoxes;
 }
 }  // namespace
 

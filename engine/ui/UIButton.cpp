@@ -6,7 +6,7 @@
 namespace engine::ui {
 
 namespace {
-UIButton* gCurrentButton = nullptr;
+UIButton* sCurrentButton = nullptr;
 }
 
 // ---- UIButtonColor ----
@@ -106,15 +106,15 @@ void UIButtonColor::OnCloned(const CloneMap& map) {
 // ---- UIButton ----
 
 UIButton* UIButton::current() {
-    return gCurrentButton;
+    return sCurrentButton;
 }
 
 void UIButton::OnClick() {
     if (!isEnabled()) return;
-    UIButton* previous = gCurrentButton;
-    gCurrentButton = this;
+    UIButton* previous = sCurrentButton;
+    sCurrentButton = this;
     onClick.Execute();
-    gCurrentButton = previous;
+    sCurrentButton = previous;
 }
 
 }  // namespace engine::ui

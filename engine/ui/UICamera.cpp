@@ -26,8 +26,8 @@ struct Shared {
 };
 
 Shared& S() {
-    static Shared s;
-    return s;
+    static Shared sShared;
+    return sShared;
 }
 
 // Runs fn on every enabled receiver of the object, in component order. A receiver destroyed by an

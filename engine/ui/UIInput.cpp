@@ -9,12 +9,12 @@
 namespace engine::ui {
 
 namespace {
-UIInput* gCurrentInput = nullptr;
+UIInput* sCurrentInput = nullptr;
 
 struct CurrentScope {
     UIInput* previous;
-    explicit CurrentScope(UIInput* in) : previous(gCurrentInput) { gCurrentInput = in; }
-    ~CurrentScope() { gCurrentInput = previous; }
+    explicit CurrentScope(UIInput* in) : previous(sCurrentInput) { sCurrentInput = in; }
+    ~CurrentScope() { sCurrentInput = previous; }
 };
 
 // Decodes one code point at text[i]; malformed bytes come back as U+FFFD, one byte each.
@@ -78,7 +78,7 @@ bool IsLetter(char32_t c) {
 }  // namespace
 
 UIInput* UIInput::current() {
-    return gCurrentInput;
+    return sCurrentInput;
 }
 
 char32_t UIInput::Validate(const std::string& text, char32_t ch) const {

@@ -9,11 +9,11 @@
 namespace engine::ui {
 
 namespace {
-UIPopupList* gCurrentPopup = nullptr;
+UIPopupList* sCurrentPopup = nullptr;
 }
 
 UIPopupList* UIPopupList::current() {
-    return gCurrentPopup;
+    return sCurrentPopup;
 }
 
 void UIPopupList::Set(const std::string& value, bool notify) {
@@ -22,10 +22,10 @@ void UIPopupList::Set(const std::string& value, bool notify) {
     mValue = value;
     if (UILabel* l = textLabel.get()) l->SetText(EscapeMarkup(mValue));
     if (!notify) return;
-    UIPopupList* previous = gCurrentPopup;
-    gCurrentPopup = this;
+    UIPopupList* previous = sCurrentPopup;
+    sCurrentPopup = this;
     onChange.Execute();
-    gCurrentPopup = previous;
+    sCurrentPopup = previous;
 }
 
 int UIPopupList::selectedIndex() const {

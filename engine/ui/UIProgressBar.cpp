@@ -10,11 +10,11 @@
 namespace engine::ui {
 
 namespace {
-UIProgressBar* gCurrentBar = nullptr;
+UIProgressBar* sCurrentBar = nullptr;
 }
 
 UIProgressBar* UIProgressBar::current() {
-    return gCurrentBar;
+    return sCurrentBar;
 }
 
 void UIProgressBar::SetValue(float value, bool notify) {
@@ -27,10 +27,10 @@ void UIProgressBar::SetValue(float value, bool notify) {
     mValue = v;
     ForceUpdate();
     if (!notify) return;
-    UIProgressBar* previous = gCurrentBar;
-    gCurrentBar = this;
+    UIProgressBar* previous = sCurrentBar;
+    sCurrentBar = this;
     onChange.Execute();
-    gCurrentBar = previous;
+    sCurrentBar = previous;
 }
 
 void UIProgressBar::ForceUpdate() {

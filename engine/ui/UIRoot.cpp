@@ -12,8 +12,8 @@ namespace engine::ui {
 
 namespace {
 std::vector<Ref<UIRoot>>& Roots() {
-    static std::vector<Ref<UIRoot>> roots;
-    return roots;
+    static std::vector<Ref<UIRoot>> sRoots;
+    return sRoots;
 }
 }  // namespace
 

@@ -10,17 +10,17 @@
 namespace engine::ui {
 
 namespace {
-UIToggle* gCurrentToggle = nullptr;
+UIToggle* sCurrentToggle = nullptr;
 
 // Enabled toggles, in the order they were enabled.
 std::vector<Ref<UIToggle>>& Registry() {
-    static std::vector<Ref<UIToggle>> list;
-    return list;
+    static std::vector<Ref<UIToggle>> sList;
+    return sList;
 }
 }  // namespace
 
 UIToggle* UIToggle::current() {
-    return gCurrentToggle;
+    return sCurrentToggle;
 }
 
 UIToggle* UIToggle::GetActiveToggle(int group) {
@@ -49,10 +49,10 @@ void UIToggle::Set(bool state, bool notify) {
     mValue = state;
     ShowState();
     if (!notify) return;
-    UIToggle* previous = gCurrentToggle;
-    gCurrentToggle = this;
+    UIToggle* previous = sCurrentToggle;
+    sCurrentToggle = this;
     onChange.Execute();
-    gCurrentToggle = previous;
+    sCurrentToggle = previous;
 }
 
 void UIToggle::SwitchOthersOff(bool notify) {

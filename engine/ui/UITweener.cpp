@@ -9,11 +9,11 @@
 namespace engine::ui {
 
 namespace {
-UITweener* gCurrentTweener = nullptr;
+UITweener* sCurrentTweener = nullptr;
 }  // namespace
 
 UITweener* UITweener::current() {
-    return gCurrentTweener;
+    return sCurrentTweener;
 }
 
 int UITweener::CurrentFrame() {
@@ -138,10 +138,10 @@ void UITweener::Advance(float seconds) {
     // Disabled before the callbacks run, so a callback may play the tween again.
     SetEnabled(false);
     mStarted = false;
-    UITweener* previous = gCurrentTweener;
-    gCurrentTweener = this;
+    UITweener* previous = sCurrentTweener;
+    sCurrentTweener = this;
     onFinished.Execute();
-    gCurrentTweener = previous;
+    sCurrentTweener = previous;
 }
 
 }  // namespace engine::ui

@@ -2,12 +2,20 @@
 
 #include <algorithm>
 
+#include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/RenderServer.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIPanel.h"
 
 namespace engine::ui {
+
+void UIWidget::OnEnterWorld() { Engine::Current().render().Register(this); }
+
+void UIWidget::OnExitWorld() {
+    if (Engine* engine = Engine::CurrentOrNull()) engine->render().Unregister(this);
+}
 
 Vector2 PivotOffset(Pivot pivot) {
     switch (pivot) {

@@ -72,6 +72,9 @@ public:
     virtual void MakePixelPerfect() {}
 
 protected:
+    // The render server draws it while it is in the world.
+    void OnEnterWorld() override;
+    void OnExitWorld() override;
     void OnAnchor(float left, float bottom, float right, float top) override;
     virtual void OnDimensionsChanged() {}
 

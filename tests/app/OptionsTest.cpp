@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Options.h"
+#include "profile/CipherSettings.h"
 
 namespace {
 
@@ -22,14 +23,49 @@ TEST(Options, BadArgumentsAreRefusedWithAReason) {
         const char* fragment;
     };
     const Case cases[] = {
-        {{"--frames"}, "needs a value"},     {{"--frames", "ten"}, "whole number"},
+        {{"--frames"}, "needs a value"},      {{"--frames", "ten"}, "whole number"},
         {{"--frames", "-1"}, "whole number"}, {{"--frames", "5x"}, "whole number"},
-        {{"--data-dir", ""}, "folder"},      {{"--fast"}, "unknown argument"},
+        {{"--data-dir", ""}, "folder"},       {{"--fast"}, "unknown argument"},
     };
     for (const auto& c : cases) {
         std::string error;
         EXPECT_FALSE(ParseOptions(c.args, error)) << c.fragment;
         EXPECT_NE(error.find(c.fragment), std::string::npos) << error;
+    }
+}
+
+// A key the cipher could not use with every value is refused before any profile is touched.
+TEST(Options, AnUnusableProfileKeyIsRefusedAtStartUp) {
+    struct Case {
+        const char* key;
+        const char* alphabet;
+        const char* fragment;  // nullptr: accepted
+    };
+    const std::string longest(vd::CipherSettings::kMaxPasswordLength, 'k');
+    const std::string tooLong = longest + "k";
+    const Case cases[] = {
+        {nullptr, nullptr, nullptr},
+        {"", "", nullptr},
+        {"another key 1", nullptr, nullptr},
+        {longest.c_str(), nullptr, nullptr},
+        {"cl\u00e9", nullptr,
+         "VANTOR_DASH_PROFILE_KEY is not usable: the profile key must be plain ASCII"},
+        {"\u043a\u043b\u044e\u0447", nullptr, "ASCII"},
+        {tooLong.c_str(), nullptr, "1 to 128 characters"},
+        {nullptr, "abc", "VANTOR_DASH_PROFILE_ALPHABET is not usable"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key ? c.key : "(none)");
+        std::string error;
+        const bool used = vd::app::UseProfileCipher(c.key, c.alphabet, error);
+        EXPECT_EQ(used, c.fragment == nullptr);
+        if (c.fragment) {
+            EXPECT_NE(error.find(c.fragment), std::string::npos) << error;
+            EXPECT_EQ(vd::CipherSettings::Current().Password, vd::CipherSettings::kDefaultPassword);
+        } else if (c.key && *c.key) {
+            EXPECT_EQ(vd::CipherSettings::Current().Password, c.key);
+        }
+        vd::CipherSettings::RestoreDefaults();
     }
 }
 

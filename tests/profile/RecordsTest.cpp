@@ -47,7 +47,8 @@ TEST_F(VehicleInfoTest, CreationStoresTheNameAndNothingElse) {
     EXPECT_EQ(PlayerPrefsCryp::GetString(keys.sName, "", Password()), name);
     for (const std::string* key : {&keys.sPrice, &keys.sOwned, &keys.sGearRatios, &keys.sPlate})
         EXPECT_FALSE(Store().HasKey(*key)) << *key;
-    EXPECT_TRUE(IsKnownCarName(name));
+    // A record is not a catalogue car: known names come from the catalogue alone.
+    EXPECT_FALSE(IsKnownCarName(name));
 }
 
 TEST_F(VehicleInfoTest, CreationByNameIsIdempotentAndNeedsAName) {

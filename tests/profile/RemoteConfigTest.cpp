@@ -182,8 +182,8 @@ TEST_F(RemoteConfigTest, AServerThatNeverAnswersEndsWithoutValuesAfterThirtyGame
     EXPECT_EQ(heard, (std::vector<std::string>{"first false at 5"}));
     // 30 s of game time at 1.2 is 25 s: the wait gives up, and so does the download.
     fx.StepSeconds(0.5);
-    EXPECT_EQ(heard, (std::vector<std::string>{"first false at 5", "first false at 25",
-                                               "joined false at 25"}));
+    // The first caller was told "false" at its time-out and is not told it again.
+    EXPECT_EQ(heard, (std::vector<std::string>{"first false at 5", "joined false at 25"}));
     EXPECT_TRUE(fakes.web->started[0]->stopRequested());
     EXPECT_TRUE(config->mIsFinished);
     EXPECT_FALSE(config->mIsRetreived);

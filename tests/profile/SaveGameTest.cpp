@@ -128,7 +128,7 @@ protected:
         p.SetCameraMode(4);
         p.SetCash(-250);
         p.SetGold(75);
-        p.SetSelectedVehicleName(kCarB);
+        p.SetSelectedVehicleName("bmw_1");  // names the save carries are catalogue names
         p.SetLastLevel("City");
         p.SetLastWayType(2);
         p.SetLastMultiRaceType(2);
@@ -143,8 +143,8 @@ protected:
         p.SetDesertNightEnabled(true);
         p.SetCityEveningEnabled(true);
         p.SetCityNightEnabled(true);
-        p.SetCurrentCarrierStage(kLevel3);
-        p.SetSelectedCarrierStage(kLevel2);
+        p.SetCurrentCarrierStage("LEVEL 3");
+        p.SetSelectedCarrierStage("LEVEL 2");
         p.SetMaxInfiniteScoreOneWay(1001);
         p.SetMaxInfiniteScoreTwoWay(1002);
         p.SetMaxTimeScoreOneWay(1003);
@@ -305,7 +305,7 @@ TEST_F(SaveGameTest, ExportThenImportOnAFreshStoreGivesBackEveryValue) {
 
     // And the profile reads the values back through its properties and caches.
     EXPECT_EQ(Profile().Cash(), -250);
-    EXPECT_EQ(Profile().SelectedVehicleName(), kCarB);
+    EXPECT_EQ(Profile().SelectedVehicleName(), "bmw_1");
     EXPECT_EQ(Car(kCarB).RimColorThumbPos().y, 98.0f);
     EXPECT_EQ(Profile().GameStat().ReverseDirTime(), 0.1f);
 }
@@ -366,9 +366,7 @@ TEST_F(BadSaveGameTest, AMalformedOrHostileSaveChangesNothingAndReportsFailure) 
         {"a record without %", BytesOf(Replace(s, cash, cash + "@123;"))},
         {"a record without @", BytesOf(Replace(s, cash, cash + "123%d;"))},
         {"a separator too many", BytesOf(Replace(s, cash, cash + "@1@2%d;"))},
-        {"an unknown key", BytesOf(s + "zz9top@1%d;")},
         {"an empty key", BytesOf(s + "@1%d;")},
-        {"keys of a car the catalogue lacks", BytesOf(s + "asd312999@True%b;")},
         {"an unknown type letter", BytesOf(Replace(s, cash, cash + "@123%x;"))},
         {"an int under a long letter", BytesOf(Replace(s, cash, cash + "@123%l;"))},
         {"an int written as a float", BytesOf(Replace(s, cash, cash + "@123.5%f;"))},
@@ -379,18 +377,15 @@ TEST_F(BadSaveGameTest, AMalformedOrHostileSaveChangesNothingAndReportsFailure) 
         {"a huge int", BytesOf(Replace(s, cash, cash + "@99999999999%d;"))},
         {"a huge float", BytesOf(Replace(s, mini.sFrontCamber, mini.sFrontCamber + "@1e39%f;"))},
         {"a decimal comma", BytesOf(Replace(s, sound, sound + "@0,5%f;"))},
-        {"a language out of range",
-         BytesOf(Replace(s, std::string(PlayerData::LANGUAGE),
-                         std::string(PlayerData::LANGUAGE) + "@8%d;"))},
-        {"camera mode 0",
-         BytesOf(Replace(s, std::string(PlayerData::CAMERA_MODE),
-                         std::string(PlayerData::CAMERA_MODE) + "@0%d;"))},
+        {"a language out of range", BytesOf(Replace(s, std::string(PlayerData::LANGUAGE),
+                                                    std::string(PlayerData::LANGUAGE) + "@8%d;"))},
+        {"camera mode 0", BytesOf(Replace(s, std::string(PlayerData::CAMERA_MODE),
+                                          std::string(PlayerData::CAMERA_MODE) + "@0%d;"))},
         {"a sound level above 1", BytesOf(Replace(s, sound, sound + "@1.5%f;"))},
-        {"negative gold",
-         BytesOf(Replace(s, std::string(PlayerData::GOLD), std::string(PlayerData::GOLD) + "@-1%d;"))},
-        {"bonus day 0",
-         BytesOf(Replace(s, std::string(PlayerData::DAILY_BNS_BONUS_DAY),
-                         std::string(PlayerData::DAILY_BNS_BONUS_DAY) + "@0%d;"))},
+        {"negative gold", BytesOf(Replace(s, std::string(PlayerData::GOLD),
+                                          std::string(PlayerData::GOLD) + "@-1%d;"))},
+        {"bonus day 0", BytesOf(Replace(s, std::string(PlayerData::DAILY_BNS_BONUS_DAY),
+                                        std::string(PlayerData::DAILY_BNS_BONUS_DAY) + "@0%d;"))},
         {"a car the catalogue lacks",
          BytesOf(Replace(s, std::string(PlayerData::SELECTED_VEHICLE_NAME),
                          std::string(PlayerData::SELECTED_VEHICLE_NAME) + "@../../x%s;"))},
@@ -428,6 +423,54 @@ TEST_F(BadSaveGameTest, AMalformedOrHostileSaveChangesNothingAndReportsFailure) 
         EXPECT_EQ(Profile().Cash(), 777);
         EXPECT_EQ(Car(kCarA).Plate(), "KEEP ME");
     }
+}
+
+// A save from a newer build may hold keys this one does not know: they are left out with one
+// log line and the rest loads. An empty stored name reads as the property's default.
+TEST_F(BadSaveGameTest, UnknownKeysAreSkippedAndEmptyNamesReadAsTheirDefault) {
+    const auto record = [](std::string_view key, const char* rest) {
+        return std::string(key) + rest;
+    };
+    const std::string emptyNames =
+        Replace(Replace(Replace(Replace(mSave, std::string(PlayerData::SELECTED_VEHICLE_NAME),
+                                        record(PlayerData::SELECTED_VEHICLE_NAME, "@%s;")),
+                                std::string(PlayerData::LAST_LEVEL),
+                                record(PlayerData::LAST_LEVEL, "@%s;")),
+                        std::string(PlayerData::CURRENT_CARRIER_STAGE),
+                        record(PlayerData::CURRENT_CARRIER_STAGE, "@%s;")),
+                std::string(PlayerData::SELECTED_CARRIER_STAGE),
+                record(PlayerData::SELECTED_CARRIER_STAGE, "@%s;"));
+    struct Case {
+        const char* name;
+        std::string text;
+        std::size_t skippedLines;
+    };
+    const Case cases[] = {
+        {"an unknown key", mSave + "zz9top@1%d;", 1},
+        {"keys of a car the catalogue lacks", mSave + "asd312999@True%b;asd322999@3%d;", 1},
+        {"empty names", emptyNames, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OtherProfile();
+        Profile().SetSelectedVehicleName("ToyotaGT86");
+        Profile().SetLastLevel("Desert");
+        Profile().SetCurrentCarrierStage("LEVEL 3");
+        engine::LogCapture log;
+        ASSERT_TRUE(Profile().SetSaveGameData(BytesOf(c.text)));
+        std::size_t skipped = 0;
+        for (const auto& [level, line] : log.Lines())
+            skipped += line.find("skipped") != std::string::npos;
+        EXPECT_EQ(skipped, c.skippedLines);
+        EXPECT_FALSE(mStore->Contents().contains("zz9top"));
+        EXPECT_FALSE(mStore->Contents().contains("asd312999"));
+        EXPECT_EQ(Profile().Cash(), -250);
+        EXPECT_EQ(Car(kCarA).Plate(), "VD 1");
+    }
+    EXPECT_EQ(Profile().SelectedVehicleName(), "MiniCooper");
+    EXPECT_EQ(Profile().LastLevel(), "Highway");
+    EXPECT_EQ(Profile().CurrentCarrierStage(), "LEVEL 1");
+    EXPECT_EQ(Profile().SelectedCarrierStage(), "LEVEL 1");
 }
 
 TEST_F(BadSaveGameTest, KeysTheSaveLacksKeepTheirValues) {

@@ -15,7 +15,7 @@ namespace {
 constexpr double kDueMargin = 1e-5;
 
 // Ids are unique across engines, so a handle kept from an earlier engine never matches.
-std::uint64_t gNextId = 1;
+std::uint64_t sNextId = 1;
 
 // For catch blocks: logs what a callback threw and ends its tween.
 void EndByException(TweenScheduler::Entry& e) {
@@ -26,7 +26,7 @@ void EndByException(TweenScheduler::Entry& e) {
 }  // namespace
 
 TweenScheduler::Entry& TweenScheduler::Add(std::unique_ptr<Entry> entry, int frame) {
-    entry->id = gNextId++;
+    entry->id = sNextId++;
     entry->createdFrame = frame;
     Entry& e = *entry;
     mById[e.id] = &e;

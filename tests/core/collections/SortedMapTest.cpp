@@ -68,6 +68,42 @@ TEST(SortedMap, BoundItemsRunToTheEnd) {
     EXPECT_EQ(KeysOf(range), KeysOf(range));
 }
 
+TEST(SortedMap, AWalkOverAChangedMapThrowsInsteadOfReadingFreedNodes) {
+    {
+        auto map = Tens();
+        auto walk = [&] {
+            for (const auto& entry : map) map.Remove(entry.first);
+        };
+        EXPECT_THROW(walk(), CollectionModified);
+        EXPECT_EQ(map.Count(), 2);
+    }
+    {
+        auto map = Tens();
+        auto it = map.begin();
+        map.Add(40, "forty");
+        EXPECT_THROW((void)it->first, CollectionModified);
+        EXPECT_THROW(++it, CollectionModified);
+    }
+    {
+        auto map = Tens();
+        const auto range = map.LowerBoundItems(20);
+        map.Clear();
+        EXPECT_THROW((void)*range.begin(), CollectionModified);
+        EXPECT_TRUE(map.begin() == map.end());
+    }
+    {
+        // A new value for a present key moves no node: the walk goes on.
+        auto map = Tens();
+        std::vector<int> keys;
+        for (const auto& entry : map) {
+            map.SetItem(entry.first, "changed");
+            keys.push_back(entry.first);
+        }
+        EXPECT_EQ(keys, (std::vector<int>{10, 20, 30}));
+        EXPECT_EQ(map.Item(30), "changed");
+    }
+}
+
 TEST(SortedMap, TypedReadsAndWrites) {
     auto map = Tens();
     EXPECT_EQ(map.Item(20), "twenty");

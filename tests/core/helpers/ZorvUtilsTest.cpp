@@ -37,6 +37,7 @@ const ZorvUtils& Utils() {
 
 TEST(ZorvUtilsText, TimeTexts) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
     struct Case {
         std::string actual;
         const char* expected;
@@ -49,6 +50,12 @@ TEST(ZorvUtilsText, TimeTexts) {
         {Utils().FloatToTime(6000.0f), "100:00.0"},  // minutes are not wrapped
         {Utils().FloatToTime(0.0f), "0:00.0"},
         {Utils().FloatToTime(nan), "0:00.0"},
+        {Utils().FloatToTime(inf), "0:00.0"},
+        {Utils().FloatToTime(-inf), "0:00.0"},
+        {Utils().FloatToTime_Hour(inf), "0:00:00.0"},
+        {Utils().FloatToTime_Day(inf), "0D 00:00:00.0"},
+        {Utils().FloatToTime_Day(-inf), "0D 00:00:00.0"},
+        {Utils().FloatToTime_Day(nan), "0D 00:00:00.0"},
         {Utils().FloatToTime_Hour(3725.5f), "1:02:05.5"},
         {Utils().FloatToTime_Hour(90061.0f), "25:01:01.0"},
         {Utils().FloatToTime_Hour(-5.0f), "-0:00:05.0"},

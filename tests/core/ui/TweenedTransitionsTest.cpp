@@ -366,7 +366,7 @@ TEST(UITweenStarter, ReplaysTheObjectsTweenersOnEveryEnable) {
     slide->to = {100, 0, 0};
     slide->duration = 0.2f;
     auto* starter = object->AddComponent<vd::UITweenStarter>();
-    ASSERT_EQ(starter->mTweeners.size(), 1u);
+    ASSERT_EQ(starter->Tweeners.size(), 1u);
     EXPECT_TRUE(slide->enabled());
     fx.Step(20);
     EXPECT_EQ(object->transform()->localPosition(), Vector3(100, 0, 0));

@@ -17,10 +17,10 @@ using namespace engine;
 
 namespace {
 
-std::vector<std::string>* gLog = nullptr;
+std::vector<std::string>* sLog = nullptr;
 
 void Note(const std::string& line) {
-    if (gLog) gLog->push_back(line);
+    if (sLog) sLog->push_back(line);
 }
 
 class Probe : public Behaviour {
@@ -37,8 +37,8 @@ public:
 
 class KernelTest : public ::testing::Test {
 protected:
-    void SetUp() override { gLog = &log; }
-    void TearDown() override { gLog = nullptr; }
+    void SetUp() override { sLog = &log; }
+    void TearDown() override { sLog = nullptr; }
     std::vector<std::string> Take() { return std::exchange(log, {}); }
     std::vector<std::string> log;
 };

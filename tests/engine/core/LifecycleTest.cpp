@@ -10,18 +10,18 @@ using namespace engine;
 
 namespace {
 
-std::vector<std::string>* gTrace = nullptr;
+std::vector<std::string>* sTrace = nullptr;
 
 class Tracer : public Behaviour {
 public:
     std::string tag = "t";
-    void Awake() override { gTrace->push_back(tag + ".Awake"); }
-    void OnEnable() override { gTrace->push_back(tag + ".OnEnable"); }
-    void Start() override { gTrace->push_back(tag + ".Start"); }
-    void Update() override { gTrace->push_back(tag + ".Update"); }
-    void LateUpdate() override { gTrace->push_back(tag + ".LateUpdate"); }
-    void OnDisable() override { gTrace->push_back(tag + ".OnDisable"); }
-    void OnDestroy() override { gTrace->push_back(tag + ".OnDestroy"); }
+    void Awake() override { sTrace->push_back(tag + ".Awake"); }
+    void OnEnable() override { sTrace->push_back(tag + ".OnEnable"); }
+    void Start() override { sTrace->push_back(tag + ".Start"); }
+    void Update() override { sTrace->push_back(tag + ".Update"); }
+    void LateUpdate() override { sTrace->push_back(tag + ".LateUpdate"); }
+    void OnDisable() override { sTrace->push_back(tag + ".OnDisable"); }
+    void OnDestroy() override { sTrace->push_back(tag + ".OnDestroy"); }
 };
 
 class Waiter : public Behaviour {
@@ -39,8 +39,8 @@ public:
 
 class TraceTest : public ::testing::Test {
 protected:
-    void SetUp() override { gTrace = &trace; }
-    void TearDown() override { gTrace = nullptr; }
+    void SetUp() override { sTrace = &trace; }
+    void TearDown() override { sTrace = nullptr; }
     std::vector<std::string> trace;
 };
 
@@ -97,12 +97,12 @@ TEST(Refs, EmptyAfterDestroy) {
     auto* go = GameObject::Create("X");
     Ref<Tracer> ref;
     std::vector<std::string> t;
-    gTrace = &t;
+    sTrace = &t;
     ref = go->AddComponent<Tracer>();
     EXPECT_TRUE(ref);
     Destroy(go);
     EXPECT_FALSE(ref);
     fx.Step();
     EXPECT_FALSE(ref);
-    gTrace = nullptr;
+    sTrace = nullptr;
 }

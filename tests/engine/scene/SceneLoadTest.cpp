@@ -12,19 +12,19 @@ using namespace engine;
 
 namespace {
 
-std::vector<std::string>* gEvents = nullptr;
+std::vector<std::string>* sEvents = nullptr;
 
 class Listener : public Behaviour {
 public:
     void Awake() override {
-        SceneManager::sceneLoaded().Subscribe(this, [](Scene s, LoadSceneMode) { gEvents->push_back("loaded:" + s.name()); });
+        SceneManager::sceneLoaded().Subscribe(this, [](Scene s, LoadSceneMode) { sEvents->push_back("loaded:" + s.name()); });
         SceneManager::activeSceneChanged().Subscribe(
-            this, [](Scene from, Scene to) { gEvents->push_back("active:" + from.name() + ">" + to.name()); });
-        gEvents->push_back("Awake");
+            this, [](Scene from, Scene to) { sEvents->push_back("active:" + from.name() + ">" + to.name()); });
+        sEvents->push_back("Awake");
     }
-    void OnEnable() override { gEvents->push_back("OnEnable"); }
-    void Start() override { gEvents->push_back("Start"); }
-    void OnDestroy() override { gEvents->push_back("OnDestroy:" + gameObject()->scene().name()); }
+    void OnEnable() override { sEvents->push_back("OnEnable"); }
+    void Start() override { sEvents->push_back("Start"); }
+    void OnDestroy() override { sEvents->push_back("OnDestroy:" + gameObject()->scene().name()); }
 };
 
 class Layer : public SceneManagerLayer {
@@ -39,8 +39,8 @@ public:
 
 class SceneLoadTest : public ::testing::Test {
 protected:
-    void SetUp() override { gEvents = &events; }
-    void TearDown() override { gEvents = nullptr; }
+    void SetUp() override { sEvents = &events; }
+    void TearDown() override { sEvents = nullptr; }
     std::vector<std::string> events;
 };
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -173,6 +174,99 @@ TEST_P(PreferenceStoreContract, KeysAreLiteralText) {
     EXPECT_EQ(store->FindInt("a%"), 5);
     EXPECT_EQ(store->FindInt("ab"), 8);
     EXPECT_EQ(store->FindInt("it's"), 2);
+}
+
+// A batch is all or nothing: committed, every write stays; a failed write, a rollback or an
+// exception (at any depth of nesting) puts every value of the group back as it was.
+TEST_P(PreferenceStoreContract, ABatchKeepsAllOrNothing) {
+    store->SetInt("cash", 100);
+    store->SetString("car", "bmw_1");
+    store->SetFloat("gone", 1.0f);
+    const auto unchanged = [&] {
+        EXPECT_EQ(store->FindInt("cash"), 100);
+        EXPECT_EQ(store->FindString("car"), "bmw_1");
+        EXPECT_EQ(store->FindFloat("gone"), 1.0f);
+        EXPECT_FALSE(store->HasKey("new"));
+        EXPECT_FALSE(store->InBatch());
+    };
+    const auto writeGroup = [&] {
+        EXPECT_TRUE(store->SetInt("cash", 200));
+        EXPECT_TRUE(store->SetInt("cash", 300));
+        EXPECT_TRUE(store->SetString("car", "ToyotaGT86"));
+        EXPECT_TRUE(store->DeleteKey("gone"));
+        EXPECT_TRUE(store->SetInt("new", 1));
+        EXPECT_EQ(store->FindInt("cash"), 300);  // the group reads its own writes
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> undone = {
+        {"a refused write",
+         [&] {
+             auto batch = store->BeginBatch();
+             writeGroup();
+             EXPECT_FALSE(store->SetFloat("f", NAN));
+             EXPECT_FALSE(store->SetInt("after", 1));  // the group is lost: nothing more goes in
+             EXPECT_FALSE(batch.Commit());
+         }},
+        {"a rollback",
+         [&] {
+             auto batch = store->BeginBatch();
+             writeGroup();
+             batch.Rollback();
+         }},
+        {"an inner rollback",
+         [&] {
+             auto outer = store->BeginBatch();
+             writeGroup();
+             {
+                 auto inner = store->BeginBatch();
+                 EXPECT_TRUE(store->SetInt("new", 2));
+                 inner.Rollback();
+             }
+             EXPECT_FALSE(outer.Commit());
+         }},
+        {"an exception",
+         [&] {
+             try {
+                 auto outer = store->BeginBatch();
+                 writeGroup();
+                 auto inner = store->BeginBatch();
+                 throw std::runtime_error("midway");
+             } catch (const std::runtime_error&) {
+             }
+         }},
+        {"a delete of everything rolled back",
+         [&] {
+             auto batch = store->BeginBatch();
+             writeGroup();
+             EXPECT_TRUE(store->DeleteAll());
+             EXPECT_FALSE(store->HasKey("car"));
+             batch.Rollback();
+         }},
+    };
+    for (const auto& [name, run] : undone) {
+        SCOPED_TRACE(name);
+        run();
+        unchanged();
+    }
+
+    {
+        auto outer = store->BeginBatch();
+        {
+            auto inner = store->BeginBatch();
+            writeGroup();
+            EXPECT_TRUE(inner.Commit());
+        }
+        EXPECT_TRUE(store->InBatch());
+        EXPECT_TRUE(outer.Commit());
+    }
+    EXPECT_EQ(store->FindInt("cash"), 300);
+    EXPECT_EQ(store->FindString("car"), "ToyotaGT86");
+    EXPECT_FALSE(store->HasKey("gone"));
+    // A scope that simply ends keeps its writes, and the next batch starts clean.
+    {
+        auto batch = store->BeginBatch();
+        EXPECT_TRUE(store->SetInt("new", 5));
+    }
+    EXPECT_EQ(store->FindInt("new"), 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(

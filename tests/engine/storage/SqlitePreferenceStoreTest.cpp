@@ -93,15 +93,25 @@ TEST_F(SqliteStoreTest, ValuesSurviveCloseAndReopen) {
     EXPECT_TRUE(SetAsideFiles(folder.Path()).empty());
 }
 
-TEST_F(SqliteStoreTest, SecondStoreOnTheSameFileSeesEachWriteAtOnce) {
+// The store is its file's only writer and reads from the copy it loaded at open: a store opened
+// later starts from every write made before, and a write lands in memory only with the disk.
+TEST_F(SqliteStoreTest, AStoreOpenedLaterStartsFromEveryEarlierWrite) {
     auto first = SqlitePreferenceStore::Open(file);
-    auto second = SqlitePreferenceStore::Open(file);
     ASSERT_NE(first, nullptr);
-    ASSERT_NE(second, nullptr);
     first->SetInt("gold", 40);
+    first->SetString("car", "bmw_1");
+    auto second = SqlitePreferenceStore::Open(file);
+    ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->FindInt("gold"), 40);
-    second->SetInt("gold", 41);
-    EXPECT_EQ(first->FindInt("gold"), 41);
+    EXPECT_EQ(second->FindString("car"), "bmw_1");
+
+    // A write the disk refuses (the other connection holds the write lock) is not seen either.
+    RawDb raw(file);
+    raw.Exec("PRAGMA busy_timeout = 0");
+    raw.Exec("BEGIN IMMEDIATE");
+    EXPECT_FALSE(first->SetInt("gold", 41));
+    EXPECT_EQ(first->FindInt("gold"), 40);
+    raw.Exec("ROLLBACK");
 }
 
 // Each write is committed on its own: another connection sees it while the store is still
@@ -141,6 +151,41 @@ TEST_F(SqliteStoreTest, WritesOutliveAProcessThatNeverCloses) {
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->FindInt("distance"), 9001);
     EXPECT_EQ(store->FindString("car"), "bmw_1");
+}
+
+// One commit per single write, one per batch, however many writes it holds; and what a batch
+// wrote is on disk for the next open, what it rolled back is not.
+TEST_F(SqliteStoreTest, ABatchIsOneCommit) {
+    auto store = SqlitePreferenceStore::Open(file);
+    ASSERT_NE(store, nullptr);
+    const std::uint64_t start = store->CommitCount();
+    for (int i = 0; i < 20; ++i) ASSERT_TRUE(store->SetInt("single " + std::to_string(i), i));
+    EXPECT_EQ(store->CommitCount() - start, 20u);
+    {
+        auto batch = store->BeginBatch();
+        for (int i = 0; i < 20; ++i) ASSERT_TRUE(store->SetInt("batched " + std::to_string(i), i));
+        auto inner = store->BeginBatch();
+        ASSERT_TRUE(store->SetString("inner", "joins"));
+        EXPECT_TRUE(inner.Commit());
+        EXPECT_EQ(store->CommitCount() - start, 20u);
+        EXPECT_TRUE(batch.Commit());
+    }
+    EXPECT_EQ(store->CommitCount() - start, 21u);
+    {
+        auto batch = store->BeginBatch();
+        ASSERT_TRUE(store->SetInt("single 0", 99));
+        ASSERT_TRUE(store->SetInt("rolled back", 1));
+        batch.Rollback();
+    }
+    EXPECT_EQ(store->CommitCount() - start, 21u);
+    store.reset();
+
+    store = SqlitePreferenceStore::Open(file);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->FindInt("batched 19"), 19);
+    EXPECT_EQ(store->FindString("inner"), "joins");
+    EXPECT_EQ(store->FindInt("single 0"), 0);
+    EXPECT_FALSE(store->HasKey("rolled back"));
 }
 
 // Rows someone else wrote into the file are checked before they become values.
