@@ -240,7 +240,7 @@ private:
         }
     }
 
-    GameObject* ObjectAt(const std::string& field, const nlohmann::json& value) {
+    GameObject* ObjectAt(const std::string& field, const nlohmann::json& value, const std::string& requiredType = {}) {
         if (!value.is_string()) {
             r.Fault(field, "must be the path of a node");
             return nullptr;
@@ -248,6 +248,10 @@ private:
         auto it = objects.find(value.get<std::string>());
         if (it == objects.end()) {
             r.Fault(field, "no node \"" + value.get<std::string>() + "\"");
+            return nullptr;
+        }
+        if (!requiredType.empty() && !registry.ComponentOn(*it->second, requiredType, false)) {
+            r.Fault(field, "\"" + value.get<std::string>() + "\" has no " + requiredType);
             return nullptr;
         }
         return it->second;
@@ -261,6 +265,11 @@ private:
             return;
         }
         auto mistyped = [&](const char* what) { r.Fault(field, std::string("must be ") + what); };
+        if (b.ranged && value.is_number() && !(value.get<double>() >= b.min && value.get<double>() <= b.max)) {
+            r.Fault(field, "must lie in [" + FieldReader::Num(static_cast<float>(b.min)) + ", " +
+                               FieldReader::Num(static_cast<float>(b.max)) + "] (is " + value.dump() + ")");
+            return;
+        }
         switch (b.kind) {
             case ValueKind::Text:
                 if (!value.is_string()) return mistyped("a text");
@@ -284,14 +293,14 @@ private:
                 std::get<std::function<void(bool)>>(b.call)(value.get<bool>());
                 break;
             case ValueKind::Object:
-                if (GameObject* target = ObjectAt(field, value))
+                if (GameObject* target = ObjectAt(field, value, b.requiredType))
                     std::get<std::function<void(GameObject*)>>(b.call)(target);
                 break;
             case ValueKind::ObjectList: {
                 if (!value.is_array()) return mistyped("a list of node paths");
                 std::vector<GameObject*> targets;
                 for (std::size_t i = 0; i < value.size(); ++i) {
-                    GameObject* target = ObjectAt(FieldReader::Index(field, i), value[i]);
+                    GameObject* target = ObjectAt(FieldReader::Index(field, i), value[i], b.requiredType);
                     if (!target) return;
                     targets.push_back(target);
                 }

@@ -37,3 +37,23 @@ private:
 };
 
 }  // namespace vd
+
+#include "engine/app/Engine.h"
+#include "engine/core/GameObject.h"
+
+namespace vd {
+
+// The first component of an active object in the loaded scenes that implements I (scene order,
+// then creation order), or none.
+template <typename I>
+I* FindInterface() {
+    for (auto& scene : engine::Engine::Current().SceneList())
+        for (auto& go : scene->objects) {
+            if (go->IsDestroyed() || !go->activeInHierarchy()) continue;
+            for (const auto& component : go->Components())
+                if (auto* face = dynamic_cast<I*>(component.get())) return face;
+        }
+    return nullptr;
+}
+
+}  // namespace vd

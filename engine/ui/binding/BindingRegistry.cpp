@@ -80,6 +80,10 @@ Binding Bound(const BindingRegistry::Member& member, engine::Component& componen
     Binding b;
     b.found = true;
     b.kind = member.kind;
+    b.ranged = member.ranged;
+    b.min = member.min;
+    b.max = member.max;
+    b.requiredType = member.requiredType;
     b.call = member.bind(component);
     return b;
 }

@@ -37,6 +37,9 @@ using BoundCall = std::variant<std::monostate, std::function<void(std::string_vi
 struct Binding {
     bool found = false;  // a setter or method of that name exists
     ValueKind kind = ValueKind::None;
+    bool ranged = false;  // a layout may set only min..max
+    double min = 0, max = 0;
+    std::string requiredType;  // object references: the type each referenced object carries
     BoundCall call;
     std::string error;  // why it did not resolve; empty when found
 };
@@ -55,7 +58,18 @@ public:
     struct Member {
         ValueKind kind = ValueKind::None;
         Binder bind;
+        // The values a layout may set (numbers only); unbounded when not ranged.
+        bool ranged = false;
+        double min = 0, max = 0;
+        // For object references: the registered type each referenced object must carry.
+        std::string requiredType;
     };
+    static Member MakeMember(ValueKind kind, Binder bind) {
+        Member m;
+        m.kind = kind;
+        m.bind = std::move(bind);
+        return m;
+    }
     struct TypeEntry {
         std::string name;
         Factory create;
@@ -137,25 +151,45 @@ public:
     // f(T&, V) sets it.
     template <typename V, typename F>
     TypeBuilder& Property(const std::string& name, F f) {
-        mEntry.properties[name] = Member{binding_detail::KindOf<V>(), [f](engine::Component& c) {
+        mEntry.properties[name] = MakeMember(binding_detail::KindOf<V>(), [f](engine::Component& c) {
             return binding_detail::BindValue<T, V>(static_cast<T&>(c), f);
-        }};
+        });
+        return *this;
+    }
+    // The same with the values a layout may set, min to max inclusive.
+    template <typename V, typename F>
+    TypeBuilder& Property(const std::string& name, double min, double max, F f) {
+        static_assert(std::is_same_v<V, float> || std::is_same_v<V, int>, "only numbers have ranges");
+        Property<V>(name, f);
+        Member& m = mEntry.properties[name];
+        m.ranged = true;
+        m.min = min;
+        m.max = max;
+        return *this;
+    }
+    // An object-reference property whose objects must carry the named registered type.
+    template <typename V, typename F>
+    TypeBuilder& Property(const std::string& name, const char* requiredType, F f) {
+        static_assert(std::is_same_v<V, GameObject*> || std::is_same_v<V, std::vector<GameObject*>>,
+                      "only object references name a required type");
+        Property<V>(name, f);
+        mEntry.properties[name].requiredType = requiredType;
         return *this;
     }
     // A property of a type the bus cannot feed: it resolves and receives nothing.
     TypeBuilder& OtherProperty(const std::string& name) {
-        mEntry.properties[name] = Member{ValueKind::Other, [](engine::Component&) { return BoundCall{}; }};
+        mEntry.properties[name] = MakeMember(ValueKind::Other, [](engine::Component&) { return BoundCall{}; });
         return *this;
     }
     // A method without a parameter: f(T&).
     template <typename F>
     TypeBuilder& Method(const std::string& name, F f) {
-        mEntry.methods[name][ValueKind::None] = Member{ValueKind::None, [f](engine::Component& c) {
+        mEntry.methods[name][ValueKind::None] = MakeMember(ValueKind::None, [f](engine::Component& c) {
             Ref<T> ref(&static_cast<T&>(c));
             return BoundCall(std::function<void()>([ref, f] {
                 if (T* t = ref.get()) f(*t);
             }));
-        }};
+        });
         return *this;
     }
     // A member function without a parameter.
@@ -166,9 +200,9 @@ public:
     template <typename V, typename F>
     TypeBuilder& MethodWith(const std::string& name, F f) {
         mEntry.methods[name][binding_detail::KindOf<V>()] =
-            Member{binding_detail::KindOf<V>(), [f](engine::Component& c) {
+            MakeMember(binding_detail::KindOf<V>(), [f](engine::Component& c) {
                        return binding_detail::BindValue<T, V>(static_cast<T&>(c), f);
-                   }};
+                   });
         return *this;
     }
 

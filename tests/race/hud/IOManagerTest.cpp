@@ -11,7 +11,7 @@
 #include "race/RaceFakes.h"
 #include "race/hud/IOManager.h"
 #include "race/hud/OutputNode.h"
-#include "../../profile/ProfileFixture.h"
+#include "profile/ProfileFixture.h"
 
 namespace {
 
