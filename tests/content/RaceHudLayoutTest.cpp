@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -168,6 +171,19 @@ TEST_F(RaceHudLayoutTest, TiltSteersOnAPhoneInTheTiltLayouts) {
     script.Tilt(0, {0.5f, -1, 0});
     script.Run(2);
     EXPECT_GT(car->steer, 0);
+}
+
+TEST(ScreenLayoutsTest, StartUpCheckPassesTheGamesFilesAndRefusesABrokenOne) {
+    engine::testkit::EngineFixture fx;
+    ScreenLayouts::RegisterBindings();
+    EXPECT_TRUE(ScreenLayouts::CheckAll());
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("vd-layout-check-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "Broken.json") << R"({"nodes": [{"name": "A", "components": [{"type": "Rocket"}]}]})";
+    EXPECT_FALSE(ScreenLayouts::CheckAll(folder));
+    std::filesystem::remove_all(folder);
+    EXPECT_FALSE(ScreenLayouts::CheckAll(folder)) << "no layouts at all is a fault too";
 }
 
 }  // namespace
