@@ -23,8 +23,8 @@ float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 void IOManager::Init(IGameManagerInterface* gameManager, IVehicleControlInterface* vehicle, float sensitivity,
                      int controlMode) {
     Unsubscribe();
-    mGameManagerInterface = InterfaceRef<IGameManagerInterface>(gameManager);
-    mVehicleControlInterface = InterfaceRef<IVehicleControlInterface>(vehicle);
+    mGameManagerInterface = gameManager;
+    mVehicleControlInterface = vehicle;
     mControlMode = controlMode;
     if (vehicle) {
         mReverseLineToken = vehicle->OnReverseLineEvent().Subscribe(

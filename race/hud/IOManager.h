@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/helpers/InterfaceRef.h"
 #include "core/singletons/ZorvSingleManager.h"
+#include "engine/core/Object.h"
 #include "race/IGameManagerInterface.h"
 #include "vehicle/IVehicleControlInterface.h"
 
@@ -73,8 +73,8 @@ private:
     void Unsubscribe();
     float SteerTarget(bool left, bool right) const;
 
-    InterfaceRef<IVehicleControlInterface> mVehicleControlInterface;
-    InterfaceRef<IGameManagerInterface> mGameManagerInterface;
+    engine::Ref<IVehicleControlInterface> mVehicleControlInterface;
+    engine::Ref<IGameManagerInterface> mGameManagerInterface;
     bool mInitiated = false;
     bool mInputsEnabled = false;
     bool mPhoneInput = false;

@@ -1,6 +1,7 @@
 #include "race/hud/UIEventForwarder.h"
 
 #include "core/web/ZorvSharing.h"
+#include "engine/core/Lifetime.h"
 #include "localization/LocalizedStringBuilder.h"
 #include "race/hud/IOManager.h"
 
@@ -16,16 +17,16 @@ const std::string& UIEventForwarder::StoreLink() {
 }
 
 void UIEventForwarder::Start() {
-    if (auto* holder = SoundControllerObject.get()) mSound = MenuSoundRef(holder->transform());
+    if (auto* holder = SoundControllerObject.get()) mSound = holder->GetComponent<IMenuSoundInterface>();
 }
 
 IRaceHudActions* UIEventForwarder::Race() {
-    if (!mRace) mRace = InterfaceRef<IRaceHudActions>(FindInterface<IRaceHudActions>());
+    if (!mRace) mRace = engine::FindObjectOfType<IRaceHudActions>();
     return mRace.get();
 }
 
 IHudFacade* UIEventForwarder::Hud() {
-    if (!mUIManager) mUIManager = InterfaceRef<IHudFacade>(FindInterface<IHudFacade>());
+    if (!mUIManager) mUIManager = engine::FindObjectOfType<IHudFacade>();
     return mUIManager.get();
 }
 
