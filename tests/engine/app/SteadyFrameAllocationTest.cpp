@@ -29,6 +29,7 @@ thread_local long tNews = 0;
 }
 }  // namespace
 
+#if VD_COUNTING_NEW
 void* operator new(std::size_t n) {
     return Allocate(n);
 }
@@ -47,6 +48,7 @@ void operator delete(void* p, std::size_t) noexcept {
 void operator delete[](void* p, std::size_t) noexcept {
     std::free(p);
 }
+#endif
 
 using namespace engine;
 
