@@ -12,6 +12,7 @@
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "race/GameScenario.h"
+#include "race/hud/OutputNode.h"
 #include "race/startup/Entrence.h"
 #include "race/startup/GameLoader.h"
 #include "race/startup/LoadingScreen.h"
@@ -90,7 +91,13 @@ void BuildSplash(engine::Scene) {
     auto* overlayPanel = GameObject::Create("Loading Overlay", root->transform())->AddComponent<ui::UIPanel>();
     auto* overlay = overlayPanel->gameObject()->AddComponent<UILoadingScene>();
     overlay->RootWidget = overlayPanel;
-    overlay->PercentLabel = MakeLabel(overlayPanel->gameObject(), "Percent", "0%", -260, 28);
+    auto* percent = MakeLabel(overlayPanel->gameObject(), "Percent", "0%", -260, 28);
+    auto* node = percent->gameObject()->AddComponent<OutputNode>();
+    node->channel = UILoadingScene::kPercentChannel;
+    node->componentName = "UILabel";
+    node->PropertyName = "text";
+    node->stringFormat = "0";
+    node->prefix = "%";
 
     auto* splash = GameObject::Create("Entrence")->AddComponent<Entrence>();
     splash->ZorvGames = logo;

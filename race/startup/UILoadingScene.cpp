@@ -1,6 +1,6 @@
 #include "race/startup/UILoadingScene.h"
 
-#include <cstdio>
+#include "race/hud/OutputManager.h"
 
 namespace vd {
 
@@ -33,12 +33,7 @@ void UILoadingScene::OnProgress(float progress) {
         ShowWidget(0.1f, 0);
     }
     mLastPercent = progress * 100.0f;
-    // Until the HUD's output bus is in, the overlay writes its own percentage label.
-    if (auto* label = PercentLabel.get()) {
-        char text[32];
-        std::snprintf(text, sizeof text, "%.0f%%", static_cast<double>(mLastPercent));
-        label->SetText(text);
-    }
+    OutputManager::Instance()->SetData(kPercentChannel, mLastPercent);
 }
 
 void UILoadingScene::ShowWidget(float duration, float delay, std::function<void()> then) {

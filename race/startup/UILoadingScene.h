@@ -5,18 +5,19 @@
 
 #include "core/ui/FadeAnimatedEnable.h"
 #include "engine/core/Behaviour.h"
-#include "engine/ui/UILabel.h"
 #include "engine/ui/UIRect.h"
+#include "race/hud/OutputChannel.h"
 #include "race/startup/GameLoader.h"
 
 namespace vd {
 
-// The overlay that shows a scene load's progress; it fades in with the first progress report.
+// The overlay that shows a scene load's progress: it fades in with the first progress report
+// and publishes the percentage on output channel 20, which its label shows.
 class UILoadingScene : public engine::Behaviour {
 public:
+    static constexpr EOutputChannel kPercentChannel = EOutputChannel::TWENTY;
+
     engine::Ref<engine::ui::UIRect> RootWidget;
-    // The percentage label.
-    engine::Ref<engine::ui::UILabel> PercentLabel;
 
     void Start() override;
     // Hides the overlay at once; runs once.

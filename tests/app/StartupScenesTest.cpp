@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "app/StartupScenes.h"
+#include "content/ScreenLayouts.h"
 #include "engine/core/Lifetime.h"
 #include "engine/platform/Ads.h"
 #include "profile/PlayerData.h"
 #include "race/GameScenario.h"
+#include "race/hud/OutputNode.h"
 #include "race/startup/Entrence.h"
 #include "race/startup/LoadingScreen.h"
 #include "race/startup/UILoadingScene.h"
@@ -21,7 +23,10 @@ namespace {
 // The game's own scenes from the first frame, on the fake clock.
 class StartupScenesTest : public ::testing::Test {
 protected:
-    void SetUp() override { testing::StartOnEmptyStore(); }
+    void SetUp() override {
+        testing::StartOnEmptyStore();
+        ScreenLayouts::RegisterBindings();
+    }
 
     void Boot(const std::string& locale = "en_US.UTF-8") {
         engine.engine().app().systemLanguage = locale;
@@ -83,13 +88,14 @@ TEST_F(StartupScenesTest, BootsThroughTheSplashToTheMenuWithTheOverlayAtFullBefo
     ASSERT_EQ(ActiveScene(), "Splash");
     auto* overlay = engine::FindObjectOfType<UILoadingScene>(true);
     ASSERT_NE(overlay, nullptr);
-    float lastBeforeMenu = -1;
+    std::string shownBeforeMenu;
     engine.StepUntil([&] {
-        if (auto* o = engine::FindObjectOfType<UILoadingScene>(true)) lastBeforeMenu = o->LastPercent();
+        if (auto* node = engine::FindObjectOfType<OutputNode>(true))
+            shownBeforeMenu = node->gameObject()->GetComponent<engine::ui::UILabel>()->text();
         return ActiveScene() == "Menu";
     }, 1000);
     ASSERT_EQ(ActiveScene(), "Menu");
-    EXPECT_FLOAT_EQ(lastBeforeMenu, 100.0f);
+    EXPECT_EQ(shownBeforeMenu, "100%");
     // The splash shows for 0.25 + 0.2 + 2.2 + 0.2 + 0.1 s before the menu loads.
     EXPECT_NEAR(engine.clock().Now() - *handOver, 2.95 + 0.1, 0.1);
     std::vector<std::string> loads;
