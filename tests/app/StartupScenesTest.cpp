@@ -46,7 +46,9 @@ protected:
     engine::testkit::EngineFixture engine{0.02};
 };
 
-TEST_F(StartupScenesTest, OpeningAdDecidesTheHandOverBetweenTheMinimumAndTheMaximumWait) {
+// One engine at a time: each case runs its own.
+TEST(StartupHandOver, OpeningAdDecidesTheHandOverBetweenTheMinimumAndTheMaximumWait) {
+    testing::StartOnEmptyStore();
     struct Case {
         double adLoadsAfter;
         double handOverAt;
@@ -105,25 +107,26 @@ TEST_F(StartupScenesTest, BootsThroughTheSplashToTheMenuWithTheOverlayAtFullBefo
     EXPECT_EQ(services.analytics->SentNamed("scene_load").front().parameters[1].second, "00:00:05");
 }
 
-TEST_F(StartupScenesTest, FirstRunTakesTheSystemLanguageAndALaterRunKeepsTheStoredOne) {
-    Boot("de_DE.UTF-8");
-    engine.Step(2);
-    HandOver();
-    engine.Step(3);
-    ASSERT_EQ(ActiveScene(), "Splash");
-    EXPECT_EQ(PlayerData::Instance().Language(), 2);
-    // The first run's menu stamps the profile; then the player picks French.
-    GameScenario::ResetForTesting();
-    ASSERT_NE(PlayerData::Instance().FirstPlayedVersion(), GameScenario::kUnstampedVersion);
-    PlayerData::Instance().SetLanguage(3);
-
-    testing::ServicesFixture again;
-    engine::testkit::EngineFixture second{0.02};
-    second.engine().app().systemLanguage = "de_DE.UTF-8";
-    app::RegisterStartupScenes();
-    app::RegisterStartupHooks();
-    second.engine().Boot();
-    ASSERT_TRUE(second.StepUntil([] { return engine::SceneManager::GetActiveScene().name() == "Splash"; }, 1000));
+// Two runs of the game on one profile, one engine after the other.
+TEST(StartupFirstRun, TakesTheSystemLanguageAndALaterRunKeepsTheStoredOne) {
+    testing::StartOnEmptyStore();
+    auto run = [](bool stampAndPickFrench) {
+        testing::ServicesFixture services;
+        engine::testkit::EngineFixture engine{0.02};
+        engine.engine().app().systemLanguage = "de_DE.UTF-8";
+        app::RegisterStartupScenes();
+        app::RegisterStartupHooks();
+        engine.engine().Boot();
+        ASSERT_TRUE(engine.StepUntil([] { return engine::SceneManager::GetActiveScene().name() == "Splash"; }, 1000));
+        if (!stampAndPickFrench) return;
+        EXPECT_EQ(PlayerData::Instance().Language(), 2);
+        // The first run's menu stamps the profile; then the player picks French.
+        GameScenario::ResetForTesting();
+        ASSERT_NE(PlayerData::Instance().FirstPlayedVersion(), GameScenario::kUnstampedVersion);
+        PlayerData::Instance().SetLanguage(3);
+    };
+    run(true);
+    run(false);
     EXPECT_EQ(PlayerData::Instance().Language(), 3);
 }
 
