@@ -8,6 +8,7 @@
 #include "app/Options.h"
 #include "content/CarTemplates.h"
 #include "content/TextTables.h"
+#include "content/TrafficTemplates.h"
 #include "engine/app/Application.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
@@ -68,6 +69,10 @@ int main(int argc, char** argv) {
     // Every car's figures are checked before anything runs; a bad file names itself in the log.
     if (!vd::CarTemplates::RegisterAll()) {
         std::cerr << "vantor-dash: the car data is not usable (see the log above)\n";
+        return 1;
+    }
+    if (!vd::TrafficTemplates::RegisterAll()) {
+        std::cerr << "vantor-dash: the traffic data is not usable (see the log above)\n";
         return 1;
     }
     // The same for the text tables of the menus and the HUD.

@@ -13,15 +13,24 @@
 #include "profile/PlayerData.h"
 #include "profile/VehicleInfo.h"
 #include "vehicle/DrivingConditions.h"
+#include "world/RaceConditions.h"
 
 namespace vd {
 namespace {
 
-// The car sits below the race; it reads the time of day through this.
+// The car, the road and the traffic sit below the race; they read its parameters through these.
 [[maybe_unused]] const bool kConditionsInstalled = [] {
     DrivingConditions::InstallHeadlightsNeeded([] {
         return GameScenario::Instance().TimeOfDayType() != GameScenario::ETimeOfDayType::eMORNING;
     });
+    RaceConditions::InstallLevel([] { return GameScenario::Instance().Level(); });
+    RaceConditions::InstallMultiplayer(
+        [] { return GameScenario::Instance().ModeType() == GameScenario::EModeType::eMULTIPLAYER; });
+    RaceConditions::InstallTwoWay(
+        [] { return GameScenario::Instance().WayType() == GameScenario::EWayType::eTWO_WAY; });
+    RaceConditions::InstallCareer(
+        [] { return GameScenario::Instance().ModeType() == GameScenario::EModeType::eCARRIER; });
+    RaceConditions::InstallTrafficDensity([] { return GameScenario::Instance().TrafficDensity(); });
     return true;
 }();
 
