@@ -7,6 +7,7 @@
 
 #include "app/Options.h"
 #include "content/CarTemplates.h"
+#include "content/RoadTemplates.h"
 #include "content/TextTables.h"
 #include "content/TrafficTemplates.h"
 #include "engine/app/Application.h"
@@ -73,6 +74,10 @@ int main(int argc, char** argv) {
     }
     if (!vd::TrafficTemplates::RegisterAll()) {
         std::cerr << "vantor-dash: the traffic data is not usable (see the log above)\n";
+        return 1;
+    }
+    if (!vd::RoadTemplates::RegisterAll()) {
+        std::cerr << "vantor-dash: the road data is not usable (see the log above)\n";
         return 1;
     }
     // The same for the text tables of the menus and the HUD.

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Cubemap.h"
+
+namespace vd {
+
+// Tells the player's car which reflection map to use while it drives past a roadside collider.
+// Every info registers its object's collider; the car's reflection ray looks the hit collider
+// up with Find.
+class RoadCubeMapInfo : public engine::Behaviour {
+public:
+    // The lighting preset in use: its index (0 and 1 are the morning presets) and its variant.
+    struct LightingPreset {
+        int index = -1;
+        int normalizedIndex = 0;
+    };
+    using PresetReader = LightingPreset (*)();
+    // The time of day installs its reader; without one no preset is in use.
+    static void InstallPresetReader(PresetReader reader);
+
+    // The info of a collider. Entries of destroyed infos or colliders read as absent.
+    static RoadCubeMapInfo* Find(const engine::BoxCollider* collider);
+
+    RoadCubeMapInfo() = default;
+    RoadCubeMapInfo(const RoadCubeMapInfo& other) = default;
+
+    engine::CubemapPtr Cube;
+    engine::CubemapPtr Cube2;  // for the second morning variant; may be empty
+    float RotationSpeedConstant = 0.5f;
+
+    // Picks Cube2 on a second-variant morning preset when it is set, else Cube.
+    void Init();
+    // Runs Init first when it has not run.
+    const engine::CubemapPtr& GetCube();
+    const engine::CubemapPtr& CurrentCubeMap() const { return mCurrentCubeMap; }
+    bool Initialized() const { return mInitialized; }
+
+    void Awake() override;
+    void Start() override;
+
+private:
+    engine::CubemapPtr mCurrentCubeMap;
+    bool mInitialized = false;
+};
+
+}  // namespace vd
