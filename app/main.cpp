@@ -10,6 +10,7 @@
 #include "content/CarTemplates.h"
 #include "content/RoadTemplates.h"
 #include "content/TextTables.h"
+#include "content/TrafficTemplates.h"
 #include "engine/app/Application.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
@@ -85,6 +86,10 @@ int main(int argc, char** argv) {
     // Every car's figures are checked before anything runs; a bad file names itself in the log.
     if (!vd::CarTemplates::RegisterAll()) {
         std::cerr << "vantor-dash: the car data is not usable (see the log above)\n";
+        return 1;
+    }
+    if (!vd::TrafficTemplates::RegisterAll()) {
+        std::cerr << "vantor-dash: the traffic data is not usable (see the log above)\n";
         return 1;
     }
     if (!vd::RoadTemplates::RegisterAll()) {
