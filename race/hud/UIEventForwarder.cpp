@@ -16,7 +16,7 @@ const std::string& UIEventForwarder::StoreLink() {
 }
 
 void UIEventForwarder::Start() {
-    if (auto* holder = SoundControllerObject.get()) mSound = MenuSoundRef(holder->transform());
+    if (auto* holder = SoundControllerObject.get()) mSound = holder->GetComponent<IMenuSoundInterface>();
 }
 
 IRaceHudActions* UIEventForwarder::Race() {

@@ -61,9 +61,11 @@ public:
 private:
     IRaceHudActions* Race();
     IHudFacade* Hud();
-    void ButtonSound() const { mSound.PlayButtonSound(); }
+    void ButtonSound() const {
+        if (auto* sound = mSound.get()) sound->PlayButtonSound();
+    }
 
-    MenuSoundRef mSound;
+    engine::Ref<IMenuSoundInterface> mSound;
     InterfaceRef<IRaceHudActions> mRace;
     InterfaceRef<IHudFacade> mUIManager;
 };
