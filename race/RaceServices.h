@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace vd {
+
+// The phone services a race uses: the banner and medium-rectangle ads, the rewarded videos,
+// the leaderboards and the scene loader. The folders that hold those services install their
+// implementation; without one, no ad shows, no video is ever ready, a score report goes to the
+// log and the scene loads go straight to the scene manager.
+class RaceServices {
+public:
+    virtual ~RaceServices() = default;
+
+    virtual void ShowBanner() {}
+    virtual void HideMREC() {}
+    virtual bool IsVideoAvaliable() { return false; }
+    virtual void LoadVideo() {}
+    // Calls back once: true when the video was watched to its end.
+    virtual void ShowVideo(std::function<void(bool)> onDone);
+    virtual void ReportScore(std::string_view key, long long value);
+    // The menu scene, on the career level list when asked.
+    virtual void LoadMenu(bool openCareerList);
+    // The race scene of the race parameters again.
+    virtual void LoadGame();
+
+    // The installed services (a plain default when none is).
+    static RaceServices& Current();
+    // Takes no ownership; nothing restores the default.
+    static void Install(RaceServices* services);
+};
+
+}  // namespace vd
