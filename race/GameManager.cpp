@@ -133,7 +133,7 @@ void GameManager::LocateParts() {
             engine::Log::Error("Race without a player car: the car template is missing");
         }
     }
-    if (!mUIManager) mUIManager = engine::Ref<IRaceHud>(FindInterface<IRaceHud>());
+    if (!mUIManager) mUIManager = engine::Ref<IRaceHud>(engine::FindObjectOfType<IRaceHud>());
     if (!mIOManager) mIOManager = IOManager::Instance();
 }
 
