@@ -1,10 +1,15 @@
 #include "race/RaceServices.h"
 
 #include "engine/core/Log.h"
+#include "multiplayer/gameservice/NetworkUtils.h"
+#include "multiplayer/gameservice/RtmInterface.h"
 #include "engine/scene/SceneManager.h"
 #include "profile/Config.h"
 #include "race/GameScenario.h"
 #include "race/RaceSceneNames.h"
+#include "services/AdManager.h"
+#include "services/AdUnitConfig.h"
+#include "services/ZorvRewardedVideoManager.h"
 
 namespace vd {
 
@@ -13,14 +18,37 @@ RaceServices sDefault;
 RaceServices* sCurrent = &sDefault;
 }  // namespace
 
+void RaceServices::ShowBanner() {
+    if (AdManager* ads = AdManager::Instance()) ads->ShowAd(AdUnitConfig::AdType::Banner, "");
+}
+
+void RaceServices::HideMREC() {
+    if (AdManager* ads = AdManager::Instance()) ads->HideMREC();
+}
+
+bool RaceServices::IsVideoAvaliable() {
+    const ZorvRewardedVideoManager* videos = ZorvRewardedVideoManager::Instance();
+    return videos && videos->IsVideoAvaliable();
+}
+
+void RaceServices::LoadVideo() {
+    if (ZorvRewardedVideoManager* videos = ZorvRewardedVideoManager::Instance()) videos->LoadVideo();
+}
+
 void RaceServices::ShowVideo(std::function<void(bool)> onDone) {
-    // No video service: the caller hears "not watched" at once, so nothing waits for ever.
+    if (ZorvRewardedVideoManager* videos = ZorvRewardedVideoManager::Instance()) {
+        videos->ShowVideo(std::move(onDone));
+        return;
+    }
+    // Nothing to show: the caller hears "not watched" at once, so nothing waits for ever.
     if (onDone) onDone(false);
 }
 
 void RaceServices::ReportScore(std::string_view key, long long value) {
-    engine::Log::Info("Score " + std::string(key) + " " + std::to_string(value) +
-                      " not reported: no game service");
+    if (RtmInterface* rtm = NetworkUtils::Rtm())
+        rtm->ReportScore(std::string(key), static_cast<std::int64_t>(value));
+    else
+        engine::Log::Info("Score " + std::string(key) + " not reported: no game service");
 }
 
 void RaceServices::LoadMenu(bool openCareerList) {

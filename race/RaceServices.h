@@ -7,17 +7,16 @@
 namespace vd {
 
 // The phone services a race uses: the banner and medium-rectangle ads, the rewarded videos,
-// the leaderboards and the scene loader. The folders that hold those services install their
-// implementation; without one, no ad shows, no video is ever ready, a score report goes to the
-// log and the scene loads go straight to the scene manager.
+// the leaderboards and the scene loader. The plain form goes to the ad manager, the rewarded
+// video face and the game service; tests install scripted ones.
 class RaceServices {
 public:
     virtual ~RaceServices() = default;
 
-    virtual void ShowBanner() {}
-    virtual void HideMREC() {}
-    virtual bool IsVideoAvaliable() { return false; }
-    virtual void LoadVideo() {}
+    virtual void ShowBanner();
+    virtual void HideMREC();
+    virtual bool IsVideoAvaliable();
+    virtual void LoadVideo();
     // Calls back once: true when the video was watched to its end.
     virtual void ShowVideo(std::function<void(bool)> onDone);
     virtual void ReportScore(std::string_view key, long long value);
