@@ -66,6 +66,17 @@ int RaceResults::ComputeMoney(const Race& race) {
         } else {
             Info::MissionCompleted = LocalizedTexts::No(language);
         }
+    } else if (race.Mode == Mode::eMULTIPLAYER) {
+        Info::isMultiplayerRace = true;
+        Info::MultiplayerWin = race.PlayerInRoom &&
+                               (!race.OpponentInRoom || race.PlayerFinishTime <= race.OpponentFinishTime);
+        if (Info::MultiplayerWin) {
+            Info::MissionCompleted = LocalizedTexts::Ok(language);
+            Info::MissionCompletedMoney = 1500;
+        } else {
+            Info::MissionCompleted = LocalizedTexts::No(language);
+            Info::MissionCompletedMoney = Info::QuitPenaltyMultiplayer ? -500 : 0;
+        }
     }
 
     Info::TotalMoney = Add(Add(Add(Add(Info::DistanceTravelledMoney, Info::SpeedingMoney),
@@ -154,6 +165,11 @@ void RaceResults::UpdateStats(const Race& race, Reports& reports) {
     if (stats.TotalRaceTime() > 0.0f)
         stats.SetAverageSpeed(stats.TotalDistanceTravelled() / stats.TotalRaceTime() * 3600.0f);
 
+    if (race.Mode == Mode::eMULTIPLAYER && Info::MultiplayerWin) {
+        profile.SetMultiplayerRaceWins(Add(profile.MultiplayerRaceWins(), 1));
+        if (race.FriendRace) profile.SetFriendMultiplayerRaceWins(Add(profile.FriendMultiplayerRaceWins(), 1));
+    }
+
     const CarrierInfo* furthest = CarrierInfo::FindCarrierInfo(profile.CurrentCarrierStage());
     const auto points = Config::GameUtils::DrivePoint::CalculateDriverPoint(
         stats.TotalDistanceTravelled(), stats.TotalOvertakesTaken(), stats.MaxOvertakeCombo(),
@@ -166,6 +182,7 @@ void RaceResults::UpdateStats(const Race& race, Reports& reports) {
     reports.emplace_back("DRIVER", points.Total);
     reports.emplace_back("DISTANCE", race.DistanceMeters);
     reports.emplace_back("COMBO", race.MaxOvertakeCombo);
+    if (race.Mode == Mode::eMULTIPLAYER) reports.emplace_back("MULTIPLAYER", profile.MultiplayerRaceWins());
 }
 
 void RaceResults::UpdateHighScores(const Race& race, Reports& reports) {

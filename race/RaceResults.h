@@ -36,6 +36,13 @@ public:
         CarrierInfo* Level = nullptr;
         bool CareerCompleted = false;
         bool CareerCompletedWithBonus = false;
+        // One against one (the race itself comes with the multiplayer race); an unfinished
+        // race counts 99999 s.
+        bool PlayerInRoom = false;
+        bool OpponentInRoom = false;
+        float PlayerFinishTime = 99999.0f;
+        float OpponentFinishTime = 99999.0f;
+        bool FriendRace = false;
     };
     using Reports = std::vector<std::pair<std::string, long long>>;
 
