@@ -20,6 +20,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/SqlitePreferenceStore.h"
+#include "race/RaceScenes.h"
 
 namespace {
 
@@ -120,6 +121,7 @@ int main(int argc, char** argv) {
         }
     }
 
+    vd::RaceScenes::Register([](std::string_view scene) { vd::RoadTemplates::PlaceScenePieces(scene); });
     engine.Boot();
     int frames = 0;
     if (front) {

@@ -11,8 +11,8 @@ class RoadManager;
 class VehicleManager;
 
 // The race's world as the scene holds it: the road and traffic managers on the controller's
-// object. The scenes have no race camera and no skid marks yet, so those calls only keep the
-// camera's game-over flight on time.
+// object. The scenes have no race camera and no skid marks yet, so this keeps the camera's
+// mode and the timing of its game-over flight in their place.
 class RoadTrafficWorld : public engine::Behaviour, public IRaceWorld {
 public:
     void InitTraffic(engine::Transform* car, IVehicleControlInterface* carInterface) override;
@@ -28,7 +28,7 @@ public:
                         int forward, int backward) override;
     void SetCheckPointData(int count, int spacing, float zOffset) override;
     void PlaceCheckPoint(float z) override;
-    bool HasCamera() const override { return false; }
+    bool HasCamera() const override { return true; }
     void SetCameraMode(int mode) override;
     void SetCameraFollowData(const CameraFollowData&) override {}
     void CameraGameOver(float speed, float duration, std::function<void()> onComplete) override;

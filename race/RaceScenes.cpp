@@ -1,0 +1,40 @@
+#include "race/RaceScenes.h"
+
+#include <string_view>
+
+#include "engine/core/GameObject.h"
+#include "engine/scene/BuildList.h"
+#include "race/CarrierModeManager.h"
+#include "race/GameManager.h"
+#include "race/HeadlessRaceHud.h"
+#include "race/RoadTrafficWorld.h"
+#include "race/hud/IOManager.h"
+#include "world/road/RoadManager.h"
+#include "world/traffic/VehicleManager.h"
+
+namespace vd {
+
+namespace {
+
+void Build(engine::Scene scene, const RaceScenes::ScenePieces& pieces) {
+    if (pieces) pieces(scene.name());
+    // The HUD first: the controller looks for it when it starts.
+    engine::GameObject::Create("HUD")->AddComponent<HeadlessRaceHud>();
+    engine::GameObject::Create("IOManager")->AddComponent<IOManager>();
+    auto* controller = engine::GameObject::Create("GameManager");
+    controller->AddComponent<RoadManager>();
+    controller->AddComponent<VehicleManager>();
+    controller->AddComponent<CarrierModeManager>();
+    controller->AddComponent<RoadTrafficWorld>();
+    controller->AddComponent<GameManager>();
+}
+
+}  // namespace
+
+void RaceScenes::Register(ScenePieces placeScenePieces) {
+    for (std::string_view name : {"Highway", "Desert", "City", "HighwayNight", "DesertNight", "CityNight"})
+        engine::BuildList::SetBuilder(engine::BuildList::IndexOf(name),
+                                      [placeScenePieces](engine::Scene scene) { Build(scene, placeScenePieces); });
+}
+
+}  // namespace vd
