@@ -10,7 +10,9 @@ const char* UsageText() {
     return "Usage: vantor-dash [options]\n"
            "  --help            show this text and exit\n"
            "  --headless        run without a window (the default when there is no display)\n"
-           "  --frames N        run N frames, then quit (headless runs default to 300)\n"
+           "  --frames N        run N frames, then quit (headless runs default to 300; a window\n"
+           "                    otherwise runs until it is closed)\n"
+           "  --screenshot FILE write frame N (with --frames N, else the first) as a PNG, then quit\n"
            "  --data-dir DIR    keep the profile and records in DIR\n"
            "                    (default: $VANTOR_DASH_DATA_DIR, else $XDG_DATA_HOME/vantor-dash,\n"
            "                    else ~/.local/share/vantor-dash)\n";
@@ -49,10 +51,26 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             options.dataDir = *v;
+        } else if (a == "--screenshot") {
+            auto v = value("--screenshot");
+            if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = "--screenshot needs a file name";
+                return std::nullopt;
+            }
+            options.screenshot = *v;
         } else {
             error = "unknown argument '" + a + "'";
             return std::nullopt;
         }
+    }
+    if (options.screenshot && options.headless) {
+        error = "--screenshot needs a window, not --headless";
+        return std::nullopt;
+    }
+    if (options.screenshot && options.frames == 0) {
+        error = "--screenshot needs at least one frame";
+        return std::nullopt;
     }
     return options;
 }

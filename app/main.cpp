@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -13,6 +14,9 @@
 #include "engine/app/Application.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/window/GameWindow.h"
+#include "engine/platform/window/Window.h"
+#include "engine/render/Texture2D.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/SqlitePreferenceStore.h"
 
@@ -57,12 +61,24 @@ int main(int argc, char** argv) {
     else
         engine::Log::Warning("Preferences are kept in memory only for this run");
 
-    // The windowed front-end is not built yet: every run steps the engine headless on a fixed
-    // frame time.
-    if (!options->headless) engine::Log::Info("No windowed front-end yet; running headless");
+    // A window when there is a display and it gives OpenGL 3.3; headless otherwise.
+    std::unique_ptr<engine::platform::Window> window;
+    if (!options->headless) window = engine::platform::Window::Open({});
+    if (options->screenshot && !window) {
+        std::cerr << "vantor-dash: --screenshot needs a window, and none could be opened (see the log above)\n";
+        return 1;
+    }
 
-    auto clock = std::make_unique<engine::FakeClock>();
-    engine::FakeClock* fake = clock.get();
+    // The window steps on the real clock; a headless run on a fixed frame time.
+    engine::FakeClock* fake = nullptr;
+    std::unique_ptr<engine::Clock> clock;
+    if (window) {
+        clock = std::make_unique<engine::RealClock>();
+    } else {
+        auto fakeClock = std::make_unique<engine::FakeClock>();
+        fake = fakeClock.get();
+        clock = std::move(fakeClock);
+    }
     engine::Engine engine(std::move(clock));
     engine.app().dataPath = dataDir.string();
     engine.app().systemLanguage = LocaleName();
@@ -72,12 +88,12 @@ int main(int argc, char** argv) {
         std::cerr << "vantor-dash: the car data is not usable (see the log above)\n";
         return 1;
     }
-    if (!vd::TrafficTemplates::RegisterAll()) {
-        std::cerr << "vantor-dash: the traffic data is not usable (see the log above)\n";
-        return 1;
-    }
     if (!vd::RoadTemplates::RegisterAll()) {
         std::cerr << "vantor-dash: the road data is not usable (see the log above)\n";
+        return 1;
+    }
+    if (!vd::TrafficTemplates::RegisterAll()) {
+        std::cerr << "vantor-dash: the traffic data is not usable (see the log above)\n";
         return 1;
     }
     // The same for the text tables of the menus and the HUD.
@@ -86,15 +102,47 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    engine.Boot();
-    const double frameTime = 1.0 / engine::Application::targetFrameRate();
-    int frames = 0;
-    for (; frames < options->frames && !engine::Application::quitRequested(); ++frames) {
-        fake->Advance(frameTime);
-        engine.Step();
+    std::unique_ptr<engine::platform::GameWindow> front;
+    if (window) {
+        std::string reason;
+        front = engine::platform::GameWindow::Create(engine, std::move(window), {}, reason);
+        if (!front) {
+            std::cerr << "vantor-dash: the window cannot draw: " << reason << "\n";
+            return 1;
+        }
     }
+
+    engine.Boot();
+    int frames = 0;
+    if (front) {
+        const int limit = options->frames ? *options->frames : options->screenshot ? 1 : -1;
+        engine::Texture2D shot;
+        while (limit < 0 || frames < limit) {
+            const bool capture = options->screenshot && frames + 1 == limit;
+            const bool going = front->RunFrame(capture ? &shot : nullptr);
+            if (front->framesDrawn() > frames) ++frames;
+            if (!going) break;
+        }
+        if (options->screenshot) {
+            const auto png = shot.EncodeToPNG();
+            std::ofstream out(*options->screenshot, std::ios::binary);
+            if (png.empty() || !out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()))) {
+                std::cerr << "vantor-dash: cannot write the screenshot " << *options->screenshot << "\n";
+                engine.Quit();
+                return 1;
+            }
+        }
+    } else {
+        const double frameTime = 1.0 / engine::Application::targetFrameRate();
+        const int limit = options->frames ? *options->frames : vd::app::kHeadlessFrames;
+        for (; frames < limit && !engine::Application::quitRequested(); ++frames) {
+            fake->Advance(frameTime);
+            engine.Step();
+        }
+    }
+    // Closing the window ends here too: OnApplicationQuit runs and the profile is on disk.
     engine.Quit();
-    std::cout << "Vantor Dash ran " << frames
-              << " frames headless (data folder: " << dataDir.string() << ")\n";
+    std::cout << "Vantor Dash ran " << frames << " frames " << (front ? "in a window" : "headless")
+              << " (data folder: " << dataDir.string() << ")\n";
     return 0;
 }

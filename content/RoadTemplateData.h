@@ -18,9 +18,9 @@ enum class RoadTunnel {
 
 // One road piece of a race scene, as its file describes it.
 struct RoadPieceData {
-    int Id = 0;            // its row in the scene's piece table
-    std::string Name;      // the scene object's name
-    int Length = 0;        // metres along z; a multiple of 16 (a traffic segment)
+    int Id = 0;        // its row in the scene's piece table
+    std::string Name;  // the scene object's name
+    int Length = 0;    // metres along z; a multiple of 16 (a traffic segment)
     RoadTunnel Tunnel = RoadTunnel::eNone;
 };
 
@@ -46,7 +46,8 @@ struct RoadSceneData {
     int DummyLength = 4000;  // the multiplayer traffic dummy, covering the whole race
 };
 
-// A checkpoint or finish marker: two posts and a banner across the road (content/roads/Markers.json).
+// A checkpoint or finish marker: two posts and a banner across the road
+// (content/roads/Markers.json).
 struct RoadMarkerData {
     std::string Name;  // "CheckPoint" or "FinishCheckPoint"
     float Width = 19.6f;

@@ -1,14 +1,13 @@
 #include "content/RoadTemplateLoader.h"
 
 #include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "content/FieldReader.h"
 #include "profile/Config.h"
 #include "world/road/RoadInfo.h"
-#include "world/road/RoadPieceTable.h"
+#include "world/road/RoadPieceTables.h"
 
 namespace vd {
 namespace {
@@ -58,13 +57,16 @@ void ReadTunnel(FieldReader& r, const Field& piece, RoadTunnel& out) {
 void ReadLook(FieldReader& r, const Field& root, RoadLookData& look) {
     const Field f = r.Object(root, "Road");
     if (!f) return;
-    r.OnlyKnown(f, {"Width", "Thickness", "LineWidth", "BarrierHeight", "BarrierWidth", "TunnelHeight", "RoadColor",
-                    "LineColor", "BarrierColor", "TunnelColor"});
+    r.OnlyKnown(f, {"Width", "Thickness", "LineWidth", "BarrierHeight", "BarrierWidth",
+                    "TunnelHeight", "RoadColor", "LineColor", "BarrierColor", "TunnelColor"});
     // The road box must carry a car on each outer lane.
     const float outerLane = Config::Game::Lines.back();
-    if (r.Float(f, "Width", look.Width)) r.Between(FaultList::Join(f.path, "Width"), look.Width, 2.0f * (outerLane + 1.5f), 30.0f);
-    if (r.Float(f, "Thickness", look.Thickness)) r.Between(FaultList::Join(f.path, "Thickness"), look.Thickness, 0.05f, 2.0f);
-    if (r.Float(f, "LineWidth", look.LineWidth)) r.Between(FaultList::Join(f.path, "LineWidth"), look.LineWidth, 0.05f, 1.0f);
+    if (r.Float(f, "Width", look.Width))
+        r.Between(FaultList::Join(f.path, "Width"), look.Width, 2.0f * (outerLane + 1.5f), 30.0f);
+    if (r.Float(f, "Thickness", look.Thickness))
+        r.Between(FaultList::Join(f.path, "Thickness"), look.Thickness, 0.05f, 2.0f);
+    if (r.Float(f, "LineWidth", look.LineWidth))
+        r.Between(FaultList::Join(f.path, "LineWidth"), look.LineWidth, 0.05f, 1.0f);
     if (r.Float(f, "BarrierHeight", look.BarrierHeight))
         r.Between(FaultList::Join(f.path, "BarrierHeight"), look.BarrierHeight, 0.3f, 5.0f);
     if (r.Float(f, "BarrierWidth", look.BarrierWidth))
@@ -77,13 +79,14 @@ void ReadLook(FieldReader& r, const Field& root, RoadLookData& look) {
     ReadColor(r, f, "TunnelColor", look.TunnelColor);
 }
 
-void ReadPieces(FieldReader& r, const Field& root, const RoadPieceTable* table, std::vector<RoadPieceData>& pieces) {
+void ReadPieces(FieldReader& r, const Field& root, const RoadPieceTable* table,
+                std::vector<RoadPieceData>& pieces) {
     const Field list = r.Array(root, "Pieces");
     if (!list) return;
     const std::size_t count = r.Size(list);
     if (table && count != table->Pieces.size())
-        r.Fault(list.path, "must list the scene's " + std::to_string(table->Pieces.size()) + " pieces (lists " +
-                               std::to_string(count) + ")");
+        r.Fault(list.path, "must list the scene's " + std::to_string(table->Pieces.size()) +
+                               " pieces (lists " + std::to_string(count) + ")");
     for (std::size_t i = 0; i < count; ++i) {
         const Field p = r.Element(list, i);
         if (!p || !p.value->is_object()) {
@@ -93,32 +96,37 @@ void ReadPieces(FieldReader& r, const Field& root, const RoadPieceTable* table, 
         r.OnlyKnown(p, {"Id", "Name", "Length", "Tunnel"});
         RoadPieceData piece;
         if (r.Int(p, "Id", piece.Id) && piece.Id != static_cast<int>(i))
-            r.Fault(FaultList::Join(p.path, "Id"), "must be its place in the list, " + std::to_string(i) + " (is " +
+            r.Fault(FaultList::Join(p.path, "Id"), "must be its place in the list, " +
+                                                       std::to_string(i) + " (is " +
                                                        std::to_string(piece.Id) + ")");
         if (r.String(p, "Name", piece.Name) && table && i < table->Pieces.size() &&
             piece.Name != table->Pieces[i].Name)
-            r.Fault(FaultList::Join(p.path, "Name"),
-                    "piece " + std::to_string(i) + " is \"" + table->Pieces[i].Name + "\" (is \"" + piece.Name + "\")");
+            r.Fault(FaultList::Join(p.path, "Name"), "piece " + std::to_string(i) + " is \"" +
+                                                         table->Pieces[i].Name + "\" (is \"" +
+                                                         piece.Name + "\")");
         if (r.Int(p, "Length", piece.Length)) {
             const std::string field = FaultList::Join(p.path, "Length");
-            r.IntBetween(field, piece.Length, RoadTemplateLoader::kMinPieceLength, RoadTemplateLoader::kMaxPieceLength);
+            r.IntBetween(field, piece.Length, RoadTemplateLoader::kMinPieceLength,
+                         RoadTemplateLoader::kMaxPieceLength);
             if (piece.Length % RoadInfo::kSegmentLength != 0)
-                r.Fault(field, "must be a multiple of " + std::to_string(RoadInfo::kSegmentLength) + " (is " +
-                                   std::to_string(piece.Length) + ")");
+                r.Fault(field, "must be a multiple of " + std::to_string(RoadInfo::kSegmentLength) +
+                                   " (is " + std::to_string(piece.Length) + ")");
         }
         ReadTunnel(r, p, piece.Tunnel);
         // Tunnel pieces are the ones named so; their light zones depend on it.
         const bool named = piece.Name.find("Tunnel") != std::string::npos;
         if (!piece.Name.empty() && named != (piece.Tunnel != RoadTunnel::eNone))
             r.Fault(FaultList::Join(p.path, "Tunnel"),
-                    named ? "a tunnel piece needs a tunnel kind" : "only a tunnel piece has a tunnel kind");
+                    named ? "a tunnel piece needs a tunnel kind"
+                          : "only a tunnel piece has a tunnel kind");
         pieces.push_back(std::move(piece));
     }
 }
 
 }  // namespace
 
-RoadTemplateLoader::Result RoadTemplateLoader::Parse(std::string_view text, std::string_view fileName) {
+RoadTemplateLoader::Result RoadTemplateLoader::Parse(std::string_view text,
+                                                     std::string_view fileName) {
     Result result;
     FieldReader r{std::string(fileName)};
     const Field root = r.Parse(text);
@@ -142,7 +150,8 @@ RoadTemplateLoader::Result RoadTemplateLoader::Parse(std::string_view text, std:
     if (const Field dummy = r.Object(root, "DummyMultiplayer")) {
         r.OnlyKnown(dummy, {"Length"});
         if (r.Int(dummy, "Length", d.DummyLength))
-            r.IntBetween(FaultList::Join(dummy.path, "Length"), d.DummyLength, kMinDummyLength, kMaxDummyLength);
+            r.IntBetween(FaultList::Join(dummy.path, "Length"), d.DummyLength, kMinDummyLength,
+                         kMaxDummyLength);
     }
     result.errors = r.TakeFaults();
     if (result.errors.empty()) result.data = std::move(d);
@@ -160,7 +169,8 @@ RoadTemplateLoader::Result RoadTemplateLoader::LoadFile(const std::filesystem::p
     return Parse(text, name);
 }
 
-RoadTemplateLoader::MarkersResult RoadTemplateLoader::ParseMarkers(std::string_view text, std::string_view fileName) {
+RoadTemplateLoader::MarkersResult RoadTemplateLoader::ParseMarkers(std::string_view text,
+                                                                   std::string_view fileName) {
     MarkersResult result;
     FieldReader r{std::string(fileName)};
     const Field root = r.Parse(text);
@@ -168,16 +178,20 @@ RoadTemplateLoader::MarkersResult RoadTemplateLoader::ParseMarkers(std::string_v
         result.errors = r.TakeFaults();
         return result;
     }
-    r.OnlyKnown(root, {RoadPieceTables::kCheckPointTemplate, RoadPieceTables::kFinishCheckPointTemplate});
+    r.OnlyKnown(root,
+                {RoadPieceTables::kCheckPointTemplate, RoadPieceTables::kFinishCheckPointTemplate});
     std::vector<RoadMarkerData> markers;
-    for (const char* name : {RoadPieceTables::kCheckPointTemplate, RoadPieceTables::kFinishCheckPointTemplate}) {
+    for (const char* name :
+         {RoadPieceTables::kCheckPointTemplate, RoadPieceTables::kFinishCheckPointTemplate}) {
         const Field m = r.Object(root, name);
         if (!m) continue;
         r.OnlyKnown(m, {"Width", "Height", "PostWidth", "BannerHeight", "Color"});
         RoadMarkerData marker;
         marker.Name = name;
-        if (r.Float(m, "Width", marker.Width)) r.Between(FaultList::Join(m.path, "Width"), marker.Width, 10.0f, 40.0f);
-        if (r.Float(m, "Height", marker.Height)) r.Between(FaultList::Join(m.path, "Height"), marker.Height, 3.0f, 20.0f);
+        if (r.Float(m, "Width", marker.Width))
+            r.Between(FaultList::Join(m.path, "Width"), marker.Width, 10.0f, 40.0f);
+        if (r.Float(m, "Height", marker.Height))
+            r.Between(FaultList::Join(m.path, "Height"), marker.Height, 3.0f, 20.0f);
         if (r.Float(m, "PostWidth", marker.PostWidth))
             r.Between(FaultList::Join(m.path, "PostWidth"), marker.PostWidth, 0.1f, 2.0f);
         if (r.Float(m, "BannerHeight", marker.BannerHeight))

@@ -14,7 +14,7 @@
 #include "profile/Config.h"
 #include "world/road/RoadInfo.h"
 #include "world/road/RoadManager.h"
-#include "world/road/RoadPieceTable.h"
+#include "world/road/RoadPieceTables.h"
 
 namespace vd {
 namespace {
@@ -68,10 +68,16 @@ void AddTunnel(Transform* root, const RoadPieceData& piece, const RoadLookData& 
     const float half = static_cast<float>(piece.Length) * 0.5f;
     float from = -half, to = half;
     switch (piece.Tunnel) {
-        case RoadTunnel::eNone: return;
-        case RoadTunnel::eEntrance: from = 0.0f; break;
-        case RoadTunnel::eInside: break;
-        case RoadTunnel::eExit: to = 0.0f; break;
+        case RoadTunnel::eNone:
+            return;
+        case RoadTunnel::eEntrance:
+            from = 0.0f;
+            break;
+        case RoadTunnel::eInside:
+            break;
+        case RoadTunnel::eExit:
+            to = 0.0f;
+            break;
         case RoadTunnel::eThrough:
             from = -half + kZoneInset;
             to = half - kZoneInset;
@@ -89,7 +95,8 @@ void AddTunnel(Transform* root, const RoadPieceData& piece, const RoadLookData& 
          Vector3(look.BarrierWidth, look.TunnelHeight, length), material);
     if (piece.Tunnel == RoadTunnel::eEntrance || piece.Tunnel == RoadTunnel::eThrough)
         Zone("TunnelEntrance", root, from, look);
-    if (piece.Tunnel == RoadTunnel::eExit || piece.Tunnel == RoadTunnel::eThrough) Zone("TunnelExit", root, to, look);
+    if (piece.Tunnel == RoadTunnel::eExit || piece.Tunnel == RoadTunnel::eThrough)
+        Zone("TunnelExit", root, to, look);
 }
 
 }  // namespace
@@ -106,8 +113,9 @@ GameObject* RoadTemplates::BuildPiece(const RoadSceneData& scene, const RoadPiec
     root->SetActive(false);
     Transform* t = root->transform();
 
-    GameObject* surface = Part("Road", t, Vector3(0.0f, -look.Thickness * 0.5f, 0.0f),
-                               Vector3(look.Width, look.Thickness, length), Paint("Road", look.RoadColor), "Road");
+    GameObject* surface =
+        Part("Road", t, Vector3(0.0f, -look.Thickness * 0.5f, 0.0f),
+             Vector3(look.Width, look.Thickness, length), Paint("Road", look.RoadColor), "Road");
     const auto& lanes = Config::Game::Lines;
     auto lineMaterial = Paint("LaneLine", look.LineColor);
     const char* lineNames[] = {"LaneLine0", "LaneLine1", "LaneLine2"};
@@ -117,15 +125,16 @@ GameObject* RoadTemplates::BuildPiece(const RoadSceneData& scene, const RoadPiec
     auto barrierMaterial = Paint("Barrier", look.BarrierColor);
     const float barrierX = (look.Width + look.BarrierWidth) * 0.5f;
     const Vector3 barrierSize(look.BarrierWidth, look.BarrierHeight, length);
-    Part("LeftBarrier", t, Vector3(-barrierX, look.BarrierHeight * 0.5f, 0.0f), barrierSize, barrierMaterial,
-         "RoadBarrier");
-    Part("RightBarrier", t, Vector3(barrierX, look.BarrierHeight * 0.5f, 0.0f), barrierSize, barrierMaterial,
-         "RoadBarrier");
+    Part("LeftBarrier", t, Vector3(-barrierX, look.BarrierHeight * 0.5f, 0.0f), barrierSize,
+         barrierMaterial, "RoadBarrier");
+    Part("RightBarrier", t, Vector3(barrierX, look.BarrierHeight * 0.5f, 0.0f), barrierSize,
+         barrierMaterial, "RoadBarrier");
     AddTunnel(t, piece, look);
 
     auto* info = root->AddComponent<RoadInfo>();
     info->Length = length;
-    info->BaseCollider = engine::Ref<engine::BoxCollider>(surface->GetComponent<engine::BoxCollider>());
+    info->BaseCollider =
+        engine::Ref<engine::BoxCollider>(surface->GetComponent<engine::BoxCollider>());
     info->SetID(piece.Id);
     root->SetActive(true);
     return root;
@@ -135,12 +144,14 @@ GameObject* RoadTemplates::BuildDummy(const RoadSceneData& scene) {
     const RoadLookData& look = scene.Look;
     GameObject* root = GameObject::Create(kDummyName);
     root->SetActive(false);
-    GameObject* surface = Part("Road", root->transform(), Vector3(0.0f, -look.Thickness * 0.5f, 0.0f),
-                               Vector3(look.Width, look.Thickness, 1.0f), nullptr, "Road");
+    GameObject* surface =
+        Part("Road", root->transform(), Vector3(0.0f, -look.Thickness * 0.5f, 0.0f),
+             Vector3(look.Width, look.Thickness, 1.0f), nullptr, "Road");
     auto* info = root->AddComponent<RoadInfo>();
     info->Length = static_cast<float>(scene.DummyLength);
     info->IsDummy = true;
-    info->BaseCollider = engine::Ref<engine::BoxCollider>(surface->GetComponent<engine::BoxCollider>());
+    info->BaseCollider =
+        engine::Ref<engine::BoxCollider>(surface->GetComponent<engine::BoxCollider>());
     root->SetActive(true);
     return root;
 }
@@ -165,15 +176,16 @@ void RoadTemplates::Register(const RoadSceneData& scene) {
     engine::Resources::RegisterData<RoadSceneData>(DataName(scene.Scene), figures);
     std::shared_ptr<const RoadSceneData> shared = figures;
     for (const RoadPieceData& piece : scene.Pieces)
-        engine::Resources::Register(PiecePath(scene.Scene, piece.Name), [shared, piece]() -> GameObject* {
-            return BuildPiece(*shared, piece);
-        });
+        engine::Resources::Register(
+            PiecePath(scene.Scene, piece.Name),
+            [shared, piece]() -> GameObject* { return BuildPiece(*shared, piece); });
     engine::Resources::Register(PiecePath(scene.Scene, kDummyName),
                                 [shared]() -> GameObject* { return BuildDummy(*shared); });
 }
 
 void RoadTemplates::Register(const RoadMarkerData& marker) {
-    engine::Resources::Register(marker.Name, [marker]() -> GameObject* { return BuildMarker(marker); });
+    engine::Resources::Register(marker.Name,
+                                [marker]() -> GameObject* { return BuildMarker(marker); });
 }
 
 bool RoadTemplates::RegisterAll(const std::filesystem::path& roadsFolder) {
@@ -202,8 +214,8 @@ std::shared_ptr<const RoadSceneData> RoadTemplates::Scene(std::string_view scene
 int RoadTemplates::PlaceScenePieces(std::string_view sceneName) {
     std::shared_ptr<const RoadSceneData> scene = Scene(sceneName);
     if (!scene && !RoadPieceTables::Find(sceneName)) {
-        engine::Log::Error("Road: no road for the scene \"" + std::string(sceneName) + "\"; laying the " +
-                           RoadPieceTables::kDefaultLevel + " road");
+        engine::Log::Error("Road: no road for the scene \"" + std::string(sceneName) +
+                           "\"; laying the " + RoadPieceTables::kDefaultLevel + " road");
         scene = Scene(RoadPieceTables::kDefaultLevel);
     }
     if (!scene) {
@@ -212,8 +224,14 @@ int RoadTemplates::PlaceScenePieces(std::string_view sceneName) {
     }
     int made = 0;
     for (const RoadPieceData& piece : scene->Pieces)
-        made += engine::Resources::Instantiate(PiecePath(scene->Scene, piece.Name), RoadManager::kPoolPosition) ? 1 : 0;
-    made += engine::Resources::Instantiate(PiecePath(scene->Scene, kDummyName), RoadManager::kPoolPosition) ? 1 : 0;
+        made += engine::Resources::Instantiate(PiecePath(scene->Scene, piece.Name),
+                                               RoadManager::kPoolPosition)
+                    ? 1
+                    : 0;
+    made += engine::Resources::Instantiate(PiecePath(scene->Scene, kDummyName),
+                                           RoadManager::kPoolPosition)
+                ? 1
+                : 0;
     return made;
 }
 

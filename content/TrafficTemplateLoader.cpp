@@ -41,7 +41,8 @@ void ReadClass(FieldReader& r, const Field& f, TrafficClassData& c) {
         if (color.size() != 3) {
             r.Fault(field, "needs three components (red, green, blue)");
         } else {
-            for (std::size_t i = 0; i < 3; ++i) r.Between(FaultList::Index(field, i), color[i], 0.0f, 1.0f);
+            for (std::size_t i = 0; i < 3; ++i)
+                r.Between(FaultList::Index(field, i), color[i], 0.0f, 1.0f);
             c.BodyColor = engine::Color(color[0], color[1], color[2], 1.0f);
         }
     }
@@ -50,7 +51,8 @@ void ReadClass(FieldReader& r, const Field& f, TrafficClassData& c) {
     r.Positive(FaultList::Join(p, "minSpeed"), c.MinSpeed);
     if (r.Finite(FaultList::Join(p, "maxSpeed"), c.MaxSpeed) && std::isfinite(c.MinSpeed) &&
         !(c.MaxSpeed > c.MinSpeed))
-        r.Fault(FaultList::Join(p, "maxSpeed"), "must be above minSpeed (" + FaultList::Num(c.MinSpeed) + ")");
+        r.Fault(FaultList::Join(p, "maxSpeed"),
+                "must be above minSpeed (" + FaultList::Num(c.MinSpeed) + ")");
     r.Between(FaultList::Join(p, "maxSpeed"), c.MaxSpeed, 0.0f, 100.0f);
     r.Between(FaultList::Join(p, "multiplayerSpeed"), c.MultiplayerSpeed, 11.111f, 100.0f);
     r.Between(FaultList::Join(p, "hornVolume"), c.HornVolume, 0.0f, 1.0f);
@@ -63,7 +65,8 @@ void ReadClass(FieldReader& r, const Field& f, TrafficClassData& c) {
 
 }  // namespace
 
-TrafficTemplateLoader::Result TrafficTemplateLoader::Parse(std::string_view text, std::string_view fileName) {
+TrafficTemplateLoader::Result TrafficTemplateLoader::Parse(std::string_view text,
+                                                           std::string_view fileName) {
     FieldReader r{std::string(fileName)};
     Result result;
     const Field root = r.Parse(text);
@@ -98,7 +101,8 @@ TrafficTemplateLoader::Result TrafficTemplateLoader::Parse(std::string_view text
             if (auto it = classes.find(className); it != classes.end())
                 car.Class = it->second;
             else if (!className.empty())
-                r.Fault(FaultList::Join(p, "class"), "\"" + className + "\" is not one of the classes");
+                r.Fault(FaultList::Join(p, "class"),
+                        "\"" + className + "\" is not one of the classes");
             const auto& models = VehicleManager::kTrafficModels;
             if (car.Name.empty()) continue;
             if (std::find(models.begin(), models.end(), car.Name) == models.end())
@@ -108,7 +112,8 @@ TrafficTemplateLoader::Result TrafficTemplateLoader::Parse(std::string_view text
         }
         if (carList)
             for (std::string_view model : VehicleManager::kTrafficModels)
-                if (!byName.contains(model)) r.Fault("cars", "\"" + std::string(model) + "\" is missing");
+                if (!byName.contains(model))
+                    r.Fault("cars", "\"" + std::string(model) + "\" is missing");
         if (r.Empty())
             for (std::string_view model : VehicleManager::kTrafficModels)
                 result.cars.push_back(byName.find(model)->second);

@@ -29,7 +29,9 @@ using engine::Vector3;
 constexpr float kWheelRadius = 0.35f;
 constexpr float kFlareSize = 0.15f;  // the flare's occlusion box
 
-std::string FiguresName(std::string_view name) { return "TrafficFigures/" + std::string(name); }
+std::string FiguresName(std::string_view name) {
+    return "TrafficFigures/" + std::string(name);
+}
 
 // A unit cube around the origin, shared by every box-shaped part (scaled by its node).
 engine::MeshPtr UnitCube() {
@@ -37,8 +39,9 @@ engine::MeshPtr UnitCube() {
         auto mesh = engine::Mesh::Create("TrafficBox");
         std::vector<Vector3> v;
         std::vector<int> t;
-        const std::array<Vector3, 6> normals{Vector3{1, 0, 0}, Vector3{-1, 0, 0}, Vector3{0, 1, 0},
-                                             Vector3{0, -1, 0}, Vector3{0, 0, 1}, Vector3{0, 0, -1}};
+        const std::array<Vector3, 6> normals{Vector3{1, 0, 0}, Vector3{-1, 0, 0},
+                                             Vector3{0, 1, 0}, Vector3{0, -1, 0},
+                                             Vector3{0, 0, 1}, Vector3{0, 0, -1}};
         for (const Vector3& n : normals) {
             const Vector3 a = std::abs(n.y) > 0.5f ? Vector3{1, 0, 0} : Vector3{0, 1, 0};
             const Vector3 b = Vector3::Cross(n, a);
@@ -62,8 +65,8 @@ Transform* Node(std::string name, Transform* parent, const Vector3& localPositio
 }
 
 // A visible box: its node carries the scale, so children of `parent` stay unscaled.
-engine::MeshRenderer* BoxMesh(std::string name, Transform* parent, const Vector3& centre, const Vector3& size,
-                              const engine::MaterialPtr& material) {
+engine::MeshRenderer* BoxMesh(std::string name, Transform* parent, const Vector3& centre,
+                              const Vector3& size, const engine::MaterialPtr& material) {
     Transform* node = Node(std::move(name), parent, centre);
     node->SetLocalScale(size);
     node->gameObject()->AddComponent<engine::MeshFilter>()->SetSharedMesh(UnitCube());
@@ -86,7 +89,6 @@ engine::LensFlare* Lamp(std::string name, Transform* parent, const Vector3& at, 
     node->gameObject()->SetLayer(engine::LayerMask::NameToLayer("VehicleFlareCollider"));
     auto* box = node->gameObject()->AddComponent<engine::BoxCollider>();
     box->size = {kFlareSize, kFlareSize, kFlareSize};
-    box->isTrigger = true;
     auto* flare = node->gameObject()->AddComponent<engine::LensFlare>();
     flare->color = color;
     flare->brightness = brightness;
@@ -94,22 +96,25 @@ engine::LensFlare* Lamp(std::string name, Transform* parent, const Vector3& at, 
 }
 
 // Lamps spread evenly across the width, at one height and one end.
-std::vector<engine::Ref<engine::LensFlare>> LampRow(const std::string& stem, Transform* body, int count,
-                                                    float width, float y, float z, const Color& color,
-                                                    float brightness) {
+std::vector<engine::Ref<engine::LensFlare>> LampRow(const std::string& stem, Transform* body,
+                                                    int count, float width, float y, float z,
+                                                    const Color& color, float brightness) {
     std::vector<engine::Ref<engine::LensFlare>> row;
     for (int i = 0; i < count; ++i) {
         const float x = count == 1 ? 0.0f
-                                   : -width / 2.0f + width * static_cast<float>(i) / static_cast<float>(count - 1);
+                                   : -width / 2.0f + width * static_cast<float>(i) /
+                                                         static_cast<float>(count - 1);
         row.emplace_back(Lamp(stem + std::to_string(i), body, {x, y, z}, color, brightness));
     }
     return row;
 }
 
-Transform* WheelPair(std::string name, Transform* body, float z, float width, const engine::MaterialPtr& tyre) {
+Transform* WheelPair(std::string name, Transform* body, float z, float width,
+                     const engine::MaterialPtr& tyre) {
     Transform* pair = Node(std::move(name), body, {0.0f, kWheelRadius, z});
     for (float side : {-1.0f, 1.0f})
-        BoxMesh(side < 0 ? "LeftWheel" : "RightWheel", pair, {side * (width / 2.0f - 0.15f), 0.0f, 0.0f},
+        BoxMesh(side < 0 ? "LeftWheel" : "RightWheel", pair,
+                {side * (width / 2.0f - 0.15f), 0.0f, 0.0f},
                 {0.3f, 2.0f * kWheelRadius, 2.0f * kWheelRadius}, tyre);
     return pair;
 }
@@ -133,7 +138,6 @@ GameObject* TrafficTemplates::Build(const TrafficCarData& data) {
         t->gameObject()->SetLayer(overtakeLayer);
         auto* box = t->gameObject()->AddComponent<engine::BoxCollider>();
         box->size = {W, H, 1.0f};
-        box->isTrigger = true;
     }
 
     Transform* body = Node("Body", root, {0.0f, 0.0f, 0.0f});
@@ -157,31 +161,39 @@ GameObject* TrafficTemplates::Build(const TrafficCarData& data) {
     auto* lamps = car->AddComponent<AIVehicleBackLights>();
     const float lampY = std::min(H * 0.35f, 1.0f);
     const float rear = -L / 2.0f - 0.02f, nose = L / 2.0f + 0.02f;
-    lamps->BackLights = LampRow("BackLamp", body, c.BackFlares, W * 0.8f, lampY, rear, Color(1, 0.05f, 0.02f, 1), 1.0f);
-    lamps->HeadLamps = LampRow("HeadLamp", body, c.HeadFlares, W * 0.7f, lampY, nose, Color(1, 1, 0.9f, 1), 1.0f);
+    lamps->BackLights = LampRow("BackLamp", body, c.BackFlares, W * 0.8f, lampY, rear,
+                                Color(1, 0.05f, 0.02f, 1), 1.0f);
+    lamps->HeadLamps =
+        LampRow("HeadLamp", body, c.HeadFlares, W * 0.7f, lampY, nose, Color(1, 1, 0.9f, 1), 1.0f);
     for (int side : {-1, 1}) {
         std::vector<engine::Ref<engine::LensFlare>> signals;
         const std::string stem = side < 0 ? "LeftSignal" : "RightSignal";
         for (int i = 0; i < c.SignalFlares; ++i) {
             const float z = i % 2 == 0 ? nose : rear;
-            signals.emplace_back(Lamp(stem + std::to_string(i), body, {side * W / 2.0f, lampY + 0.1f, z},
-                                      Color(1, 0.6f, 0, 1), 0.2f));
+            signals.emplace_back(Lamp(stem + std::to_string(i), body,
+                                      {side * W / 2.0f, lampY + 0.1f, z}, Color(1, 0.6f, 0, 1),
+                                      0.2f));
         }
         (side < 0 ? lamps->LeftSignals : lamps->RightSignals) = std::move(signals);
     }
-    lamps->TurnLeft = BoxMesh("TurnLeft", body, {-W / 2.0f, lampY + 0.1f, nose - 0.1f}, {0.04f, 0.1f, 0.2f}, amber);
-    lamps->TurnRight = BoxMesh("TurnRight", body, {W / 2.0f, lampY + 0.1f, nose - 0.1f}, {0.04f, 0.1f, 0.2f}, amber);
+    lamps->TurnLeft = BoxMesh("TurnLeft", body, {-W / 2.0f, lampY + 0.1f, nose - 0.1f},
+                              {0.04f, 0.1f, 0.2f}, amber);
+    lamps->TurnRight = BoxMesh("TurnRight", body, {W / 2.0f, lampY + 0.1f, nose - 0.1f},
+                               {0.04f, 0.1f, 0.2f}, amber);
     Transform* shortPlane = BoxMesh("HeadLightPlaneShort", body, {0.0f, 0.01f, L / 2.0f + 6.0f},
-                                    {W, 0.01f, 12.0f}, beam)->transform();
+                                    {W, 0.01f, 12.0f}, beam)
+                                ->transform();
     Transform* longPlane = BoxMesh("HeadLightPlaneLong", body, {0.0f, 0.01f, L / 2.0f + 15.0f},
-                                   {W, 0.01f, 30.0f}, beam)->transform();
+                                   {W, 0.01f, 30.0f}, beam)
+                               ->transform();
     lamps->HeadLightPlaneShort = shortPlane;
     lamps->HeadLightPlaneLong = longPlane;
     shortPlane->gameObject()->SetActive(false);
     longPlane->gameObject()->SetActive(false);
 
     Transform* shadow = Node("Shadow", root, {0.2f, 0.01f, 0.0f});
-    BoxMesh("ShadowMesh", shadow, {}, {W * 1.1f, 0.01f, L * 1.05f}, Paint(data.Name + "/Shadow", Color(0, 0, 0, 0.5f)));
+    BoxMesh("ShadowMesh", shadow, {}, {W * 1.1f, 0.01f, L * 1.05f},
+            Paint(data.Name + "/Shadow", Color(0, 0, 0, 0.5f)));
 
     Transform* hornNode = Node("Horn", root, {0.0f, H / 2.0f, L / 2.0f});
     auto* horn = hornNode->gameObject()->AddComponent<engine::AudioSource>();
@@ -231,7 +243,9 @@ bool TrafficTemplates::RegisterAll(const std::filesystem::path& file) {
     return true;
 }
 
-bool TrafficTemplates::RegisterAll() { return RegisterAll(TrafficTemplateLoader::DefaultFile()); }
+bool TrafficTemplates::RegisterAll() {
+    return RegisterAll(TrafficTemplateLoader::DefaultFile());
+}
 
 std::shared_ptr<const TrafficCarData> TrafficTemplates::Figures(std::string_view name) {
     return engine::Resources::LoadData<TrafficCarData>(FiguresName(name));

@@ -17,15 +17,15 @@ namespace vd {
 
 // What every traffic car of one class shares.
 struct TrafficClassData {
-    std::string Name;                 // "heavy", "tall", "car"
-    float MinSpeed = 0.0f;            // m/s; the band is centred on the traffic's average
-    float MaxSpeed = 0.0f;            //   speed when the car first drives, so only its width counts
-    float MultiplayerSpeed = 0.0f;    // m/s
-    bool TruckHorn = false;           // one blast without gaps
+    std::string Name;               // "heavy", "tall", "car"
+    float MinSpeed = 0.0f;          // m/s; the band is centred on the traffic's average
+    float MaxSpeed = 0.0f;          //   speed when the car first drives, so only its width counts
+    float MultiplayerSpeed = 0.0f;  // m/s
+    bool TruckHorn = false;         // one blast without gaps
     float HornVolume = 1.0f;
-    float HornClipLength = 1.0f;      // s, of the stand-in clip
+    float HornClipLength = 1.0f;                           // s, of the stand-in clip
     int BackFlares = 0, HeadFlares = 0, SignalFlares = 0;  // per lamp group (per side for signals)
-    int OtherWheelPairs = 0;          // axles beyond the front and rear pairs
+    int OtherWheelPairs = 0;                               // axles beyond the front and rear pairs
     engine::Color BodyColor;
 };
 

@@ -50,6 +50,12 @@ void PlayerVehicleController::OnCloned(const engine::CloneMap& map) {
     mEngineSimulator.reset();
     mWheelController.reset();
     mSetup.reset();
+    mLights.reset();
+    mPartEnabler.reset();
+    mShaderAdjustment.reset();
+    mInterior.reset();
+    mHands.reset();
+    mExhaust.reset();
 }
 
 void PlayerVehicleController::SetCurrentSpeedMs(float speedMs) {
@@ -63,26 +69,15 @@ IVehicleSetupInterface* PlayerVehicleController::VehicleSetup() { return Setup()
 // ---------------------------------------------------------------------------------------------
 // Creation and first frame
 
-namespace {
-
-template <typename T>
-T* FindOn(engine::GameObject* go, engine::Ref<engine::Object>& keep, bool inChildren) {
-    T* found = inChildren ? go->GetComponentInChildren<T>() : go->GetComponent<T>();
-    keep = engine::Ref<engine::Object>(dynamic_cast<engine::Object*>(found));
-    return found;
-}
-
-}  // namespace
-
 void PlayerVehicleController::FindCompanions() {
     engine::GameObject* go = gameObject();
     mEngineSimulator = engine::Ref<EngineSimulator>(go->GetComponent<EngineSimulator>());
     mWheelController = engine::Ref<WheelController>(go->GetComponent<WheelController>());
     mSetup = engine::Ref<PlayerVehicleSetup>(go->GetComponent<PlayerVehicleSetup>());
-    mLights = FindOn<IPlayerVehicleLights>(go, mLightsRef, false);
-    mPartEnabler = FindOn<IPlayerVehiclePartSets>(go, mPartEnablerRef, false);
-    mShaderAdjustment = FindOn<IPlayerVehicleShaders>(go, mShaderAdjustmentRef, false);
-    mInterior = FindOn<ICarInterior>(go, mInteriorRef, false);
+    mLights = go->GetComponent<IPlayerVehicleLights>();
+    mPartEnabler = go->GetComponent<IPlayerVehiclePartSets>();
+    mShaderAdjustment = go->GetComponent<IPlayerVehicleShaders>();
+    mInterior = go->GetComponent<ICarInterior>();
 }
 
 void PlayerVehicleController::Awake() {
@@ -98,8 +93,8 @@ void PlayerVehicleController::Awake() {
                                           [this](bool burning) { mOnNitroEvent.Invoke(burning); });
     }
     if (Setup()) Setup()->Init(Engine(), Wheels());
-    mHands = FindOn<IHandsAnimator>(gameObject(), mHandsRef, true);
-    mExhaust = FindOn<IExhaustFire>(gameObject(), mExhaustRef, true);
+    mHands = gameObject()->GetComponentInChildren<IHandsAnimator>();
+    mExhaust = gameObject()->GetComponentInChildren<IExhaustFire>();
     if (IExhaustFire* exhaust = Exhaust()) exhaust->Init(this);
 
     mTransform = engine::Ref<engine::Transform>(transform());

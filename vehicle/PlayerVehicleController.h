@@ -274,22 +274,18 @@ private:
     engine::Ref<EngineSimulator> mEngineSimulator;
     engine::Ref<WheelController> mWheelController;
     engine::Ref<PlayerVehicleSetup> mSetup;
-    IPlayerVehicleLights* mLights = nullptr;
-    IPlayerVehiclePartSets* mPartEnabler = nullptr;
-    IPlayerVehicleShaders* mShaderAdjustment = nullptr;
-    ICarInterior* mInterior = nullptr;
-    IHandsAnimator* mHands = nullptr;
-    IExhaustFire* mExhaust = nullptr;
-    engine::Ref<engine::Object> mLightsRef, mPartEnablerRef, mShaderAdjustmentRef, mInteriorRef,
-        mHandsRef, mExhaustRef;  // keep the raw companion pointers honest
-    IPlayerVehicleLights* Lights() const { return mLightsRef ? mLights : nullptr; }
-    IPlayerVehiclePartSets* PartEnabler() const { return mPartEnablerRef ? mPartEnabler : nullptr; }
-    IPlayerVehicleShaders* ShaderAdjustment() const {
-        return mShaderAdjustmentRef ? mShaderAdjustment : nullptr;
-    }
-    ICarInterior* Interior() const { return mInteriorRef ? mInterior : nullptr; }
-    IHandsAnimator* Hands() const { return mHandsRef ? mHands : nullptr; }
-    IExhaustFire* Exhaust() const { return mExhaustRef ? mExhaust : nullptr; }
+    engine::Ref<IPlayerVehicleLights> mLights;
+    engine::Ref<IPlayerVehiclePartSets> mPartEnabler;
+    engine::Ref<IPlayerVehicleShaders> mShaderAdjustment;
+    engine::Ref<ICarInterior> mInterior;
+    engine::Ref<IHandsAnimator> mHands;
+    engine::Ref<IExhaustFire> mExhaust;
+    IPlayerVehicleLights* Lights() const { return mLights.get(); }
+    IPlayerVehiclePartSets* PartEnabler() const { return mPartEnabler.get(); }
+    IPlayerVehicleShaders* ShaderAdjustment() const { return mShaderAdjustment.get(); }
+    ICarInterior* Interior() const { return mInterior.get(); }
+    IHandsAnimator* Hands() const { return mHands.get(); }
+    IExhaustFire* Exhaust() const { return mExhaust.get(); }
 
     // Inputs.
     float mInputThrottle = 0.0f;

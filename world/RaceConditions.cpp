@@ -15,7 +15,8 @@ std::string RaceConditions::Level() {
 }
 
 bool RaceConditions::IsMultiplayer() {
-    return sMultiplayer ? sMultiplayer() : PlayerData::Instance().LastModeType() == kMultiplayerMode;
+    return sMultiplayer ? sMultiplayer()
+                        : PlayerData::Instance().LastModeType() == kMultiplayerMode;
 }
 
 bool RaceConditions::IsTwoWay() {

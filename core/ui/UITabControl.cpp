@@ -18,7 +18,7 @@ void UITabControl::Start() {
         mMarkerEnabler.emplace(marker, 0.0f);
         mMarkerEnabler->Hide(0.0f, 0.0f);
     }
-    if (SoundController) mSound = MenuSoundRef(SoundController.get());
+    if (SoundController) mSound = SoundController->GetComponent<IMenuSoundInterface>();
 }
 
 bool UITabControl::IsOpen(int index) const {

@@ -43,12 +43,14 @@ private:
     void Handle(int index);
     void Show(int index, std::function<void()> onComplete);
     void Hide(int index, std::function<void()> onComplete);
-    void PlayButtonSound() const { mSound.PlayButtonSound(); }
+    void PlayButtonSound() const {
+        if (mSound) mSound->PlayButtonSound();
+    }
 
     std::vector<bool> mActiveWidgets;
     std::vector<ScaleAnimatedEnable> mScaleEnablers;
     std::optional<FadeAnimatedEnable> mMarkerEnabler;
-    MenuSoundRef mSound;
+    engine::Ref<IMenuSoundInterface> mSound;
 };
 
 }  // namespace vd

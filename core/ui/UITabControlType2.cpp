@@ -5,13 +5,13 @@
 namespace vd {
 
 void UITabControlType2::Start() {
-    if (SoundController) mSound = MenuSoundRef(SoundController.get());
+    if (SoundController) mSound = SoundController->GetComponent<IMenuSoundInterface>();
     SwitchTo(mCurrentTabIndex);
 }
 
 void UITabControlType2::Handle(int index) {
     if (index == mCurrentTabIndex) return;
-    mSound.PlayButtonSound();
+    if (mSound) mSound->PlayButtonSound();
     SwitchTo(index);
     mCurrentTabIndex = index;
 }

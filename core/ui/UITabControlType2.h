@@ -34,7 +34,7 @@ private:
     void Handle(int index);
     void SwitchTo(int index);
 
-    MenuSoundRef mSound;
+    engine::Ref<IMenuSoundInterface> mSound;
 };
 
 }  // namespace vd

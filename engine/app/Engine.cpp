@@ -71,7 +71,7 @@ void Engine::DestroyAllSilently() {
     for (auto& scene : mSceneList)
         for (auto& go : scene->objects)
             for (auto& c : go->mComponents) c->ExitWorld();
-    for (BehaviourList* list : {&mBehaviours, &mStartQueue, &mUpdates, &mLateUpdates, &mGuiCalls})
+    for (BehaviourList* list : Lists())
         list->Clear();
     mPendingRemovals.clear();
     // Children go before their parents so no object outlives the transform it points to.
@@ -188,7 +188,7 @@ void Engine::RunStarts() {
 }
 
 void Engine::Forget(Behaviour* b) {
-    for (BehaviourList* list : {&mBehaviours, &mStartQueue, &mUpdates, &mLateUpdates, &mGuiCalls})
+    for (BehaviourList* list : Lists())
         list->Remove(b);
 }
 
@@ -229,7 +229,7 @@ void Engine::EndOfFrame() {
     }
     for (auto& scene : mSceneList)
         if (scene->hasDestroyed) BuryDestroyed(*scene);
-    for (BehaviourList* list : {&mBehaviours, &mStartQueue, &mUpdates, &mLateUpdates, &mGuiCalls})
+    for (BehaviourList* list : Lists())
         list->Compact();
     mPhysics->Compact();
     mGraveyard.clear();

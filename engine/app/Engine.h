@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -155,6 +156,9 @@ private:
     // Calls a per-frame hook on every started, active and enabled behaviour of the list there was
     // when the pass began.
     void CallStarted(const BehaviourList& list, void (Behaviour::*hook)());
+    std::array<BehaviourList*, 5> Lists() {
+        return {&mBehaviours, &mStartQueue, &mUpdates, &mLateUpdates, &mGuiCalls};
+    }
     // Out of every list (the gaps close at the end of the frame).
     void Forget(Behaviour* behaviour);
     // Frees the memory of the scene's destroyed objects, keeping the order of the others.

@@ -28,7 +28,7 @@ public:
     template <typename T>
     void Remap(Ref<T>& ref) const {
         if (!ref) return;
-        if (auto* copy = dynamic_cast<T*>(Find(ref.get()))) ref = Ref<T>(copy);
+        if (auto* copy = dynamic_cast<T*>(Find(ref.AsObject()))) ref = Ref<T>(copy);
     }
     template <typename T>
     void Remap(T*& ptr) const {

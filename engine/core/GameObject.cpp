@@ -25,6 +25,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     GameObject* raw = object.get();
     raw->mScene = &scene;
     scene.objects.push_back(std::move(object));
+    raw->mTransform->RefreshWorld();
     if (parent) raw->mTransform->SetParent(parent, false);
     return raw;
 }

@@ -58,6 +58,7 @@ bool Mesh::SetVertices(std::vector<Vector3> vertices) {
                 return false;
             }
     mVertices = std::move(vertices);
+    ++mVersion;
     const std::size_t n = mVertices.size();
     ResizeInUse(mNormals, n, Vector3{});
     ResizeInUse(mTangents, n, Vector4{});
@@ -70,35 +71,41 @@ bool Mesh::SetVertices(std::vector<Vector3> vertices) {
 bool Mesh::SetNormals(std::vector<Vector3> normals) {
     if (!CheckLength(normals.size(), "normals")) return false;
     mNormals = std::move(normals);
+    ++mVersion;
     return true;
 }
 
 bool Mesh::SetTangents(std::vector<Vector4> tangents) {
     if (!CheckLength(tangents.size(), "tangents")) return false;
     mTangents = std::move(tangents);
+    ++mVersion;
     return true;
 }
 
 bool Mesh::SetUV(std::vector<Vector2> uv) {
     if (!CheckLength(uv.size(), "uv")) return false;
     mUv = std::move(uv);
+    ++mVersion;
     return true;
 }
 
 bool Mesh::SetUV2(std::vector<Vector2> uv) {
     if (!CheckLength(uv.size(), "uv2")) return false;
     mUv2 = std::move(uv);
+    ++mVersion;
     return true;
 }
 
 bool Mesh::SetColors(std::vector<Color> colors) {
     if (!CheckLength(colors.size(), "colors")) return false;
     mColors = std::move(colors);
+    ++mVersion;
     return true;
 }
 
 void Mesh::SetSubMeshCount(int count) {
     mSubMeshes.resize(static_cast<std::size_t>(std::max(count, 0)));
+    ++mVersion;
 }
 
 std::vector<int> Mesh::triangles() const {
@@ -111,6 +118,7 @@ bool Mesh::SetTriangles(std::vector<int> triangles) {
     if (!CheckIndices(triangles)) return false;
     mSubMeshes.clear();
     mSubMeshes.push_back(std::move(triangles));
+    ++mVersion;
     RecalculateBounds();
     return true;
 }
@@ -123,6 +131,7 @@ bool Mesh::SetTriangles(std::vector<int> triangles, int subMesh) {
     if (!CheckIndices(triangles)) return false;
     if (static_cast<std::size_t>(subMesh) >= mSubMeshes.size()) mSubMeshes.resize(subMesh + 1);
     mSubMeshes[subMesh] = std::move(triangles);
+    ++mVersion;
     RecalculateBounds();
     return true;
 }
@@ -160,6 +169,7 @@ void Mesh::RecalculateNormals() {
     }
     for (Vector3& n : sums) n = n.normalized();
     mNormals = std::move(sums);
+    ++mVersion;
 }
 
 void Mesh::Clear() {
@@ -171,6 +181,7 @@ void Mesh::Clear() {
     mColors.clear();
     mSubMeshes.clear();
     mBounds = Bounds{};
+    ++mVersion;
 }
 
 void Mesh::CombineMeshes(const std::vector<CombineInstance>& parts, bool mergeSubMeshes,
@@ -247,6 +258,7 @@ void Mesh::CombineMeshes(const std::vector<CombineInstance>& parts, bool mergeSu
     mUv2 = std::move(out.mUv2);
     mColors = std::move(out.mColors);
     mSubMeshes = std::move(out.mSubMeshes);
+    ++mVersion;
     RecalculateBounds();
 }
 

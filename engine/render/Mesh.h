@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,6 +81,9 @@ public:
     void CombineMeshes(const std::vector<CombineInstance>& parts, bool mergeSubMeshes = true,
                        bool useMatrices = true);
 
+    // Moves on with every change of the vertex data or the triangles; a renderer re-uploads then.
+    std::uint64_t version() const { return mVersion; }
+
 private:
     bool CheckLength(std::size_t size, const char* what) const;
     bool CheckIndices(const std::vector<int>& triangles) const;
@@ -92,6 +96,7 @@ private:
     std::vector<Color> mColors;
     std::vector<std::vector<int>> mSubMeshes;
     Bounds mBounds;
+    std::uint64_t mVersion = 0;
 };
 
 using MeshPtr = std::shared_ptr<Mesh>;

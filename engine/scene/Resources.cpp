@@ -103,6 +103,7 @@ GameObject* Engine::CloneObject(const GameObject* original, Transform* parent) {
         }
         const bool parentActive = into ? into->gameObject()->activeInHierarchy() : true;
         dst->mActiveInHierarchy = parentActive && dst->mActiveSelf;
+        t->RefreshWorld();
         map.Add(src, dst);
         map.Add(src->transform(), t);
         made.emplace_back(src, dst);

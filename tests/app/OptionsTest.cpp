@@ -15,6 +15,9 @@ TEST(Options, FlagsAndValues) {
     EXPECT_EQ(o->frames, 12);
     EXPECT_EQ(o->dataDir, "/tmp/x");
     EXPECT_TRUE(ParseOptions({"--help"}, error)->help);
+    auto plain = ParseOptions({}, error);
+    EXPECT_FALSE(plain->frames);  // a window runs until closed; headless takes its default
+    EXPECT_EQ(ParseOptions({"--screenshot", "a.png", "--frames", "3"}, error)->screenshot, "a.png");
 }
 
 TEST(Options, BadArgumentsAreRefusedWithAReason) {
@@ -26,6 +29,9 @@ TEST(Options, BadArgumentsAreRefusedWithAReason) {
         {{"--frames"}, "needs a value"},      {{"--frames", "ten"}, "whole number"},
         {{"--frames", "-1"}, "whole number"}, {{"--frames", "5x"}, "whole number"},
         {{"--data-dir", ""}, "folder"},       {{"--fast"}, "unknown argument"},
+        {{"--screenshot"}, "needs a value"},  {{"--screenshot", ""}, "file name"},
+        {{"--screenshot", "a.png", "--headless"}, "needs a window"},
+        {{"--screenshot", "a.png", "--frames", "0"}, "at least one frame"},
     };
     for (const auto& c : cases) {
         std::string error;

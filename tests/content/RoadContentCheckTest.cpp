@@ -15,7 +15,7 @@
 #include "tests/profile/ProfileFixture.h"
 #include "world/random/ObviousRandomRoadSequence.h"
 #include "world/road/RoadManager.h"
-#include "world/road/RoadPieceTable.h"
+#include "world/road/RoadPieceTables.h"
 
 namespace vd {
 namespace {
@@ -35,7 +35,8 @@ protected:
     static constexpr int kStarts = 20;
     // Road the car always keeps ahead of it: as much as the road keeps behind it.
     static constexpr float kMinimumAhead = 0.4f * RoadManager::kDefaultPlaceDistance;
-    static constexpr float kTrackDistance = static_cast<float>(Config::Game::Multiplayer::RaceDistance) * 1.6f;
+    static constexpr float kTrackDistance =
+        static_cast<float>(Config::Game::Multiplayer::RaceDistance) * 1.6f;
 
     struct Race {
         engine::testkit::EngineFixture fx;
@@ -43,8 +44,9 @@ protected:
         RoadManager* road = nullptr;
 
         Race(const std::string& level, bool multiplayer) {
-            EXPECT_TRUE(GameScenario::Instance().SetModeType(multiplayer ? GameScenario::EModeType::eMULTIPLAYER
-                                                                         : GameScenario::EModeType::eINFINITE));
+            EXPECT_TRUE(GameScenario::Instance().SetModeType(
+                multiplayer ? GameScenario::EModeType::eMULTIPLAYER
+                            : GameScenario::EModeType::eINFINITE));
             EXPECT_TRUE(GameScenario::Instance().SetLevel(level));
             EXPECT_GT(RoadTemplates::PlaceScenePieces(level), 0);
             car = engine::GameObject::Create("Car")->transform();
@@ -74,7 +76,8 @@ protected:
 
     // Every piece, the dummy and both markers were found and registered.
     static void ExpectNoErrors(const engine::LogCapture& log) {
-        for (const auto& [level, line] : log.Lines()) EXPECT_NE(level, engine::LogLevel::Error) << line;
+        for (const auto& [level, line] : log.Lines())
+            EXPECT_NE(level, engine::LogLevel::Error) << line;
     }
 
     static float LongestPiece(const std::string& level) {
@@ -94,8 +97,8 @@ TEST_F(RoadContentCheck, EveryMultiplayerTrackReachesItsDistance) {
             engine::LogCapture log;
             race.road->Init(table.Level, race.car);
             ExpectNoErrors(log);
-            ASSERT_EQ(race.road->RoadSequenceIndex(),
-                      (start + race.road->SceneRoadCount()) % static_cast<int>(table.Sequence.size()));
+            ASSERT_EQ(race.road->RoadSequenceIndex(), (start + race.road->SceneRoadCount()) %
+                                                          static_cast<int>(table.Sequence.size()));
             EXPECT_FALSE(race.road->TrackCutShort());
             EXPECT_GE(race.Ahead(), kTrackDistance);
             EXPECT_TRUE(race.road->BackRoad()->IsLastMultiRoad);
@@ -107,7 +110,8 @@ TEST_F(RoadContentCheck, EveryMultiplayerTrackReachesItsDistance) {
                 EXPECT_EQ(RoadManager::RoadByCollider(box), piece);
             }
             ASSERT_NE(race.road->DummyMultiplayer(), nullptr);
-            EXPECT_GE(race.road->DummyMultiplayer()->Length, static_cast<float>(Config::Game::Multiplayer::RaceDistance));
+            EXPECT_GE(race.road->DummyMultiplayer()->Length,
+                      static_cast<float>(Config::Game::Multiplayer::RaceDistance));
         }
     }
 }
@@ -116,7 +120,8 @@ TEST_F(RoadContentCheck, EverySinglePlayerRoadStaysAheadOfTheCar) {
     constexpr float kStep = 12.0f;  // metres per frame, beyond any car's top speed
     for (const RoadPieceTable& table : RoadPieceTables::All()) {
         // Once round the whole sequence, whatever the phase the pools are in.
-        const float drive = static_cast<float>(table.Sequence.size()) * LongestPiece(table.Level) + 2000.0f;
+        const float drive =
+            static_cast<float>(table.Sequence.size()) * LongestPiece(table.Level) + 2000.0f;
         for (int start = 0; start < kStarts; ++start) {
             SCOPED_TRACE(table.Level + " from index " + std::to_string(start));
             StartAt(start, false);
@@ -135,7 +140,8 @@ TEST_F(RoadContentCheck, EverySinglePlayerRoadStaysAheadOfTheCar) {
                     leastAt = z;
                 }
             }
-            EXPECT_GE(leastAhead, kMinimumAhead) << "the road ran short " << leastAt << " m into the race";
+            EXPECT_GE(leastAhead, kMinimumAhead)
+                << "the road ran short " << leastAt << " m into the race";
         }
     }
 }

@@ -3,11 +3,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "content/RoadTemplateLoader.h"
 #include "content/RoadTemplates.h"
@@ -24,7 +23,7 @@
 #include "engine/testing/EngineFixture.h"
 #include "profile/Config.h"
 #include "world/road/RoadInfo.h"
-#include "world/road/RoadPieceTable.h"
+#include "world/road/RoadPieceTables.h"
 
 namespace vd {
 namespace {
@@ -49,7 +48,8 @@ std::string Joined(const std::vector<std::string>& errors) {
 }
 
 TEST(RoadTemplateLoader, EverySceneFileMatchesItsPieceTable) {
-    const RoadTemplateLoader::Set set = RoadTemplateLoader::LoadAll(RoadTemplateLoader::DefaultRoadsFolder());
+    const RoadTemplateLoader::Set set =
+        RoadTemplateLoader::LoadAll(RoadTemplateLoader::DefaultRoadsFolder());
     ASSERT_TRUE(set.ok()) << Joined(set.errors);
     ASSERT_EQ(set.scenes.size(), 3u);
     for (const RoadSceneData& scene : set.scenes) {
@@ -77,7 +77,8 @@ TEST(RoadTemplateLoader, EveryBadValueNamesItsFileAndField) {
          "City.json: Pieces[3].Length: must be a multiple of 16 (is 200)"},
         {"length too short", [](json& j) { j["Pieces"][0]["Length"] = 128; },
          "City.json: Pieces[0].Length: must lie in [144, 2048] (is 128)"},
-        {"fractional length", [](json& j) { j["Pieces"][1]["Length"] = 512.5; }, "City.json: Pieces[1].Length:"},
+        {"fractional length", [](json& j) { j["Pieces"][1]["Length"] = 512.5; },
+         "City.json: Pieces[1].Length:"},
         {"wrong name", [](json& j) { j["Pieces"][2]["Name"] = "City2B"; },
          "City.json: Pieces[2].Name: piece 2 is \"City2A\" (is \"City2B\")"},
         {"wrong id", [](json& j) { j["Pieces"][4]["Id"] = 5; },
@@ -90,18 +91,25 @@ TEST(RoadTemplateLoader, EveryBadValueNamesItsFileAndField) {
          "City.json: Pieces[9].Tunnel: a tunnel piece needs a tunnel kind"},
         {"tunnel on open road", [](json& j) { j["Pieces"][0]["Tunnel"] = "Inside"; },
          "City.json: Pieces[0].Tunnel: only a tunnel piece has a tunnel kind"},
-        {"road narrower than the lanes", [](json& j) { j["Road"]["Width"] = 10.0; }, "City.json: Road.Width: must lie in"},
-        {"colour with two channels", [](json& j) { j["Road"]["RoadColor"] = json::array({0.1, 0.2}); },
+        {"road narrower than the lanes", [](json& j) { j["Road"]["Width"] = 10.0; },
+         "City.json: Road.Width: must lie in"},
+        {"colour with two channels",
+         [](json& j) {
+             j["Road"]["RoadColor"] = json::array({0.1, 0.2});
+         },
          "City.json: Road.RoadColor: must list 3 or 4 channels (has 2)"},
         {"colour out of range", [](json& j) { j["Road"]["LineColor"][1] = 1.5; },
          "City.json: Road.LineColor[1]: must lie in [0, 1] (is 1.5)"},
         {"dummy too short", [](json& j) { j["DummyMultiplayer"]["Length"] = 1000; },
          "City.json: DummyMultiplayer.Length: must lie in [3200, 4800] (is 1000)"},
-        {"unknown field", [](json& j) { j["Road"]["Wdth"] = 1; }, "City.json: Road.Wdth: unknown field"},
-        {"missing field", [](json& j) { j["Road"].erase("Thickness"); }, "City.json: Road.Thickness: missing"},
+        {"unknown field", [](json& j) { j["Road"]["Wdth"] = 1; },
+         "City.json: Road.Wdth: unknown field"},
+        {"missing field", [](json& j) { j["Road"].erase("Thickness"); },
+         "City.json: Road.Thickness: missing"},
         {"scene of another file", [](json& j) { j["Scene"] = "Desert"; },
          "City.json: Scene: \"Desert\" does not match the file name"},
-        {"unknown scene", [](json& j) { j["Scene"] = "Moon"; }, "City.json: Scene: \"Moon\" is not Highway"},
+        {"unknown scene", [](json& j) { j["Scene"] = "Moon"; },
+         "City.json: Scene: \"Moon\" is not Highway"},
     };
     for (const Case& c : cases) {
         json j = GoodCity();
@@ -109,13 +117,16 @@ TEST(RoadTemplateLoader, EveryBadValueNamesItsFileAndField) {
         const auto result = RoadTemplateLoader::Parse(j.dump(), "City.json");
         EXPECT_FALSE(result.ok()) << c.what;
         EXPECT_NE(Joined(result.errors).find(c.message), std::string::npos)
-            << c.what << ": got\n" << Joined(result.errors);
+            << c.what << ": got\n"
+            << Joined(result.errors);
     }
     EXPECT_FALSE(RoadTemplateLoader::Parse("{\"Scene\": ", "City.json").ok());
     const auto markers = RoadTemplateLoader::ParseMarkers(R"({"CheckPoint": {}})", "Markers.json");
-    EXPECT_NE(Joined(markers.errors).find("Markers.json: FinishCheckPoint: missing"), std::string::npos)
+    EXPECT_NE(Joined(markers.errors).find("Markers.json: FinishCheckPoint: missing"),
+              std::string::npos)
         << Joined(markers.errors);
-    EXPECT_NE(Joined(markers.errors).find("Markers.json: CheckPoint.Width: missing"), std::string::npos);
+    EXPECT_NE(Joined(markers.errors).find("Markers.json: CheckPoint.Width: missing"),
+              std::string::npos);
 }
 
 // A folder with every road file, one of them edited.
@@ -125,7 +136,8 @@ public:
         mPath = std::filesystem::temp_directory_path() /
                 ("vd-roads-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
         std::filesystem::create_directories(mPath);
-        for (const auto& entry : std::filesystem::directory_iterator(RoadTemplateLoader::DefaultRoadsFolder()))
+        for (const auto& entry :
+             std::filesystem::directory_iterator(RoadTemplateLoader::DefaultRoadsFolder()))
             std::filesystem::copy_file(entry.path(), mPath / entry.path().filename(),
                                        std::filesystem::copy_options::overwrite_existing);
         json city = json::parse(ReadText(mPath / "City.json"));
@@ -145,7 +157,8 @@ TEST(RoadTemplates, ABadFileRegistersNothingAndSaysWhy) {
     RoadFolder folder([](json& j) { j["Pieces"][5]["Length"] = 100; });
     engine::LogCapture log;
     EXPECT_FALSE(RoadTemplates::RegisterAll(folder.path()));
-    EXPECT_TRUE(log.Contains("Road data: City.json: Pieces[5].Length: must lie in [144, 2048] (is 100)"));
+    EXPECT_TRUE(
+        log.Contains("Road data: City.json: Pieces[5].Length: must lie in [144, 2048] (is 100)"));
     EXPECT_FALSE(engine::Resources::Has(RoadTemplates::PiecePath("Highway", "Highway1")));
     EXPECT_FALSE(engine::Resources::Has("CheckPoint"));
 }
@@ -178,18 +191,19 @@ TEST_F(RoadTemplatesTest, APieceCarriesItsRoadBarriersAndDrawnParts) {
     for (float x : Config::Game::Lines) {
         for (float z : {-250.0f, 0.0f, 250.0f}) {
             engine::RaycastHit hit;
-            ASSERT_TRUE(engine::Physics::Raycast(engine::Vector3(x, 1, z), engine::Vector3(0, -1, 0), hit, 20.0f, roadMask));
+            ASSERT_TRUE(engine::Physics::Raycast(engine::Vector3(x, 1, z),
+                                                 engine::Vector3(0, -1, 0), hit, 20.0f, roadMask));
             EXPECT_EQ(hit.collider, road);
             EXPECT_NEAR(hit.point.y, 0.0f, 1e-4f);
         }
     }
     const int barrierMask = engine::LayerMask::GetMask({"RoadBarrier"});
     engine::RaycastHit side;
-    ASSERT_TRUE(engine::Physics::Raycast(engine::Vector3(4.94f, 0.5f, 0), engine::Vector3(1, 0, 0), side, 10.0f,
-                                         barrierMask));
+    ASSERT_TRUE(engine::Physics::Raycast(engine::Vector3(4.94f, 0.5f, 0), engine::Vector3(1, 0, 0),
+                                         side, 10.0f, barrierMask));
     EXPECT_NEAR(side.point.x, 8.2f, 1e-3f);
-    ASSERT_TRUE(engine::Physics::Raycast(engine::Vector3(-4.94f, 0.5f, 0), engine::Vector3(-1, 0, 0), side, 10.0f,
-                                         barrierMask));
+    ASSERT_TRUE(engine::Physics::Raycast(engine::Vector3(-4.94f, 0.5f, 0),
+                                         engine::Vector3(-1, 0, 0), side, 10.0f, barrierMask));
     EXPECT_NEAR(side.point.x, -8.2f, 1e-3f);
 
     // Every drawn part has its mesh and material.
@@ -210,8 +224,9 @@ TEST_F(RoadTemplatesTest, TunnelPiecesHaveTheirLightZones) {
         const char* piece;
         bool entrance, exit;
     };
-    for (const Expect& e : {Expect{"CityTunnelEntrance", true, false}, Expect{"CityTunnel", false, false},
-                            Expect{"CityTunnelExit", false, true}, Expect{"City1A", false, false}}) {
+    for (const Expect& e :
+         {Expect{"CityTunnelEntrance", true, false}, Expect{"CityTunnel", false, false},
+          Expect{"CityTunnelExit", false, true}, Expect{"City1A", false, false}}) {
         SCOPED_TRACE(e.piece);
         engine::Transform* t = engine::GameObject::Find(e.piece)->transform();
         EXPECT_EQ(t->Find("TunnelEntrance") != nullptr, e.entrance);
@@ -228,7 +243,8 @@ TEST_F(RoadTemplatesTest, TunnelPiecesHaveTheirLightZones) {
         EXPECT_TRUE(box->isTrigger);
         EXPECT_EQ(z->gameObject()->layer(), engine::LayerMask::NameToLayer("Tunnel"));
     }
-    EXPECT_LT(through->Find("TunnelEntrance")->localPosition().z, through->Find("TunnelExit")->localPosition().z);
+    EXPECT_LT(through->Find("TunnelEntrance")->localPosition().z,
+              through->Find("TunnelExit")->localPosition().z);
 }
 
 TEST_F(RoadTemplatesTest, NightScenesShareTheirRoadAndAnUnknownOneGetsTheHighway) {
@@ -237,7 +253,8 @@ TEST_F(RoadTemplatesTest, NightScenesShareTheirRoadAndAnUnknownOneGetsTheHighway
     EXPECT_EQ(RoadTemplates::PlaceScenePieces("Moon"), 14);
     EXPECT_NE(engine::GameObject::Find("Highway12"), nullptr);
     int lines = 0;
-    for (const auto& [level, line] : log.Lines()) lines += line.find("Moon") != std::string::npos ? 1 : 0;
+    for (const auto& [level, line] : log.Lines())
+        lines += line.find("Moon") != std::string::npos ? 1 : 0;
     EXPECT_EQ(lines, 1);
     // The dummy and the markers.
     auto* dummy = engine::GameObject::Find(RoadTemplates::kDummyName);

@@ -2,10 +2,9 @@
 
 #include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "content/TrafficTemplates.h"
 #include "engine/audio/AudioSource.h"
@@ -42,7 +41,8 @@ TEST(TrafficTemplateLoaderTest, TheShippedFileGivesEveryModelInLoadOrder) {
     ASSERT_EQ(result.cars.size(), VehicleManager::kTrafficModels.size());
     for (std::size_t i = 0; i < result.cars.size(); ++i)
         EXPECT_EQ(result.cars[i].Name, VehicleManager::kTrafficModels[i]);
-    for (std::size_t i = 0; i < 5; ++i) EXPECT_TRUE(result.cars[i].Class.TruckHorn) << result.cars[i].Name;
+    for (std::size_t i = 0; i < 5; ++i)
+        EXPECT_TRUE(result.cars[i].Class.TruckHorn) << result.cars[i].Name;
     EXPECT_EQ(result.cars[18].Class.Name, "car");  // "Kia_Picanto_2017"
 }
 
@@ -57,7 +57,8 @@ TEST(TrafficTemplateLoaderTest, EveryBadValueIsNamedByFileAndField) {
         {"short car", [](json& j) { j["cars"][18]["length"] = 3.0; },
          "traffic.json: cars[18].length: must lie in [3.6, 20] (is 3)"},
         {"flat car", [](json& j) { j["cars"][0]["height"] = 0.5; }, "traffic.json: cars[0].height"},
-        {"not a number", [](json& j) { j["cars"][2]["width"] = "wide"; }, "traffic.json: cars[2].width"},
+        {"not a number", [](json& j) { j["cars"][2]["width"] = "wide"; },
+         "traffic.json: cars[2].width"},
         {"unknown class", [](json& j) { j["cars"][5]["class"] = "bike"; },
          "traffic.json: cars[5].class: \"bike\" is not one of the classes"},
         {"unknown model", [](json& j) { j["cars"][6]["name"] = "Hyundai_i30"; },
@@ -66,11 +67,16 @@ TEST(TrafficTemplateLoaderTest, EveryBadValueIsNamedByFileAndField) {
          "traffic.json: cars: \"Renault_Clio_2013\" is missing"},
         {"model twice", [](json& j) { j["cars"][8]["name"] = "Hyundai_I20"; },
          "traffic.json: cars[8].name: \"Hyundai_I20\" is given twice"},
-        {"unknown field", [](json& j) { j["cars"][1]["colour"] = 1; }, "traffic.json: cars[1].colour: unknown field"},
+        {"unknown field", [](json& j) { j["cars"][1]["colour"] = 1; },
+         "traffic.json: cars[1].colour: unknown field"},
         {"inverted band", [](json& j) { j["classes"][1]["maxSpeed"] = 10.0; },
          "traffic.json: classes[1].maxSpeed: must be above minSpeed"},
-        {"no lamps", [](json& j) { j["classes"][2]["backFlares"] = 0; }, "traffic.json: classes[2].backFlares"},
-        {"colour", [](json& j) { j["classes"][0]["color"] = json::array({1.0, 2.0, 0.0}); },
+        {"no lamps", [](json& j) { j["classes"][2]["backFlares"] = 0; },
+         "traffic.json: classes[2].backFlares"},
+        {"colour",
+         [](json& j) {
+             j["classes"][0]["color"] = json::array({1.0, 2.0, 0.0});
+         },
          "traffic.json: classes[0].color[1]"},
         {"horn clip", [](json& j) { j["classes"][0].erase("hornClipLength"); },
          "traffic.json: classes[0].hornClipLength: missing"},
@@ -84,7 +90,8 @@ TEST(TrafficTemplateLoaderTest, EveryBadValueIsNamedByFileAndField) {
         EXPECT_TRUE(result.cars.empty()) << c.what;
         bool found = false;
         for (const std::string& e : result.errors) found = found || e.find(c.fault) == 0;
-        EXPECT_TRUE(found) << c.what << ": " << (result.errors.empty() ? "no fault" : result.errors.front());
+        EXPECT_TRUE(found) << c.what << ": "
+                           << (result.errors.empty() ? "no fault" : result.errors.front());
     }
     EXPECT_FALSE(TrafficTemplateLoader::Parse("[1, 2]", "traffic.json").ok());
 }
@@ -108,7 +115,8 @@ TEST(TrafficTemplateLoaderTest, TemplatesBuildCarsWithBodyLampsOvertakeBoxesAndH
     }
     auto figures = TrafficTemplates::Figures("Setra_S411_HD_2009");
     ASSERT_TRUE(figures);
-    engine::GameObject* bus = engine::Resources::Instantiate("Setra_S411_HD_2009", {0.0f, 100000.0f, 0.0f});
+    engine::GameObject* bus =
+        engine::Resources::Instantiate("Setra_S411_HD_2009", {0.0f, 100000.0f, 0.0f});
     ASSERT_NE(bus, nullptr);
     auto* car = bus->GetComponent<AIVehicle>();
     ASSERT_NE(car, nullptr);
@@ -116,7 +124,8 @@ TEST(TrafficTemplateLoaderTest, TemplatesBuildCarsWithBodyLampsOvertakeBoxesAndH
     EXPECT_FLOAT_EQ(car->mWidth, figures->Width);
     EXPECT_FLOAT_EQ(car->mMass, figures->Length * figures->Width * figures->Height * 35.0f);
     EXPECT_TRUE(car->TruckHorn);
-    EXPECT_EQ(car->ColliderTransform->gameObject()->layer(), engine::LayerMask::NameToLayer("AIVehicle"));
+    EXPECT_EQ(car->ColliderTransform->gameObject()->layer(),
+              engine::LayerMask::NameToLayer("AIVehicle"));
     EXPECT_EQ(car->FrontOvertakeColliderTransform->gameObject()->layer(),
               engine::LayerMask::NameToLayer("OvertakeCollider"));
     EXPECT_TRUE(car->FrontOvertakeColliderTransform->gameObject()->activeSelf());  // drives forward

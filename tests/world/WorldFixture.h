@@ -26,12 +26,14 @@ protected:
     }
 
     static void SetMultiplayer(bool multiplayer) {
-        ASSERT_TRUE(GameScenario::Instance().SetModeType(multiplayer ? GameScenario::EModeType::eMULTIPLAYER
-                                                                     : GameScenario::EModeType::eINFINITE));
+        ASSERT_TRUE(GameScenario::Instance().SetModeType(multiplayer
+                                                             ? GameScenario::EModeType::eMULTIPLAYER
+                                                             : GameScenario::EModeType::eINFINITE));
     }
 
     // A bare piece: a road box and its info, built inactive so it wakes with its length set.
-    static RoadInfo* Piece(const std::string& name, float length, bool dummy = false, bool active = true) {
+    static RoadInfo* Piece(const std::string& name, float length, bool dummy = false,
+                           bool active = true) {
         auto* go = engine::GameObject::Create(name);
         go->SetActive(false);
         go->SetLayer(engine::LayerMask::NameToLayer("Road"));

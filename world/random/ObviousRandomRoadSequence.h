@@ -2,8 +2,9 @@
 
 namespace vd {
 
-// The shared sequence of the endless road's start index in its piece sequence in a multiplayer race.
-// Process-wide; the race controller seeds it with the room's shared seed before the road is laid.
+// The shared sequence of the endless road's start index in its piece sequence in a multiplayer
+// race. Process-wide; the race controller seeds it with the room's shared seed before the road is
+// laid.
 class ObviousRandomRoadSequence {
 public:
     ObviousRandomRoadSequence() = default;

@@ -12,7 +12,7 @@ class ObviousRandomSequence {
 public:
     static constexpr int kLength = 21;
     static constexpr std::array<float, kLength> kWeights{50, 35, 80, 15, 30, 85, 20, 60, 100, 5, 45,
-                                                         70, 95, 55, 10, 25, 0,  65, 90, 75, 40};
+                                                         70, 95, 55, 10, 25, 0,  65, 90, 75,  40};
 
     // Cursor = seed modulo 21, taken non-negative: a seed from a peer may be anything.
     void Seed(int seed);

@@ -29,7 +29,8 @@ void RoadCubeMapInfo::InstallPresetReader(PresetReader reader) {
 RoadCubeMapInfo* RoadCubeMapInfo::Find(const engine::BoxCollider* collider) {
     if (!collider || !collider->IsAlive()) return nullptr;
     Registry& registry = CubeMapsDictionary();
-    auto it = registry.find(engine::Ref<engine::BoxCollider>(const_cast<engine::BoxCollider*>(collider)));
+    auto it =
+        registry.find(engine::Ref<engine::BoxCollider>(const_cast<engine::BoxCollider*>(collider)));
     if (it == registry.end()) return nullptr;
     if (RoadCubeMapInfo* info = it->second.get()) return info;
     registry.erase(it);

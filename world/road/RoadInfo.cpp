@@ -79,9 +79,15 @@ std::vector<engine::Vector3> RoadInfo::GetVehicleCreationPosition(bool ignoreFir
     EnsureCreated();
     std::vector<int> lanes;
     switch (type) {
-        case eAllLanes: lanes = {0, 1, 2, 3}; break;
-        case eLowerLanes: lanes = {0, 1}; break;
-        case eUpperLanes: lanes = {2, 3}; break;
+        case eAllLanes:
+            lanes = {0, 1, 2, 3};
+            break;
+        case eLowerLanes:
+            lanes = {0, 1};
+            break;
+        case eUpperLanes:
+            lanes = {2, 3};
+            break;
         default:
             engine::Log::Error("RoadInfo: unknown slot lane set " + std::to_string(type) + " on " +
                                (gameObject() ? gameObject()->name() : std::string("a piece")));
@@ -105,10 +111,12 @@ std::vector<engine::Vector3> RoadInfo::GetVehicleCreationPosition(bool ignoreFir
     for (int n = 0; n < slots; ++n) {
         const int lane = laneOrder[static_cast<std::size_t>(n)];
         const int depth = type == eAllLanes ? n / 4 : n / 2;
-        const int segment = mBornIndex[static_cast<std::size_t>(lane)][static_cast<std::size_t>(depth)];
+        const int segment =
+            mBornIndex[static_cast<std::size_t>(lane)][static_cast<std::size_t>(depth)];
         if (ignoreFirstLine && lane == kLaneCount - 1) continue;
         result.push_back(transform()->position() +
-                         engine::Vector3(mLines[static_cast<std::size_t>(lane)], Config::Game::GroundHeight,
+                         engine::Vector3(mLines[static_cast<std::size_t>(lane)],
+                                         Config::Game::GroundHeight,
                                          mSegments[static_cast<std::size_t>(segment)]));
     }
     for (auto& lane : mBornIndex) shuffle(lane);

@@ -31,9 +31,9 @@ public:
     RoadInfo(const RoadInfo& other);
 
     // --- values set when the piece is built ---
-    float Length = 0.0f;                             // metres along z
+    float Length = 0.0f;                            // metres along z
     engine::Ref<engine::BoxCollider> BaseCollider;  // the road surface
-    bool IsDummy = false;                            // the multiplayer traffic dummy
+    bool IsDummy = false;                           // the multiplayer traffic dummy
     // Set by the road manager on the last piece of a multiplayer track (never cleared).
     bool IsLastMultiRoad = false;
 
@@ -58,7 +58,9 @@ public:
     // Per half of the road (0: lanes 0 and 1, x < 0; 1: lanes 2 and 3, x > 0) the ids of the
     // traffic cars registered on this piece, keyed and valued by id.
     std::array<std::map<int, int>, 2>& VehiclesOnThisByID() { return mVehiclesOnThisByID; }
-    const std::array<std::map<int, int>, 2>& VehiclesOnThisByID() const { return mVehiclesOnThisByID; }
+    const std::array<std::map<int, int>, 2>& VehiclesOnThisByID() const {
+        return mVehiclesOnThisByID;
+    }
 
     // Shuffles every lane list once: only the dummy in a multiplayer race, only ordinary pieces
     // in a single-player race. Marks the lists shuffled in every case.

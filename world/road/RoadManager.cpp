@@ -75,7 +75,8 @@ void RoadManager::Init(std::string_view levelBaseName, engine::Transform* player
         mTable = RoadPieceTables::Find(RoadPieceTables::kDefaultLevel);
     }
     mRoadSequence = mTable->Sequence;
-    mRoadSequenceIndex = mIsMultiplayer ? ObviousRandomRoadSequence::Range(0, 20) : engine::Random::Range(0, 20);
+    mRoadSequenceIndex =
+        mIsMultiplayer ? ObviousRandomRoadSequence::Range(0, 20) : engine::Random::Range(0, 20);
 
     BuildPools();
 
@@ -115,10 +116,11 @@ void RoadManager::LayMultiplayerTrack() {
         if (PlaceForward(1, false) == 0) {
             // An empty pool would stop the track growing for good: stop here instead.
             mTrackCutShort = true;
-            engine::Log::Error("RoadManager: the " + mTable->Level + " pool of piece " +
-                               std::to_string(mRoadSequence[static_cast<std::size_t>(mRoadSequenceIndex)]) +
-                               " ran out; the track ends " +
-                               std::to_string(static_cast<int>(mLastIncrementlDistance)) + " m from the start");
+            engine::Log::Error(
+                "RoadManager: the " + mTable->Level + " pool of piece " +
+                std::to_string(mRoadSequence[static_cast<std::size_t>(mRoadSequenceIndex)]) +
+                " ran out; the track ends " +
+                std::to_string(static_cast<int>(mLastIncrementlDistance)) + " m from the start");
             break;
         }
     }
@@ -133,13 +135,15 @@ void RoadManager::BuildPools() {
         engine::GameObject* object = engine::GameObject::Find(row.Name);
         RoadInfo* road = object ? object->GetComponent<RoadInfo>() : nullptr;
         if (!road) {
-            engine::Log::Error("RoadManager: the scene has no active road piece \"" + row.Name + "\"");
+            engine::Log::Error("RoadManager: the scene has no active road piece \"" + row.Name +
+                               "\"");
             continue;
         }
         road->SetID(static_cast<int>(id));
         Register(*road);
         for (int i = 1; i < row.Count(mIsMultiplayer); ++i) {
-            engine::GameObject* copyObject = utils.DuplicateItem(object, kPoolPosition, Vector3(0, 0, 0), true);
+            engine::GameObject* copyObject =
+                utils.DuplicateItem(object, kPoolPosition, Vector3(0, 0, 0), true);
             RoadInfo* copy = copyObject ? copyObject->GetComponent<RoadInfo>() : nullptr;
             if (!copy) continue;
             copy->SetID(static_cast<int>(id));
@@ -150,10 +154,12 @@ void RoadManager::BuildPools() {
     }
 
     engine::GameObject* dummyObject = engine::GameObject::Find(RoadPieceTables::kDummyName);
-    mDummyMultiplayer = Ref<RoadInfo>(dummyObject ? dummyObject->GetComponent<RoadInfo>() : nullptr);
+    mDummyMultiplayer =
+        Ref<RoadInfo>(dummyObject ? dummyObject->GetComponent<RoadInfo>() : nullptr);
     if (RoadInfo* dummy = mDummyMultiplayer.get()) {
         // Its box is a unit length stretched over the whole race.
-        for (engine::BoxCollider* box : dummyObject->GetComponentsInChildren<engine::BoxCollider>()) {
+        for (engine::BoxCollider* box :
+             dummyObject->GetComponentsInChildren<engine::BoxCollider>()) {
             if (!box->enabled()) continue;
             engine::Transform* t = box->transform();
             t->SetLocalScale(Vector3(t->lossyScale().x, t->localScale().y, dummy->Length));
@@ -161,8 +167,8 @@ void RoadManager::BuildPools() {
     }
     mCheckPoint = Ref<engine::GameObject>(
         utils.LoadItem(RoadPieceTables::kCheckPointTemplate, kPoolPosition, Vector3(0, 0, 0)));
-    mFinishCheckpoint = Ref<engine::GameObject>(
-        utils.LoadItem(RoadPieceTables::kFinishCheckPointTemplate, kPoolPosition, Vector3(0, 0, 0)));
+    mFinishCheckpoint = Ref<engine::GameObject>(utils.LoadItem(
+        RoadPieceTables::kFinishCheckPointTemplate, kPoolPosition, Vector3(0, 0, 0)));
     if (!mCheckPoint || !mFinishCheckpoint)
         engine::Log::Error("RoadManager: a checkpoint marker template is missing");
 }
@@ -173,9 +179,11 @@ void RoadManager::Register(RoadInfo& road) {
         engine::Log::Error("RoadManager: road piece \"" + NameOf(road) + "\" has no road collider");
         return;
     }
-    auto [it, added] = RoadsByColliders().emplace(Ref<engine::BoxCollider>(box), Ref<RoadInfo>(&road));
+    auto [it, added] =
+        RoadsByColliders().emplace(Ref<engine::BoxCollider>(box), Ref<RoadInfo>(&road));
     if (!added && it->second.get() != &road)
-        engine::Log::Error("RoadManager: road piece \"" + NameOf(road) + "\" shares its road collider");
+        engine::Log::Error("RoadManager: road piece \"" + NameOf(road) +
+                           "\" shares its road collider");
 }
 
 void RoadManager::PushToPool(RoadInfo& road) {
@@ -223,7 +231,8 @@ int RoadManager::PlaceForward(int count, bool popBack) {
         if (!back) break;
         RoadInfo* road = PopFromPool();
         if (!road) continue;
-        Place(*road, back->transform()->position() + back->OffsetPose().position + road->OnsetPose().position);
+        Place(*road, back->transform()->position() + back->OffsetPose().position +
+                         road->OnsetPose().position);
         mLastIncrementlDistance += road->Length;
         mSceneRoads.Push_back(Ref<RoadInfo>(road));
         ++placed;
@@ -238,12 +247,14 @@ int RoadManager::PlaceForward(int count, bool popBack) {
 
 void RoadManager::MoveCheckPoints(const RoadInfo& placed) {
     if (mCheckPointCount <= 0 || mCheckPointDistance <= 0) return;
-    const std::int64_t next = static_cast<std::int64_t>(mCheckPointDistance) * (mCheckPointPlacedCount + 1);
+    const std::int64_t next =
+        static_cast<std::int64_t>(mCheckPointDistance) * (mCheckPointPlacedCount + 1);
     if (mLastIncrementlDistance < static_cast<float>(next)) return;
-    engine::GameObject* marker =
-        mCheckPointPlacedCount + 1 == mCheckPointCount ? mFinishCheckpoint.get() : mCheckPoint.get();
-    const float z = placed.transform()->position().z + placed.Length * 0.5f - mLastIncrementlDistance +
-                    static_cast<float>(next) + mCheckPointOffset;
+    engine::GameObject* marker = mCheckPointPlacedCount + 1 == mCheckPointCount
+                                     ? mFinishCheckpoint.get()
+                                     : mCheckPoint.get();
+    const float z = placed.transform()->position().z + placed.Length * 0.5f -
+                    mLastIncrementlDistance + static_cast<float>(next) + mCheckPointOffset;
     if (marker) marker->transform()->SetPosition(AlongZ(z));
     ++mCheckPointPlacedCount;
 }
@@ -255,7 +266,8 @@ int RoadManager::PlaceBackward(int count) {
         if (!front) break;
         RoadInfo* road = PopFromPool();
         if (!road) continue;
-        Place(*road, front->transform()->position() - front->OffsetPose().position - road->OnsetPose().position);
+        Place(*road, front->transform()->position() - front->OffsetPose().position -
+                         road->OnsetPose().position);
         mSceneRoads.Push_front(Ref<RoadInfo>(road));
         ++placed;
         OnRoadCreatedEvent.Invoke(*road);
@@ -288,13 +300,15 @@ int RoadManager::DeleteBackward(int count) {
     return removed;
 }
 
-void RoadManager::NeedToPlaceForward(const engine::Transform& reference, float distance, bool isMultiplayer,
-                                     bool& needToPlaceForward, bool& needToDeleteForward) {
+void RoadManager::NeedToPlaceForward(const engine::Transform& reference, float distance,
+                                     bool isMultiplayer, bool& needToPlaceForward,
+                                     bool& needToDeleteForward) {
     needToPlaceForward = false;
     needToDeleteForward = false;
     RoadInfo* back = BackRoad();
     if (!back) return;
-    const float d = Vector3::Distance(reference.position(), back->transform()->position() + AlongZ(back->Length * 0.5f));
+    const float d = Vector3::Distance(reference.position(),
+                                      back->transform()->position() + AlongZ(back->Length * 0.5f));
     needToPlaceForward = d < distance;
     if (isMultiplayer) {
         mMultiplayerRoadCreationTimer += engine::Time::deltaTime();
@@ -307,14 +321,14 @@ void RoadManager::NeedToPlaceForward(const engine::Transform& reference, float d
     needToDeleteForward = d > back->Length * 1.2f + distance;
 }
 
-void RoadManager::NeedToPlaceBackward(const engine::Transform& reference, float distance, bool& needToPlaceBackward,
-                                      bool& needToDeleteBackward) {
+void RoadManager::NeedToPlaceBackward(const engine::Transform& reference, float distance,
+                                      bool& needToPlaceBackward, bool& needToDeleteBackward) {
     needToPlaceBackward = false;
     needToDeleteBackward = false;
     RoadInfo* front = FrontRoad();
     if (!front) return;
-    const float d =
-        Vector3::Distance(reference.position(), front->transform()->position() - AlongZ(front->Length * 0.5f));
+    const float d = Vector3::Distance(
+        reference.position(), front->transform()->position() - AlongZ(front->Length * 0.5f));
     needToPlaceBackward = d < distance;
     needToDeleteBackward = d > front->Length * 1.1f + distance;
 }
@@ -322,8 +336,8 @@ void RoadManager::NeedToPlaceBackward(const engine::Transform& reference, float 
 bool RoadManager::NeedToPlace(const engine::Transform& reference, float distance) const {
     RoadInfo* back = BackRoad();
     if (!back) return false;
-    return Vector3::Distance(reference.position(), back->transform()->position() + back->OffsetPose().position) <
-           distance;
+    return Vector3::Distance(reference.position(), back->transform()->position() +
+                                                       back->OffsetPose().position) < distance;
 }
 
 Vector3 RoadManager::GetStartPosition() const {
@@ -355,12 +369,14 @@ void RoadManager::SetCheckPointData(int count, int distance, float offset) {
 void RoadManager::PlaceCheckPoint(float distance) {
     if (mCheckPointPlaced) return;
     mCheckPointPlaced = true;
-    if (engine::GameObject* finish = mFinishCheckpoint.get()) finish->transform()->SetPosition(AlongZ(distance));
+    if (engine::GameObject* finish = mFinishCheckpoint.get())
+        finish->transform()->SetPosition(AlongZ(distance));
 }
 
 void RoadManager::ShiftRoads(float distance) {
     const Vector3 shift = AlongZ(distance);
-    for (RoadInfo* road : SceneRoads()) road->transform()->SetPosition(road->transform()->position() + shift);
+    for (RoadInfo* road : SceneRoads())
+        road->transform()->SetPosition(road->transform()->position() + shift);
     for (engine::GameObject* go : {Terrain.get(), mCheckPoint.get(), mFinishCheckpoint.get()})
         if (go) go->transform()->SetPosition(go->transform()->position() + shift);
 }

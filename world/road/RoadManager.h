@@ -15,7 +15,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/BoxCollider.h"
 #include "world/road/RoadInfo.h"
-#include "world/road/RoadPieceTable.h"
+#include "world/road/RoadPieceTables.h"
 
 namespace vd {
 
@@ -46,7 +46,7 @@ public:
     engine::Ref<engine::Transform> SceneObjects;  // parent of placed pieces
     engine::Ref<engine::Transform> PoolObjects;   // parent of parked pieces, at kPoolPosition
     float PlaceDistance = kDefaultPlaceDistance;
-    engine::Ref<engine::GameObject> Terrain;      // optional; moves with the road on a shift
+    engine::Ref<engine::GameObject> Terrain;  // optional; moves with the road on a shift
 
     // Raised after a piece stands in its place and belongs to the chain: in single player for
     // every placement; in multiplayer for the dummy at set-up and for every piece laid behind.
@@ -81,8 +81,8 @@ public:
     int DeleteBackward(int count);
     void NeedToPlaceForward(const engine::Transform& reference, float distance, bool isMultiplayer,
                             bool& needToPlaceForward, bool& needToDeleteForward);
-    void NeedToPlaceBackward(const engine::Transform& reference, float distance, bool& needToPlaceBackward,
-                             bool& needToDeleteBackward);
+    void NeedToPlaceBackward(const engine::Transform& reference, float distance,
+                             bool& needToPlaceBackward, bool& needToDeleteBackward);
     // True when the reference is closer than `distance` to the far end of the chain.
     bool NeedToPlace(const engine::Transform& reference, float distance) const;
     // The front piece's centre raised by 0.5 m and moved forward by half its length.

@@ -62,18 +62,24 @@ AIVehicle::~AIVehicle() {
 
 void AIVehicle::OnCloned(const engine::CloneMap& map) {
     map.Remap(mBackLightController);
-    for (auto* ref : {&ForwardWheels, &BackwardWheels, &ColliderTransform,
-                      &FrontOvertakeColliderTransform, &BackOvertakeColliderTransform,
-                      &RotationTransform})
+    for (auto* ref :
+         {&ForwardWheels, &BackwardWheels, &ColliderTransform, &FrontOvertakeColliderTransform,
+          &BackOvertakeColliderTransform, &RotationTransform})
         map.Remap(*ref);
     for (auto& wheel : OtherWheels) map.Remap(wheel);
     map.Remap(ShadowPlane);
     map.Remap(HornaSound);
 }
 
-void AIVehicle::SetManager(VehicleManager* manager) { mManager = manager; }
-VehicleManager* AIVehicle::Manager() const { return mManager.get(); }
-AIVehicleBackLights* AIVehicle::Lamps() const { return mBackLightController.get(); }
+void AIVehicle::SetManager(VehicleManager* manager) {
+    mManager = manager;
+}
+VehicleManager* AIVehicle::Manager() const {
+    return mManager.get();
+}
+AIVehicleBackLights* AIVehicle::Lamps() const {
+    return mBackLightController.get();
+}
 
 engine::Transform* AIVehicle::SensingFrame() const {
     engine::Transform* frame = ColliderTransform.get();
@@ -131,7 +137,8 @@ void AIVehicle::OnEnable() {
     mEnabledTime = engine::Time::realtimeSinceStartup();
     if (!mSpeedBandFixed) FixSpeedBand();
     if (!mMainCameraTransform)
-        if (engine::Camera* camera = engine::Camera::main()) mMainCameraTransform = camera->transform();
+        if (engine::Camera* camera = engine::Camera::main())
+            mMainCameraTransform = camera->transform();
     Init();
 }
 
@@ -205,7 +212,9 @@ void AIVehicle::SetIsInverse(bool inverse) {
     InitSpeed();
 }
 
-Vector3 AIVehicle::CurrentPosition() const { return transform()->position(); }
+Vector3 AIVehicle::CurrentPosition() const {
+    return transform()->position();
+}
 
 // --- Lamps ---
 
@@ -333,7 +342,8 @@ void AIVehicle::SetWheelsActive(bool active) {
 
 void AIVehicle::FrontObsticleData(float maxDistance, float dT) {
     engine::Transform* frame = SensingFrame();
-    const int mask = Config::Layers::AIVehicleLayerMask() | Config::Layers::PlayerVehicleLayerMask() |
+    const int mask = Config::Layers::AIVehicleLayerMask() |
+                     Config::Layers::PlayerVehicleLayerMask() |
                      Config::Layers::OpponentVehicleLayerMask();
     const Vector3 forward = frame->forward().normalized();
     const float z = mLength / 2.0f - 3.5f + mCurrentSpeed * dT;
@@ -342,9 +352,10 @@ void AIVehicle::FrontObsticleData(float maxDistance, float dT) {
     if (mCloseToPlayerVehicle) {
         const float x = mCurrentLateralSpeed * dT;
         const float y = -mHeight / 2.0f + 0.4f;
-        const std::array<Ray, 3> rays{Ray(frame->TransformPoint({x - mWidth / 2.0f, y, z}), forward),
-                                      Ray(frame->TransformPoint({x, y, z}), forward),
-                                      Ray(frame->TransformPoint({x + mWidth / 2.0f, y, z}), forward)};
+        const std::array<Ray, 3> rays{
+            Ray(frame->TransformPoint({x - mWidth / 2.0f, y, z}), forward),
+            Ray(frame->TransformPoint({x, y, z}), forward),
+            Ray(frame->TransformPoint({x + mWidth / 2.0f, y, z}), forward)};
         const std::array<float, 3> lengths{maxDistance / 3.0f, maxDistance, maxDistance / 3.0f};
         found = ZorvUtils::Instance().RaycastMulti(rays, hit, lengths, mask) >= 0;
     } else {
@@ -373,7 +384,8 @@ float AIVehicle::SideObstacleData(bool isRight, bool forLineChange) const {
     static constexpr std::array<float, 5> kLaneChangeZ{5.0f, 2.25f, 0.0f, -2.25f, -5.0f};
     static constexpr std::array<float, 5> kCloseZ{0.36f, 0.18f, 0.0f, -0.135f, -0.36f};
     const std::array<float, 5>& dz = forLineChange ? kLaneChangeZ : kCloseZ;
-    const std::array<float, 5> oz{mLength / 2.0f, mLength / 4.0f, 0.0f, -mLength / 4.0f, -mLength / 2.0f};
+    const std::array<float, 5> oz{mLength / 2.0f, mLength / 4.0f, 0.0f, -mLength / 4.0f,
+                                  -mLength / 2.0f};
     std::array<Ray, 5> rays;
     std::array<float, 5> lengths{};
     std::array<float, 5> lateral{};
@@ -384,7 +396,8 @@ float AIVehicle::SideObstacleData(bool isRight, bool forLineChange) const {
         lengths[k] = local.magnitude();
         lateral[k] = local.normalized().x;
     }
-    const int mask = Config::Layers::AIVehicleLayerMask() | Config::Layers::PlayerVehicleLayerMask() |
+    const int mask = Config::Layers::AIVehicleLayerMask() |
+                     Config::Layers::PlayerVehicleLayerMask() |
                      Config::Layers::RoadBarrierLayerMask();
     engine::RaycastHit hit;
     const int k = ZorvUtils::Instance().RaycastMulti(rays, hit, lengths, mask);
@@ -409,7 +422,8 @@ bool AIVehicle::ObstacleBehaivour(float dT) {
     mSelectorTimer = 0.0f;
     mDoingSelector = false;
     const float headway = d / v;
-    if ((v - vo > 0.1f && headway > 0.01f && headway < v / 10.0f + oldError) || d < oldError2 + 1.5f) {
+    if ((v - vo > 0.1f && headway > 0.01f && headway < v / 10.0f + oldError) ||
+        d < oldError2 + 1.5f) {
         mGas = 0.0f;
         oldError = 1.0f;
         const float t = v - vo > 0.01f ? d / (v - vo) : 100.0f;
@@ -453,7 +467,8 @@ void AIVehicle::UpdateTargetSpeedImmediate(bool increase) {
 }
 
 void AIVehicle::Move(float dT, bool engaged) {
-    if (!mHeadToHead && !mExternalBraked) mCurrentSpeed = Mathf::Clamp(mCurrentSpeed, mLimitMinSpeed, 100.0f);
+    if (!mHeadToHead && !mExternalBraked)
+        mCurrentSpeed = Mathf::Clamp(mCurrentSpeed, mLimitMinSpeed, 100.0f);
     float advance = 0.0f;
     if (engaged) {
         advance = mCurrentSpeed * dT;
@@ -496,12 +511,17 @@ void AIVehicle::UpdateWheelTransforms(float dT) {
 
 // --- Road registration ---
 
-RoadInfo* AIVehicle::CurrentRoad() const { return mCurrentRoad.get(); }
-void AIVehicle::SetCurrentRoad(RoadInfo* road) { mCurrentRoad = road; }
+RoadInfo* AIVehicle::CurrentRoad() const {
+    return mCurrentRoad.get();
+}
+void AIVehicle::SetCurrentRoad(RoadInfo* road) {
+    mCurrentRoad = road;
+}
 
 void AIVehicle::LeaveRoad() {
     if (RoadInfo* road = mCurrentRoad.get())
-        road->VehiclesOnThisByID()[static_cast<std::size_t>(mMajorLineIndex == 0 ? 0 : 1)].erase(mID);
+        road->VehiclesOnThisByID()[static_cast<std::size_t>(mMajorLineIndex == 0 ? 0 : 1)].erase(
+            mID);
     mCurrentRoad.reset();
 }
 

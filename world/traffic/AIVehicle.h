@@ -60,8 +60,8 @@ public:
     float mMass = 1500.0f;
     int mID = -1;
     int mLineIndex = 0;
-    int mMajorLineIndex = 0;  // road half: 0 for lanes 0-1, 1 for lanes 2-3
-    float mCurrentSpeed = 0.0f;           // m/s along the car's own forward direction
+    int mMajorLineIndex = 0;     // road half: 0 for lanes 0-1, 1 for lanes 2-3
+    float mCurrentSpeed = 0.0f;  // m/s along the car's own forward direction
     engine::Vector3 mCurrentVelocity{0.0f, 0.0f, 0.0f};  // world velocity of the last move
     bool mCloseToPlayerVehicle = false;
 
@@ -110,7 +110,7 @@ public:
     float SetExternalLateralCollision(float aLateralSpeed, float distance, int side, bool engaged);
     void SetExtrenalBrake();  // hard braking for 2.5 s
     void ForceChangeLine();   // a quick lane change out of the way, and a higher target speed
-    float GetRotationAngle() const;  // body yaw in [0, 360)
+    float GetRotationAngle() const;      // body yaw in [0, 360)
     float GetEngagedByFriction() const;  // 8 per car of the pushed chain
     float GetEngagedByMass() const;      // masses of the pushed chain
 

@@ -21,7 +21,9 @@ void AIVehicleBackLights::OnCloned(const engine::CloneMap& map) {
     map.Remap(HeadLightPlaneLong);
 }
 
-void AIVehicleBackLights::OnEnable() { Init(); }
+void AIVehicleBackLights::OnEnable() {
+    Init();
+}
 
 bool AIVehicleBackLights::NeedToOpenLamps() {
     return DrivingConditions::HeadlightsNeeded();

@@ -28,7 +28,7 @@ public:
 
     // --- Template values ---
     std::vector<engine::Ref<engine::LensFlare>> BackLights, LeftSignals, RightSignals, HeadLamps;
-    engine::Ref<engine::MeshRenderer> TurnLeft, TurnRight;  // lit indicator glass
+    engine::Ref<engine::MeshRenderer> TurnLeft, TurnRight;                   // lit indicator glass
     engine::Ref<engine::Transform> HeadLightPlaneShort, HeadLightPlaneLong;  // optional
 
     // --- State, written by the car ---

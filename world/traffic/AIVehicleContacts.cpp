@@ -28,10 +28,14 @@ constexpr float kHornFade = 0.4f;           // s from full volume to silence
 // Horn types 0 to 4: the stretches of the blast that are silent (s since it started).
 bool InHornGap(int type, float t) {
     switch (type) {
-        case 0: return t >= 0.3f && t < 0.4f;
-        case 1: return t >= 0.3f && t < 0.5f;
-        case 2: return (t >= 0.35f && t < 0.45f) || (t >= 0.6f && t < 0.75f);
-        default: return false;
+        case 0:
+            return t >= 0.3f && t < 0.4f;
+        case 1:
+            return t >= 0.3f && t < 0.5f;
+        case 2:
+            return (t >= 0.35f && t < 0.45f) || (t >= 0.6f && t < 0.75f);
+        default:
+            return false;
     }
 }
 
@@ -41,7 +45,9 @@ IVehicleInterface* AIVehicle::Pusher() const {
     return dynamic_cast<IVehicleInterface*>(mEngagedByVehicle.get());
 }
 
-bool AIVehicle::PushesSomebody() const { return mEngagedMode && mFrontAIVehicle; }
+bool AIVehicle::PushesSomebody() const {
+    return mEngagedMode && mFrontAIVehicle;
+}
 
 // Walks back along the pushers; a chain longer than the traffic could only be a loop.
 void AIVehicle::SetCurrentSpeedMs(float speedMs) {
@@ -127,8 +133,8 @@ bool AIVehicle::CrashBehaivour(float dT) {
 bool AIVehicle::IsEngaged(float dT) {
     bool engaged;
     if (mEngagedByMode) {
-        const bool pullsAway = !PushesSomebody() && mCurrentSpeed < mTargetSpeed && mBrake < 0.05f &&
-                               (mGas - 0.1f) * dT >= 0.02f;
+        const bool pullsAway = !PushesSomebody() && mCurrentSpeed < mTargetSpeed &&
+                               mBrake < 0.05f && (mGas - 0.1f) * dT >= 0.02f;
         engaged = !pullsAway;
     } else {
         engaged = PushesSomebody();
@@ -248,8 +254,9 @@ void AIVehicle::FlashorBehaviour(float dT) {
 void AIVehicle::Horna(float dT) {
     if (!mHornDelay) mHornDelay = std::make_unique<ZorvOffDelayTimer>(kHornOffDelay);
     const bool flash = mHornDelay->Run(mDoingSelector2, dT);
-    const bool trigger = flash || (mCollisionFlashorTimer > 1.0f &&
-                                   mCollisionFlashorTimer < mCollisionFlashorTimerStartValue - 0.3f);
+    const bool trigger =
+        flash || (mCollisionFlashorTimer > 1.0f &&
+                  mCollisionFlashorTimer < mCollisionFlashorTimerStartValue - 0.3f);
     VehicleManager* manager = Manager();
     bool silent = !(trigger && mCloseToPlayerVehicle);
     if (!silent && manager && manager->PlayerVehicleCrahsed()) silent = true;
@@ -279,10 +286,12 @@ void AIVehicle::Horna(float dT) {
         horn->Play();
         return;
     }
-    if (mHornDashedTimer == 0.0f) mHornType = flash ? engine::Random::Range(1, 5) : engine::Random::Range(0, 5);
+    if (mHornDashedTimer == 0.0f)
+        mHornType = flash ? engine::Random::Range(1, 5) : engine::Random::Range(0, 5);
     mHornDashedTimer += dT;
     const float t = mHornDashedTimer;
-    const float target = !TruckHorn && InHornGap(mHornType, t) ? 0.0f : HornaSoundVolume * mSoundEffectVolume;
+    const float target =
+        !TruckHorn && InHornGap(mHornType, t) ? 0.0f : HornaSoundVolume * mSoundEffectVolume;
     horn->SetVolume(Mathf::MoveTowards(horn->volume(), target, dT / 0.02f) *
                     CarSoundPort::EnvironmentSoundLevel());
 }

@@ -32,9 +32,12 @@ constexpr std::array<float, 8> kPattern2{0.7f, 0.2f, 1.2f, 0.1f, 0.7f, 0.2f, 1.2
 
 std::span<const float> Pattern(int index) {
     switch (index) {
-        case 0: return kPattern0;
-        case 1: return kPattern1;
-        default: return kPattern2;
+        case 0:
+            return kPattern0;
+        case 1:
+            return kPattern1;
+        default:
+            return kPattern2;
     }
 }
 
@@ -82,7 +85,8 @@ void AIVehicle::SteerControl(float dT) {
     }
     if (tight) {
         mSteer = 0.0f;
-        mCurrentLateralSpeed += (0.0f - mCurrentLateralSpeed) * Mathf::Clamp(2.0f * dT / gap, 0.0f, 1.0f);
+        mCurrentLateralSpeed +=
+            (0.0f - mCurrentLateralSpeed) * Mathf::Clamp(2.0f * dT / gap, 0.0f, 1.0f);
         return;
     }
     if (mEngagedByMode) {
@@ -94,7 +98,7 @@ void AIVehicle::SteerControl(float dT) {
     if (ChangeLine(dT)) {
         const int next = GetNextLine(0, mLineIndex);
         if (next >= 0) {
-            SetSignals(next < mLineIndex, next > mLineIndex);
+            SetSignals(next<mLineIndex, next> mLineIndex);
             mChangeLineSignalTimer = 0.0f;
             mChangingLine = true;
             mTargetLineIndex = next;
@@ -106,7 +110,8 @@ void AIVehicle::SteerControl(float dT) {
         if (off > band || off < -band) mSteer = -off * band * 3.0f;
         if (mSteerControlTimer > 10.0f) {
             mSteerControlTimer = 0.0f;
-            mTargetLinePosition = LaneX(mTargetLineIndex) + engine::Random::Range(-4.0f * band, 4.0f * band);
+            mTargetLinePosition =
+                LaneX(mTargetLineIndex) + engine::Random::Range(-4.0f * band, 4.0f * band);
         }
     } else if (mChangeLineSignalTimer < mChangeLineSignalTime) {
         const float w = LaneX(1) - LaneX(0);

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/helpers/ZorvUtils.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "core/helpers/ZorvUtils.h"
 #include "engine/math/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
@@ -14,8 +14,8 @@
 #include "profile/CareerTable.h"
 #include "profile/Config.h"
 #include "profile/PlayerData.h"
-#include "world/RaceConditions.h"
 #include "vehicle/IVehicleControlInterface.h"
+#include "world/RaceConditions.h"
 #include "world/random/ObviousRandomVehicleID.h"
 #include "world/road/RoadInfo.h"
 #include "world/road/RoadManager.h"
@@ -44,7 +44,8 @@ int LaneOfX(float x) {
     return 3;
 }
 
-engine::Transform* MakeParent(const char* name, engine::Transform* under, const engine::Vector3& at) {
+engine::Transform* MakeParent(const char* name, engine::Transform* under,
+                              const engine::Vector3& at) {
     engine::GameObject* go = engine::GameObject::Create(name, under);
     go->transform()->SetPosition(at);
     return go->transform();
@@ -60,7 +61,8 @@ VehicleManager::Colliders() {
 
 void VehicleManager::Awake() {
     ClearColliders();
-    if (!PoolObjects) PoolObjects = MakeParent("TrafficPool", transform(), {0.0f, kPoolHeight, 0.0f});
+    if (!PoolObjects)
+        PoolObjects = MakeParent("TrafficPool", transform(), {0.0f, kPoolHeight, 0.0f});
     if (!AliveObjects) AliveObjects = MakeParent("Traffic", transform(), {0.0f, 0.0f, 0.0f});
 }
 
@@ -79,13 +81,15 @@ void VehicleManager::OnDestroy() {
 }
 
 void VehicleManager::ConnectTo(RoadManager& road) {
-    const int created = road.OnRoadCreatedEvent.Subscribe(this, [this](RoadInfo& info) { OnRoadCreated(info); });
-    const int deleted =
-        road.OnRoadWillDeleteEvent.Subscribe(this, [this](RoadInfo& info) { OnRoadWillDelete(info); });
+    const int created =
+        road.OnRoadCreatedEvent.Subscribe(this, [this](RoadInfo& info) { OnRoadCreated(info); });
+    const int deleted = road.OnRoadWillDeleteEvent.Subscribe(
+        this, [this](RoadInfo& info) { OnRoadWillDelete(info); });
     mRoadTokens.emplace_back(engine::Ref<RoadManager>(&road), std::array<int, 2>{created, deleted});
 }
 
-void VehicleManager::Init(engine::Transform* aPlayerVehicle, IVehicleControlInterface* aPlayerVehicleInterface,
+void VehicleManager::Init(engine::Transform* aPlayerVehicle,
+                          IVehicleControlInterface* aPlayerVehicleInterface,
                           engine::Component* aOpponent) {
     if (mInitiated) return;
     mPlayerVehicle = aPlayerVehicle;
@@ -103,11 +107,13 @@ void VehicleManager::LoadTraffic() {
     for (std::size_t row = 0; row < kTrafficModels.size(); ++row) {
         const int instances = mIsMultiplayer ? 4 : (row < 5 ? 1 : 2);
         for (int i = 0; i < instances; ++i) {
-            engine::GameObject* object = ZorvUtils::Instance().LoadItem(kTrafficModels[row], pool, {0.0f, 0.0f, 0.0f});
+            engine::GameObject* object =
+                ZorvUtils::Instance().LoadItem(kTrafficModels[row], pool, {0.0f, 0.0f, 0.0f});
             AIVehicle* car = object ? object->GetComponent<AIVehicle>() : nullptr;
             if (!car) {
                 // Ids stay consecutive: a model that cannot be made is left out, not a hole.
-                engine::Log::Error("Traffic model " + std::string(kTrafficModels[row]) + " has no traffic car");
+                engine::Log::Error("Traffic model " + std::string(kTrafficModels[row]) +
+                                   " has no traffic car");
                 if (object) ZorvUtils::Instance().DeleteItem(object);
                 continue;
             }
@@ -137,19 +143,25 @@ void VehicleManager::LoadTraffic() {
 
 float VehicleManager::ClosePlayerVehicleFront_() const {
     switch (mCameraMode) {
-        case 2: return ClosePlayerVehicleFront;
+        case 2:
+            return ClosePlayerVehicleFront;
         case 3:
-        case 4: return ClosePlayerVehicleFrontInCam;
-        default: return ClosePlayerVehicleFrontTFCam;
+        case 4:
+            return ClosePlayerVehicleFrontInCam;
+        default:
+            return ClosePlayerVehicleFrontTFCam;
     }
 }
 
 float VehicleManager::ClosePlayerVehicleBack_() const {
     switch (mCameraMode) {
         case 2:
-        case 4: return ClosePlayerVehicleBack;
-        case 3: return ClosePlayerVehicleBackInCam;
-        default: return ClosePlayerVehicleBackTFCam;
+        case 4:
+            return ClosePlayerVehicleBack;
+        case 3:
+            return ClosePlayerVehicleBackInCam;
+        default:
+            return ClosePlayerVehicleBackTFCam;
     }
 }
 
@@ -198,7 +210,9 @@ AIVehicle* VehicleManager::PopFromPool(int index) {
     return car;
 }
 
-AIVehicle* VehicleManager::PopFromPool() { return PopFromPool(PeekFromPool()); }
+AIVehicle* VehicleManager::PopFromPool() {
+    return PopFromPool(PeekFromPool());
+}
 
 void VehicleManager::DeleteVehicle(AIVehicle* aAIVehicle) {
     if (!aAIVehicle) return;
@@ -228,14 +242,16 @@ void VehicleManager::ShiftVehicles(float distance) {
     }
 }
 
-void VehicleManager::DeleteVehicles(const engine::Vector3& aRefereancePos, const std::vector<int>& aLinesToDelete,
-                                    int aForwardDistance, int aBackwardDistance) {
+void VehicleManager::DeleteVehicles(const engine::Vector3& aRefereancePos,
+                                    const std::vector<int>& aLinesToDelete, int aForwardDistance,
+                                    int aBackwardDistance) {
     const float low = aRefereancePos.z - static_cast<float>(aBackwardDistance);
     const float high = aRefereancePos.z + static_cast<float>(aForwardDistance);
     std::vector<AIVehicle*> doomed;
     for (AIVehicle* car : VehiclesOnRoad()) {
         const float z = car->transform()->position().z;
-        if (std::find(aLinesToDelete.begin(), aLinesToDelete.end(), car->mLineIndex) != aLinesToDelete.end() &&
+        if (std::find(aLinesToDelete.begin(), aLinesToDelete.end(), car->mLineIndex) !=
+                aLinesToDelete.end() &&
             z > low && z < high)
             doomed.push_back(car);
     }
@@ -247,8 +263,10 @@ void VehicleManager::SetAIVehicleOvertakeColliderPositions(float length) {
         for (const auto& [id, ref] : *map) {
             AIVehicle* car = ref.get();
             if (!car) continue;
-            if (engine::Transform* t = car->FrontOvertakeColliderTransform.get()) t->Translate({0.0f, 0.0f, length});
-            if (engine::Transform* t = car->BackOvertakeColliderTransform.get()) t->Translate({0.0f, 0.0f, -length});
+            if (engine::Transform* t = car->FrontOvertakeColliderTransform.get())
+                t->Translate({0.0f, 0.0f, length});
+            if (engine::Transform* t = car->BackOvertakeColliderTransform.get())
+                t->Translate({0.0f, 0.0f, -length});
         }
 }
 
@@ -278,7 +296,8 @@ void VehicleManager::OnRoadCreated(RoadInfo& aInfo) {
     if (!mIsMultiplayer) {
         const float carZ = PlayerZ();
         const float centre = aInfo.transform()->position().z;
-        const float gap = centre > carZ ? centre - aInfo.Length / 2.0f - carZ : carZ - (centre - aInfo.Length / 2.0f);
+        const float gap = centre > carZ ? centre - aInfo.Length / 2.0f - carZ
+                                        : carZ - (centre - aInfo.Length / 2.0f);
         skipLane3 = gap <= 100.0f;
     }
     CreateVehicle(aInfo, n, skipLane3, mIsMultiplayer ? front * 0.25f : front, back, 0, 0.0f);
@@ -286,36 +305,43 @@ void VehicleManager::OnRoadCreated(RoadInfo& aInfo) {
 
 int VehicleManager::CreateVehicle(RoadInfo& aInfo, int aCount, bool ignoreFirstLine, int lineType,
                                   float advanceDeltaTime) {
-    return CreateVehicle(aInfo, aCount, ignoreFirstLine, PlaceDistance, PlaceDistance / 2.5f, lineType,
-                         advanceDeltaTime);
+    return CreateVehicle(aInfo, aCount, ignoreFirstLine, PlaceDistance, PlaceDistance / 2.5f,
+                         lineType, advanceDeltaTime);
 }
 
 bool VehicleManager::SlotOccupied(const engine::Vector3& slot, float length) const {
     const int rays = static_cast<int>(length * 4.0f / 3.0f);
     const int mask = Config::Layers::AIVehicleLayerMask();
     for (int j = 0; j < rays; ++j) {
-        const engine::Vector3 origin = slot + engine::Vector3{0.0f, 6.0f, length - 3.0f * static_cast<float>(j)};
-        if (engine::Physics::Raycast(origin, engine::Vector3{0.0f, -1.0f, 0.0f}, 20.0f, mask)) return true;
+        const engine::Vector3 origin =
+            slot + engine::Vector3{0.0f, 6.0f, length - 3.0f * static_cast<float>(j)};
+        if (engine::Physics::Raycast(origin, engine::Vector3{0.0f, -1.0f, 0.0f}, 20.0f, mask))
+            return true;
     }
     return false;
 }
 
 int VehicleManager::CreateVehicle(RoadInfo& aInfo, int aCount, bool ignoreFirstLine,
                                   float minPlaceDistanceToPlayerVehicleFront,
-                                  float minPlaceDistanceToPlayerVehicleBack, int lineType, float advanceDeltaTime) {
-    const std::vector<engine::Vector3> slots = aInfo.GetVehicleCreationPosition(ignoreFirstLine, lineType);
+                                  float minPlaceDistanceToPlayerVehicleBack, int lineType,
+                                  float advanceDeltaTime) {
+    const std::vector<engine::Vector3> slots =
+        aInfo.GetVehicleCreationPosition(ignoreFirstLine, lineType);
     if (slots.empty() || aCount <= 0) return 0;
     const bool twoWay = RaceConditions::IsTwoWay();
     const float carZ = PlayerZ();
-    const float front = minPlaceDistanceToPlayerVehicleFront, back = minPlaceDistanceToPlayerVehicleBack;
-    const float lastRightSlotZ = static_cast<float>(Config::Game::Multiplayer::RaceDistance * 65 / 100);
+    const float front = minPlaceDistanceToPlayerVehicleFront,
+                back = minPlaceDistanceToPlayerVehicleBack;
+    const float lastRightSlotZ =
+        static_cast<float>(Config::Game::Multiplayer::RaceDistance * 65 / 100);
     int count = aCount;
     int placed = 0;
     for (std::size_t i = 0; i < slots.size() && placed < count; ++i) {
         const engine::Vector3& slot = slots[i];
         if (slot.z > carZ) {
             const float ahead = slot.z - carZ;
-            if (ahead < front || (mIsMultiplayer && slot.x < 0.0f && ahead < 8.0f * front)) continue;
+            if (ahead < front || (mIsMultiplayer && slot.x < 0.0f && ahead < 8.0f * front))
+                continue;
         } else if (carZ - slot.z < back) {
             continue;
         }
@@ -331,20 +357,24 @@ int VehicleManager::CreateVehicle(RoadInfo& aInfo, int aCount, bool ignoreFirstL
         if (id < 0) continue;
         if (!mIsMultiplayer) {
             auto it = mAIVehcilesInPool.find(id);
-            if (it != mAIVehcilesInPool.end() && it->second && SlotOccupied(slot, it->second->mLength)) continue;
+            if (it != mAIVehcilesInPool.end() && it->second &&
+                SlotOccupied(slot, it->second->mLength))
+                continue;
         }
         AIVehicle* car = PopFromPool(id);
         if (!car) continue;
         const int lane = LaneOfX(slot.x);
         car->SetLineIndex(lane);
         car->mMajorLineIndex = lane < 2 ? 0 : 1;
-        aInfo.VehiclesOnThisByID()[static_cast<std::size_t>(car->mMajorLineIndex)].emplace(car->mID, car->mID);
+        aInfo.VehiclesOnThisByID()[static_cast<std::size_t>(car->mMajorLineIndex)].emplace(
+            car->mID, car->mID);
         car->SetCurrentRoad(&aInfo);
         const bool inverse = twoWay && slot.x < 0.0f;
         mAIVehcilesOnRoad[car->mID] = car;
         engine::Transform* t = car->transform();
         t->SetParent(AliveObjects.get(), true);
-        t->SetPositionAndRotation(slot, engine::Quaternion::Euler(0.0f, inverse ? 180.0f : 0.0f, 0.0f));
+        t->SetPositionAndRotation(slot,
+                                  engine::Quaternion::Euler(0.0f, inverse ? 180.0f : 0.0f, 0.0f));
         car->SetIsInverse(inverse);
         car->gameObject()->SetActive(true);
         car->Advance(advanceDeltaTime);
@@ -395,8 +425,12 @@ void VehicleManager::Update() {
     mVehicleRaycastIndex = end;
 }
 
-engine::Transform* VehicleManager::PlayerVehicle() const { return mPlayerVehicle.get(); }
-void VehicleManager::SetPlayerVehicle(engine::Transform* player) { mPlayerVehicle = player; }
+engine::Transform* VehicleManager::PlayerVehicle() const {
+    return mPlayerVehicle.get();
+}
+void VehicleManager::SetPlayerVehicle(engine::Transform* player) {
+    mPlayerVehicle = player;
+}
 
 bool VehicleManager::PlayerVehicleCrahsed() const {
     IVehicleControlInterface* player = PlayerVehicleInterface();
@@ -407,7 +441,8 @@ float VehicleManager::AverageSpeedKmh() {
     const VehiclePerformanceData& perf = Config::Game::PlayerVehiclePerformancedata;
     const float base = perf.TopSpeed + 15.0f - perf.AccTime;
     if (RaceConditions::IsCareer()) {
-        const CareerLevelRow* row = CareerTable::FindRow(PlayerData::Instance().SelectedCarrierStage());
+        const CareerLevelRow* row =
+            CareerTable::FindRow(PlayerData::Instance().SelectedCarrierStage());
         if (row && row->type == CarrierInfo::ECarrierInfoType::eOvertake)
             return std::clamp(base / 3.8f, 57.0f, 90.0f);
     }
@@ -417,7 +452,8 @@ float VehicleManager::AverageSpeedKmh() {
 AIVehicle* VehicleManager::GetAIVehicleByCollider(const engine::BoxCollider* collider) {
     if (!collider) return nullptr;
     auto& map = Colliders();
-    auto it = map.find(engine::Ref<engine::BoxCollider>(const_cast<engine::BoxCollider*>(collider)));
+    auto it =
+        map.find(engine::Ref<engine::BoxCollider>(const_cast<engine::BoxCollider*>(collider)));
     if (it == map.end()) return nullptr;
     AIVehicle* car = it->second.get();
     if (!car) map.erase(it);  // the car is gone: the entry reads as absent from now on
@@ -428,7 +464,8 @@ float VehicleManager::GetVehicleSpeedByCollider(const engine::BoxCollider* colli
     if (AIVehicle* car = GetAIVehicleByCollider(collider)) return car->mCurrentSpeed;
     if (collider && collider->gameObject() &&
         collider->gameObject()->layer() == Config::Layers::PlayerVehicleLayer()) {
-        if (IVehicleControlInterface* player = PlayerVehicleInterface()) return player->GetSpeedMs();
+        if (IVehicleControlInterface* player = PlayerVehicleInterface())
+            return player->GetSpeedMs();
     }
     return 0.0f;
 }
@@ -452,7 +489,9 @@ bool VehicleManager::RegisterCollider(engine::BoxCollider* collider, AIVehicle* 
     return true;
 }
 
-void VehicleManager::ClearColliders() { Colliders().clear(); }
+void VehicleManager::ClearColliders() {
+    Colliders().clear();
+}
 
 IVehicleControlInterface* VehicleManager::PlayerVehicleInterface() {
     return dynamic_cast<IVehicleControlInterface*>(PlayerInterfaceRef().get());
@@ -462,6 +501,8 @@ void VehicleManager::SetPlayerVehicleInterface(IVehicleControlInterface* player)
     PlayerInterfaceRef() = engine::Ref<engine::Component>(dynamic_cast<engine::Component*>(player));
 }
 
-engine::Component* VehicleManager::OpponontVehicleController() { return OpponentRef().get(); }
+engine::Component* VehicleManager::OpponontVehicleController() {
+    return OpponentRef().get();
+}
 
 }  // namespace vd

@@ -36,14 +36,18 @@ public:
     // The traffic models by resource template name, in load order: the first five (trucks and
     // buses) once in a single-player race, the others twice; four of each in a multiplayer race.
     static constexpr std::array<std::string_view, 23> kTrafficModels{
-        "DAF_XF_2013",          "Renault_Magnum_2011",      "MB_Unimog_U5023_2013",
-        "Setra_S411_HD_2009",   "Nissan_Atleon_2004",       "BMW_3_ActiveHybrid_2013",
-        "Hyundai_I20",          "Renault_Clio_2013",        "Honda_CRV_2013",
-        "Hyundai_Santa_Fe_2013", "Mazda_2_2011",            "Peugeot_301_2013",
-        "Range_Rover_2012",     "Skoda_Octavia_Combi_2013", "VW_Golf_VII_2013",
-        "Ford_Focus_ST_Wagon_2012", "VW_T5_Multivan_2011",  "MB_S600_Guard_Pullman_2010",
-        "Kia_Picanto_2017",     "2013_Isuzu_DMax",          "Volvo_V60_2015",
-        "VW_CC_2013",           "Audi_S7_Sportback_2013"};
+        "DAF_XF_2013",           "Renault_Magnum_2011",
+        "MB_Unimog_U5023_2013",  "Setra_S411_HD_2009",
+        "Nissan_Atleon_2004",    "BMW_3_ActiveHybrid_2013",
+        "Hyundai_I20",           "Renault_Clio_2013",
+        "Honda_CRV_2013",        "Hyundai_Santa_Fe_2013",
+        "Mazda_2_2011",          "Peugeot_301_2013",
+        "Range_Rover_2012",      "Skoda_Octavia_Combi_2013",
+        "VW_Golf_VII_2013",      "Ford_Focus_ST_Wagon_2012",
+        "VW_T5_Multivan_2011",   "MB_S600_Guard_Pullman_2010",
+        "Kia_Picanto_2017",      "2013_Isuzu_DMax",
+        "Volvo_V60_2015",        "VW_CC_2013",
+        "Audi_S7_Sportback_2013"};
 
     // --- Scene values ---
     float HornDopplerLevel = 0.5f;
@@ -81,8 +85,9 @@ public:
     void ShiftVehicles(float distance);
     // Parks every car on the road in one of the lanes whose z lies strictly inside
     // (reference z - backward, reference z + forward).
-    void DeleteVehicles(const engine::Vector3& aRefereancePos, const std::vector<int>& aLinesToDelete,
-                        int aForwardDistance, int aBackwardDistance);
+    void DeleteVehicles(const engine::Vector3& aRefereancePos,
+                        const std::vector<int>& aLinesToDelete, int aForwardDistance,
+                        int aBackwardDistance);
 
     // --- Road events ---
     void OnRoadCreated(RoadInfo& aInfo);
@@ -94,10 +99,13 @@ public:
     // Cars into the piece's slots of a lane set (0 all, 1 lanes 0-1, 2 lanes 2-3), at most
     // aCount; each placed car is moved on by advanceDeltaTime. Returns how many were placed
     // (slots left empty on purpose count too).
-    int CreateVehicle(RoadInfo& aInfo, int aCount, bool ignoreFirstLine, float minPlaceDistanceToPlayerVehicleFront,
-                      float minPlaceDistanceToPlayerVehicleBack, int lineType, float advanceDeltaTime);
+    int CreateVehicle(RoadInfo& aInfo, int aCount, bool ignoreFirstLine,
+                      float minPlaceDistanceToPlayerVehicleFront,
+                      float minPlaceDistanceToPlayerVehicleBack, int lineType,
+                      float advanceDeltaTime);
     // The top-up of a piece half: front gap PlaceDistance, back gap PlaceDistance / 2.5.
-    int CreateVehicle(RoadInfo& aInfo, int aCount, bool ignoreFirstLine, int lineType, float advanceDeltaTime);
+    int CreateVehicle(RoadInfo& aInfo, int aCount, bool ignoreFirstLine, int lineType,
+                      float advanceDeltaTime);
     void DeleteVehicle(AIVehicle* aAIVehicle);
     void PushToPool(AIVehicle* aAIVehicle);
     int PeekFromPool();  // a parked car's id, or -1
@@ -140,7 +148,8 @@ public:
     void OnDestroy() override;
 
 private:
-    static std::unordered_map<engine::Ref<engine::BoxCollider>, engine::Ref<AIVehicle>>& Colliders();
+    static std::unordered_map<engine::Ref<engine::BoxCollider>, engine::Ref<AIVehicle>>&
+    Colliders();
     void LoadTraffic();
     bool SlotOccupied(const engine::Vector3& slot, float length) const;
     float PlayerZ() const;

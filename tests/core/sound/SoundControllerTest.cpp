@@ -175,15 +175,16 @@ TEST_F(SoundControllerTest, CarPassDoesNotRestartWhilePlaying) {
 
 TEST_F(SoundControllerTest, ScreensReachItThroughItsInterface) {
     fx.Step();
-    MenuSoundRef sound(sounds->transform());
+    engine::Ref<IMenuSoundInterface> sound = sounds->transform()->GetComponent<IMenuSoundInterface>();
     ASSERT_TRUE(sound);
     EXPECT_EQ(sound.get(), static_cast<IMenuSoundInterface*>(sounds));
-    sound.PlayButtonSound();
+    sound->PlayButtonSound();
     EXPECT_TRUE(sounds->ButtonSoundEffect->isPlaying());
-    EXPECT_FALSE(MenuSoundRef(sounds->ButtonSoundEffect->transform()));
+    EXPECT_FALSE(engine::Ref<IMenuSoundInterface>(
+        sounds->ButtonSoundEffect->GetComponent<IMenuSoundInterface>()));
     engine::Destroy(sounds->gameObject());
     EXPECT_FALSE(sound) << "held weakly";
-    sound.PlayButtonSound();
+    EXPECT_EQ(sound.get(), nullptr);
 }
 
 TEST_F(SoundControllerTest, MissingSourcesStaySilent) {

@@ -71,6 +71,16 @@ TEST_F(WorldHooks, EachTransitionCallsItsHookOnceAndNests) {
     auto* b = child->AddComponent<Hooked>();
     EXPECT_EQ(Take(), (Trace{"p.enter", "b.enter", "b.OnEnable"}));
     EXPECT_TRUE(plain->inWorld());
+    EXPECT_TRUE(child->transform()->inWorld());  // every component, the transform too
+    GameObject* inactiveCopy = Instantiate(parent);
+    inactiveCopy->SetActive(false);
+    EXPECT_FALSE(inactiveCopy->transform()->inWorld());
+    GameObject* copyOfInactive = Instantiate(inactiveCopy);
+    EXPECT_FALSE(copyOfInactive->transform()->inWorld());
+    EXPECT_FALSE(copyOfInactive->transform()->GetChild(0)->inWorld());
+    Destroy(inactiveCopy);
+    Destroy(copyOfInactive);
+    Take();
 
     parent->SetActive(false);
     EXPECT_EQ(Take(), (Trace{"p.exit", "b.OnDisable", "b.exit"}));

@@ -19,13 +19,13 @@ std::vector<int> Draw(ObviousRandomSequence& s, int from, int to, int count) {
 TEST(ObviousRandomSequence, WalksTheTableWithHalvesToEven) {
     ObviousRandomSequence s;
     s.Seed(0);
-    EXPECT_EQ(Draw(s, 0, 20, 21), (std::vector<int>{10, 7, 15, 3, 6, 16, 4, 11, 19, 1, 9, 13, 18, 10, 2,
-                                                    5, 0, 12, 17, 14, 8}));
+    EXPECT_EQ(Draw(s, 0, 20, 21), (std::vector<int>{10, 7,  15, 3, 6, 16, 4,  11, 19, 1, 9,
+                                                    13, 18, 10, 2, 5, 0,  12, 17, 14, 8}));
     EXPECT_EQ(s.Range(0, 20), 10);  // wrapped to the first weight
 
     s.Seed(0);
-    EXPECT_EQ(Draw(s, 0, 3, 21), (std::vector<int>{1, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 1, 2, 1, 0, 0, 0, 1,
-                                                   2, 2, 1}));
+    EXPECT_EQ(Draw(s, 0, 3, 21),
+              (std::vector<int>{1, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 1, 2, 1, 0, 0, 0, 1, 2, 2, 1}));
 }
 
 TEST(ObviousRandomSequence, SeedsModulo21AndNeverNegative) {
@@ -57,7 +57,7 @@ TEST(ObviousRandomSequence, NarrowRangesConsumeNothing) {
     // Span 1: 0 for weights up to 50, 1 above (15, 30, 85, 20, 60, 100, 5, 45, 70, then 95 ...).
     EXPECT_EQ(Draw(s, 0, 2, 9), (std::vector<int>{0, 0, 1, 0, 1, 1, 0, 0, 1}));
     s.Seed(0);
-    EXPECT_EQ(s.Range(0, 2), 0);  // weight 50 gives exactly 0.5, which rounds to 0
+    EXPECT_EQ(s.Range(0, 2), 0);     // weight 50 gives exactly 0.5, which rounds to 0
     EXPECT_EQ(s.Range(10, 20), 13);  // 35 % of 9 plus 10 = 13.15
 }
 
@@ -65,7 +65,7 @@ TEST(ObviousRandomSequence, TheThreeSharedSequencesAdvanceApart) {
     ObviousRandomRoadSequence::Seed(7);
     ObviousRandomVehiclePositions::Seed(7);
     ObviousRandomVehicleID::Seed(7);
-    EXPECT_EQ(ObviousRandomRoadSequence::Range(0, 20), 11);     // weight 60
+    EXPECT_EQ(ObviousRandomRoadSequence::Range(0, 20), 11);  // weight 60
     EXPECT_EQ(ObviousRandomVehiclePositions::Range(0, 20), 11);
     EXPECT_EQ(ObviousRandomVehiclePositions::Range(0, 20), 19);  // weight 100
     EXPECT_EQ(ObviousRandomVehicleID::Range(0, 20), 11);

@@ -33,8 +33,9 @@ TEST(RoadCubeMapInfo, TheSecondMorningVariantTakesCube2WhenThereIsOne) {
         bool withCube2;
         bool expectCube2;
     };
-    for (const Case& c : {Case{0, 1, true, true}, Case{1, 1, true, true}, Case{1, 1, false, false},
-                          Case{0, 0, true, false}, Case{2, 1, true, false}, Case{5, 1, true, false}}) {
+    for (const Case& c :
+         {Case{0, 1, true, true}, Case{1, 1, true, true}, Case{1, 1, false, false},
+          Case{0, 0, true, false}, Case{2, 1, true, false}, Case{5, 1, true, false}}) {
         gPreset = {c.index, c.variant};
         RoadCubeMapInfo* info = Info(cube, c.withCube2 ? cube2 : nullptr);
         EXPECT_FALSE(info->Initialized());

@@ -86,7 +86,8 @@ TEST_F(RoadInfoTest, MultiplayerPiecesDrawTheAgreedNumberOfSharedValues) {
     fx.Step();  // both start: only the dummy shuffles, and only lazily here
     ObviousRandomVehiclePositions::Seed(4);
     // A piece is not shuffled before its first spawn: lane lists ascending, first block at -100.
-    for (const auto& lane : piece->BornIndex()) EXPECT_TRUE(std::is_sorted(lane.begin(), lane.end()));
+    for (const auto& lane : piece->BornIndex())
+        EXPECT_TRUE(std::is_sorted(lane.begin(), lane.end()));
     const std::vector<Vector3> slots = piece->GetVehicleCreationPosition(false, 0);
     for (std::size_t i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(slots[i].z, -100.0f);
     // 13 passes of 3 draws for the lane order and 4 x 11 for the reshuffle.

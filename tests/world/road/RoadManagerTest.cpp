@@ -86,7 +86,8 @@ TEST_F(RoadManagerTest, DrivingRecyclesBothEndsAndReusesThePools) {
     }
     EXPECT_EQ(created.size() - deleted.size(), static_cast<std::size_t>(road->SceneRoadCount()));
     for (RoadInfo* r : created) ++placements[r];
-    EXPECT_TRUE(std::any_of(placements.begin(), placements.end(), [](auto& p) { return p.second > 1; }));
+    EXPECT_TRUE(
+        std::any_of(placements.begin(), placements.end(), [](auto& p) { return p.second > 1; }));
     // Nothing far behind the car is kept.
     EXPECT_GT(RearEnd(), car->position().z - 440.0f - 512.0f * 2.1f);
 
@@ -145,7 +146,8 @@ TEST_F(RoadManagerTest, CheckpointsLandOnEachMultipleOfTheSpacing) {
     std::vector<float> checkpoints, finishes;
     auto record = [&](engine::GameObject* marker, std::vector<float>& into) {
         const float at = marker->transform()->position().z - shifted;
-        if (marker->transform()->position().y == 0.0f && (into.empty() || std::abs(into.back() - at) > 0.01f))
+        if (marker->transform()->position().y == 0.0f &&
+            (into.empty() || std::abs(into.back() - at) > 0.01f))
             into.push_back(at);
     };
     for (int frame = 0; frame < 400; ++frame) {
@@ -224,7 +226,8 @@ TEST_F(RoadManagerTest, MultiplayerLayingStopsWhenAPoolRunsOut) {
     EXPECT_LT(FarEnd(), 4800.0f);
     EXPECT_TRUE(road->BackRoad()->IsLastMultiRoad);
     int lines = 0;
-    for (const auto& [level, line] : log.Lines()) lines += line.find("ran out") != std::string::npos ? 1 : 0;
+    for (const auto& [level, line] : log.Lines())
+        lines += line.find("ran out") != std::string::npos ? 1 : 0;
     EXPECT_EQ(lines, 1);
     fx.Step(3);  // and the race goes on
     EXPECT_TRUE(road->BackRoad()->IsLastMultiRoad);
@@ -234,7 +237,8 @@ TEST_F(RoadManagerTest, CollidersFindTheirPiecesUntilDestroyed) {
     BuildScene("Highway", 200.0f);
     road->Init("Highway", car);
     fx.Step(3);
-    for (RoadInfo* r : road->SceneRoads()) EXPECT_EQ(RoadManager::RoadByCollider(r->BaseCollider.get()), r);
+    for (RoadInfo* r : road->SceneRoads())
+        EXPECT_EQ(RoadManager::RoadByCollider(r->BaseCollider.get()), r);
     EXPECT_EQ(RoadManager::RoadByCollider(dummyBox), nullptr);
     EXPECT_EQ(RoadManager::RoadByCollider(nullptr), nullptr);
     RoadInfo* front = road->FrontRoad();

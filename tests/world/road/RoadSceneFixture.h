@@ -8,7 +8,7 @@
 #include "engine/scene/Resources.h"
 #include "tests/world/WorldFixture.h"
 #include "world/road/RoadManager.h"
-#include "world/road/RoadPieceTable.h"
+#include "world/road/RoadPieceTables.h"
 
 namespace vd::testing {
 
@@ -31,7 +31,8 @@ protected:
     // Lays out the scene; call Init afterwards.
     void BuildScene(const std::string& level, float pieceLength, float dummyLength = 4000.0f) {
         ASSERT_TRUE(GameScenario::Instance().SetLevel(level));
-        for (const RoadPieceRow& row : RoadPieceTables::Find(level)->Pieces) Piece(row.Name, pieceLength);
+        for (const RoadPieceRow& row : RoadPieceTables::Find(level)->Pieces)
+            Piece(row.Name, pieceLength);
         // The dummy's road box sits on a child, one metre long until the manager stretches it.
         RoadInfo* dummy = Piece(RoadPieceTables::kDummyName, dummyLength, true);
         dummyBox = dummy->BaseCollider.get();
@@ -46,15 +47,19 @@ protected:
     // Pieces stand end to end: each centre is the previous one plus both half lengths.
     static bool Contiguous(const std::vector<RoadInfo*>& chain) {
         for (std::size_t i = 1; i < chain.size(); ++i) {
-            const float expected = chain[i - 1]->transform()->position().z + chain[i - 1]->Length * 0.5f +
-                                   chain[i]->Length * 0.5f;
+            const float expected = chain[i - 1]->transform()->position().z +
+                                   chain[i - 1]->Length * 0.5f + chain[i]->Length * 0.5f;
             if (std::abs(chain[i]->transform()->position().z - expected) > 1e-3f) return false;
         }
         return true;
     }
 
-    float RearEnd() const { return road->FrontRoad()->transform()->position().z - road->FrontRoad()->Length * 0.5f; }
-    float FarEnd() const { return road->BackRoad()->transform()->position().z + road->BackRoad()->Length * 0.5f; }
+    float RearEnd() const {
+        return road->FrontRoad()->transform()->position().z - road->FrontRoad()->Length * 0.5f;
+    }
+    float FarEnd() const {
+        return road->BackRoad()->transform()->position().z + road->BackRoad()->Length * 0.5f;
+    }
 
     RoadManager* road = nullptr;
     engine::Transform* car = nullptr;

@@ -165,7 +165,8 @@ TEST_F(AIVehicleSteeringTest, HeadlightFlashesPlayOneOfThreePatterns) {
     for (double length : lengths) {
         int found = -1;
         for (int p = 0; p < 3; ++p)
-            if (length >= std::array{3.0, 3.9, 4.4}[p] - 1e-6 && length < std::array{3.0, 3.9, 4.4}[p] + 0.07)
+            if (length >= std::array{3.0, 3.9, 4.4}[p] - 1e-6 &&
+                length < std::array{3.0, 3.9, 4.4}[p] + 0.07)
                 found = p;
         EXPECT_GE(found, 0) << length;
         patterns.insert(found);

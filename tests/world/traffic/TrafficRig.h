@@ -56,11 +56,15 @@ struct AIVehicleProbe {
     }
     static bool Obstacle(AIVehicle& car, float dT) { return car.ObstacleBehaivour(dT); }
     static bool Crash(AIVehicle& car, float dT) { return car.CrashBehaivour(dT); }
-    static void Probe(AIVehicle& car, float dT) { car.FrontObsticleData(AIVehicle::kFrontProbeDistance, dT); }
+    static void Probe(AIVehicle& car, float dT) {
+        car.FrontObsticleData(AIVehicle::kFrontProbeDistance, dT);
+    }
     static float Side(const AIVehicle& car, bool isRight, bool forLineChange) {
         return car.SideObstacleData(isRight, forLineChange);
     }
-    static void PickTarget(AIVehicle& car, bool increase) { car.UpdateTargetSpeedImmediate(increase); }
+    static void PickTarget(AIVehicle& car, bool increase) {
+        car.UpdateTargetSpeedImmediate(increase);
+    }
     static void Move(AIVehicle& car, float dT) {
         car.mCurrentPosition = car.transform()->position();
         car.Move(dT, false);
@@ -83,7 +87,9 @@ struct AIVehicleProbe {
     static void SetTargetLinePosition(AIVehicle& car, float x) { car.mTargetLinePosition = x; }
     // Runs the lane-change draw at its next chance: the 10 s timer is about to run out.
     static void DueForDraw(AIVehicle& car) { car.mTimerChangeLine = 10.0f; }
-    static bool DoingSelector(const AIVehicle& car) { return car.mDoingSelector || car.mDoingSelector2; }
+    static bool DoingSelector(const AIVehicle& car) {
+        return car.mDoingSelector || car.mDoingSelector2;
+    }
     static void StartSelector(AIVehicle& car) { car.DoSelector(); }
     static bool HeadToHead(const AIVehicle& car) { return car.mHeadToHead; }
 };
@@ -158,8 +164,8 @@ protected:
 
     // A traffic car at (x, 0, z): root with the car and its lamps, "Collider" with the body box
     // on "AIVehicle" (centred at half height), "Body" that yaws, wheel pairs, shadow and horn.
-    AIVehicle* MakeCar(const std::string& name, float x, float z, CarSize size = {}, bool inverse = false,
-                       int lane = -1) {
+    AIVehicle* MakeCar(const std::string& name, float x, float z, CarSize size = {},
+                       bool inverse = false, int lane = -1) {
         auto* root = engine::GameObject::Create(name);
         root->SetActive(false);
         root->transform()->SetPosition({x, 0.0f, z});

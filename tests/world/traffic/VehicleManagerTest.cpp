@@ -74,10 +74,12 @@ TEST_F(VehicleManagerTest, LoadsEveryModelIntoThePool) {
     EXPECT_EQ(parked[6]->gameObject()->name(), "BMW_3_ActiveHybrid_2013");
     // Every box answers for its car; the overtake boxes are widened.
     AIVehicle* bus = parked[3];
-    auto* front = bus->FrontOvertakeColliderTransform->gameObject()->GetComponent<engine::BoxCollider>();
+    auto* front =
+        bus->FrontOvertakeColliderTransform->gameObject()->GetComponent<engine::BoxCollider>();
     EXPECT_EQ(VehicleManager::GetAIVehicleByCollider(front), bus);
     EXPECT_FLOAT_EQ(front->size.x, bus->mWidth + 1.5f);
-    auto* back = bus->BackOvertakeColliderTransform->gameObject()->GetComponent<engine::BoxCollider>();
+    auto* back =
+        bus->BackOvertakeColliderTransform->gameObject()->GetComponent<engine::BoxCollider>();
     EXPECT_FLOAT_EQ(back->size.x, bus->mWidth + 2.0f);
     traffic->PushToPool(bus);  // already parked: refused
     EXPECT_EQ(traffic->VehiclesInPool().size(), 41u);
@@ -90,7 +92,8 @@ TEST_F(VehicleManagerTest, CarCountsAlternateAndTheFirstTwoPiecesGetHalf) {
         StartTraffic(multiplayer);
         std::vector<int> counts;
         for (int i = 0; i < 5; ++i) {
-            RoadInfo* piece = PieceAt("P" + std::to_string(i), 200.0f, 5000.0f + 400.0f * static_cast<float>(i));
+            RoadInfo* piece =
+                PieceAt("P" + std::to_string(i), 200.0f, 5000.0f + 400.0f * static_cast<float>(i));
             traffic->OnRoadCreated(*piece);
             counts.push_back(traffic->VehicleCreationCount());
             EXPECT_LE(static_cast<int>(traffic->VehiclesOnRoad().size()), 80);
@@ -123,16 +126,19 @@ TEST_F(VehicleManagerTest, SlotsTooCloseToThePlayerStayEmpty) {
     int i = 0;
     for (const Row& row : {Row{399.0f, 0}, Row{401.0f, 4}, Row{-159.0f, 0}, Row{-160.0f, 4}}) {
         RoadInfo* piece = PieceAt("P" + std::to_string(i++), 16.0f, row.slotZ + 8.0f);
-        EXPECT_EQ(traffic->CreateVehicle(*piece, 4, false, 400.0f, 160.0f, 0, 0.0f), row.placed) << row.slotZ;
+        EXPECT_EQ(traffic->CreateVehicle(*piece, 4, false, 400.0f, 160.0f, 0, 0.0f), row.placed)
+            << row.slotZ;
     }
     // The cars stand in their slots, in the lanes of their x, registered on the piece.
     for (AIVehicle* car : traffic->VehiclesOnRoad()) {
         const float z = car->transform()->position().z;
         EXPECT_TRUE(std::fabs(z - 401.0f) < 1e-3f || std::fabs(z + 160.0f) < 1e-3f) << z;
-        EXPECT_EQ(car->transform()->position().x, Config::Game::Lines[static_cast<std::size_t>(car->LineIndex())]);
+        EXPECT_EQ(car->transform()->position().x,
+                  Config::Game::Lines[static_cast<std::size_t>(car->LineIndex())]);
         ASSERT_NE(car->CurrentRoad(), nullptr);
-        EXPECT_TRUE(car->CurrentRoad()->VehiclesOnThisByID()[static_cast<std::size_t>(car->mMajorLineIndex)].contains(
-            car->mID));
+        EXPECT_TRUE(car->CurrentRoad()
+                        ->VehiclesOnThisByID()[static_cast<std::size_t>(car->mMajorLineIndex)]
+                        .contains(car->mID));
         EXPECT_FALSE(car->IsInverse());
     }
 }
@@ -156,7 +162,8 @@ TEST_F(VehicleManagerTest, MultiplayerGapsAndTheEmptyFinishStretch) {
     EXPECT_GT(left, 0);
 
     const std::size_t before = traffic->VehiclesOnRoad().size();
-    const int placed = traffic->CreateVehicle(*PieceAt("Finish", 200.0f, 2100.0f), 15, false, 100.0f, 160.0f, 0, 0.0f);
+    const int placed = traffic->CreateVehicle(*PieceAt("Finish", 200.0f, 2100.0f), 15, false,
+                                              100.0f, 160.0f, 0, 0.0f);
     EXPECT_EQ(placed, 15);
     const auto after = traffic->VehiclesOnRoad();
     EXPECT_LT(after.size(), before + 15);
@@ -172,7 +179,8 @@ TEST_F(VehicleManagerTest, MultiplayerSpawnsAgreeForTheSameSeed) {
         ObviousRandomVehiclePositions::Seed(7);
         traffic->CreateVehicle(*PieceAt(name, 200.0f, 1200.0f), 8, false, 100.0f, 160.0f, 0, 0.0f);
         std::vector<std::pair<int, engine::Vector3>> placed;
-        for (AIVehicle* car : traffic->VehiclesOnRoad()) placed.emplace_back(car->mID, car->transform()->position());
+        for (AIVehicle* car : traffic->VehiclesOnRoad())
+            placed.emplace_back(car->mID, car->transform()->position());
         traffic->DeleteVehicles({0.0f, 0.0f, 0.0f}, {0, 1, 2, 3}, 100000, 100000);
         return placed;
     };
@@ -190,7 +198,8 @@ TEST_F(VehicleManagerTest, MultiplayerSpawnsAgreeForTheSameSeed) {
 TEST_F(VehicleManagerTest, OncomingSlotsOnATwoWayRoad) {
     ASSERT_TRUE(GameScenario::Instance().SetWayType(GameScenario::EWayType::eTWO_WAY));
     StartTraffic(false);
-    for (int i = 0; i < 2; ++i) traffic->OnRoadCreated(*PieceAt("Warm" + std::to_string(i), 15.0f, 3000.0f));
+    for (int i = 0; i < 2; ++i)
+        traffic->OnRoadCreated(*PieceAt("Warm" + std::to_string(i), 15.0f, 3000.0f));
     ASSERT_TRUE(GameScenario::Instance().SetTrafficDensity(30.0f));
     traffic->OnRoadCreated(*PieceAt("Behind", 200.0f, -400.0f));  // every slot behind the car
     for (AIVehicle* car : traffic->VehiclesOnRoad()) EXPECT_FALSE(OnLeft(car));
@@ -236,7 +245,8 @@ TEST_F(VehicleManagerTest, FarCarsAreSteppedEveryFourthFrameByTheirLane) {
 TEST_F(VehicleManagerTest, DeleteVehiclesClearsLanesAroundAPointAndShiftMovesTheRest) {
     StartTraffic(false);
     for (float z : {-60.0f, 10.0f, 80.0f})
-        traffic->CreateVehicle(*PieceAt("P" + std::to_string(z), 16.0f, z + 8.0f), 4, false, 0.0f, 0.0f, 0, 0.0f);
+        traffic->CreateVehicle(*PieceAt("P" + std::to_string(z), 16.0f, z + 8.0f), 4, false, 0.0f,
+                               0.0f, 0, 0.0f);
     ASSERT_EQ(traffic->VehiclesOnRoad().size(), 12u);
     traffic->DeleteVehicles({0.0f, 0.0f, 0.0f}, {2, 3}, 25, 15);
     auto rest = traffic->VehiclesOnRoad();
@@ -269,8 +279,11 @@ TEST_F(VehicleManagerTest, TrafficFollowsTheRoadAndLeavesItThroughTheRoadCheck) 
     for (AIVehicle* c : cars) {
         RoadInfo* piece = c->CurrentRoad();
         ASSERT_NE(piece, nullptr);
-        EXPECT_TRUE(piece->VehiclesOnThisByID()[static_cast<std::size_t>(c->mMajorLineIndex)].contains(c->mID));
-        EXPECT_LE(std::fabs(c->transform()->position().z - piece->transform()->position().z), piece->Length / 2.0f + 1.0f);
+        EXPECT_TRUE(
+            piece->VehiclesOnThisByID()[static_cast<std::size_t>(c->mMajorLineIndex)].contains(
+                c->mID));
+        EXPECT_LE(std::fabs(c->transform()->position().z - piece->transform()->position().z),
+                  piece->Length / 2.0f + 1.0f);
     }
     AIVehicle* stray = cars.front();
     const int id = stray->mID;

@@ -1,4 +1,4 @@
-#include "world/road/RoadPieceTable.h"
+#include "world/road/RoadPieceTables.h"
 
 namespace vd {
 
@@ -18,8 +18,8 @@ const std::vector<RoadPieceTable>& RoadPieceTables::All() {
           {"Highway11", 2, 3},
           {"Highway12", 2, 3},
           {"HighwayTunnelTerrain", 13, 6}},
-         {0, 1, 1, 1, 1, 2, 3, 3, 3, 4, 5, 6, 7, 6, 7, 4, 8, 8, 8, 8, 9, 9, 9, 9, 5, 4, 3, 3, 3, 10, 11, 12,
-          12, 12, 12, 12, 12}},
+         {0, 1, 1, 1, 1, 2, 3, 3, 3, 4, 5,  6,  7,  6,  7,  4,  8,  8, 8,
+          8, 9, 9, 9, 9, 5, 4, 3, 3, 3, 10, 11, 12, 12, 12, 12, 12, 12}},
         // The desert's pieces carry the highway's object names.
         {"Desert",
          {{"Highway1", 2, 1},
@@ -33,7 +33,8 @@ const std::vector<RoadPieceTable>& RoadPieceTables::All() {
           {"Highway9", 11, 5},
           {"Highway10", 2, 2},
           {"HighwayTunnelTerrain", 13, 6}},
-         {0, 1, 1, 4, 2, 3, 2, 3, 4, 1, 5, 6, 7, 1, 1, 8, 8, 8, 8, 8, 1, 4, 1, 9, 10, 10, 10, 10, 10, 10}},
+         {0, 1, 1, 4, 2, 3, 2, 3, 4, 1,  5,  6,  7,  1,  1,
+          8, 8, 8, 8, 8, 1, 4, 1, 9, 10, 10, 10, 10, 10, 10}},
         {"City",
          {{"City1A", 2, 1},
           {"City1B", 3, 1},
@@ -49,8 +50,8 @@ const std::vector<RoadPieceTable>& RoadPieceTables::All() {
           {"CityTunnelExit", 2, 1},
           {"CityHighwayExit", 3, 1},
           {"CityBridge", 5, 3}},
-         {0, 2, 1, 3, 2, 4, 5, 2, 6, 13, 13, 13, 13, 6, 1, 2, 3, 2, 4, 2, 6, 7, 8, 9, 10, 10, 10, 10, 10, 10, 11,
-          12, 6}},
+         {0, 2, 1, 3, 2, 4, 5, 2,  6,  13, 13, 13, 13, 6,  1,  2, 3,
+          2, 4, 2, 6, 7, 8, 9, 10, 10, 10, 10, 10, 10, 11, 12, 6}},
     };
     return tables;
 }

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+union SDL_Event;
+
+namespace engine::platform {
+
+struct WindowSettings {
+    std::string title = "Vantor Dash";
+    int width = 1280;
+    int height = 720;
+    bool resizable = true;
+    bool vsync = true;
+};
+
+// What the window's own events did since the last pump.
+struct WindowEvents {
+    bool closeRequested = false;
+    bool resized = false;
+    // Set when the window was minimised or hidden (true) or shown again (false).
+    bool visibilityChanged = false;
+    bool focusChanged = false;
+};
+
+// An SDL window with an OpenGL 3.3 core context made current on this thread.
+class Window {
+public:
+    // A display is there: $DISPLAY or $WAYLAND_DISPLAY is set.
+    static bool DisplayPresent();
+    // Nothing, with one log line saying why, when there is no display, SDL cannot start its
+    // video or the driver gives no OpenGL 3.3 core context.
+    static std::unique_ptr<Window> Open(const WindowSettings& settings);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Takes every pending event: window events are handled here (F11 and Alt+Enter toggle
+    // full screen), everything else goes to the device handler.
+    WindowEvents PumpEvents(const std::function<void(const SDL_Event&)>& deviceEvent);
+    void Present();
+
+    // The size of what is drawn, in pixels.
+    int drawableWidth() const;
+    int drawableHeight() const;
+    // Drawable pixels per window unit (above 1 on high-density screens).
+    float pixelScale() const;
+    float dpi() const;
+    bool hidden() const { return mHidden; }
+    bool focused() const { return mFocused; }
+    bool vsync() const { return mVsync; }
+    // Hides or shows the window as minimising and restoring it would.
+    void SetShown(bool shown);
+    bool fullscreen() const;
+    void SetFullscreen(bool on);
+
+private:
+    struct Handles;
+    explicit Window(std::unique_ptr<Handles> handles);
+
+    std::unique_ptr<Handles> mHandles;
+    bool mHidden = false;
+    bool mFocused = true;
+    bool mVsync = false;
+};
+
+}  // namespace engine::platform

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+
+namespace engine::ui {
+class UILabel;
+}
+
+namespace engine::gl {
+
+class GlFontAtlas;
+
+// Lays a label's printed text out in its rectangle (wrapping, shrinking to fit, alignment from
+// the label or its pivot, line limit) and hands out one quad per glyph in the label's local
+// space, effects (shadow, outline) first.
+class GlLabelPainter {
+public:
+    struct Quad {
+        Vector2 min, max;    // local space, UI pixels
+        Vector2 uvMin, uvMax;  // uvMin at the glyph's top-left
+        Color color;
+    };
+
+    explicit GlLabelPainter(GlFontAtlas& font) : mFont(font) {}
+
+    // pixelsPerUnit: screen pixels per UI pixel, so glyphs are rasterised at the size they show.
+    void Paint(const ui::UILabel& label, float pixelsPerUnit, float parentAlpha,
+               const std::function<void(const Quad&)>& emit);
+
+private:
+    struct Glyph {
+        char32_t code;
+        Color color;
+    };
+    struct Line {
+        std::vector<Glyph> glyphs;
+        float width = 0;
+    };
+
+    std::vector<Line> Layout(const std::vector<Glyph>& text, int pixelSize, float maxWidth, bool wrap);
+    float Advance(const Glyph& g, const Glyph* next, int pixelSize);
+
+    GlFontAtlas& mFont;
+};
+
+// UTF-8 to code points; a broken sequence reads as U+FFFD.
+std::u32string DecodeUtf8(const std::string& text);
+
+}  // namespace engine::gl

@@ -1,0 +1,63 @@
+#include "engine/render/gl/GlRenderBackend.h"
+
+#include <epoxy/gl.h>
+
+#include <cstdio>
+#include <string>
+
+#include "engine/core/Log.h"
+
+#include "engine/render/gl/GlFlatBatch.h"
+#include "engine/render/gl/GlFontAtlas.h"
+#include "engine/render/gl/GlSceneRenderer.h"
+#include "engine/render/gl/GlTextureCache.h"
+#include "engine/render/gl/GlUiRenderer.h"
+
+namespace engine::gl {
+
+struct GlRenderBackend::Parts {
+    std::unique_ptr<GlFontAtlas> font;
+    GlTextureCache textures;
+    GlFlatBatch flat;
+    GlSceneRenderer scene{textures, flat};
+    std::unique_ptr<GlUiRenderer> ui;
+};
+
+std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(const GlRenderSettings& settings, std::string& error) {
+    auto font = GlFontAtlas::Open(settings.fontPath, error);
+    if (!font) return nullptr;
+    auto parts = std::make_unique<Parts>();
+    parts->font = std::move(font);
+    if (!parts->flat.Build(error) || !parts->scene.Build(error)) return nullptr;
+    parts->ui = std::make_unique<GlUiRenderer>(parts->textures, parts->flat, *parts->font);
+    return std::unique_ptr<GlRenderBackend>(new GlRenderBackend(std::move(parts)));
+}
+
+GlRenderBackend::GlRenderBackend(std::unique_ptr<Parts> parts) : mParts(std::move(parts)) {}
+
+GlRenderBackend::~GlRenderBackend() = default;
+
+void GlRenderBackend::SetViewport(int width, int height) {
+    mWidth = width > 0 ? width : 1;
+    mHeight = height > 0 ? height : 1;
+}
+
+int GlRenderBackend::drawCalls() const { return mParts->scene.drawCalls() + mParts->flat.drawCalls(); }
+
+void GlRenderBackend::Draw(const RenderFrame& frame) {
+    mParts->flat.ResetCounts();
+    mParts->scene.Draw(frame, mWidth, mHeight);
+    mParts->ui->Draw(frame.widgets, mWidth, mHeight);
+    mParts->textures.Collect();
+    ++mFrames;
+    // A driver error is a fault of ours; say so once rather than every frame.
+    for (GLenum e = glGetError(); e != GL_NO_ERROR; e = glGetError()) {
+        if (mReportedError) continue;
+        mReportedError = true;
+        char code[16];
+        std::snprintf(code, sizeof code, "0x%04x", static_cast<unsigned>(e));
+        Log::Error(std::string("OpenGL error ") + code + " while drawing frame " + std::to_string(frame.frameCount));
+    }
+}
+
+}  // namespace engine::gl

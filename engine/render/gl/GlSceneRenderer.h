@@ -1,0 +1,76 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math/Matrix4x4.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/gl/GlMeshCache.h"
+#include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/GlShaders.h"
+#include "engine/render/gl/GlTextureCache.h"
+
+namespace engine {
+class Material;
+}
+
+namespace engine::gl {
+
+class GlFlatBatch;
+
+// Draws the world as each camera sees it: its clear, the skybox, the meshes with their
+// materials under the scene's ambient light, fog and lights, then lens flares and particles.
+class GlSceneRenderer {
+public:
+    GlSceneRenderer(GlTextureCache& textures, GlFlatBatch& flat);
+    ~GlSceneRenderer();
+    GlSceneRenderer(const GlSceneRenderer&) = delete;
+    GlSceneRenderer& operator=(const GlSceneRenderer&) = delete;
+
+    bool Build(std::string& error);
+    // Clears to black when there is no camera.
+    void Draw(const RenderFrame& frame, int width, int height);
+    int drawCalls() const { return mDrawCalls; }
+
+private:
+    struct Item {
+        const GpuMesh* mesh = nullptr;
+        int subMesh = 0;
+        const Material* material = nullptr;
+        std::shared_ptr<Material> keep;
+        ShaderKind kind = ShaderKind::Diffuse;
+        Matrix4x4 model;
+        float distance = 0;
+        int queue = 0;
+    };
+
+    void DrawCamera(const Camera& camera, const RenderFrame& frame);
+    void Clear(const Camera& camera, const RenderSettingsData& settings);
+    void DrawSkybox(const Matrix4x4& view, const Matrix4x4& projection, const Material& skybox);
+    void CollectLights(const RenderFrame& frame);
+    void DrawItem(const Item& item, const Matrix4x4& view, const Matrix4x4& projection, const Vector3& eye,
+                  const RenderSettingsData& settings);
+    void DrawBillboards(const Camera& camera, const RenderFrame& frame, const Matrix4x4& viewProjection);
+
+    GlTextureCache& mTextures;
+    GlFlatBatch& mFlat;
+    GlMeshCache mMeshes;
+    std::array<GlProgram, static_cast<std::size_t>(ShaderKind::Count)> mPrograms;
+    GlProgram mSkybox;
+    unsigned mSkyboxVao = 0;
+    unsigned mSkyboxBuffer = 0;
+    int mDrawCalls = 0;
+    int mWidth = 1;
+    int mHeight = 1;
+
+    struct LightData {
+        float position[4];
+        float color[4];
+        float spot[4];
+    };
+    std::vector<LightData> mLights;
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/render/gl/GlLabelPainter.h"
+
+namespace engine::ui {
+class UIWidget;
+class UIBasicSprite;
+class UILabel;
+}
+
+namespace engine::gl {
+
+class GlFlatBatch;
+class GlFontAtlas;
+class GlTextureCache;
+
+// Draws the widget kit over the world, in each UI root's virtual screen: sprites as flat quads
+// (filled ones cut to their fill), textures, and labels through the glyph atlas; by panel depth,
+// then widget depth; clipping panels cut their children.
+class GlUiRenderer {
+public:
+    GlUiRenderer(GlTextureCache& textures, GlFlatBatch& flat, GlFontAtlas& font);
+
+    void Draw(const std::vector<ui::UIWidget*>& widgets, int width, int height);
+
+private:
+    using ToClip = std::function<Vector2(const Vector3& local)>;
+    void DrawSprite(const ui::UIBasicSprite& sprite, const ToClip& toClip);
+    void DrawLabel(const ui::UILabel& label, const ToClip& toClip, float pixelsPerUnit);
+    void Scissor(const ui::UIWidget& widget);
+
+    GlTextureCache& mTextures;
+    GlFlatBatch& mFlat;
+    GlFontAtlas& mFont;
+    GlLabelPainter mLabels;
+    int mWidth = 1;
+    int mHeight = 1;
+    bool mScissor = false;
+    int mScissorBox[4] = {0, 0, 0, 0};
+};
+
+}  // namespace engine::gl
