@@ -194,6 +194,25 @@ TEST_F(AIVehicleContactsTest, FarCarsAndCarsWithoutSoundDoNotHonk) {
     }
 }
 
+// Lamps follow the race's time of day each time a car leaves the pool; braking lights the brake
+// lamps, by day too.
+TEST_F(AIVehicleContactsTest, LampsFollowTheTimeOfDayAndTheBrake) {
+    ASSERT_TRUE(GameScenario::Instance().SetTimeOfDayType(GameScenario::ETimeOfDayType::eMORNING));
+    AIVehicle* car = MakeCar("Car", 1.67f, 20.0f);
+    EXPECT_FALSE(car->LampState());
+    Probe::SetSpeed(*car, 20.0f, 20.0f);
+    car->SetExtrenalBrake();
+    car->Tick(0.02f);
+    EXPECT_TRUE(car->mBackLightController->mBrakeLightState);
+    ASSERT_TRUE(GameScenario::Instance().SetTimeOfDayType(GameScenario::ETimeOfDayType::eEVENING));
+    car->gameObject()->SetActive(false);
+    car->gameObject()->SetActive(true);
+    EXPECT_TRUE(car->LampState());
+    EXPECT_FALSE(car->mBackLightController->mBrakeLightState);
+    car->OpenLamps(false);
+    EXPECT_FALSE(car->LampState());
+}
+
 TEST_F(AIVehicleContactsTest, ForceChangeLineRaisesTheTargetSpeed) {
     AIVehicle* car = MakeCar("Car", 1.67f, 20.0f);
     Probe::SetSpeed(*car, 20.0f, 20.0f);
