@@ -1,64 +1,81 @@
-// One headless race frame: the player's car with its eleven contact rays, the endless road and
-// the traffic on it, every traffic car probing ahead and to its sides.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <memory>
 #include <string>
 
-#include "content/CarTemplateLoader.h"
-#include "content/CarTemplates.h"
-#include "content/RoadTemplates.h"
-#include "content/TrafficTemplates.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/storage/MemoryPreferenceStore.h"
-#include "engine/storage/PreferenceStore.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/testing/EngineFixture.h"
-#include "profile/Config.h"
-#include "race/HeadlessRaceScene.h"
-#include "world/traffic/VehicleManager.h"
+
+using namespace engine;
 
 namespace {
 
-void BM_RaceFrame(benchmark::State& state) {
-    engine::Log::SetEchoLevel(engine::LogLevel::Error);
-    engine::PlayerPrefs::SetStore(std::make_unique<engine::MemoryPreferenceStore>());
-    engine::testkit::EngineFixture fx{1.0 / vd::Config::Game::TargetFrameRate, vd::Config::Game::TimeScale};
-    auto carData = vd::CarTemplateLoader::LoadFile(vd::CarTemplateLoader::DefaultCarsFolder() / "bmw_1.json");
-    if (!vd::RoadTemplates::RegisterAll() || !vd::TrafficTemplates::RegisterAll() || !carData.ok()) {
-        state.SkipWithError("the game data is not usable");
-        return;
+// A car of the race: moves along the road each frame, then feels around it with 11 rays.
+class ProbingCar : public Behaviour {
+public:
+    float speed = 20;
+    int hits = 0;
+    void Update() override {
+        Transform* t = transform();
+        Vector3 p = t->position();
+        p.z += speed * Time::deltaTime();
+        if (p.z > 1200.0f) p.z = 0.0f;
+        t->SetPosition(p);
+        const Vector3 from = t->position();
+        RaycastHit hit;
+        for (int i = 0; i < 5; ++i) {  // ahead, fanned
+            const Vector3 dir{-0.2f + 0.1f * static_cast<float>(i), 0, 1};
+            hits += Physics::Raycast(from, dir, hit, 60.0f) ? 1 : 0;
+        }
+        for (int i = 0; i < 2; ++i)
+            hits += Physics::Raycast(from, {i == 0 ? -1.0f : 1.0f, 0, 0}, hit, 8.0f) ? 1 : 0;
+        for (int i = 0; i < 2; ++i)
+            hits += Physics::Raycast(from, {i == 0 ? -1.0f : 1.0f, 0, -1}, hit, 15.0f) ? 1 : 0;
+        hits += Physics::Raycast(from, {0, 0, -1}, hit, 30.0f) ? 1 : 0;
+        hits += Physics::Raycast(from + Vector3{0, 2, 0}, {0, -1, 0}, hit, 5.0f) ? 1 : 0;
     }
-    fx.LoadScene(2, [](engine::Scene) { vd::RoadTemplates::PlaceScenePieces("Highway"); });
-    engine::GameObject* player = vd::CarTemplates::Build(*carData.data);
+};
+
+class Zone : public Behaviour {
+public:
+    int events = 0;
+    void OnTriggerEnter(BoxCollider*) override { ++events; }
+    void OnTriggerExit(BoxCollider*) override { ++events; }
+};
+
+// 31 car-sized objects (a body box under a four-level rig, as a car template builds them), each
+// casting 11 rays a frame against ~100 road boxes, driving through trigger zones.
+void BM_ThirtyOneCars(benchmark::State& state) {
+    testkit::EngineFixture fx(1.0 / 60.0);
+    for (int i = 0; i < 40; ++i) {  // barriers and props along the road
+        auto* go = GameObject::Create("barrier");
+        go->transform()->SetPosition(
+            {i % 2 == 0 ? -9.0f : 9.0f, 0.5f, 60.0f * static_cast<float>(i / 2)});
+        go->AddComponent<BoxCollider>()->size = {0.5f, 1.0f, 30.0f};
+    }
+    for (int i = 0; i < 12; ++i) {  // light zones the cars drive through
+        auto* go = GameObject::Create("zone");
+        go->transform()->SetPosition({0, 2, 100.0f * static_cast<float>(i)});
+        auto* box = go->AddComponent<BoxCollider>();
+        box->size = {20, 6, 40};
+        box->isTrigger = true;
+        go->AddComponent<Zone>();
+    }
+    for (int i = 0; i < 31; ++i) {
+        auto* car = GameObject::Create("car" + std::to_string(i));
+        car->transform()->SetPosition(
+            {static_cast<float>(i % 4) * 3.5f - 5.25f, 0.7f, 37.0f * static_cast<float>(i)});
+        car->AddComponent<BoxCollider>()->size = {1.8f, 1.4f, 4.2f};
+        Transform* parent = car->transform();
+        for (int level = 0; level < 4; ++level)
+            parent = GameObject::Create("rig", parent)->transform();
+        parent->gameObject()->AddComponent<BoxCollider>()->size = {1.6f, 0.4f, 3.8f};
+        car->AddComponent<ProbingCar>()->speed = 15.0f + static_cast<float>(i % 7);
+    }
     fx.Step();
-    vd::HeadlessRaceScene race;
-    vd::HeadlessRaceScene::Options options;
-    options.density = static_cast<float>(state.range(0));
-    options.playerSpeedKmh = 110.0f;
-    options.seed = 5;
-    std::string error;
-    if (!race.Build(options, player, error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    // Past the road's first pieces, into a steady stream of traffic.
-    for (int i = 0; i < 300; ++i) {
-        race.BeforeStep();
-        fx.Step();
-    }
-    double cars = 0.0;
-    std::int64_t frames = 0;
-    for (auto _ : state) {
-        race.BeforeStep();
-        fx.Step();
-        cars += static_cast<double>(race.Traffic()->VehiclesOnRoad().size());
-        ++frames;
-    }
-    state.counters["traffic_cars"] = frames ? cars / static_cast<double>(frames) : 0.0;
+    for (auto _ : state) fx.Step();
+    state.SetItemsProcessed(state.iterations());
 }
-// Density 12 keeps about thirty traffic cars on the road around the player, 15 nearer forty.
-BENCHMARK(BM_RaceFrame)->Arg(12)->Arg(15)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ThirtyOneCars)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <array>
 #include <cmath>
 
-#include "core/helpers/Ray.h"
 #include "core/helpers/ZorvUtils.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -13,6 +12,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
+#include "engine/math/Ray.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -28,6 +28,7 @@
 namespace vd {
 
 using engine::Mathf;
+using engine::Ray;
 using engine::Vector3;
 
 AIVehicle::AIVehicle() = default;
