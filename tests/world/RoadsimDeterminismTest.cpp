@@ -42,7 +42,7 @@ protected:
 // separate processes with the same set-up write the same log, byte for byte.
 TEST_F(Roadsim, TwoMultiplayerRunsWithTheSameSeedInSeparateProcessesLogTheSame) {
     const std::vector<std::string> setUp{"--level", "Desert", "--mode", "multi", "--way", "two", "--density",
-                                         "12", "--speed", "250", "--seconds", "3", "--seed", "11"};
+                                         "20", "--speed", "200", "--seconds", "30", "--seed", "11"};
     ASSERT_EQ(Run(setUp, "first.log"), 0);
     ASSERT_EQ(Run(setUp, "second.log"), 0);
     const std::string first = Slurp(folder / "first.log");
@@ -52,6 +52,8 @@ TEST_F(Roadsim, TwoMultiplayerRunsWithTheSameSeedInSeparateProcessesLogTheSame) 
     EXPECT_NE(first.find(" place "), std::string::npos);
     EXPECT_NE(first.find(" spawn car "), std::string::npos);
     EXPECT_NE(first.find(" contact "), std::string::npos);
+    EXPECT_NE(first.find(" recycle "), std::string::npos);
+    EXPECT_NE(first.find(" park car "), std::string::npos);
 
     // Another seed gives another race.
     std::vector<std::string> other = setUp;
