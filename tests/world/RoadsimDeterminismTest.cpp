@@ -62,6 +62,13 @@ TEST_F(Roadsim, TwoMultiplayerRunsWithTheSameSeedInSeparateProcessesLogTheSame) 
     EXPECT_NE(Slurp(folder / "third.log"), first);
 }
 
+TEST_F(Roadsim, AnUnknownLevelDrivesOnHighway) {
+    ASSERT_EQ(Run({"--level", "Moon", "--seconds", "1"}, "moon.log"), 0);
+    ASSERT_EQ(Run({"--level", "Highway", "--seconds", "1"}, "highway.log"), 0);
+    EXPECT_EQ(Slurp(folder / "moon.log"), Slurp(folder / "highway.log"));
+    EXPECT_NE(Slurp(folder / "moon.log").find(" place Highway"), std::string::npos);
+}
+
 TEST_F(Roadsim, BadArgumentsAreRefusedWithExitCodeTwo) {
     for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
              {"--density", "31"}, {"--mode", "duel"}, {"--seconds", "0"}, {"--seed", "x"}, {"--speed"}, {"--what", "1"}})
