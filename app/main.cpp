@@ -9,6 +9,7 @@
 #include "app/Options.h"
 #include "content/CarTemplates.h"
 #include "content/RoadTemplates.h"
+#include "content/ScreenLayouts.h"
 #include "content/TextTables.h"
 #include "engine/app/Application.h"
 #include "engine/app/Engine.h"
@@ -94,6 +95,13 @@ int main(int argc, char** argv) {
     // The same for the text tables of the menus and the HUD.
     if (!vd::TextTables::RegisterAll()) {
         std::cerr << "vantor-dash: the text tables are not usable (see the log above)\n";
+        return 1;
+    }
+
+    // The screens' layouts, with every name they bind looked up in the registry.
+    vd::ScreenLayouts::RegisterBindings();
+    if (!vd::ScreenLayouts::CheckAll()) {
+        std::cerr << "vantor-dash: the screen layouts are not usable (see the log above)\n";
         return 1;
     }
 
