@@ -27,9 +27,23 @@ ScriptedInput& ScriptedInput::Hold(int frame, KeyCode key, int frames) {
     return KeyDown(frame, key).KeyUp(frame + (frames < 1 ? 1 : frames), key);
 }
 
+int ScriptedInput::FreeTouch() const {
+    for (int id = 0;; ++id) {
+        bool used = false;
+        for (const auto& [path, held] : mHeld) used = used || held.touchId == id;
+        if (!used) return id;
+    }
+}
+
 ScriptedInput& ScriptedInput::Tap(int frame, std::string path) {
     Add(frame, [this, path] {
-        if (!mDriver.Click(path)) Fault("tap on \"" + path + "\" reached no such widget");
+        GameObject* go = mDriver.Find(path);
+        const int id = FreeTouch();
+        const Vector2 at = go ? mDriver.ScreenPointOf(go) : Vector2{};
+        if (!go || !go->activeInHierarchy() || mDriver.HitAt(at) != go)
+            return Fault("tap on \"" + path + "\" reached no such widget");
+        mDriver.Press(at, id);
+        mDriver.Release(at, id);
     });
     return *this;
 }
@@ -38,19 +52,21 @@ ScriptedInput& ScriptedInput::Press(int frame, std::string path) {
     Add(frame, [this, path] {
         GameObject* go = mDriver.Find(path);
         if (!go) return Fault("no widget \"" + path + "\"");
+        if (mHeld.count(path)) return Fault("\"" + path + "\" is pressed already");
         const Vector2 at = mDriver.ScreenPointOf(go);
-        if (mDriver.Press(at) != go) Fault("press on \"" + path + "\" was taken by something else");
-        mHeldAt[path] = at;
+        const int id = FreeTouch();
+        if (mDriver.Press(at, id) != go) Fault("press on \"" + path + "\" was taken by something else");
+        mHeld[path] = Held{at, id};
     });
     return *this;
 }
 
 ScriptedInput& ScriptedInput::Release(int frame, std::string path) {
     Add(frame, [this, path] {
-        auto it = mHeldAt.find(path);
-        if (it == mHeldAt.end()) return Fault("release of \"" + path + "\", which is not pressed");
-        mDriver.Release(it->second);
-        mHeldAt.erase(it);
+        auto it = mHeld.find(path);
+        if (it == mHeld.end()) return Fault("release of \"" + path + "\", which is not pressed");
+        mDriver.Release(it->second.at, it->second.touchId);
+        mHeld.erase(it);
     });
     return *this;
 }
@@ -61,17 +77,17 @@ ScriptedInput& ScriptedInput::Drag(int frame, std::string path, Vector2 by, int 
     for (int i = 1; i <= n; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(n);
         Add(frame + i, [this, path, by, t] {
-            auto it = mHeldAt.find(path);
-            if (it == mHeldAt.end()) return;
-            const Vector2 start = it->second;
-            mDriver.Move({start.x + by.x * t, start.y + by.y * t});
+            auto it = mHeld.find(path);
+            if (it == mHeld.end()) return;
+            const Vector2 start = it->second.at;
+            mDriver.Move({start.x + by.x * t, start.y + by.y * t}, it->second.touchId);
         });
     }
     Add(frame + n, [this, path, by] {
-        auto it = mHeldAt.find(path);
-        if (it == mHeldAt.end()) return;
-        mDriver.Release({it->second.x + by.x, it->second.y + by.y});
-        mHeldAt.erase(it);
+        auto it = mHeld.find(path);
+        if (it == mHeld.end()) return;
+        mDriver.Release({it->second.at.x + by.x, it->second.at.y + by.y}, it->second.touchId);
+        mHeld.erase(it);
     });
     return *this;
 }

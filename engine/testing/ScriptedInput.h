@@ -19,7 +19,8 @@ namespace engine::testkit {
 // taps and drags on named widgets ("RaceHud/Controls/Brake", as UiDriver names them) and the
 // device's tilt, each at a given frame. Frame 0 is the first frame Run steps; a frame's events
 // are applied just before that frame is stepped, so keys count from that frame on and touches
-// reach the widgets between frames, as on a device. Something a script names that is not there
+// reach the widgets between frames, as on a device. Widgets held at the same time are held by
+// different fingers. Something a script names that is not there
 // (a missing widget, a touch nothing took) is kept as a fault with its frame.
 //
 // As text, one event a line ("#" starts a comment):
@@ -70,7 +71,12 @@ private:
     EngineFixture& mFixture;
     UiDriver mDriver;
     std::multimap<int, std::function<void()>> mEvents;  // by frame, in the order added
-    std::map<std::string, Vector2> mHeldAt;             // where a pressed path's touch rests
+    struct Held {
+        Vector2 at;  // where the touch rests
+        int touchId = 0;
+    };
+    int FreeTouch() const;
+    std::map<std::string, Held> mHeld;  // pressed paths; each finger its own touch
     std::vector<std::string> mFaults;
     int mFrame = 0;
 };
