@@ -6,6 +6,7 @@
 #include "core/ui/UIRootUtils.h"
 #include "engine/core/Log.h"
 #include "engine/ui/UIAnchor.h"
+#include "engine/ui/UIRoot.h"
 #include "profile/Config.h"
 #include "profile/PlayerData.h"
 #include "race/GameScenario.h"
@@ -63,6 +64,9 @@ void UIManager::HideMREC() {
 void UIManager::BuildEnablers() {
     if (mBuilt) return;
     mBuilt = true;
+    // The hide offsets are measured against the UI root this HUD sits under.
+    if (auto* uiRoot = engine::ui::UIRoot::Find(gameObject()); uiRoot && !uiRoot->GetComponent<UIRootUtils>())
+        uiRoot->gameObject()->AddComponent<UIRootUtils>();
     const float t = Conf::MenuTranstitionTime, d = Conf::MenuDelayTime;
     mBG.emplace(BGSprite.get(), t, d, 0.0f);
     mCracked.emplace(CrackedTexture.get(), t, d, 0.0f);

@@ -61,6 +61,7 @@ protected:
         UIRootUtils::ResetMeasurement();
         root = engine::GameObject::Create("Root");
         root->AddComponent<engine::ui::UIRoot>();
+        root->AddComponent<UIRootUtils>();
         engine::GameObject::Create("Camera", root->transform())->AddComponent<engine::ui::UICamera>();
     }
     void TearDown() override {
