@@ -11,6 +11,7 @@
 #include "content/RoadTemplates.h"
 #include "content/ScreenLayouts.h"
 #include "content/TextTables.h"
+#include "content/TrafficTemplates.h"
 #include "engine/app/Application.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
@@ -90,6 +91,10 @@ int main(int argc, char** argv) {
     }
     if (!vd::RoadTemplates::RegisterAll()) {
         std::cerr << "vantor-dash: the road data is not usable (see the log above)\n";
+        return 1;
+    }
+    if (!vd::TrafficTemplates::RegisterAll()) {
+        std::cerr << "vantor-dash: the traffic data is not usable (see the log above)\n";
         return 1;
     }
     // The same for the text tables of the menus and the HUD.

@@ -489,7 +489,12 @@ LayoutLoader::Result LayoutLoader::Parse(std::string_view text, std::string_view
         result.errors = reader.TakeFaults();
         return result;
     }
-    if (options.activate) root->SetActive(true);
+    if (options.activate) {
+        root->SetActive(true);
+        // Edge anchors place their nodes now, so screens that measure positions when they start
+        // see the anchored ones.
+        for (auto* anchor : root->GetComponentsInChildren<engine::ui::UIAnchor>(true)) anchor->Apply();
+    }
     result.root = root;
     return result;
 }

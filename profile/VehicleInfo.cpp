@@ -218,7 +218,14 @@ bool VehicleInfo::SetRearCamber(float value) {
 std::string VehicleInfo::Plate() const {
     return PlayerPrefsCryp::GetString(mKeys.sPlate, "", Password());
 }
+// Checked here, not only at the input: a plate the save text cannot carry would silently drop
+// out of every cloud save.
 bool VehicleInfo::SetPlate(std::string_view value) {
+    if (value.find_first_of("@%;") != std::string_view::npos) {
+        engine::Log::Warning("VehicleInfo: a plate may not hold \"@\", \"%\" or \";\"; \"" +
+                             std::string(value) + "\" not stored");
+        return false;
+    }
     return PlayerPrefsCryp::SetString(mKeys.sPlate, value, Password());
 }
 

@@ -95,7 +95,8 @@ public:
     float RearCamber() const;
     bool SetRearCamber(float value);
     std::string Plate() const;
-    bool SetPlate(std::string_view value);  // any storable text, the empty one included
+    // Any storable text without "@", "%" or ";", the empty one included; false otherwise.
+    bool SetPlate(std::string_view value);
     engine::Vector2 BodyColorThumbPos() const;
     bool SetBodyColorThumbPos(engine::Vector2 value);
     engine::Vector2 RimColorThumbPos() const;

@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs. As root it runs apt-get; otherwise it prints
 # the exact line to run and fails, so nothing half-builds.
 set -euo pipefail
-packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev
+packages=(cmake ninja-build g++ pkg-config python3 libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev
           libcurl4-openssl-dev libpng-dev nlohmann-json3-dev
           libsdl2-dev libepoxy-dev libopenal-dev libfreetype-dev fonts-dejavu-core
           xvfb libgl1-mesa-dri)

@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-default}"
-python3 tools/check_includes.py
 bash scripts/build.sh "$preset"
+python3 tools/check_includes.py
 ctest --preset "$preset"

@@ -64,9 +64,12 @@ struct OpenResult {
     std::string reason;
 };
 
-// Failures that say nothing about the file itself: the store is only out of reach for now.
+// Failures that say nothing about the file itself: the store is only out of reach for now (or
+// for this process, which may not write it).
 bool IsTransient(int rc) {
     switch (rc & 0xff) {
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
         case SQLITE_NOMEM:

@@ -8,7 +8,7 @@ namespace vd {
 
 // The outside services the race HUD asks for: the medium-rectangle ad around its menus and the
 // analytics events of the game-over screen. The race set-up hands in the live ones; without
-// them those calls are skipped.
+// them those calls are skipped. Held as a Ref: the implementation is a scene object.
 class IHudServices {
 public:
     using Params = std::vector<std::pair<std::string, std::string>>;

@@ -1,8 +1,10 @@
 #include "race/hud/IOManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/diagnostics/ZorvFPS.h"
+#include "core/diagnostics/ZorvLogger.h"
 #include "engine/app/Application.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
@@ -23,8 +25,8 @@ float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 void IOManager::Init(IGameManagerInterface* gameManager, IVehicleControlInterface* vehicle, float sensitivity,
                      int controlMode) {
     Unsubscribe();
-    mGameManagerInterface = InterfaceRef<IGameManagerInterface>(gameManager);
-    mVehicleControlInterface = InterfaceRef<IVehicleControlInterface>(vehicle);
+    mGameManagerInterface = gameManager;
+    mVehicleControlInterface = vehicle;
     mControlMode = controlMode;
     if (vehicle) {
         mReverseLineToken = vehicle->OnReverseLineEvent().Subscribe(
@@ -179,6 +181,26 @@ void IOManager::UpdateOutputs() {
         bus.SetData(EOutputChannel::EIGHT, car->GetNitroLevel());
         bus.SetData(EOutputChannel::NINE, car->GetInstantHighSpeedSeconds());
     }
+}
+
+void IOManager::LogToScreen(const std::string& text) const {
+    if (mScreenLogEnabled) ZorvLogger::Instance().LogToScreen(text);
+}
+
+float IOManager::GetPitchFromAccelorometer(const engine::Vector3& acceleration, float sensitivity, float offset) {
+    constexpr float kDegrees = 57.29578f;
+    const float y = std::clamp(acceleration.y, -1.0f, 1.0f);
+    const float z = acceleration.z;
+    float angle = 0;
+    if ((y <= 0 && z <= 0) || (y > 0 && z < 0)) angle = std::asin(y) * kDegrees;
+    else if (y <= 0 && z >= 0) angle = std::acos(y) * kDegrees - 270;
+    else if (y > 0 && z > 0) angle = std::acos(y) * kDegrees + 90;
+    return std::clamp(angle / 180 * sensitivity + offset, -1.0f, 1.0f);
+}
+
+engine::Vector3 IOManager::LowPassFilter(const engine::Vector3& last, const engine::Vector3& current, float factor) {
+    return {current.x * factor + last.x * (1 - factor), current.y * factor + last.y * (1 - factor),
+            current.z * factor + last.z * (1 - factor)};
 }
 
 }  // namespace vd

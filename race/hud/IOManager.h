@@ -1,7 +1,10 @@
 #pragma once
 
-#include "core/helpers/InterfaceRef.h"
+#include <string>
+
 #include "core/singletons/ZorvSingleManager.h"
+#include "engine/core/Object.h"
+#include "engine/math/Vector3.h"
 #include "race/IGameManagerInterface.h"
 #include "vehicle/IVehicleControlInterface.h"
 
@@ -56,6 +59,15 @@ public:
     // Init, settable for tests and headless runs.
     void SetPhoneInput(bool phone) { mPhoneInput = phone; }
 
+    // Kept for debugging; the game's flows call none of these.
+    void LogToScreen(const std::string& text) const;  // while the screen log is on
+    static float GetPitch() { return 0; }
+    // A pitch from the acceleration's y and z: the angle in degrees by quadrant, as
+    // clamp(angle / 180 x sensitivity + offset, -1, 1).
+    static float GetPitchFromAccelorometer(const engine::Vector3& acceleration, float sensitivity, float offset);
+    // current x factor + last x (1 - factor), per axis.
+    static engine::Vector3 LowPassFilter(const engine::Vector3& last, const engine::Vector3& current, float factor);
+
     // Read-outs for tests and the HUD.
     bool Initiated() const { return mInitiated; }
     bool InputsEnabled() const { return mInputsEnabled; }
@@ -73,11 +85,12 @@ private:
     void Unsubscribe();
     float SteerTarget(bool left, bool right) const;
 
-    InterfaceRef<IVehicleControlInterface> mVehicleControlInterface;
-    InterfaceRef<IGameManagerInterface> mGameManagerInterface;
+    engine::Ref<IVehicleControlInterface> mVehicleControlInterface;
+    engine::Ref<IGameManagerInterface> mGameManagerInterface;
     bool mInitiated = false;
     bool mInputsEnabled = false;
     bool mPhoneInput = false;
+    bool mScreenLogEnabled = true;
     int mControlMode = 1;
     float mSensitivity = 0.5f;
     float mAccelerationInputDeadzone = kDeadzone;

@@ -1,6 +1,7 @@
 #include "race/hud/UIEventForwarder.h"
 
 #include "core/web/ZorvSharing.h"
+#include "engine/core/Lifetime.h"
 #include "localization/LocalizedStringBuilder.h"
 #include "race/hud/IOManager.h"
 
@@ -20,12 +21,12 @@ void UIEventForwarder::Start() {
 }
 
 IRaceHudActions* UIEventForwarder::Race() {
-    if (!mRace) mRace = InterfaceRef<IRaceHudActions>(FindInterface<IRaceHudActions>());
+    if (!mRace) mRace = engine::FindObjectOfType<IRaceHudActions>();
     return mRace.get();
 }
 
 IHudFacade* UIEventForwarder::Hud() {
-    if (!mUIManager) mUIManager = InterfaceRef<IHudFacade>(FindInterface<IHudFacade>());
+    if (!mUIManager) mUIManager = engine::FindObjectOfType<IHudFacade>();
     return mUIManager.get();
 }
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "core/helpers/InterfaceRef.h"
 #include "core/sound/IMenuSoundInterface.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "race/IRaceHudActions.h"
 #include "race/hud/IHudFacade.h"
 
@@ -22,8 +22,8 @@ public:
     engine::Ref<engine::GameObject> SoundControllerObject;
 
     // Set by the race set-up; when unset, the first object of the scene implementing the face.
-    void SetRaceController(IRaceHudActions* race) { mRace = InterfaceRef<IRaceHudActions>(race); }
-    void SetUIManager(IHudFacade* hud) { mUIManager = InterfaceRef<IHudFacade>(hud); }
+    void SetRaceController(IRaceHudActions* race) { mRace = race; }
+    void SetUIManager(IHudFacade* hud) { mUIManager = hud; }
 
     void Start() override;
 
@@ -62,12 +62,12 @@ private:
     IRaceHudActions* Race();
     IHudFacade* Hud();
     void ButtonSound() const {
-        if (mSound) mSound->PlayButtonSound();
+        if (auto* sound = mSound.get()) sound->PlayButtonSound();
     }
 
     engine::Ref<IMenuSoundInterface> mSound;
-    InterfaceRef<IRaceHudActions> mRace;
-    InterfaceRef<IHudFacade> mUIManager;
+    engine::Ref<IRaceHudActions> mRace;
+    engine::Ref<IHudFacade> mUIManager;
 };
 
 }  // namespace vd

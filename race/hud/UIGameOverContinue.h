@@ -9,7 +9,6 @@
 #include "engine/ui/UIBasicSprite.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
-#include "core/helpers/InterfaceRef.h"
 #include "race/hud/IHudServices.h"
 #include "race/hud/OfferTimeout.h"
 
@@ -44,7 +43,7 @@ public:
     bool IsActive() const;
 
     void SetSoundInterface(engine::Ref<IMenuSoundInterface> sound) { mSound = std::move(sound); }
-    void SetServices(IHudServices* services) { mServices = InterfaceRef<IHudServices>(services); }
+    void SetServices(engine::Ref<IHudServices> services) { mServices = std::move(services); }
 
 private:
     void Press(Action& chosen);
@@ -55,7 +54,7 @@ private:
     DelayedInvoke mPressHide;
     std::optional<PositionAnimatedEnable> mGoldSlide, mVideoSlide;
     engine::Ref<IMenuSoundInterface> mSound;
-    InterfaceRef<IHudServices> mServices;
+    engine::Ref<IHudServices> mServices;
 };
 
 }  // namespace vd

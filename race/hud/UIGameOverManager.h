@@ -16,7 +16,6 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
-#include "core/helpers/InterfaceRef.h"
 #include "race/hud/IHudServices.h"
 
 namespace vd {
@@ -63,7 +62,7 @@ public:
     void SetOpponentStatus(std::string_view text);
 
     void SetSoundInterface(engine::Ref<IMenuSoundInterface> sound) { mSound = std::move(sound); }
-    void SetServices(IHudServices* services) { mServices = InterfaceRef<IHudServices>(services); }
+    void SetServices(engine::Ref<IHudServices> services) { mServices = std::move(services); }
     void PlayCashSound(float time);
     void PlayTypingSound(float time);
     void PlayAchievementSound();
@@ -88,7 +87,7 @@ private:
     bool mTypewriterHooked = false;
     DelayedInvoke mDelays;
     engine::Ref<IMenuSoundInterface> mSound;
-    InterfaceRef<IHudServices> mServices;
+    engine::Ref<IHudServices> mServices;
 };
 
 }  // namespace vd

@@ -48,8 +48,8 @@ void UIManager::SetOn(const Widget& w, bool on) {
     if (auto* widget = w.get()) widget->gameObject()->SetActive(on);
 }
 
-void UIManager::SetServices(IHudServices* services) {
-    mServices = InterfaceRef<IHudServices>(services);
+void UIManager::SetServices(engine::Ref<IHudServices> services) {
+    mServices = services;
     if (auto* g = mGameOverManager.get()) g->SetServices(services);
     if (auto* c = mGameOverContinue.get()) c->SetServices(services);
 }

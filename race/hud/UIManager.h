@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/helpers/InterfaceRef.h"
 #include "core/sound/IMenuSoundInterface.h"
 #include "core/timers/ZorvTimer.h"
 #include "core/ui/FadeAnimatedEnable.h"
@@ -70,7 +69,7 @@ public:
     void Start() override;
 
     // The race's outside services (ads, analytics); handed on to the screens that use them.
-    void SetServices(IHudServices* services);
+    void SetServices(engine::Ref<IHudServices> services);
     // The environment's smoothed sound level, the ticking's volume (1 when unset).
     void SetSoundLevelSource(std::function<float()> level) { mSoundLevel = std::move(level); }
 
@@ -153,7 +152,7 @@ private:
     static void SetOn(const Widget& w, bool on);
 
     engine::Ref<IMenuSoundInterface> mSound;
-    InterfaceRef<IHudServices> mServices;
+    engine::Ref<IHudServices> mServices;
     std::function<float()> mSoundLevel;
     bool mChangeTimeLabelColorFlag = false;
     bool mBuilt = false;

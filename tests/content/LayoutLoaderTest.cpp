@@ -74,8 +74,10 @@ const char* kGood = R"(
 TEST_F(LayoutLoaderTest, BuildsTheTreeWithItsBindingsValuesAndHandlers) {
     auto result = LayoutLoader::Parse(Wrap(kGood), "Hud.json");
     ASSERT_TRUE(result.ok()) << (result.errors.empty() ? "" : result.errors.front());
-    fx.Step(2);
     GameObject* root = result.root;
+    // Anchored at once, before any frame: the panel sits 120 px in from x = -640.
+    EXPECT_NEAR(root->transform()->Find("Left")->localPosition().x, -640 + 120, 0.01);
+    fx.Step(2);
     auto* logic = root->transform()->Find("Logic")->gameObject()->GetComponent<LayoutProbe>();
     ASSERT_NE(logic, nullptr);
     EXPECT_FLOAT_EQ(logic->speed, 2.5f);
@@ -83,7 +85,6 @@ TEST_F(LayoutLoaderTest, BuildsTheTreeWithItsBindingsValuesAndHandlers) {
     ASSERT_EQ(logic->targets.size(), 2u);
     EXPECT_EQ(logic->targets[1]->name(), "Speed");
 
-    // The panel sits at the left screen edge: 120 px in from x = -640.
     GameObject* left = root->transform()->Find("Left")->gameObject();
     EXPECT_NEAR(left->transform()->localPosition().x, -640 + 120, 0.01);
 

@@ -138,6 +138,7 @@ TEST_F(VehicleInfoTest, PlatesAndPickerPositions) {
 
     ASSERT_TRUE(car->SetPlate("KEEP"));
     EXPECT_FALSE(car->SetPlate("\u0416\u0416"));
+    for (const char* separator : {"A@B", "100%", "X;Y"}) EXPECT_FALSE(car->SetPlate(separator));
     EXPECT_EQ(car->Plate(), "KEEP");
 
     // A pair with a non-finite half is refused whole.

@@ -507,7 +507,8 @@ TEST_F(BadSaveGameTest, KeysTheSaveLacksKeepTheirValues) {
 
 TEST_F(SaveGameTest, APlateTheTextCannotCarryStaysBehindWhileTheRestTravels) {
     ChangeEverything();
-    ASSERT_TRUE(Car(kCarB).SetPlate("A;B"));  // stored before plates were checked
+    // Stored before plates were checked.
+    ASSERT_TRUE(PlayerPrefsCryp::SetString(Car(kCarB).GetKeys().sPlate, "A;B", Password()));
     engine::LogCapture log;
     const Bytes save = Profile().GetSaveGameData();
     EXPECT_TRUE(log.Contains(Car(kCarB).GetKeys().sPlate));

@@ -340,6 +340,57 @@ TEST_F(SqliteStoreTest, UnwritableFolderGivesNoStore) {
     EXPECT_EQ(testing::ReadFile(folder / "not-a-folder"), "x");
 }
 
+// A sound store the process may not write (its folder or the file read-only) is reported as
+// read-only and left exactly as it is: never taken for a broken file and never set aside.
+TEST_F(SqliteStoreTest, AReadOnlyStoreIsReportedAsSuchAndLeftAlone) {
+    struct Case {
+        const char* name;
+        fs::perms folderPerms;
+        fs::perms filePerms;
+    };
+    const Case cases[] = {
+        {"a read-only folder", fs::perms(0555), fs::perms(0666)},
+        {"a read-only file", fs::perms(0777), fs::perms(0444)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            auto store = SqlitePreferenceStore::Open(file);
+            ASSERT_NE(store, nullptr);
+            ASSERT_TRUE(store->SetInt("cash", 4321));
+        }
+        const std::string before = testing::ReadFile(file);
+        fs::permissions(file, c.filePerms);
+        fs::permissions(folder.Path(), c.folderPerms);
+
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Permissions do not hold for root: the child gives its rights up first.
+            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(9);
+            LogCapture childLog;
+            auto store = SqlitePreferenceStore::Open(file);
+            int result = 0;
+            if (store) result |= 1;
+            if (!childLog.Contains("read-only")) result |= 2;
+            if (childLog.Contains("unusable") || childLog.Contains("moved")) result |= 4;
+            _exit(result);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        fs::permissions(folder.Path(), fs::perms(0755));
+        fs::permissions(file, fs::perms(0644));
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "1: a store, 2: not called read-only, 4: set aside";
+
+        EXPECT_TRUE(SetAsideFiles(folder.Path()).empty());
+        EXPECT_EQ(testing::ReadFile(file), before);
+        auto store = SqlitePreferenceStore::Open(file);
+        ASSERT_NE(store, nullptr);
+        EXPECT_EQ(store->FindInt("cash"), 4321);
+    }
+}
+
 TEST(SqliteStoreNames, SetAsideNameCarriesTheUtcTime) {
     using namespace std::chrono;
     auto when =

@@ -41,7 +41,7 @@ protected:
         auto* soundObject = engine::GameObject::Create("Sound");
         sound = soundObject->AddComponent<vd::testing::RecordingSound>();
         screen->SetSoundInterface(engine::Ref<IMenuSoundInterface>(sound));
-        screen->SetServices(&services);
+        screen->SetServices(engine::Ref<IHudServices>(&services));
         fx.Step();
         screen->Hide(0, 0, nullptr);
         fx.Step();
@@ -51,7 +51,7 @@ protected:
 
     UIGameOverManager* screen = nullptr;
     vd::testing::RecordingSound* sound = nullptr;
-    vd::testing::RecordingServices services;
+    vd::testing::RecordingServices& services = *Add<vd::testing::RecordingServices>("Services");
 };
 
 TEST_F(GameOverScreenTest, EndlessRaceCountsTheRecordThenBonusRowsFollowEachOther) {

@@ -36,7 +36,7 @@ struct RecordingSound : engine::Behaviour, IMenuSoundInterface {
 };
 
 // Records ads and analytics.
-struct RecordingServices : IHudServices {
+struct RecordingServices : engine::Behaviour, IHudServices {
     int mrecShown = 0, mrecHidden = 0;
     std::vector<std::string> events;
     std::vector<Params> params;
@@ -72,7 +72,7 @@ protected:
     template <typename T = engine::ui::UIWidget>
     T* Make(const std::string& name, engine::GameObject* parent = nullptr, float x = 0, float y = 0, int w = 100,
             int h = 100, bool active = true) {
-        auto* go = engine::GameObject::Create(name, (parent ? parent : root)->transform());
+        auto* go = engine::GameObject::Create(name, Parent(parent));
         go->transform()->SetLocalPosition({x, y, 0});
         auto* t = go->AddComponent<T>();
         t->SetDimensions(w, h);
@@ -81,7 +81,12 @@ protected:
     }
     template <typename T>
     T* Add(const std::string& name, engine::GameObject* parent = nullptr) {
-        return engine::GameObject::Create(name, (parent ? parent : root)->transform())->AddComponent<T>();
+        return engine::GameObject::Create(name, Parent(parent))->AddComponent<T>();
+    }
+
+    engine::Transform* Parent(engine::GameObject* parent) const {
+        if (parent) return parent->transform();
+        return root ? root->transform() : nullptr;
     }
 
     // Steps whole frames for the given real seconds.

@@ -24,7 +24,7 @@ protected:
         offer->TimeOutAnimationSpriteWatchVideo =
             Make<UISprite>("VideoBar", offer->GameOverContinueVideoWidget->gameObject());
         offer->CoinPriceLabel = Make<engine::ui::UILabel>("Price", offer->GameOverContinueWidget->gameObject());
-        offer->SetServices(&services);
+        offer->SetServices(engine::Ref<IHudServices>(&services));
         fx.Step();
     }
     UIGameOverContinue::Action Log(std::string what) {
@@ -41,7 +41,7 @@ protected:
         return -1;
     }
 
-    vd::testing::RecordingServices services;
+    vd::testing::RecordingServices& services = *Add<vd::testing::RecordingServices>("Services");
     UIGameOverContinue* offer = nullptr;
     std::vector<std::string> log;
     double shownAt = 0;

@@ -210,6 +210,24 @@ TEST_F(IOManagerTest, PublishesTheReadOutsInChannelOrderAndForwardsTheEvents) {
     EXPECT_EQ(probe->log, (std::vector<std::string>{"16:on", "17:4", "18:off", "19:on"}));
 }
 
+TEST(IOManagerPitchTest, PitchFromTheAccelerationByQuadrant) {
+    struct Case {
+        engine::Vector3 a;
+        float expected;
+    };
+    for (const Case& c : std::vector<Case>{{{0, -1, 0}, -0.5f},
+                                           {{0, 0.5f, 0.5f}, 150.0f / 180},
+                                           {{0, -0.5f, 0.5f}, -150.0f / 180},
+                                           {{0, 0.5f, 0}, 0},
+                                           {{0, 2, -1}, 0.5f}})
+        EXPECT_NEAR(IOManager::GetPitchFromAccelorometer(c.a, 1, 0), c.expected, 1e-5) << c.a.y << " " << c.a.z;
+    EXPECT_FLOAT_EQ(IOManager::GetPitchFromAccelorometer({0, 0.5f, 0.5f}, 2, 0.5f), 1);  // clamped
+    const engine::Vector3 f = IOManager::LowPassFilter({0, 10, 4}, {10, 0, 4}, 0.25f);
+    EXPECT_FLOAT_EQ(f.x, 2.5f);
+    EXPECT_FLOAT_EQ(f.y, 7.5f);
+    EXPECT_FLOAT_EQ(f.z, 4);
+}
+
 TEST_F(IOManagerTest, ACarDestroyedMidRaceIsNoLongerDriven) {
     Init(2);
     engine::Destroy(car->gameObject());

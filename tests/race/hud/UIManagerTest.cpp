@@ -35,14 +35,14 @@ protected:
         hud->ScoreWidget = Make("Score");
         hud->TimeLabel = Make<UILabel>("TimeLabel", hud->TimeWidget->gameObject());
         hud->TimeLabelPF = Make<UILabel>("TimeLabelPF", hud->TimeWidget->gameObject());
-        hud->SetServices(&services);
+        hud->SetServices(engine::Ref<IHudServices>(&services));
         fx.Step();
     }
     bool On(const UIManager::Widget& w) const { return w->gameObject()->activeSelf(); }
 
     UIManager* hud = nullptr;
     vd::testing::RecordingSound* sound = nullptr;
-    vd::testing::RecordingServices services;
+    vd::testing::RecordingServices& services = *Add<vd::testing::RecordingServices>("Services");
 };
 
 TEST_F(UIManagerTest, StartsWithEverythingButTheRaceReadOutsHidden) {
