@@ -34,7 +34,8 @@ protected:
     engine::testkit::EngineFixture engine{0.02};
 };
 
-TEST_F(AdManagerTest, OpeningAdLoadsAtOnceOnTheDesktopOrAfterItsScriptedDelay) {
+// One engine at a time: each case runs its own.
+TEST(AdManagerOpening, LoadsAtOnceOnTheDesktopOrAfterItsScriptedDelay) {
     for (double delay : {0.0, 2.0}) {
         testing::ServicesFixture fresh;
         engine::testkit::EngineFixture run{0.02};
