@@ -430,7 +430,7 @@ void GameManager::OnOvertake(bool isRight) {
         if (auto* car = mVehicleControlInterface.get()) car->SetNitroLevel(car->GetNitroLevel() + b);
         text = ShortNumber(b) + "% NOS";
     }
-    if (IRaceHud* hud = Hud()) hud->Overtake(side, text, mOvertakeCombo, mOvertakeComboTimer.Value());
+    if (IRaceHud* hud = Hud()) hud->Overtake(side, text, mOvertakeCombo, mOvertakeComboTimer);
 }
 
 // --- Pause ---------------------------------------------------------------------------------

@@ -20,7 +20,7 @@ void HeadlessRaceHud::StopStartTimer() {
     mCounting = false;
 }
 
-void HeadlessRaceHud::Overtake(int side, const std::string& text, int combo, float) {
+void HeadlessRaceHud::Overtake(int side, const std::string& text, int combo, ZorvTimer&) {
     Calls.push_back("Overtake " + std::to_string(side) + " " + text + " " + std::to_string(combo));
 }
 

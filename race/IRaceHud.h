@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "core/timers/ZorvTimer.h"
 #include "engine/math/Vector3.h"
 
 namespace vd {
@@ -47,7 +48,8 @@ public:
     virtual void HideGamePlayMenu(bool withLowerButtons) = 0;
     virtual void Reset() = 0;
     virtual void HandleLastSecond(int seconds, float clock) = 0;
-    virtual void Overtake(int side, const std::string& text, int combo, float comboTimer) = 0;
+    // The combo timer drives the popup's bar; the controller owns it.
+    virtual void Overtake(int side, const std::string& text, int combo, ZorvTimer& comboTimer) = 0;
     virtual void SetAcceleration(const engine::Vector3& a) = 0;
     virtual void SetAcceleration2(const engine::Vector3& a) = 0;
     virtual void PlayButtonSound() = 0;

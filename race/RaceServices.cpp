@@ -1,12 +1,11 @@
 #include "race/RaceServices.h"
 
+#include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
 #include "multiplayer/gameservice/NetworkUtils.h"
 #include "multiplayer/gameservice/RtmInterface.h"
-#include "engine/scene/SceneManager.h"
-#include "profile/Config.h"
-#include "race/GameScenario.h"
-#include "race/RaceSceneNames.h"
+#include "race/startup/GameLoader.h"
+#include "race/startup/UILoadingScene.h"
 #include "services/AdManager.h"
 #include "services/AdUnitConfig.h"
 #include "services/ZorvRewardedVideoManager.h"
@@ -51,15 +50,20 @@ void RaceServices::ReportScore(std::string_view key, long long value) {
         engine::Log::Info("Score " + std::string(key) + " not reported: no game service");
 }
 
+namespace {
+// The scene's loading overlay shows the progress, when it has one.
+GameLoader::ProgressCallback OverlayProgress() {
+    if (UILoadingScene* overlay = engine::FindObjectOfType<UILoadingScene>()) return overlay->LoadingAction();
+    return nullptr;
+}
+}  // namespace
+
 void RaceServices::LoadMenu(bool openCareerList) {
-    Config::Menu::LoadCarrierMenu = openCareerList;
-    engine::SceneManager::LoadSceneAsync("Menu");
+    if (GameLoader* loader = GameLoader::Instance()) loader->LoadMenu(OverlayProgress(), openCareerList);
 }
 
 void RaceServices::LoadGame() {
-    const GameScenario& scenario = GameScenario::Instance();
-    engine::SceneManager::LoadSceneAsync(
-        RaceSceneNames::SceneName(scenario.Level(), scenario.TimeOfDayType()));
+    if (GameLoader* loader = GameLoader::Instance()) loader->LoadGame(OverlayProgress());
 }
 
 RaceServices& RaceServices::Current() { return *sCurrent; }
