@@ -127,7 +127,8 @@ int main(int argc, char** argv) {
     vd::app::RegisterStartupScenes();
     vd::app::RegisterStartupHooks();
     // The six race scenes.
-    vd::RaceScenes::Register([](std::string_view scene) { vd::RoadTemplates::PlaceScenePieces(scene); });
+    vd::RaceScenes::Register([](std::string_view scene) { vd::RoadTemplates::PlaceScenePieces(scene); },
+                             [] { return vd::ScreenLayouts::LoadRaceHud().ok(); });
     engine.Boot();
     int frames = 0;
     if (front) {

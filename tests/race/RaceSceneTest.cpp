@@ -4,7 +4,10 @@
 
 #include "content/CarTemplates.h"
 #include "content/RoadTemplates.h"
+#include "content/ScreenLayouts.h"
+#include "content/TextTables.h"
 #include "content/TrafficTemplates.h"
+#include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Random.h"
@@ -21,6 +24,7 @@
 #include "race/GameScenario.h"
 #include "race/HeadlessRaceHud.h"
 #include "race/RaceScenes.h"
+#include "race/UIManagerRaceHud.h"
 #include "tests/engine/storage/StorageTestSupport.h"
 #include "tests/profile/ProfileFixture.h"
 
@@ -112,6 +116,33 @@ TEST_F(RaceSceneTest, ACareerRaceFromTheSceneThroughACrashToTheStoredResults) {
     EXPECT_FLOAT_EQ(stats.TotalDistanceTravelled(), km);
     EXPECT_EQ(stats.MoneyEarned(), money);
     EXPECT_GT(stats.DriverScore(), 0);
+}
+
+// The same scene with the race HUD's layout: the count-down runs on the facade's widget, and an
+// endless race's extra life, left unanswered, times out into the game-over screen.
+TEST_F(RaceSceneTest, AnEndlessRaceOnTheHudFacade) {
+    ASSERT_TRUE(TextTables::RegisterAll());
+    ScreenLayouts::RegisterBindings();
+    RaceScenes::Register([](std::string_view scene) { RoadTemplates::PlaceScenePieces(scene); },
+                         [] { return ScreenLayouts::LoadRaceHud().ok(); });
+    ASSERT_TRUE(GameScenario::Instance().SetModeType(GameScenario::EModeType::eINFINITE));
+    ASSERT_TRUE(PlayerData::Instance().SetAutomaticThrottle(true));
+    ASSERT_TRUE(engine::SceneManager::LoadScene("Highway"));
+    fx.Step();
+    GameManager* gm = Controller();
+    ASSERT_NE(gm, nullptr);
+    ASSERT_NE(engine::FindObjectOfType<UIManagerRaceHud>(), nullptr);
+    EXPECT_EQ(engine::FindObjectOfType<HeadlessRaceHud>(), nullptr);
+    ASSERT_TRUE(fx.StepUntil([&] { return gm->GameState() == State::eRacing; }, 400));
+    fx.Step(120);
+    IVehicleControlInterface* car = gm->Vehicle();
+    car->OnCrashEvent().Invoke(engine::Vector3{}, {}, true);
+    // 1.2 s of flight, then the offer's 3.5 s.
+    fx.StepSeconds(1.3);
+    EXPECT_FALSE(gm->IsGameOver());
+    ASSERT_TRUE(fx.StepUntil([&] { return gm->IsGameOver(); }, 60 * 5));
+    ASSERT_TRUE(fx.StepUntil([&] { return gm->GameState() == State::eGameOver; }, 60 * 3));
+    EXPECT_EQ(PlayerData::Instance().GameStat().NumberOfGamesPlayed(), 1);
 }
 
 }  // namespace
