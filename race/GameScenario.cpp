@@ -23,6 +23,8 @@ namespace {
     DrivingConditions::InstallHeadlightsNeeded([] {
         return GameScenario::Instance().TimeOfDayType() != GameScenario::ETimeOfDayType::eMORNING;
     });
+    DrivingConditions::InstallTimeOfDay(
+        [] { return static_cast<int>(GameScenario::Instance().TimeOfDayType()); });
     RaceConditions::InstallLevel([] { return GameScenario::Instance().Level(); });
     RaceConditions::InstallMultiplayer(
         [] { return GameScenario::Instance().ModeType() == GameScenario::EModeType::eMULTIPLAYER; });
