@@ -9,7 +9,9 @@
 #include "app/Options.h"
 #include "content/CarTemplates.h"
 #include "content/RoadTemplates.h"
+#include "content/ScreenLayouts.h"
 #include "content/TextTables.h"
+#include "content/TrafficTemplates.h"
 #include "engine/app/Application.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
@@ -91,9 +93,20 @@ int main(int argc, char** argv) {
         std::cerr << "vantor-dash: the road data is not usable (see the log above)\n";
         return 1;
     }
+    if (!vd::TrafficTemplates::RegisterAll()) {
+        std::cerr << "vantor-dash: the traffic data is not usable (see the log above)\n";
+        return 1;
+    }
     // The same for the text tables of the menus and the HUD.
     if (!vd::TextTables::RegisterAll()) {
         std::cerr << "vantor-dash: the text tables are not usable (see the log above)\n";
+        return 1;
+    }
+
+    // The screens' layouts, with every name they bind looked up in the registry.
+    vd::ScreenLayouts::RegisterBindings();
+    if (!vd::ScreenLayouts::CheckAll()) {
+        std::cerr << "vantor-dash: the screen layouts are not usable (see the log above)\n";
         return 1;
     }
 

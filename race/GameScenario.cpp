@@ -28,6 +28,11 @@ namespace {
     RaceConditions::InstallLevel([] { return GameScenario::Instance().Level(); });
     RaceConditions::InstallMultiplayer(
         [] { return GameScenario::Instance().ModeType() == GameScenario::EModeType::eMULTIPLAYER; });
+    RaceConditions::InstallTwoWay(
+        [] { return GameScenario::Instance().WayType() == GameScenario::EWayType::eTWO_WAY; });
+    RaceConditions::InstallCareer(
+        [] { return GameScenario::Instance().ModeType() == GameScenario::EModeType::eCARRIER; });
+    RaceConditions::InstallTrafficDensity([] { return GameScenario::Instance().TrafficDensity(); });
     return true;
 }();
 

@@ -6,6 +6,8 @@ namespace vd {
 
 namespace {
 constexpr int kMultiplayerMode = 5;  // the profile's mode number of a multiplayer race
+constexpr int kCareerMode = 1;
+constexpr int kTwoWay = 2;  // the profile's way number of a two-way road
 }  // namespace
 
 std::string RaceConditions::Level() {
@@ -15,6 +17,18 @@ std::string RaceConditions::Level() {
 bool RaceConditions::IsMultiplayer() {
     return sMultiplayer ? sMultiplayer()
                         : PlayerData::Instance().LastModeType() == kMultiplayerMode;
+}
+
+bool RaceConditions::IsTwoWay() {
+    return sTwoWay ? sTwoWay() : PlayerData::Instance().LastWayType() == kTwoWay;
+}
+
+bool RaceConditions::IsCareer() {
+    return sCareer ? sCareer() : PlayerData::Instance().LastModeType() == kCareerMode;
+}
+
+float RaceConditions::TrafficDensity() {
+    return sTrafficDensity ? sTrafficDensity() : PlayerData::Instance().TrafficDensity();
 }
 
 }  // namespace vd

@@ -27,6 +27,7 @@ namespace {
 using engine::GameObject;
 using engine::Matrix4x4;
 using engine::Quaternion;
+using engine::Ray;
 using engine::RaycastHit;
 using engine::Vector3;
 
@@ -126,6 +127,12 @@ RaycastHit Missed() {
     return hit;
 }
 
+// A stored hit at distance 0 or less (a ray starting on a face, or none yet) gives way to any
+// hit; otherwise only a strictly nearer one replaces it, so the earlier ray wins a tie.
+bool ReplacesNearest(const RaycastHit& stored, const RaycastHit& candidate) {
+    return !(stored.distance > 0.0f) || candidate.distance < stored.distance;
+}
+
 // Baked lighting of a hierarchy, by the place of each mesh filter among the object's active ones
 // (depth first); only places whose renderer is enabled carry values.
 struct BakedLightmap {
@@ -184,37 +191,31 @@ std::int64_t DateHourNumber(const std::tm& t) {
 bool ZorvUtils::RaycastMulti(std::span<const Ray> rays, RaycastHit& hit, float maxDistance,
                              int layerMask) const {
     if (rays.empty()) return false;  // hit left as it was
-    bool found = false;
-    RaycastHit best;
+    hit = Missed();
     for (const Ray& ray : rays) {
         RaycastHit candidate;
-        if (engine::Physics::Raycast(ray.origin, ray.direction, candidate, maxDistance,
-                                     layerMask) &&
-            (!found || candidate.distance < best.distance)) {
-            best = candidate;
-            found = true;
-        }
+        if (engine::Physics::Raycast(ray.origin, ray.direction, candidate, maxDistance, layerMask) &&
+            ReplacesNearest(hit, candidate))
+            hit = candidate;
     }
-    hit = found ? best : Missed();
-    return found;
+    return hit.distance > 0.0f;
 }
 
 int ZorvUtils::RaycastMulti(std::span<const Ray> rays, RaycastHit& hit,
                             std::span<const float> maxDistances, int layerMask) const {
     if (rays.empty()) return -1;  // hit left as it was
     int nearest = -1;
-    RaycastHit best;
+    hit = Missed();
     const std::size_t count = std::min(rays.size(), maxDistances.size());
     for (std::size_t i = 0; i < count; ++i) {
         RaycastHit candidate;
         if (engine::Physics::Raycast(rays[i].origin, rays[i].direction, candidate, maxDistances[i],
                                      layerMask) &&
-            (nearest < 0 || candidate.distance < best.distance)) {
-            best = candidate;
+            ReplacesNearest(hit, candidate)) {
+            hit = candidate;
             nearest = static_cast<int>(i);
         }
     }
-    hit = nearest >= 0 ? best : Missed();
     return nearest;
 }
 

@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/helpers/Ray.h"
 #include "core/singletons/ZorvSingletone.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
+#include "engine/math/Ray.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Texture2D.h"
@@ -28,17 +28,19 @@ namespace vd {
 class ZorvUtils : public ZorvSingletone<ZorvUtils> {
 public:
     // --- ray casts over several rays ---
-    // True when any ray hit; hit is the nearest of all (the first ray wins a tie). On a miss hit
-    // is cleared with distance -1; without rays it is left as it was.
-    bool RaycastMulti(std::span<const Ray> rays, engine::RaycastHit& hit, float maxDistance,
+    // True when any ray hit; hit is the nearest of all (the first ray wins a tie). A hit at
+    // distance 0 counts as none and gives way to any later hit. On a miss hit is cleared with
+    // distance -1; without rays it is left as it was.
+    bool RaycastMulti(std::span<const engine::Ray> rays, engine::RaycastHit& hit, float maxDistance,
                       int layerMask) const;
     // One maximum distance per ray (rays without one are not cast). The index of the ray with
-    // the nearest hit, or -1 with hit cleared and its distance -1 (left as it was without rays).
-    int RaycastMulti(std::span<const Ray> rays, engine::RaycastHit& hit,
+    // the nearest hit (a hit at distance 0 gives way to any later hit), or -1 with hit cleared
+    // and its distance -1 (left as it was without rays).
+    int RaycastMulti(std::span<const engine::Ray> rays, engine::RaycastHit& hit,
                      std::span<const float> maxDistances, int layerMask) const;
     // Slot i receives ray i's hit, or a cleared hit when it missed; hits grows to the number of
     // rays when it is shorter, and further slots are left alone.
-    bool RaycastMulti(std::span<const Ray> rays, std::vector<engine::RaycastHit>& hits,
+    bool RaycastMulti(std::span<const engine::Ray> rays, std::vector<engine::RaycastHit>& hits,
                       float maxDistance, int layerMask) const;
 
     // --- objects ---

@@ -145,12 +145,7 @@ void Engine::Step() {
     mAudio->Step(mClock->Now());
     mScenes->ProcessPendingLoads();
 
-    std::vector<std::function<void()>> queued;
-    {
-        std::lock_guard lock(mQueueMutex);
-        queued.swap(mQueued);
-    }
-    for (auto& work : queued) work();
+    RunQueued();
 
     mInputBackend->Poll(*mInput);
     mInput->BeginFrame();
@@ -166,6 +161,19 @@ void Engine::Step() {
     CallStarted(mGuiCalls, &Behaviour::OnGUI);
     mRender->Frame();
     if (onRender) onRender();
+}
+
+void Engine::RunQueued() {
+    // The two buffers trade places each frame, so posting settles into reusing their memory.
+    {
+        std::lock_guard lock(mQueueMutex);
+        mRunning.swap(mQueued);
+    }
+    struct Done {
+        std::vector<std::function<void()>>& work;
+        ~Done() { work.clear(); }
+    } done{mRunning};
+    for (auto& work : mRunning) work();
 }
 
 void Engine::CallStarted(const BehaviourList& list, void (Behaviour::*hook)()) {
@@ -407,6 +415,7 @@ void Engine::DestroyObject(GameObject* object) {
     if (auto* parent = object->transform()->mParent) {
         std::erase(parent->mChildren, object->transform());
         object->transform()->mParent = nullptr;
+        object->transform()->MarkPoseStale();
     }
     // Memory stays until the end of the frame, so code that is still running on it is safe.
     for (auto* go : tree)

@@ -153,6 +153,7 @@ public:
 private:
     void AdvanceTime();
     void RunStarts();
+    void RunQueued();
     // Calls a per-frame hook on every started, active and enabled behaviour of the list there was
     // when the pass began.
     void CallStarted(const BehaviourList& list, void (Behaviour::*hook)());
@@ -199,6 +200,7 @@ private:
 
     std::mutex mQueueMutex;
     std::vector<std::function<void()>> mQueued;
+    std::vector<std::function<void()>> mRunning;  // this frame's queued work while it runs
     std::vector<std::function<void()>> mPlatformNotices;
 
     friend class SceneManager;

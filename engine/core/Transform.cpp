@@ -7,6 +7,42 @@
 #include "engine/core/Log.h"
 
 namespace engine {
+namespace {
+std::uint64_t gChangeCount = 0;
+}  // namespace
+
+Transform::Transform() : mVersion(++gChangeCount) {}
+
+std::uint64_t Transform::ChangeCount() { return gChangeCount; }
+
+void Transform::MarkSubtreeStale() {
+    mPoseStale = true;
+    mInverseStale = true;
+    mVersion = ++gChangeCount;
+    for (Transform* child : mChildren) child->MarkPoseStale();
+}
+
+void Transform::RefreshWorldPose() const {
+    const Matrix4x4 local = Matrix4x4::TRS(mLocalPosition, mLocalRotation, mLocalScale);
+    if (mParent) {
+        mLocalToWorld = mParent->localToWorldMatrix() * local;
+        mWorldRotation = mParent->rotation() * mLocalRotation;
+    } else {
+        mLocalToWorld = local;
+        mWorldRotation = mLocalRotation;
+    }
+    mPoseStale = false;
+    mInverseStale = true;
+}
+
+const Matrix4x4& Transform::worldToLocalMatrix() const {
+    const Matrix4x4& world = localToWorldMatrix();
+    if (mInverseStale) {
+        mWorldToLocal = world.inverse();
+        mInverseStale = false;
+    }
+    return mWorldToLocal;
+}
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == mParent) return;
@@ -27,13 +63,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (mParent) std::erase(mParent->mChildren, this);
     mParent = parent;
     if (parent) parent->mChildren.push_back(this);
+    MarkPoseStale();
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
         Vector3 parentScale = parent ? parent->lossyScale() : Vector3{1, 1, 1};
         auto safeDiv = [](float a, float b) { return b == 0.0f ? a : a / b; };
-        mLocalScale = Vector3{safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
-                              safeDiv(worldScale.z, parentScale.z)};
+        SetLocalScale(Vector3{safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
+                              safeDiv(worldScale.z, parentScale.z)});
     }
     GameObject* go = gameObject();
     if (!go) return;
@@ -108,15 +145,11 @@ Vector3 Transform::position() const {
 }
 
 void Transform::SetPosition(const Vector3& p) {
-    mLocalPosition = mParent ? mParent->worldToLocalMatrix().MultiplyPoint3x4(p) : p;
-}
-
-Quaternion Transform::rotation() const {
-    return mParent ? mParent->rotation() * mLocalRotation : mLocalRotation;
+    SetLocalPosition(mParent ? mParent->worldToLocalMatrix().MultiplyPoint3x4(p) : p);
 }
 
 void Transform::SetRotation(const Quaternion& q) {
-    mLocalRotation = mParent ? Quaternion::Inverse(mParent->rotation()) * q : q;
+    SetLocalRotation(mParent ? Quaternion::Inverse(mParent->rotation()) * q : q);
 }
 
 Vector3 Transform::lossyScale() const {
@@ -124,11 +157,6 @@ Vector3 Transform::lossyScale() const {
     for (const Transform* p = mParent; p; p = p->mParent)
         s = Vector3::Scale(s, p->mLocalScale);
     return s;
-}
-
-Matrix4x4 Transform::localToWorldMatrix() const {
-    Matrix4x4 local = Matrix4x4::TRS(mLocalPosition, mLocalRotation, mLocalScale);
-    return mParent ? mParent->localToWorldMatrix() * local : local;
 }
 
 void Transform::Translate(const Vector3& delta, Space space) {
@@ -141,7 +169,7 @@ void Transform::Translate(const Vector3& delta, Space space) {
 void Transform::Rotate(const Vector3& euler, Space space) {
     Quaternion q = Quaternion::Euler(euler);
     if (space == Space::Self)
-        mLocalRotation = mLocalRotation * q;
+        SetLocalRotation(mLocalRotation * q);
     else
         SetRotation(q * rotation());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -10,11 +11,12 @@
 
 namespace engine {
 
-// Pose in the hierarchy. World values are derived from the parent chain when read, so a query
-// always sees the transforms as they are at that moment.
+// Pose in the hierarchy. The world matrix and rotation are cached and marked stale, with every
+// descendant, on any local change or reparent; a read recomputes from the parent chain, so a
+// query always sees the transforms as they are at that moment.
 class Transform final : public Component {
 public:
-    Transform() = default;
+    Transform();
 
     Transform* parent() const { return mParent; }
     // Keeps the world pose by default, like moving an object in an editor's hierarchy.
@@ -32,17 +34,29 @@ public:
     void DetachChildren();
 
     const Vector3& localPosition() const { return mLocalPosition; }
-    void SetLocalPosition(const Vector3& p) { mLocalPosition = p; }
+    void SetLocalPosition(const Vector3& p) {
+        mLocalPosition = p;
+        MarkPoseStale();
+    }
     const Quaternion& localRotation() const { return mLocalRotation; }
-    void SetLocalRotation(const Quaternion& q) { mLocalRotation = q; }
+    void SetLocalRotation(const Quaternion& q) {
+        mLocalRotation = q;
+        MarkPoseStale();
+    }
     const Vector3& localScale() const { return mLocalScale; }
-    void SetLocalScale(const Vector3& s) { mLocalScale = s; }
+    void SetLocalScale(const Vector3& s) {
+        mLocalScale = s;
+        MarkPoseStale();
+    }
     Vector3 localEulerAngles() const { return mLocalRotation.eulerAngles(); }
-    void SetLocalEulerAngles(const Vector3& e) { mLocalRotation = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Quaternion::Euler(e)); }
 
     Vector3 position() const;
     void SetPosition(const Vector3& p);
-    Quaternion rotation() const;
+    const Quaternion& rotation() const {
+        if (mPoseStale) RefreshWorldPose();
+        return mWorldRotation;
+    }
     void SetRotation(const Quaternion& q);
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     void SetEulerAngles(const Vector3& e) { SetRotation(Quaternion::Euler(e)); }
@@ -56,8 +70,11 @@ public:
     Vector3 right() const { return rotation() * Vector3::right(); }
     Vector3 up() const { return rotation() * Vector3::up(); }
 
-    Matrix4x4 localToWorldMatrix() const;
-    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+    const Matrix4x4& localToWorldMatrix() const {
+        if (mPoseStale) RefreshWorldPose();
+        return mLocalToWorld;
+    }
+    const Matrix4x4& worldToLocalMatrix() const;
     Vector3 TransformPoint(const Vector3& p) const { return localToWorldMatrix().MultiplyPoint3x4(p); }
     Vector3 InverseTransformPoint(const Vector3& p) const {
         return worldToLocalMatrix().MultiplyPoint3x4(p);
@@ -76,6 +93,12 @@ public:
     void Rotate(const Vector3& euler, Space space = Space::Self);
     void LookAt(const Vector3& target, const Vector3& worldUp = Vector3::up());
 
+    // Changes whenever this transform's world pose may have changed (its own or a parent's
+    // change, a reparent); never repeats, across transforms too.
+    std::uint64_t version() const { return mVersion; }
+    // Changes whenever any transform's world pose may have changed.
+    static std::uint64_t ChangeCount();
+
 private:
     friend class GameObject;
     friend class Engine;
@@ -84,6 +107,20 @@ private:
     Vector3 mLocalScale{1, 1, 1};
     Transform* mParent = nullptr;
     std::vector<Transform*> mChildren;
+
+    // A stale transform has only stale descendants, so marking stops at one already stale.
+    void MarkPoseStale() {
+        if (!mPoseStale) MarkSubtreeStale();
+    }
+    void MarkSubtreeStale();
+    void RefreshWorldPose() const;
+
+    mutable Matrix4x4 mLocalToWorld;
+    mutable Matrix4x4 mWorldToLocal;
+    mutable Quaternion mWorldRotation;
+    mutable bool mPoseStale = true;
+    mutable bool mInverseStale = true;
+    std::uint64_t mVersion;
 };
 
 }  // namespace engine

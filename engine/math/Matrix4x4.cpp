@@ -1,6 +1,7 @@
 #include "engine/math/Matrix4x4.h"
 
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 namespace engine {
@@ -218,14 +219,19 @@ Vector3 Matrix4x4::lossyScale() const {
 }
 
 Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b) {
-    Matrix4x4 r;
-    for (int row = 0; row < 4; ++row) {
-        for (int col = 0; col < 4; ++col) {
-            r(row, col) = a(row, 0) * b(0, col) + a(row, 1) * b(1, col) + a(row, 2) * b(2, col) +
-                          a(row, 3) * b(3, col);
-        }
+    // Plain arrays in the members' column-major order: no checked indexing in the hot loop.
+    static_assert(sizeof(Matrix4x4) == 16 * sizeof(float));
+    float x[16], y[16], r[16];
+    std::memcpy(x, &a, sizeof x);
+    std::memcpy(y, &b, sizeof y);
+    for (int col = 0; col < 4; ++col) {
+        const float* bc = y + 4 * col;
+        for (int row = 0; row < 4; ++row)
+            r[row + 4 * col] = x[row] * bc[0] + x[row + 4] * bc[1] + x[row + 8] * bc[2] + x[row + 12] * bc[3];
     }
-    return r;
+    Matrix4x4 m;
+    std::memcpy(&m, r, sizeof r);
+    return m;
 }
 
 Vector4 operator*(const Matrix4x4& m, const Vector4& v) {

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <cstring>
+
 #include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/ColliderVector.h"
 
 namespace engine {
 
@@ -12,8 +18,10 @@ public:
     BoxCollider() = default;
     BoxCollider(const BoxCollider& other) = default;
 
-    Vector3 center{0, 0, 0};
-    Vector3 size{1, 1, 1};
+    // Assigned as whole vectors (or with Set), the next query sees them. A write to one
+    // component (size.x = ...) reaches the sweep at the start of the next frame.
+    ColliderVector center{0, 0, 0};
+    ColliderVector size{1, 1, 1};
     bool isTrigger = false;
 
     bool enabled() const { return mEnabled; }
@@ -22,8 +30,24 @@ public:
     bool IsQueryable() const;
 
     // World-space axis-aligned bounds of the oriented box.
-    Bounds bounds() const;
+    Bounds bounds() const { return worldBox().bounds; }
     Vector3 ClosestPoint(const Vector3& point) const;
+
+    // The box in world space: kept until its transform (or a parent) changes or center or size
+    // is written, then computed again on the next read.
+    struct WorldBox {
+        Vector3 center;
+        std::array<Vector3, 3> axis;  // unit axes
+        Vector3 half;                 // half sizes along them
+        Bounds bounds;
+    };
+    const WorldBox& worldBox() const {
+        if (!WorldBoxCurrent()) RefreshWorldBox();
+        return mWorldBox;
+    }
+
+    // Changes whenever any collider's center or size is written.
+    static std::uint64_t ShapeChangeCount();
 
 protected:
     // Queries see the box while it is in the world.
@@ -32,7 +56,29 @@ protected:
     bool WorldEnabled() const override { return mEnabled; }
 
 private:
+    // What the world box was computed from. A copy starts empty: it has a transform of its own.
+    struct Source {
+        const Transform* transform = nullptr;
+        std::uint64_t version = 0;
+        Vector3 center, size;
+        Source() = default;
+        Source(const Source&) {}
+        Source& operator=(const Source&) {
+            transform = nullptr;
+            return *this;
+        }
+    };
+    // The same transform at the same version, and center and size bit for bit as they were.
+    bool WorldBoxCurrent() const {
+        return mSource.transform && mSource.transform->version() == mSource.version &&
+               std::memcmp(&mSource.center, &center, sizeof(Vector3)) == 0 &&
+               std::memcmp(&mSource.size, &size, sizeof(Vector3)) == 0;
+    }
+    void RefreshWorldBox() const;
+
     bool mEnabled = true;
+    mutable WorldBox mWorldBox;
+    mutable Source mSource;
 };
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <set>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -10,7 +10,8 @@ namespace engine {
 
 class BoxCollider;
 
-// Every box collider of the loaded scenes, and the trigger pairs seen last frame.
+// Every box collider of the loaded scenes, their world bounds kept sorted along z (the road's
+// direction) for ray casts and trigger tests, and the trigger pairs seen last frame.
 class PhysicsWorld {
 public:
     void Register(BoxCollider* box);
@@ -25,12 +26,43 @@ public:
 
     static bool Overlap(const BoxCollider& a, const BoxCollider& b);
 
+    // A registered box's world bounds; `order` is its place in Colliders().
+    struct Entry {
+        float minX, minY, minZ, maxX, maxY, maxZ;
+        std::uint32_t order;
+        BoxCollider* box;
+    };
+    // Brings the bounds of every moved or reshaped box up to date and keeps them sorted by minZ.
+    // Costs one comparison when no transform moved and no center or size was assigned since the
+    // last call; `always` looks at every box anyway (once a frame, for writes to a single
+    // component of a center or size, which nothing announces).
+    void Sync(bool always = false);
+    // Sorted by minZ; valid after Sync. Dead boxes are left out.
+    const std::vector<Entry>& Entries() const { return mEntries; }
+    // The largest z extent of an entry, so a search by minZ can start early enough.
+    float MaxSpanZ() const { return mMaxSpanZ; }
+
 private:
-    std::vector<BoxCollider*> mColliders;
     struct Pair {
         Ref<BoxCollider> a, b;
+        std::uint32_t orderA, orderB;
+        std::uint64_t lo, hi;  // the two instance ids, smaller first: the pair's identity
     };
-    std::vector<Pair> mTouching;
+    void CollectTouching();
+    void SortByIdentity(const std::vector<Pair>& pairs, std::vector<std::uint32_t>& index);
+
+    std::vector<BoxCollider*> mColliders;
+    std::vector<Entry> mEntries;
+    bool mSetChanged = true;
+    std::uint64_t mSyncedTransforms = ~0ull;
+    std::uint64_t mSyncedShapes = ~0ull;
+    float mMaxSpanZ = 0;
+
+    // Reused every frame: nothing is allocated once the scene has settled.
+    std::vector<Pair> mTouching;  // last frame's, in dispatch order
+    std::vector<Pair> mNow;
+    std::vector<std::uint32_t> mPrevIndex, mNowIndex;
+    std::vector<char> mStill, mWas;
 };
 
 }  // namespace engine

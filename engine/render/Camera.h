@@ -3,8 +3,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
+#include "engine/math/Ray.h"
 #include "engine/math/Vector3.h"
-#include "engine/render/Ray.h"
 
 namespace engine {
 

@@ -101,6 +101,7 @@ GameObject* Engine::CloneObject(const GameObject* original, Transform* parent) {
             t->mParent = into;
             into->mChildren.push_back(t);
         }
+        t->MarkPoseStale();
         const bool parentActive = into ? into->gameObject()->activeInHierarchy() : true;
         dst->mActiveInHierarchy = parentActive && dst->mActiveSelf;
         t->RefreshWorld();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/SiblingRef.h"
 #include "engine/ui/UITweener.h"
 
 namespace engine::ui {
@@ -28,6 +29,7 @@ protected:
 
 private:
     UIRect* Target() const;
+    SiblingRef<UIRect> mTarget;
 };
 
 }  // namespace engine::ui

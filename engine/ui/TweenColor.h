@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Color.h"
+#include "engine/ui/SiblingRef.h"
 #include "engine/ui/UITweener.h"
 
 namespace engine::ui {
@@ -29,6 +30,7 @@ protected:
 
 private:
     UIWidget* Target() const;
+    SiblingRef<UIWidget> mTarget;
 };
 
 }  // namespace engine::ui

@@ -73,7 +73,7 @@ TweenScale* TweenScale::Begin(GameObject* go, float duration, const Vector3& sca
 // ---- TweenAlpha ----
 
 UIRect* TweenAlpha::Target() const {
-    return GetComponent<UIRect>();
+    return mTarget.Get(*this);
 }
 
 float TweenAlpha::value() const {
@@ -101,7 +101,7 @@ TweenAlpha* TweenAlpha::Begin(GameObject* go, float duration, float alpha, float
 // ---- TweenColor ----
 
 UIWidget* TweenColor::Target() const {
-    return GetComponent<UIWidget>();
+    return mTarget.Get(*this);
 }
 
 Color TweenColor::value() const {

@@ -16,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/math/Vector4.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture2D.h"
@@ -29,6 +30,7 @@ using engine::GameObject;
 using engine::Matrix4x4;
 using engine::Quaternion;
 using engine::RaycastHit;
+using engine::Ray;
 using engine::Vector3;
 
 const ZorvUtils& Utils() {
@@ -312,6 +314,43 @@ TEST_F(ZorvUtilsScene, RaycastMultiFindsTheNearestHitOfAllRays) {
     EXPECT_FLOAT_EQ(hits[2].distance, 7) << "slot 2 holds ray 2's nearest hit";
     EXPECT_FALSE(Utils().RaycastMulti(rays, hits, 1.0f, engine::LayerMask::kAllLayers));
     EXPECT_EQ(hits[0].collider, nullptr) << "a miss clears the slot";
+}
+
+// A hit at distance 0 (the ray starts on a box's face) is no hit to the nearest-hit forms: any
+// later hit replaces it, and alone it makes the first form report a miss.
+TEST_F(ZorvUtilsScene, RaycastMultiTakesAHitAtDistanceZeroForNone) {
+    Box({0, 0, 10.5f});  // ray 0 starts on its near face
+    Box({20, 0, 12.5f});  // ray 1 meets it at 12
+    const std::vector<Ray> rays{{{0, 0, 10}, {0, 0, 1}}, {{20, 0, 0}, {0, 0, 1}}};
+    RaycastHit hit;
+    ASSERT_TRUE(engine::Physics::Raycast(rays[0].origin, rays[0].direction, hit, 100.0f));
+    ASSERT_EQ(hit.distance, 0.0f);
+
+    EXPECT_TRUE(Utils().RaycastMulti(rays, hit, 100.0f, engine::LayerMask::kAllLayers));
+    EXPECT_FLOAT_EQ(hit.distance, 12);
+    const std::vector<float> reach{100, 100};
+    EXPECT_EQ(Utils().RaycastMulti(rays, hit, reach, engine::LayerMask::kAllLayers), 1);
+    EXPECT_FLOAT_EQ(hit.distance, 12);
+
+    const std::span<const Ray> first(rays.data(), 1);
+    EXPECT_FALSE(Utils().RaycastMulti(first, hit, 100.0f, engine::LayerMask::kAllLayers));
+    EXPECT_EQ(hit.distance, 0.0f);
+    // The index form names the ray that hit, whatever the distance.
+    const std::vector<float> oneReach{100};
+    EXPECT_EQ(Utils().RaycastMulti(first, hit, oneReach, engine::LayerMask::kAllLayers), 0);
+    EXPECT_EQ(hit.distance, 0.0f);
+}
+
+// The camera's rays are the rays the multi-ray casts take.
+TEST_F(ZorvUtilsScene, RaycastMultiTakesTheCamerasRays) {
+    GameObject* eye = GameObject::Create("eye");
+    auto* cam = eye->AddComponent<engine::Camera>();
+    Box({0, 0, 12.5f});
+    const std::vector<Ray> rays{cam->ScreenPointToRay({static_cast<float>(cam->pixelWidth()) / 2,
+                                                       static_cast<float>(cam->pixelHeight()) / 2, 0})};
+    RaycastHit hit;
+    EXPECT_TRUE(Utils().RaycastMulti(rays, hit, 100.0f, engine::LayerMask::kAllLayers));
+    EXPECT_NEAR(hit.distance, 12 - rays[0].origin.z, 1e-4f);
 }
 
 TEST_F(ZorvUtilsScene, RaycastMultiLeavesWhatNoRayReaches) {

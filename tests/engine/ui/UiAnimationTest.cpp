@@ -81,6 +81,38 @@ TEST(UiTweener, ForwardReverseAndFinishedOnRealOrScaledTime) {
     EXPECT_TRUE(real->enabled());
 }
 
+// The fading and colouring tweeners keep the widget they found; a copy changes its own.
+TEST(UiTweener, FadesKeepTheirOwnObjectsWidget) {
+    UiScene s;
+    auto* go = s.Child("Badge");
+    auto* sprite = go->AddComponent<UISprite>();
+    auto* alpha = go->AddComponent<TweenAlpha>();
+    alpha->from = 1;
+    alpha->to = 0;
+    alpha->duration = 1;
+    auto* tinted = s.Child("Tinted");
+    auto* tintedSprite = tinted->AddComponent<UISprite>();
+    auto* color = tinted->AddComponent<TweenColor>();
+    color->to = Color::red();
+    color->duration = 1;
+    s.fx.Step(5);
+    EXPECT_LT(sprite->alpha(), 1.0f);
+    EXPECT_NE(tintedSprite->color(), Color::white());
+
+    GameObject* copy = Instantiate(go, {0, 0, 0}, Quaternion::identity(), s.root->transform());
+    auto* copySprite = copy->GetComponent<UISprite>();
+    sprite->SetAlpha(0.25f);
+    copy->GetComponent<TweenAlpha>()->SetTweenFactor(1);
+    EXPECT_FLOAT_EQ(copySprite->alpha(), 0.0f);
+    EXPECT_FLOAT_EQ(sprite->alpha(), 0.25f) << "the original's widget is not the copy's";
+
+    GameObject* tintedCopy = Instantiate(tinted, {0, 0, 0}, Quaternion::identity(), s.root->transform());
+    tintedSprite->SetColor(Color::black());
+    tintedCopy->GetComponent<TweenColor>()->SetTweenFactor(1);
+    EXPECT_EQ(tintedCopy->GetComponent<UISprite>()->color(), Color::red());
+    EXPECT_EQ(tintedSprite->color(), Color::black());
+}
+
 TEST(UiTweener, LoopPingPongEasingAndTheValueTweeners) {
     UiScene s;
     auto* go = s.Child("Badge");

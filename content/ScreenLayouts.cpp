@@ -1,0 +1,48 @@
+#include "content/ScreenLayouts.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/Lifetime.h"
+#include "engine/core/Log.h"
+#include "engine/ui/binding/BindingRegistry.h"
+#include "engine/ui/binding/WidgetBindings.h"
+#include "race/hud/HudBindings.h"
+
+namespace vd {
+
+void ScreenLayouts::RegisterBindings() {
+    auto& registry = engine::ui::BindingRegistry::Instance();
+    engine::ui::RegisterWidgetBindings(registry);
+    RegisterRaceHudBindings(registry);
+}
+
+bool ScreenLayouts::CheckAll(const std::filesystem::path& folder) {
+    std::error_code ec;
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+        if (entry.path().extension() == ".json") files.push_back(entry.path());
+    if (ec || files.empty()) {
+        engine::Log::Error("No screen layouts in " + folder.string());
+        return false;
+    }
+    std::sort(files.begin(), files.end());
+    LayoutLoader::Options options;
+    options.activate = false;
+    bool ok = true;
+    for (const auto& file : files) {
+        LayoutLoader::Result result = LayoutLoader::LoadFile(file, options);
+        for (const auto& fault : result.errors) engine::Log::Error(fault);
+        if (result.ok()) engine::Destroy(result.root);
+        else ok = false;
+    }
+    return ok;
+}
+
+LayoutLoader::Result ScreenLayouts::LoadRaceHud() {
+    LayoutLoader::Result result = LayoutLoader::LoadFile(LayoutLoader::DefaultFolder() / kRaceHud);
+    for (const auto& fault : result.errors) engine::Log::Error(fault);
+    return result;
+}
+
+}  // namespace vd

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "content/LayoutLoader.h"
+
+namespace vd {
+
+// The screens' layout files under content/ui and the names they may use.
+class ScreenLayouts {
+public:
+    static constexpr std::string_view kRaceHud = "RaceHud.json";
+
+    // Fills the process's binding registry: the widget kit's types, then the race HUD's.
+    // Idempotent.
+    static void RegisterBindings();
+
+    // Builds every layout of the folder once, inactive, and throws it away: a fault in any file
+    // is logged naming file and node, and false is returned (start-up stops on it).
+    static bool CheckAll(const std::filesystem::path& folder);
+    static bool CheckAll() { return CheckAll(LayoutLoader::DefaultFolder()); }
+
+    // Builds the race HUD into the current scene (active), or nothing with its faults logged.
+    static LayoutLoader::Result LoadRaceHud();
+};
+
+}  // namespace vd

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/testing/ScriptedInput.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UiTestScene.h"
+
+namespace {
+
+using namespace engine;
+using engine::testkit::ScriptedInput;
+
+// Logs what the player did, frame by frame, as the game would see it.
+struct Watcher : Behaviour {
+    std::vector<std::string>* log = nullptr;
+    void Update() override {
+        const int f = Time::frameCount();
+        if (Input::GetKeyDown(KeyCode::UpArrow)) log->push_back(std::to_string(f) + " up down");
+        if (Input::GetKeyUp(KeyCode::UpArrow)) log->push_back(std::to_string(f) + " up up");
+    }
+};
+
+class ScriptedInputTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        button = scene.Box("Button", scene.root, 200, -100, 120, 80, 1);
+        auto* listener = ui::UIEventListener::Get(button->gameObject());
+        listener->onPress = [this](bool down) { log.push_back(std::string(down ? "press@" : "release@") + Frame()); };
+        listener->onClick = [this] { log.push_back("click@" + Frame()); };
+        listener->onDrag = [this](const Vector2& d) { dragged += d.x; };
+        scene.fx.Step(2);
+        start = Time::frameCount();
+    }
+    std::string Frame() const { return std::to_string(Time::frameCount() - start); }
+
+    uitest::UiScene scene;
+    ScriptedInput script{scene.fx};
+    ui::UISprite* button = nullptr;
+    std::vector<std::string> log;
+    float dragged = 0;
+    int start = 0;
+};
+
+TEST_F(ScriptedInputTest, KeysAndTouchesHappenAtTheirFrames) {
+    auto* watcher = GameObject::Create("Watcher")->AddComponent<Watcher>();
+    std::vector<std::string> keys;
+    watcher->log = &keys;
+    script.Hold(2, KeyCode::UpArrow, 3).Tap(4, "Root/Button").Press(6, "Root/Button").Release(8, "Root/Button");
+    script.Run(10);
+    // Events of frame n land before frame n is stepped: between frames start+n and start+n+1.
+    EXPECT_EQ(log, (std::vector<std::string>{"press@4", "release@4", "click@4", "press@6", "release@8", "click@8"}));
+    ASSERT_EQ(keys.size(), 2u);
+    EXPECT_EQ(keys[0], std::to_string(start + 3) + " up down");
+    EXPECT_EQ(keys[1], std::to_string(start + 6) + " up up");
+    EXPECT_TRUE(script.faults().empty());
+    EXPECT_FALSE(script.Pending());
+}
+
+TEST_F(ScriptedInputTest, ADragMovesOncePerFrameFromTheWidgetsCentre) {
+    script.Drag(0, "Root/Button", {40, 0}, 4);
+    script.Run(2);  // the press, then the first 10 px
+    EXPECT_FLOAT_EQ(dragged, 10);
+    script.Run(4);
+    EXPECT_FLOAT_EQ(dragged, 40);
+    EXPECT_EQ(log.back().rfind("release@", 0), 0u);
+}
+
+TEST_F(ScriptedInputTest, AScriptTextIsCheckedWholeBeforeAnythingIsAdded) {
+    std::string error;
+    EXPECT_FALSE(script.Load("0 down Up\n3 down Upp\n", &error));
+    EXPECT_EQ(error, "line 2: unknown key \"Upp\"");
+    EXPECT_FALSE(script.Pending());
+    for (const char* bad : {"x down Up", "1 fly Up", "1 hold Up 0", "1 drag Root/Button 1 2", "1 tilt 0 a 1"}) {
+        EXPECT_FALSE(script.Load(bad, &error)) << bad;
+    }
+    ASSERT_TRUE(script.Load("# a comment\n1 tap Root/Button\n\n2 tilt 0.25 -1 0  # tilt right\n", &error)) << error;
+    script.Run(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"press@1", "release@1", "click@1"}));
+    EXPECT_FLOAT_EQ(Input::acceleration().x, 0.25f);
+}
+
+TEST_F(ScriptedInputTest, WhatTheScriptNamesButIsNotThereIsAFault) {
+    button->gameObject()->SetActive(false);
+    script.Tap(0, "Root/Button").Press(1, "Root/Nothing").Release(2, "Root/Button");
+    script.Run(3);
+    EXPECT_EQ(script.faults(), (std::vector<std::string>{
+                                   "frame 0: tap on \"Root/Button\" reached no such widget",
+                                   "frame 1: no widget \"Root/Nothing\"",
+                                   "frame 2: release of \"Root/Button\", which is not pressed"}));
+}
+
+}  // namespace
