@@ -93,7 +93,7 @@ public:
     float MaxRpmFillValue = 0.75f;
     float MinRpmFillValue = 0.0f;
 
-    void OnCloned(const engine::CloneMap& map) override { map.Remap(Rpm); }
+    void OnCloned(const engine::CloneMap& map) override;
 };
 
 }  // namespace vd

@@ -13,6 +13,7 @@
 #include "profile/Config.h"
 #include "vehicle/DrivingConditions.h"
 #include "vehicle/IVehicleInterface.h"
+#include "vehicle/PlayerVehicleSetup.h"
 
 namespace vd {
 
@@ -24,8 +25,13 @@ void PlayerVehicleShaderAdjustment::Awake() {
         for (const auto& mesh : CubeMappedMeshes) {
             engine::MeshRenderer* renderer = mesh.get();
             if (!renderer) continue;
+            const engine::MaterialPtr shared = renderer->sharedMaterial();
             engine::MaterialPtr material = renderer->material();
             if (!material) continue;
+            // The paint goes on the body material: it must be the copy this car now shows.
+            if (auto* setup = gameObject()->GetComponent<PlayerVehicleSetup>();
+                setup && shared && setup->BodyMaterial == shared)
+                setup->BodyMaterial = material;
             if (material->shader().name() == "Glass")
                 CubeMappedGlassMaterials.push_back(material);
             else
