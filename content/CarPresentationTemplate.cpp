@@ -121,12 +121,12 @@ void AttachLamps(GameObject& car, const CarPivots& p, const CarTemplateData& dat
     const auto& f = data.lamps;
     auto* lamps = car.AddComponent<PlayerVehicleLightController>();
     const float w = data.body.Width;
-    auto front = engine::Material::Create("CarLamp");
-    auto back = engine::Material::Create("CarLamp");
+    auto front = engine::Material::Create("CarLampSelfIllum");
+    auto back = engine::Material::Create("CarLampSelfIllum");
     back->SetColor(Color(0.9f, 0.05f, 0.05f, 1.0f));
     lamps->FrontLightsRenderer = Drawn("FrontLamps", p.headLights, front);
     lamps->BackLightsRenderer = Drawn("BackLamps", p.brakeLights, back);
-    auto cone = engine::Material::Create("LightCone");
+    auto cone = engine::Material::Create("LightConeTransparent");
     lamps->HeadLightPlaneShort = Drawn("HeadLightPlaneShort", p.headLights, cone)->transform();
     lamps->HeadLightPlaneLong = Drawn("HeadLightPlaneLong", p.selectorLights ? p.selectorLights : p.headLights, cone)
                                     ->transform();

@@ -164,6 +164,4 @@ void CarInteriorController::OnCloned(const engine::CloneMap& map) {
     map.Remap(CarControl);
 }
 
-void CarDashboardController::OnCloned(const engine::CloneMap& map) { map.Remap(Rpm); }
-
 }  // namespace vd

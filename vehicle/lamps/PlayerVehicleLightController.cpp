@@ -7,6 +7,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "profile/Config.h"
+#include "vehicle/lamps/LensFlareAdjustList.h"
 
 namespace vd {
 
@@ -71,13 +72,18 @@ void PlayerVehicleLightController::HeadlightOff() {
     if (engine::Light* light = HeadLightSource.get()) light->SetEnabled(false);
 }
 
-void PlayerVehicleLightController::SetFront(float intensity) {
-    if (FrontLightsMaterial) FrontLightsMaterial->SetFloat(kIntensity, intensity);
+namespace {
+void SetLamp(engine::Material* material, float intensity) {
+    if (!material) return;
+    material->SetFloat(PlayerVehicleLightController::kIntensity, intensity);
+    // The window's self-illuminated shader glows by "_Emission".
+    material->SetFloat(PlayerVehicleLightController::kEmission, intensity);
 }
+}  // namespace
 
-void PlayerVehicleLightController::SetBack(float intensity) {
-    if (BackLightsMaterial) BackLightsMaterial->SetFloat(kIntensity, intensity);
-}
+void PlayerVehicleLightController::SetFront(float intensity) { SetLamp(FrontLightsMaterial.get(), intensity); }
+
+void PlayerVehicleLightController::SetBack(float intensity) { SetLamp(BackLightsMaterial.get(), intensity); }
 
 void PlayerVehicleLightController::UpdatePlanes() {
     if (engine::Transform* plane = HeadLightPlaneLong.get())

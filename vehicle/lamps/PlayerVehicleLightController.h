@@ -6,7 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/Material.h"
 #include "vehicle/PlayerVehicleCompanions.h"
-#include "vehicle/lamps/LensFlareAdjust.h"
+#include "vehicle/lamps/ILensFlareAdjust.h"
 
 namespace engine {
 class LensFlare;
@@ -25,6 +25,7 @@ class PlayerVehicleLightController : public engine::Behaviour,
                                      public ILensFlareAdjust {
 public:
     static constexpr const char* kIntensity = "_Intensity";
+    static constexpr const char* kEmission = "_Emission";
     static constexpr float kBeamTilt = 15.0f;  // degrees about x
 
     PlayerVehicleLightController() = default;

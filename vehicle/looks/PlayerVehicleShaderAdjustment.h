@@ -5,7 +5,6 @@
 #include <memory>
 #include <vector>
 
-#include "core/singletons/ZorvSinglePrefab.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/math/Color.h"
@@ -13,6 +12,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "vehicle/PlayerVehicleCompanions.h"
+#include "vehicle/looks/PlayerVehicleShaderAdjustmentData.h"
 #include "vehicle/looks/RoadReflections.h"
 
 namespace engine {
@@ -21,19 +21,6 @@ class MeshRenderer;
 }  // namespace engine
 
 namespace vd {
-
-// The one shared asset of the car's reflections: the garage cube map and the glass textures of
-// the three views. Made from the object template "PlayerVehicleShaderAdjustmentData".
-class PlayerVehicleShaderAdjustmentData : public ZorvSinglePrefab<PlayerVehicleShaderAdjustmentData> {
-public:
-    PlayerVehicleShaderAdjustmentData() = default;
-    PlayerVehicleShaderAdjustmentData(const PlayerVehicleShaderAdjustmentData& other) = default;
-
-    engine::CubemapPtr GarageCubemap;
-    std::shared_ptr<engine::Texture> GlassMainTexExterrior, GlassAlphaTexExterrior;
-    std::shared_ptr<engine::Texture> GlassMainTexInterrior, GlassAlphaTexInterrior;
-    std::shared_ptr<engine::Texture> GlassMainTexGarage, GlassAlphaTexGarage;
-};
 
 // The car's paint and glass reflections: the cube map of the road stretch the car is on, turned
 // about the car's cross axis as it drives, the glass textures of the view, and the interior

@@ -24,16 +24,11 @@ struct RoadReflection {
 class RoadReflections {
 public:
     using Lookup = std::function<bool(const engine::BoxCollider* hit, RoadReflection& out)>;
-    static void InstallLookup(Lookup lookup) { Slot() = std::move(lookup); }
-    static bool Find(const engine::BoxCollider* hit, RoadReflection& out) {
-        return Slot() && hit && Slot()(hit, out);
-    }
+    static void InstallLookup(Lookup lookup);
+    static bool Find(const engine::BoxCollider* hit, RoadReflection& out);
 
 private:
-    static Lookup& Slot() {
-        static Lookup sLookup;
-        return sLookup;
-    }
+    static Lookup& Slot();
 };
 
 }  // namespace vd

@@ -28,7 +28,7 @@ void SkidmarkManager::Awake() {
     // A manager made on demand has no renderer: give it the plain mark material.
     if (!go->GetComponent<engine::MeshRenderer>()) {
         auto* renderer = go->AddComponent<engine::MeshRenderer>();
-        renderer->SetSharedMaterial(engine::Material::Create("Skidmarks"));
+        renderer->SetSharedMaterial(engine::Material::Create("SkidmarksVertexAlpha"));
     }
     mMesh = filter->sharedMesh();
 }

@@ -21,7 +21,7 @@
 #include "tests/profile/ProfileFixture.h"
 #include "vehicle/DrivingConditions.h"
 #include "vehicle/IVehicleInterface.h"
-#include "vehicle/lamps/LensFlareAdjust.h"
+#include "vehicle/lamps/LensFlareAdjustList.h"
 #include "vehicle/lamps/LensFlareControl.h"
 #include "vehicle/lamps/PlayerVehicleLightController.h"
 #include "vehicle/looks/PlayerVehiclePartEnabler.h"
