@@ -255,16 +255,10 @@ CarTemplateLoader::Result CarTemplateLoader::Parse(std::string_view text, std::s
 }
 
 CarTemplateLoader::Result CarTemplateLoader::LoadFile(const std::filesystem::path& file) {
-    const std::string name = file.filename().string();
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Result result;
-        result.errors.push_back(name + ": cannot be read");
-        return result;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), name);
+    Result result;
+    std::string text;
+    if (!ReadDataFile(file, text, result.errors)) return result;
+    return Parse(text, file.filename().string());
 }
 
 CarTemplateLoader::Catalogue CarTemplateLoader::LoadCatalogue(const std::filesystem::path& carsFolder) {

@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <fstream>
 #include <limits>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -208,6 +210,18 @@ bool FieldReader::Bool(const Field& parent, std::string_view key, bool& out, boo
 bool FieldReader::String(const Field& parent, std::string_view key, std::string& out, std::string fallback) {
     if (!Has(parent, key)) return out = std::move(fallback), true;
     return String(parent, key, out);
+}
+
+bool ReadDataFile(const std::filesystem::path& file, std::string& text, std::vector<std::string>& errors) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        errors.push_back(file.filename().string() + ": cannot be read");
+        return false;
+    }
+    std::ostringstream out;
+    out << in.rdbuf();
+    text = out.str();
+    return true;
 }
 
 }  // namespace vd

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -12,6 +13,10 @@
 #include "content/FaultList.h"
 
 namespace vd {
+
+// The whole text of a data file. False, with "<file name>: cannot be read" added to `errors`,
+// when it cannot be opened.
+bool ReadDataFile(const std::filesystem::path& file, std::string& text, std::vector<std::string>& errors);
 
 // One value of the file and the path that names it in faults. Empty when the value was
 // missing or of the wrong kind (the fault is already recorded then).

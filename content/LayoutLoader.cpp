@@ -500,16 +500,10 @@ LayoutLoader::Result LayoutLoader::Parse(std::string_view text, std::string_view
 }
 
 LayoutLoader::Result LayoutLoader::LoadFile(const std::filesystem::path& file, const Options& options) {
-    const std::string name = file.filename().string();
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Result result;
-        result.errors.push_back(name + ": cannot be read");
-        return result;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), name, options);
+    Result result;
+    std::string text;
+    if (!ReadDataFile(file, text, result.errors)) return result;
+    return Parse(text, file.filename().string(), options);
 }
 
 std::filesystem::path LayoutLoader::DefaultFolder() { return std::filesystem::path(VD_CONTENT_DIR) / "ui"; }

@@ -14,15 +14,6 @@ namespace {
 
 constexpr const char* kTunnelNames[] = {"None", "Entrance", "Inside", "Exit", "Through"};
 
-bool ReadText(const std::filesystem::path& file, std::string& text) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream out;
-    out << in.rdbuf();
-    text = out.str();
-    return true;
-}
-
 // [r, g, b] or [r, g, b, a], each in [0, 1].
 void ReadColor(FieldReader& r, const Field& parent, std::string_view key, engine::Color& out) {
     std::vector<float> values;
@@ -159,14 +150,10 @@ RoadTemplateLoader::Result RoadTemplateLoader::Parse(std::string_view text,
 }
 
 RoadTemplateLoader::Result RoadTemplateLoader::LoadFile(const std::filesystem::path& file) {
-    const std::string name = file.filename().string();
+    Result result;
     std::string text;
-    if (!ReadText(file, text)) {
-        Result result;
-        result.errors.push_back(name + ": cannot be read");
-        return result;
-    }
-    return Parse(text, name);
+    if (!ReadDataFile(file, text, result.errors)) return result;
+    return Parse(text, file.filename().string());
 }
 
 RoadTemplateLoader::MarkersResult RoadTemplateLoader::ParseMarkers(std::string_view text,
@@ -212,9 +199,7 @@ RoadTemplateLoader::Set RoadTemplateLoader::LoadAll(const std::filesystem::path&
         if (result.data) set.scenes.push_back(std::move(*result.data));
     }
     std::string text;
-    if (!ReadText(roadsFolder / kMarkersFile, text)) {
-        set.errors.push_back(std::string(kMarkersFile) + ": cannot be read");
-    } else {
+    if (ReadDataFile(roadsFolder / kMarkersFile, text, set.errors)) {
         MarkersResult markers = ParseMarkers(text, kMarkersFile);
         for (auto& error : markers.errors) set.errors.push_back(std::move(error));
         set.markers = std::move(markers.markers);

@@ -70,16 +70,10 @@ TextTableLoader::Result TextTableLoader::Parse(std::string_view text, std::strin
 }
 
 TextTableLoader::Result TextTableLoader::LoadFile(const std::filesystem::path& file, int rowCount) {
-    const std::string name = file.filename().string();
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Result result;
-        result.errors.push_back(name + ": cannot be read");
-        return result;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), name, rowCount);
+    Result result;
+    std::string text;
+    if (!ReadDataFile(file, text, result.errors)) return result;
+    return Parse(text, file.filename().string(), rowCount);
 }
 
 std::filesystem::path TextTableLoader::DefaultFolder() {

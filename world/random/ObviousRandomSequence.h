@@ -25,4 +25,21 @@ private:
     int mID = 0;
 };
 
+// One process-wide sequence per tag class; the race controller seeds each with the room's shared
+// seed before the road is laid.
+template <typename Tag>
+class SharedRandomSequence {
+public:
+    static void Seed(int seed) { Sequence().Seed(seed); }
+    // From `from` to `to - 1`; see ObviousRandomSequence::Range.
+    static int Range(int from, int to) { return Sequence().Range(from, to); }
+    static int Cursor() { return Sequence().Cursor(); }
+
+private:
+    static ObviousRandomSequence& Sequence() {
+        static ObviousRandomSequence sSequence;
+        return sSequence;
+    }
+};
+
 }  // namespace vd

@@ -1,17 +1,10 @@
 #pragma once
 
+#include "world/random/ObviousRandomSequence.h"
+
 namespace vd {
 
 // The shared sequence of the traffic model taken from the pool in a multiplayer race.
-// Process-wide; the race controller seeds it with the room's shared seed before the road is laid.
-class ObviousRandomVehicleID {
-public:
-    ObviousRandomVehicleID() = default;
-
-    static void Seed(int seed);
-    // From `from` to `to - 1`; see ObviousRandomSequence::Range.
-    static int Range(int from, int to);
-    static int Cursor();
-};
+class ObviousRandomVehicleID : public SharedRandomSequence<ObviousRandomVehicleID> {};
 
 }  // namespace vd
