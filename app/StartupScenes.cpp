@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "app/MenuStart.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
 #include "engine/render/Camera.h"
@@ -105,11 +107,14 @@ void BuildSplash(engine::Scene) {
 }
 
 // The menu scene. The menus are not in yet: this only creates the race parameters, as the
-// menu does when it starts, and a camera so the window shows the scene.
+// menu does when it starts, a camera so the window shows the scene, and the key that starts a race.
 void BuildMenu(engine::Scene) {
     MakeCamera(Color(0.05f, 0.08f, 0.12f));
-    MakeLabel(MakeRoot(), "Placeholder", "MENU", 0, 64);
+    GameObject* root = MakeRoot();
+    MakeLabel(root, "Placeholder", "MENU", 0, 64);
+    MakeLabel(root, "Start Hint", "Press Enter to race", -120, 32);
     GameScenario::Instance();
+    GameObject::Create("Menu Start")->AddComponent<MenuStart>();
 }
 
 }  // namespace

@@ -6,13 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/GameContent.h"
 #include "app/Options.h"
-#include "app/StartupScenes.h"
-#include "content/CarTemplates.h"
-#include "content/RoadTemplates.h"
-#include "content/ScreenLayouts.h"
-#include "content/TextTables.h"
-#include "content/TrafficTemplates.h"
 #include "engine/app/Application.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
@@ -22,7 +17,6 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/SqlitePreferenceStore.h"
-#include "race/RaceScenes.h"
 
 namespace {
 
@@ -87,29 +81,8 @@ int main(int argc, char** argv) {
     engine.app().dataPath = dataDir.string();
     engine.app().systemLanguage = LocaleName();
 
-    // Every car's figures are checked before anything runs; a bad file names itself in the log.
-    if (!vd::CarTemplates::RegisterAll()) {
-        std::cerr << "vantor-dash: the car data is not usable (see the log above)\n";
-        return 1;
-    }
-    if (!vd::TrafficTemplates::RegisterAll()) {
-        std::cerr << "vantor-dash: the traffic data is not usable (see the log above)\n";
-        return 1;
-    }
-    if (!vd::RoadTemplates::RegisterAll()) {
-        std::cerr << "vantor-dash: the road data is not usable (see the log above)\n";
-        return 1;
-    }
-    // The same for the text tables of the menus and the HUD.
-    if (!vd::TextTables::RegisterAll()) {
-        std::cerr << "vantor-dash: the text tables are not usable (see the log above)\n";
-        return 1;
-    }
-
-    // The screens' layouts, with every name they bind looked up in the registry.
-    vd::ScreenLayouts::RegisterBindings();
-    if (!vd::ScreenLayouts::CheckAll()) {
-        std::cerr << "vantor-dash: the screen layouts are not usable (see the log above)\n";
+    if (std::string contentError; !vd::app::RegisterGame(contentError)) {
+        std::cerr << "vantor-dash: " << contentError << "\n";
         return 1;
     }
 
@@ -123,12 +96,6 @@ int main(int argc, char** argv) {
         }
     }
 
-    // Loading, then the splash, then the menu; every asynchronous load is followed.
-    vd::app::RegisterStartupScenes();
-    vd::app::RegisterStartupHooks();
-    // The six race scenes.
-    vd::RaceScenes::Register([](std::string_view scene) { vd::RoadTemplates::PlaceScenePieces(scene); },
-                             [] { return vd::ScreenLayouts::LoadRaceHud().ok(); });
     engine.Boot();
     int frames = 0;
     if (front) {

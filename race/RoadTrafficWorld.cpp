@@ -1,6 +1,9 @@
 #include "race/RoadTrafficWorld.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Lifetime.h"
+#include "vehicle/IVehicleControlInterface.h"
+#include "world/cameras/CameraController.h"
 #include "world/road/RoadManager.h"
 #include "world/traffic/VehicleManager.h"
 
@@ -18,6 +21,21 @@ VehicleManager* RoadTrafficWorld::Traffic() {
 
 void RoadTrafficWorld::InitTraffic(engine::Transform* car, IVehicleControlInterface* carInterface) {
     if (auto* traffic = Traffic()) traffic->Init(car, carInterface, nullptr);
+}
+
+void RoadTrafficWorld::InitCamera(IVehicleControlInterface* carInterface) {
+    mCamera = engine::FindObjectOfType<CameraController>();
+    if (CameraController* camera = mCamera.get(); camera && carInterface)
+        camera->Init(carInterface->GetTopCamTransform(), carInterface->GetDriverTransform(),
+                     carInterface->GetHoodTransform(), carInterface->GetBackTransform(), carInterface);
+}
+
+void RoadTrafficWorld::ShiftCamera(float distance) {
+    if (CameraController* camera = mCamera.get()) camera->Shift(distance);
+}
+
+void RoadTrafficWorld::SetCameraFollowData(const CameraFollowData& data) {
+    if (CameraController* camera = mCamera.get()) camera->SetCameraFollowData(data);
 }
 
 void RoadTrafficWorld::InitRoad(const std::string& level, engine::Transform* car) {
@@ -61,11 +79,14 @@ void RoadTrafficWorld::SetCameraMode(int mode) {
     // Any mode but the flight's own ends a flight still under way.
     if (mode != 5) mFlight.Cancel();
     mCameraMode = mode;
+    if (CameraController* camera = mCamera.get()) camera->SetCameraMode(mode);
 }
 
-void RoadTrafficWorld::CameraGameOver(float, float duration, std::function<void()> onComplete) {
+void RoadTrafficWorld::CameraGameOver(float speed, float duration, std::function<void()> onComplete) {
     mFlight.Cancel();
     mCameraMode = 5;
+    // The camera flies on; the race hears of the end from here, on the race's clock.
+    if (CameraController* camera = mCamera.get()) camera->GameOver(speed, duration, nullptr);
     mFlight.InvokeLater(this, duration, [this, done = std::move(onComplete)] {
         mCameraMode = 0;
         if (done) done();

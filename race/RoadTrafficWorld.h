@@ -7,21 +7,22 @@
 
 namespace vd {
 
+class CameraController;
 class RoadManager;
 class VehicleManager;
 
 // The race's world as the scene holds it: the road and traffic managers on the controller's
-// object. The scenes have no race camera and no skid marks yet, so this keeps the camera's
-// mode and the timing of its game-over flight in their place.
+// object and the scene's race camera. The scenes have no skid marks yet. The camera's mode and
+// the timing of its game-over flight are kept here too, so a scene without a camera still races.
 class RoadTrafficWorld : public engine::Behaviour, public IRaceWorld {
 public:
     void InitTraffic(engine::Transform* car, IVehicleControlInterface* carInterface) override;
-    void InitCamera(IVehicleControlInterface*) override {}
+    void InitCamera(IVehicleControlInterface* carInterface) override;
     void InitRoad(const std::string& level, engine::Transform* car) override;
     void ShiftRoads(float distance) override;
     void ShiftVehicles(float distance) override;
     void ShiftSkidMarks(float) override {}
-    void ShiftCamera(float) override {}
+    void ShiftCamera(float distance) override;
     void SetTrafficPaused(bool paused) override;
     void SetTrafficCameraMode(int mode) override;
     void DeleteVehicles(const engine::Vector3& reference, const std::vector<int>& lanes,
@@ -30,7 +31,7 @@ public:
     void PlaceCheckPoint(float z) override;
     bool HasCamera() const override { return true; }
     void SetCameraMode(int mode) override;
-    void SetCameraFollowData(const CameraFollowData&) override {}
+    void SetCameraFollowData(const CameraFollowData& data) override;
     void CameraGameOver(float speed, float duration, std::function<void()> onComplete) override;
 
     int CameraMode() const { return mCameraMode; }
@@ -41,6 +42,7 @@ private:
 
     engine::Ref<RoadManager> mRoad;
     engine::Ref<VehicleManager> mTraffic;
+    engine::Ref<CameraController> mCamera;
     DelayedInvoke mFlight;
     int mCameraMode = 0;
 };

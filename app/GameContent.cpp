@@ -1,0 +1,49 @@
+#include "app/GameContent.h"
+
+#include <string_view>
+
+#include "app/StartupScenes.h"
+#include "content/CarTemplates.h"
+#include "content/RoadTemplates.h"
+#include "content/ScreenLayouts.h"
+#include "content/TextTables.h"
+#include "content/TrafficTemplates.h"
+#include "race/RaceScenes.h"
+
+namespace vd::app {
+
+bool RegisterGame(std::string& error) {
+    // Every car's figures are checked before anything runs; a bad file names itself in the log.
+    if (!CarTemplates::RegisterAll()) {
+        error = "the car data is not usable (see the log above)";
+        return false;
+    }
+    if (!TrafficTemplates::RegisterAll()) {
+        error = "the traffic data is not usable (see the log above)";
+        return false;
+    }
+    if (!RoadTemplates::RegisterAll()) {
+        error = "the road data is not usable (see the log above)";
+        return false;
+    }
+    // The same for the text tables of the menus and the HUD.
+    if (!TextTables::RegisterAll()) {
+        error = "the text tables are not usable (see the log above)";
+        return false;
+    }
+    // The screens' layouts, with every name they bind looked up in the registry.
+    ScreenLayouts::RegisterBindings();
+    if (!ScreenLayouts::CheckAll()) {
+        error = "the screen layouts are not usable (see the log above)";
+        return false;
+    }
+
+    // Loading, then the splash, then the menu; every asynchronous load is followed.
+    RegisterStartupScenes();
+    RegisterStartupHooks();
+    RaceScenes::Register([](std::string_view scene) { RoadTemplates::PlaceScenePieces(scene); },
+                         [] { return ScreenLayouts::LoadRaceHud().ok(); });
+    return true;
+}
+
+}  // namespace vd::app
