@@ -58,7 +58,7 @@ void BM_HeadlessRaceFrame(benchmark::State& state) {
     }
     state.counters["traffic_cars"] = frames ? cars / static_cast<double>(frames) : 0.0;
 }
-// Density 12 keeps about thirty traffic cars on the road around the player, 15 nearer forty.
-BENCHMARK(BM_HeadlessRaceFrame)->Arg(12)->Arg(15)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+// Density 6 keeps about thirty traffic cars on the road around the player, 15 about forty.
+BENCHMARK(BM_HeadlessRaceFrame)->Arg(6)->Arg(8)->Arg(15)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -89,6 +89,8 @@ bool HeadlessRaceScene::Build(const Options& options, engine::GameObject* player
                                           crashed ? " crashed" : ""));
             }
         });
+    mPlayer->SetAutomaticTransmission(true);
+    mPlayer->SetCurrentSpeedMs(options.playerSpeedKmh / 3.6f);
     mPlayer->StartRace(true);
     return true;
 }
@@ -97,15 +99,16 @@ void HeadlessRaceScene::BeforeStep() {
     PlayerVehicleController* player = mPlayer.get();
     if (!player) return;
     if (player->Crashed()) {
-        // A continue: the car rolls on from where it stopped.
+        // A continue, as the race gives one: the road around the car is cleared and it rolls on.
         mPending.push_back("continue");
+        mTraffic->DeleteVehicles(player->GetTrasnform()->position(), {0, 1, 2, 3}, 60, 20);
         player->ResetVehicle(true);
         player->StartRace(false);
     }
-    player->SetThrottle(0.5f);
+    // Cruise control: full throttle below the set speed, none above it.
+    player->SetThrottle(player->GetSpeed() < mOptions.playerSpeedKmh ? 1.0f : 0.0f);
     player->SetBrake(0.0f);
     player->SetSteer(0.0f);
-    player->SetCurrentSpeedMs(mOptions.playerSpeedKmh / 3.6f);
     // The floating origin (single player only).
     if (!mOptions.multiplayer && player->GetTrasnform()->position().z > RoadManager::kOriginShiftTrigger) {
         const float shift = -RoadManager::kOriginShift;

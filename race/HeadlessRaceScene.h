@@ -19,8 +19,9 @@ class RoadManager;
 class VehicleManager;
 
 // A race without its controller, for tools and benchmarks: the traffic, the camera and the road
-// set up in the race's order around a player's car that cruises straight in its lane at a held
-// speed, with the floating origin in single player. Build it inside a loaded race scene whose
+// set up in the race's order around a player's car that cruises straight in its lane (throttle
+// below the set speed, none above; a crash gets a continue that clears the road around it), with
+// the floating origin in single player. Build it inside a loaded race scene whose
 // road pieces are placed and whose traffic templates are registered. It reports what happens on
 // the road as text lines, in a fixed order, so that two runs with the same seed can be compared.
 class HeadlessRaceScene {
@@ -30,7 +31,7 @@ public:
         bool multiplayer = false;
         bool twoWay = false;
         float density = 15.0f;        // 0 to 30
-        float playerSpeedKmh = 120.0f;
+        float playerSpeedKmh = 120.0f;  // the cruise control's set speed, and the start speed
         int seed = 1;                 // the shared sequences and the engine's random state
         float playerLane = 1.67f;     // x of the player's lane
     };

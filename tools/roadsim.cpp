@@ -103,6 +103,10 @@ int main(int argc, char** argv) {
     }
     std::ostream& out = logPath.empty() ? std::cout : file;
 
+    if (options.level != "Highway" && options.level != "Desert" && options.level != "City") {
+        std::cerr << "roadsim: unknown level " << options.level << ", driving on Highway\n";
+        options.level = "Highway";
+    }
     const std::string level = options.level;
     fx.LoadScene(2, [level](engine::Scene) { vd::RoadTemplates::PlaceScenePieces(level); });
     engine::GameObject* player = vd::CarTemplates::Build(*carData.data);
