@@ -63,8 +63,8 @@ TEST_F(Roadsim, TwoMultiplayerRunsWithTheSameSeedInSeparateProcessesLogTheSame) 
 }
 
 TEST_F(Roadsim, AnUnknownLevelDrivesOnHighway) {
-    ASSERT_EQ(Run({"--level", "Moon", "--seconds", "1"}, "moon.log"), 0);
-    ASSERT_EQ(Run({"--level", "Highway", "--seconds", "1"}, "highway.log"), 0);
+    ASSERT_EQ(Run({"--level", "Moon", "--mode", "multi", "--seconds", "1"}, "moon.log"), 0);
+    ASSERT_EQ(Run({"--level", "Highway", "--mode", "multi", "--seconds", "1"}, "highway.log"), 0);
     EXPECT_EQ(Slurp(folder / "moon.log"), Slurp(folder / "highway.log"));
     EXPECT_NE(Slurp(folder / "moon.log").find(" place Highway"), std::string::npos);
 }
