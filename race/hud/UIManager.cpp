@@ -204,7 +204,7 @@ void UIManager::HideGamePlayMenu(bool includeButtons, float duration, float dela
 }
 
 void UIManager::Overtake(int side, std::string_view text, int combo, ZorvTimer& comboTimer,
-                         const engine::Object* timerOwner) {
+                         engine::Object* timerOwner) {
     if (auto* o = mOvertake.get()) o->Overtake(side, text);
     if (auto* c = mOvertakeCombo.get()) c->SetCombo(combo, comboTimer, timerOwner);
 }

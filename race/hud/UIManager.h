@@ -93,7 +93,7 @@ public:
     void HideGamePlayMenu(bool includeButtons, float duration, float delay, Action onComplete);
     // side: 1 right, -1 left. `timerOwner` is the object the combo timer belongs to.
     void Overtake(int side, std::string_view text, int combo, ZorvTimer& comboTimer,
-                  const engine::Object* timerOwner = nullptr);
+                  engine::Object* timerOwner = nullptr);
     void HandleLastSecond(float threshold, float remaining);
     void ShowCrackedScreen(bool withBlood, Action onComplete);
     void ShowCrackedScreen(float duration, float delay, bool withBlood, Action onComplete);

@@ -28,11 +28,11 @@ ZorvTimer* UIOvertakeCombo::Timer() const {
     return mTimer;
 }
 
-void UIOvertakeCombo::SetCombo(int combo, ZorvTimer& timer, const engine::Object* timerOwner) {
+void UIOvertakeCombo::SetCombo(int combo, ZorvTimer& timer, engine::Object* timerOwner) {
     if (!mTimer) {
         mTimer = &timer;
         mTimerOwned = timerOwner != nullptr;
-        if (timerOwner) mTimerOwner = engine::Ref<engine::Object>(const_cast<engine::Object*>(timerOwner));
+        if (timerOwner) mTimerOwner = engine::Ref<engine::Object>(timerOwner);
         timer.OnLastTick().Subscribe(this, [this] { Hide(); });
     }
     if (combo > 1) {

@@ -25,7 +25,7 @@ public:
 
     // The timer is the race's combo timer, kept from the first call; `timerOwner` is the object
     // it belongs to (the bar stops reading it once that is gone; none: it lives for good).
-    void SetCombo(int combo, ZorvTimer& timer, const engine::Object* timerOwner = nullptr);
+    void SetCombo(int combo, ZorvTimer& timer, engine::Object* timerOwner = nullptr);
     void Show();
     void Hide();
 

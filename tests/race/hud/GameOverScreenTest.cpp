@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/helpers/DisplayCulture.h"
@@ -7,6 +8,7 @@
 #include "profile/PlayerData.h"
 #include "race/GameScenario.h"
 #include "race/hud/HudFixture.h"
+#include "engine/ui/TypewriterEffect.h"
 #include "race/hud/UIGameOverManager.h"
 
 namespace {
@@ -108,6 +110,28 @@ TEST_F(GameOverScreenTest, EndlessRaceCountsTheRecordThenBonusRowsFollowEachOthe
     Run(0.3);
     EXPECT_FALSE(On(screen->MoneyGroup));
     EXPECT_EQ(services.mrecHidden, 2);  // the one of SetUp's hide and this one
+}
+
+TEST_F(GameOverScreenTest, WithTheEffectTheButtonsWaitForTheTitleToBeTypedOut) {
+    auto* typewriter = screen->GameOverLabel->gameObject()->AddComponent<engine::ui::TypewriterEffect>();
+    typewriter->charsPerSecond = 20;
+    screen->GameOverTypeWriterEffect = typewriter;
+    Info::GameOverType = "TIME IS UP!";
+    for (int round = 0; round < 2; ++round) {  // a second show replaces the handler, never adds one
+        int buttons = 0;
+        screen->Show(0, 0, true, true, [&] { ++buttons; });
+        fx.Step(3);
+        EXPECT_EQ(screen->GameOverLabel->text(), "TIME IS UP!");
+        EXPECT_EQ(buttons, 0);  // the money has been counted, the title is still typing
+        EXPECT_FALSE(On(screen->MainButtonGroup));
+        Run(0.7);
+        EXPECT_EQ(buttons, 1);
+        EXPECT_TRUE(On(screen->MainButtonGroup));
+        EXPECT_TRUE(On(screen->GameOverWatchVideoButton));
+        screen->Hide(0, 0, nullptr);
+        fx.Step();
+    }
+    EXPECT_EQ(std::count(sound->calls.begin(), sound->calls.end(), "typing"), 2);
 }
 
 TEST_F(GameOverScreenTest, NothingEarnedShowsTheButtonsAtOnce) {
