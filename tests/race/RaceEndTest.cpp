@@ -248,5 +248,46 @@ TEST_F(RaceEndTest, BoardsAndBestScoresByModeAndWay) {
     EXPECT_EQ(boards.count("TIME_ONE"), 0u);
 }
 
+TEST_F(RaceEndTest, TheWatchVideoButtonPaysTheEarningsOnceMore) {
+    services.videoReady = true;
+    Profile().SetCash(0);
+    Race(Mode::eINFINITE);
+    CountDown();
+    car->distance = 10000;  // 750 cash, paid twice
+    car->Crash();
+    StepSeconds(1.25);
+    hud->Answer(Answer::eReject);
+    ASSERT_TRUE(gm->IsGameOver());
+    EXPECT_EQ(Info::TotalMoneyEarned, 1500);
+    EXPECT_EQ(Profile().Cash(), 1500);
+    gm->OnGameOverWatchVideoButtonClicked();
+    EXPECT_EQ(Profile().Cash(), 3000);
+    EXPECT_EQ(Info::TotalMoneyEarned, 3000);
+    EXPECT_EQ(Profile().GameStat().MoneyEarned(), 3000);
+    EXPECT_EQ(hud->Calls.back(), "DuplicateGameOverEarnings");
+
+    // Not watched: nothing.
+    services.videoWatched = false;
+    gm->OnGameOverWatchVideoButtonClicked();
+    EXPECT_EQ(Profile().Cash(), 3000);
+}
+
+TEST_F(RaceEndTest, WithMilesADistanceLevelsGoalLandsOnATenthOfAMileOnce) {
+    CarrierInfo* level = nullptr;
+    for (CarrierInfo* candidate : CarrierInfo::GetCarrierInfoList())
+        if (candidate->Type() == CarrierInfo::ECarrierInfoType::eTime && candidate->Distance() % 1600 != 0) {
+            level = candidate;
+            break;
+        }
+    ASSERT_NE(level, nullptr);
+    const int metres = level->Distance();
+    Profile().SetUnits(1);
+    CareerRace(level->Name().c_str());
+    EXPECT_EQ(level->Distance(), RaceResults::MilesDistance(metres));
+    CareerRace(level->Name().c_str());
+    EXPECT_EQ(level->Distance(), RaceResults::MilesDistance(metres));
+    level->SetDistance(metres);
+}
+
 }  // namespace
 }  // namespace vd
