@@ -469,8 +469,9 @@ void GameManager::PauseRace(bool multiplayerModePause) {
 
 void GameManager::PauseReaction() {
     if (engine::Time::timeScale() <= 0.1f || mCancelGamePause || mRefused) return;
-    // Only a race under way pauses: a crash sequence, an offer or the end keep their course.
-    if (mGameState != EGameState::eRacing && mGameState != EGameState::eCountingForStart) return;
+    // After the end there is no race to pause: the pause menu would cover the game-over screen
+    // and its resume would leave the player on a dead count-down.
+    if (mGameOver) return;
     if (IRaceHud* hud = Hud()) hud->ShowPauseMenu();
     if (IsMode(Mode::eMULTIPLAYER))
         EndMultiplayerGame(true, true, false);

@@ -83,6 +83,10 @@ TEST_F(RaceEndTest, EndlessHasOneExtraLifeThenTheNextCrashEndsTheRace) {
     EXPECT_EQ(gm->GameState(), State::eGameOver);
     EXPECT_EQ(Info::GameOverType, LocalizedTexts::Crahsed(0));
     EXPECT_EQ(gm->NumOfCrash(), 2);
+    // Sent to the background on the game-over screen: nothing to pause.
+    gm->OnApplicationPause(true);
+    EXPECT_EQ(gm->GameState(), State::eGameOver);
+    EXPECT_FALSE(hud->PauseMenuShown());
 }
 
 TEST_F(RaceEndTest, EscapeWithTheExtraLifeOfferOpenRejectsItAndEndsTheRace) {
