@@ -103,7 +103,8 @@ void CarrierModeManager::GoalMet() {
     CarrierInfo& level = *mSelectedCarrierInfo;
     mCompletedWithBonus = clock && clock->RaceClockValue() >= static_cast<float>(level.BonusTime()) &&
                           !level.DoneWithBonus() && !mBonusCancelled;
-    if (mCompletedWithBonus) level.SetDoneWithBonus(true);
+    // The level's bonus mark is stored with the rest of the race's results, in the game over's
+    // one transaction: a crash in between must not keep the mark and lose the gold.
     mPausedState = true;
     OnCompletedEvent.Invoke(mCompletedWithBonus);
 }

@@ -139,6 +139,7 @@ int RaceResults::CareerProgress(const Race& race) {
             profile.SetCurrentCarrierStage(next->Name());
     }
     if (!race.CareerCompletedWithBonus) return 0;
+    level.SetDoneWithBonus(true);
     profile.SetGold(Add(profile.Gold(), level.Bonus()));
     Info::TotalGoldEarned = level.Bonus();
     return level.Bonus();

@@ -145,6 +145,21 @@ TEST_F(RaceEndTest, CareerLevelOneGoalClockAndCompletion) {
     EXPECT_EQ(Info::GameOverType, LocalizedTexts::Level(0) + " 1 " + LocalizedTexts::Completed(0));
 }
 
+TEST_F(RaceEndTest, ALevelDoneWithBonusNeverPaysItsBonusAgain) {
+    CarrierInfo* level = CarrierInfo::FindCarrierInfo("LEVEL 1");
+    level->SetDoneWithBonus(true);
+    CareerRace();
+    car->distance = 1201;
+    fx.Step();
+    car->distance = 2401;
+    fx.Step();
+    auto* career = gm->gameObject()->GetComponent<CarrierModeManager>();
+    EXPECT_TRUE(career->Completed());
+    EXPECT_FALSE(career->CompletedWithBonus());
+    EXPECT_EQ(Profile().Gold(), 0);
+    EXPECT_EQ(Info::TotalGoldEarned, 0);
+}
+
 TEST_F(RaceEndTest, ContinueOffersCostOneThreeFiveAgainstTheGoldHeld) {
     struct Case {
         int gold;
