@@ -19,7 +19,8 @@ namespace vd {
 
 namespace {
 
-void Build(engine::Scene scene, const RaceScenes::ScenePieces& pieces, const RaceScenes::HudLayout& hud) {
+void Build(engine::Scene scene, const RaceScenes::ScenePieces& pieces,
+           const RaceScenes::HudLayout& hud) {
     if (pieces) pieces(scene.name());
     // The HUD first: the controller looks for it when it starts.
     UIManager* facade = hud && hud() ? engine::FindObjectOfType<UIManager>() : nullptr;
@@ -39,7 +40,8 @@ void Build(engine::Scene scene, const RaceScenes::ScenePieces& pieces, const Rac
 }  // namespace
 
 void RaceScenes::Register(ScenePieces placeScenePieces, HudLayout buildHud) {
-    for (std::string_view name : {"Highway", "Desert", "City", "HighwayNight", "DesertNight", "CityNight"})
+    for (std::string_view name :
+         {"Highway", "Desert", "City", "HighwayNight", "DesertNight", "CityNight"})
         engine::BuildList::SetBuilder(engine::BuildList::IndexOf(name),
                                       [placeScenePieces, buildHud](engine::Scene scene) {
                                           Build(scene, placeScenePieces, buildHud);

@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include <map>
+#include <string>
 
 #include "engine/input/Input.h"
 #include "localization/LocalizedTexts.h"
@@ -28,8 +27,8 @@ protected:
         CountDown();
     }
     void RunClockOut() {
-        ASSERT_TRUE(fx.StepUntil([this] { return hud->OpenOffer() == Offer::eContinue || gm->IsGameOver(); },
-                                 20000));
+        ASSERT_TRUE(fx.StepUntil(
+            [this] { return hud->OpenOffer() == Offer::eContinue || gm->IsGameOver(); }, 20000));
     }
 };
 
@@ -167,10 +166,10 @@ TEST_F(RaceEndTest, ContinueOffersCostOneThreeFiveAgainstTheGoldHeld) {
         int goldLeft;
     };
     const Case cases[] = {
-        {0, {1}, 0},          // the first offer always comes, without the gold choice
-        {1, {1}, 0},          // 3 gold not held: no second offer
-        {4, {1, 3}, 0},       // 5 not held
-        {10, {1, 3, 5}, 1},   // no fourth
+        {0, {1}, 0},         // the first offer always comes, without the gold choice
+        {1, {1}, 0},         // 3 gold not held: no second offer
+        {4, {1, 3}, 0},      // 5 not held
+        {10, {1, 3, 5}, 1},  // no fourth
     };
     for (const Case& c : cases) {
         Profile().SetGold(c.gold);
@@ -294,7 +293,8 @@ TEST_F(RaceEndTest, TheWatchVideoButtonPaysTheEarningsOnceMore) {
 TEST_F(RaceEndTest, WithMilesADistanceLevelsGoalLandsOnATenthOfAMileOnce) {
     CarrierInfo* level = nullptr;
     for (CarrierInfo* candidate : CarrierInfo::GetCarrierInfoList())
-        if (candidate->Type() == CarrierInfo::ECarrierInfoType::eTime && candidate->Distance() % 1600 != 0) {
+        if (candidate->Type() == CarrierInfo::ECarrierInfoType::eTime &&
+            candidate->Distance() % 1600 != 0) {
             level = candidate;
             break;
         }
