@@ -228,7 +228,6 @@ void GameManager::StartGame() {
 void GameManager::StartRace() {
     if (mRefused) return;
     mGameState = EGameState::eCountingForStart;
-    mCountDownPending = true;
     IRaceHud* hud = Hud();
     if (hud) {
         hud->RunStartTimer([this] { OnRaceStarted(); });
@@ -253,7 +252,6 @@ void GameManager::StartRace() {
 }
 
 void GameManager::OnRaceStarted() {
-    mCountDownPending = false;
     if (mGameOver) return;
     mGameState = EGameState::eRacing;
     engine::Time::SetTimeScale(Config::Game::TimeScale);
@@ -459,14 +457,12 @@ void GameManager::PauseTimers() {
     if (mRemainingRaceTimer.IsRunning()) mRemainingRaceTimer.Pause();
     if (mRaceTimer.IsRunning()) mRaceTimer.Pause();
     if (IRaceHud* hud = Hud()) hud->StopStartTimer();
-    mCountDownPending = false;
 }
 
 void GameManager::PauseRace(bool multiplayerModePause) {
     IVehicleControlInterface* car = mVehicleControlInterface.get();
     if (multiplayerModePause && IsMode(Mode::eMULTIPLAYER)) {
         if (IRaceHud* hud = Hud()) hud->StopStartTimer();
-        mCountDownPending = false;
         if (car && car->GetTrasnform()) {
             const engine::Vector3 p = car->GetTrasnform()->position();
             const engine::Vector3 r{kLane2, p.y, p.z};

@@ -177,7 +177,6 @@ private:
     bool mGameOver = false;
     bool mInitiated = false;
     bool mRefused = false;  // a race this build cannot run (multiplayer)
-    bool mCountDownPending = false;
 };
 
 }  // namespace vd
