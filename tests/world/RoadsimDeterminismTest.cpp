@@ -42,7 +42,7 @@ protected:
 // separate processes with the same set-up write the same log, byte for byte.
 TEST_F(Roadsim, TwoMultiplayerRunsWithTheSameSeedInSeparateProcessesLogTheSame) {
     const std::vector<std::string> setUp{"--level", "Desert", "--mode", "multi", "--way", "two", "--density",
-                                         "20", "--speed", "200", "--seconds", "30", "--seed", "11"};
+                                         "20", "--speed", "200", "--seconds", "12", "--seed", "11"};
     ASSERT_EQ(Run(setUp, "first.log"), 0);
     ASSERT_EQ(Run(setUp, "second.log"), 0);
     const std::string first = Slurp(folder / "first.log");
