@@ -8,6 +8,7 @@
 
 #include "app/Options.h"
 #include "content/CarTemplates.h"
+#include "content/LightingTemplates.h"
 #include "content/RoadTemplates.h"
 #include "content/ScreenLayouts.h"
 #include "content/TextTables.h"
@@ -95,6 +96,10 @@ int main(int argc, char** argv) {
     }
     if (!vd::TrafficTemplates::RegisterAll()) {
         std::cerr << "vantor-dash: the traffic data is not usable (see the log above)\n";
+        return 1;
+    }
+    if (!vd::LightingTemplates::RegisterAll()) {
+        std::cerr << "vantor-dash: the lighting data is not usable (see the log above)\n";
         return 1;
     }
     // The same for the text tables of the menus and the HUD.
