@@ -10,7 +10,7 @@ const char* UsageText() {
     return "Usage: vantor-dash [options]\n"
            "  --help            show this text and exit\n"
            "  --headless        run without a window (the default when there is no display)\n"
-           "  --frames N        run N frames, then quit (headless runs default to 300; a window\n"
+           "  --frames N        run N frames, then quit (headless runs default to 600; a window\n"
            "                    otherwise runs until it is closed)\n"
            "  --screenshot FILE write frame N (with --frames N, else the first) as a PNG, then quit\n"
            "  --data-dir DIR    keep the profile and records in DIR\n"

@@ -16,8 +16,8 @@ struct Options {
     std::optional<std::string> screenshot;
 };
 
-// A headless run without --frames.
-constexpr int kHeadlessFrames = 300;
+// A headless run without --frames: ten seconds, through the start-up scenes to the menu.
+constexpr int kHeadlessFrames = 600;
 
 // Parses the command line; on a bad argument returns nothing and fills the error text.
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);

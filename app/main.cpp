@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/Options.h"
+#include "app/StartupScenes.h"
 #include "content/CarTemplates.h"
 #include "content/LightingTemplates.h"
 #include "content/RoadTemplates.h"
@@ -19,6 +20,7 @@
 #include "engine/platform/window/GameWindow.h"
 #include "engine/platform/window/Window.h"
 #include "engine/render/Texture2D.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/SqlitePreferenceStore.h"
 
@@ -125,6 +127,9 @@ int main(int argc, char** argv) {
         }
     }
 
+    // Loading, then the splash, then the menu; every asynchronous load is followed.
+    vd::app::RegisterStartupScenes();
+    vd::app::RegisterStartupHooks();
     engine.Boot();
     int frames = 0;
     if (front) {
@@ -153,9 +158,10 @@ int main(int argc, char** argv) {
             engine.Step();
         }
     }
+    const std::string lastScene = engine::SceneManager::GetActiveScene().name();
     // Closing the window ends here too: OnApplicationQuit runs and the profile is on disk.
     engine.Quit();
     std::cout << "Vantor Dash ran " << frames << " frames " << (front ? "in a window" : "headless")
-              << " (data folder: " << dataDir.string() << ")\n";
+              << ", ending in the scene \"" << lastScene << "\" (data folder: " << dataDir.string() << ")\n";
     return 0;
 }

@@ -59,10 +59,16 @@ def find_cycle(edges):
     return None
 
 
+# Sub-folders that the table names as folders of their own ("multiplayer/gameservice").
+SUBFOLDERS = set()
+
+
 def folder_of(rel):
     parts = rel.parts
     if parts[0] == "tests":
         return "tests/engine" if len(parts) > 2 and parts[1] == "engine" else "tests"
+    if len(parts) > 2 and f"{parts[0]}/{parts[1]}" in SUBFOLDERS:
+        return f"{parts[0]}/{parts[1]}"
     return parts[0]
 
 
@@ -81,6 +87,8 @@ def main():
     root = Path(sys.argv[1] if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent)
     table = root / "tools" / "include_edges.txt"
     edges, libs, faults = read_table(table)
+    SUBFOLDERS.update(node for pair in edges.items() for node in (pair[0], *pair[1])
+                      if "/" in node and not node.startswith("tests/"))
     cycle = find_cycle(edges)
     if cycle:
         faults.append(f"{table.name}: the allowed edges form a cycle: {' -> '.join(cycle)}")

@@ -1,0 +1,125 @@
+#include "app/StartupScenes.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/math/Color.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/BuildList.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UISprite.h"
+#include "race/GameScenario.h"
+#include "race/hud/OutputNode.h"
+#include "race/startup/Entrence.h"
+#include "race/startup/GameLoader.h"
+#include "race/startup/LoadingScreen.h"
+#include "race/startup/SceneManagerInterceptor.h"
+#include "race/startup/UILoadingScene.h"
+
+namespace vd::app {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+namespace ui = engine::ui;
+
+void MakeCamera(const Color& background) {
+    auto* camera = GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
+    camera->clearFlags = engine::CameraClearFlags::SolidColor;
+    camera->backgroundColor = background;
+}
+
+GameObject* MakeRoot() {
+    GameObject* root = GameObject::Create("UI Root");
+    root->AddComponent<ui::UIRoot>();
+    return root;
+}
+
+ui::UILabel* MakeLabel(GameObject* parent, const std::string& name, const std::string& text, float y, int size) {
+    auto* label = GameObject::Create(name, parent->transform())->AddComponent<ui::UILabel>();
+    label->transform()->SetLocalPosition({0, y, 0});
+    label->SetDimensions(600, size + 10);
+    label->fontSize = size;
+    label->SetText(text);
+    return label;
+}
+
+// A bar of the given width: a dark back and a filled front.
+ui::UIProgressBar* MakeBar(GameObject* parent, float y, int width) {
+    GameObject* barObject = GameObject::Create("Progress Bar", parent->transform());
+    barObject->transform()->SetLocalPosition({0, y, 0});
+    auto* back = GameObject::Create("Background", barObject->transform())->AddComponent<ui::UISprite>();
+    back->SetDimensions(width, 24);
+    back->SetColor(Color(0.15f, 0.15f, 0.18f));
+    auto* front = GameObject::Create("Foreground", barObject->transform())->AddComponent<ui::UISprite>();
+    front->SetDimensions(width, 24);
+    front->SetDepth(1);
+    front->SetColor(Color(1, 185.0f / 255.0f, 0));
+    front->type = ui::SpriteType::Filled;
+    front->fillDirection = ui::FillDirection::Horizontal;
+    auto* bar = barObject->AddComponent<ui::UIProgressBar>();
+    bar->foregroundWidget = front;
+    bar->backgroundWidget = back;
+    bar->SetValue(0, false);
+    return bar;
+}
+
+// Scene 0: the loading screen with its bar and percentage.
+void BuildLoading(engine::Scene) {
+    MakeCamera(Color(0.02f, 0.02f, 0.05f));
+    GameObject* root = MakeRoot();
+    MakeLabel(root, "Title", "VANTOR DASH", 120, 64);
+    auto* screen = GameObject::Create("LoadingScreen")->AddComponent<LoadingScreen>();
+    screen->progressBar = MakeBar(root, -160, 640);
+    screen->progressText = MakeLabel(root, "Progress Text", "0%", -210, 28);
+}
+
+// Scene 1: the maker's logo, the loader that lives on, and the overlay of the menu's load.
+void BuildSplash(engine::Scene) {
+    MakeCamera(Color(0, 0, 0));
+    GameObject* root = MakeRoot();
+    auto* logo = GameObject::Create("ZorvGames", root->transform())->AddComponent<ui::UISprite>();
+    logo->SetDimensions(360, 200);
+    logo->SetColor(Color(0.9f, 0.2f, 0.1f));
+    MakeLabel(logo->gameObject(), "Maker", "ZORV GAMES", 0, 48)->SetDepth(1);
+
+    GameObject::Create("GameLoader")->AddComponent<GameLoader>();
+
+    auto* overlayPanel = GameObject::Create("Loading Overlay", root->transform())->AddComponent<ui::UIPanel>();
+    auto* overlay = overlayPanel->gameObject()->AddComponent<UILoadingScene>();
+    overlay->RootWidget = overlayPanel;
+    auto* percent = MakeLabel(overlayPanel->gameObject(), "Percent", "0%", -260, 28);
+    auto* node = percent->gameObject()->AddComponent<OutputNode>();
+    node->channel = UILoadingScene::kPercentChannel;
+    node->componentName = "UILabel";
+    node->PropertyName = "text";
+    node->stringFormat = "0";
+    node->prefix = "%";
+
+    auto* splash = GameObject::Create("Entrence")->AddComponent<Entrence>();
+    splash->ZorvGames = logo;
+    splash->LoadingScene = overlay;
+}
+
+// The menu scene. The menus are not in yet: this only creates the race parameters, as the
+// menu does when it starts, and a camera so the window shows the scene.
+void BuildMenu(engine::Scene) {
+    MakeCamera(Color(0.05f, 0.08f, 0.12f));
+    MakeLabel(MakeRoot(), "Placeholder", "MENU", 0, 64);
+    GameScenario::Instance();
+}
+
+}  // namespace
+
+void RegisterStartupScenes() {
+    engine::BuildList::SetBuilder(0, BuildLoading);
+    engine::BuildList::SetBuilder(1, BuildSplash);
+    engine::BuildList::SetBuilder(engine::BuildList::IndexOf("Menu"), BuildMenu);
+}
+
+void RegisterStartupHooks() { Quillworks::SceneManagerInterceptor::RegisterStartupHook(); }
+
+}  // namespace vd::app

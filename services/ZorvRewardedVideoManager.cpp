@@ -1,0 +1,50 @@
+#include "services/ZorvRewardedVideoManager.h"
+
+#include <utility>
+
+#include "services/AdManager.h"
+
+namespace vd {
+
+void ZorvRewardedVideoManager::LoadVideo() {}
+
+bool ZorvRewardedVideoManager::IsVideoAvaliable() const {
+    auto* ads = AdManager::Instance();
+    return ads && ads->IsAdReady(AdUnitConfig::AdType::Rewarded);
+}
+
+void ZorvRewardedVideoManager::ShowVideo(std::function<void(bool)> watched) {
+    const std::uint64_t show = ++mShow;
+    // A show still waiting for its answer is over: its caller hears "not watched".
+    if (auto previous = std::exchange(mVideoWathced, std::move(watched))) previous(false);
+    auto* ads = AdManager::Instance();
+    if (!ads) {
+        OnVideoNotWatched(show);
+        return;
+    }
+    engine::Ref<ZorvRewardedVideoManager> self(this);
+    ads->ShowReward(
+        [self] {
+            if (auto* facade = self.get()) facade->OnVideoWatched();
+        },
+        "",
+        [self, show] {
+            if (auto* facade = self.get()) facade->OnVideoNotWatched(show);
+        });
+}
+
+void ZorvRewardedVideoManager::OnVideoWatched() {
+    OnVideoWatchedEvent.Invoke();
+    if (auto watched = std::exchange(mVideoWathced, nullptr)) watched(true);
+}
+
+void ZorvRewardedVideoManager::OnVideoNotWatched(std::uint64_t show) {
+    if (show != mShow) return;
+    if (auto watched = std::exchange(mVideoWathced, nullptr)) watched(false);
+}
+
+void ZorvRewardedVideoManager::OnVideoLoaded(bool loaded) {
+    if (loaded) OnVideoReadyEvent.Invoke();
+}
+
+}  // namespace vd

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/StartupScenes.h"
+#include "content/ScreenLayouts.h"
+#include "engine/core/Lifetime.h"
+#include "engine/platform/Ads.h"
+#include "profile/PlayerData.h"
+#include "race/GameScenario.h"
+#include "race/hud/OutputNode.h"
+#include "race/startup/Entrence.h"
+#include "race/startup/LoadingScreen.h"
+#include "race/startup/UILoadingScene.h"
+#include "tests/profile/ProfileFixture.h"
+#include "tests/services/ServicesFixture.h"
+
+namespace vd {
+namespace {
+
+// The game's own scenes from the first frame, on the fake clock.
+class StartupScenesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testing::StartOnEmptyStore();
+        ScreenLayouts::RegisterBindings();
+    }
+
+    void Boot(const std::string& locale = "en_US.UTF-8") {
+        engine.engine().app().systemLanguage = locale;
+        app::RegisterStartupScenes();
+        app::RegisterStartupHooks();
+        engine.engine().Boot();
+    }
+    std::string ActiveScene() const { return engine::SceneManager::GetActiveScene().name(); }
+    LoadingScreen* Screen() const { return engine::FindObjectOfType<LoadingScreen>(); }
+    // Steps until the loading screen hands over; the time it did.
+    std::optional<double> HandOver() {
+        if (!engine.StepUntil([&] { return Screen() && Screen()->isLoadNextScene; }, 1000)) return std::nullopt;
+        return engine.clock().Now();
+    }
+
+    testing::ServicesFixture services;
+    engine::testkit::EngineFixture engine{0.02};
+};
+
+// One engine at a time: each case runs its own.
+TEST(StartupHandOver, OpeningAdDecidesTheHandOverBetweenTheMinimumAndTheMaximumWait) {
+    testing::StartOnEmptyStore();
+    struct Case {
+        double adLoadsAfter;
+        double handOverAt;
+    };
+    for (const Case c : {Case{0, 5}, Case{2, 5}, Case{7, 7}, Case{engine::DesktopAds::kNever, 10}}) {
+        testing::ServicesFixture fresh;
+        engine::testkit::EngineFixture run{0.02};
+        fresh.ads->SetLoadDelay("InterstitialOpen", c.adLoadsAfter);
+        app::RegisterStartupScenes();
+        app::RegisterStartupHooks();
+        run.engine().Boot();
+        ASSERT_TRUE(run.StepUntil([] {
+            auto* screen = engine::FindObjectOfType<LoadingScreen>();
+            return screen && screen->isLoadNextScene;
+        }, 1000));
+        EXPECT_NEAR(run.clock().Now(), c.handOverAt, 0.1) << "ad after " << c.adLoadsAfter;
+        run.Step(2);
+        EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Splash");
+        const bool adShown = !fresh.ads->Shown().empty() && fresh.ads->Shown().front() == "InterstitialOpen";
+        EXPECT_EQ(adShown, c.adLoadsAfter >= 0) << "ad after " << c.adLoadsAfter;
+    }
+}
+
+TEST_F(StartupScenesTest, BarReadsFiftyPercentAtTheMinimumWait) {
+    services.ads->SetLoadDelay("InterstitialOpen", engine::DesktopAds::kNever);
+    Boot();
+    engine.StepSeconds(5.0);
+    ASSERT_NE(Screen(), nullptr);
+    EXPECT_EQ(Screen()->progressText->text(), "50%");
+    EXPECT_NEAR(Screen()->progressBar->value(), 0.5f, 0.01f);
+    EXPECT_EQ(ActiveScene(), "Loading");
+}
+
+TEST_F(StartupScenesTest, BootsThroughTheSplashToTheMenuWithTheOverlayAtFullBeforeActivation) {
+    Boot();
+    auto handOver = HandOver();
+    ASSERT_TRUE(handOver);
+    engine.Step(2);
+    ASSERT_EQ(ActiveScene(), "Splash");
+    auto* overlay = engine::FindObjectOfType<UILoadingScene>(true);
+    ASSERT_NE(overlay, nullptr);
+    std::string shownBeforeMenu;
+    engine.StepUntil([&] {
+        if (auto* node = engine::FindObjectOfType<OutputNode>(true))
+            shownBeforeMenu = node->gameObject()->GetComponent<engine::ui::UILabel>()->text();
+        return ActiveScene() == "Menu";
+    }, 1000);
+    ASSERT_EQ(ActiveScene(), "Menu");
+    EXPECT_EQ(shownBeforeMenu, "100%");
+    // The splash shows for 0.25 + 0.2 + 2.2 + 0.2 + 0.1 s before the menu loads.
+    EXPECT_NEAR(engine.clock().Now() - *handOver, 2.95 + 0.1, 0.1);
+    std::vector<std::string> loads;
+    for (const auto& e : services.analytics->SentNamed("scene_load")) loads.push_back(e.parameters.front().second);
+    EXPECT_EQ(loads, (std::vector<std::string>{"Splash", "Menu"}));
+    // The splash waited out its hold: its load time counts it.
+    EXPECT_EQ(services.analytics->SentNamed("scene_load").front().parameters[1].second, "00:00:05");
+}
+
+// Two runs of the game on one profile, one engine after the other.
+TEST(StartupFirstRun, TakesTheSystemLanguageAndALaterRunKeepsTheStoredOne) {
+    testing::StartOnEmptyStore();
+    auto run = [](bool stampAndPickFrench) {
+        testing::ServicesFixture services;
+        engine::testkit::EngineFixture engine{0.02};
+        engine.engine().app().systemLanguage = "de_DE.UTF-8";
+        app::RegisterStartupScenes();
+        app::RegisterStartupHooks();
+        engine.engine().Boot();
+        ASSERT_TRUE(engine.StepUntil([] { return engine::SceneManager::GetActiveScene().name() == "Splash"; }, 1000));
+        if (!stampAndPickFrench) return;
+        EXPECT_EQ(PlayerData::Instance().Language(), 2);
+        // The first run's menu stamps the profile; then the player picks French.
+        GameScenario::ResetForTesting();
+        ASSERT_NE(PlayerData::Instance().FirstPlayedVersion(), GameScenario::kUnstampedVersion);
+        PlayerData::Instance().SetLanguage(3);
+    };
+    run(true);
+    run(false);
+    EXPECT_EQ(PlayerData::Instance().Language(), 3);
+}
+
+TEST(StartupLanguage, SystemLanguagesMapToTheProfilesIndices) {
+    using L = engine::SystemLanguage;
+    const std::pair<L, int> table[] = {{L::English, 0}, {L::Turkish, 1}, {L::German, 2}, {L::French, 3},
+                                       {L::Spanish, 4}, {L::Portuguese, 6}, {L::Russian, 7}, {L::Japanese, 0}};
+    for (auto [language, index] : table) EXPECT_EQ(Entrence::LanguageIndex(language), index);
+}
+
+}  // namespace
+}  // namespace vd
