@@ -4,18 +4,9 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "vehicle/lamps/ILensFlareAdjust.h"
 
 namespace vd {
-
-// A lamp whose flares the environment adjusts after each frame (traffic lamps, the player's
-// lamps).
-class ILensFlareAdjust {
-public:
-    virtual ~ILensFlareAdjust() = default;
-    virtual bool AdjustmentEnabled() const = 0;
-    virtual void SetAdjustmentEnabled(bool enabled) = 0;
-    virtual void AdjustBrightness() = 0;
-};
 
 // The environment's list of flare adjusters. Entries are weak: a destroyed adjuster reads as
 // absent and is dropped, never called. Registering one already listed keeps one entry.

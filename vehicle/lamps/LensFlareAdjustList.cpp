@@ -1,4 +1,4 @@
-#include "vehicle/lamps/LensFlareAdjust.h"
+#include "vehicle/lamps/LensFlareAdjustList.h"
 
 #include <algorithm>
 
