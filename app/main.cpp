@@ -100,13 +100,15 @@ int main(int argc, char** argv) {
         std::cerr << "vantor-dash: the traffic data is not usable (see the log above)\n";
         return 1;
     }
-    if (!vd::LightingTemplates::RegisterAll()) {
-        std::cerr << "vantor-dash: the lighting data is not usable (see the log above)\n";
-        return 1;
-    }
     // The same for the text tables of the menus and the HUD.
     if (!vd::TextTables::RegisterAll()) {
         std::cerr << "vantor-dash: the text tables are not usable (see the log above)\n";
+        return 1;
+    }
+
+    // The lighting presets of every race scene.
+    if (!vd::LightingTemplates::RegisterAll()) {
+        std::cerr << "vantor-dash: the lighting data is not usable (see the log above)\n";
         return 1;
     }
 
