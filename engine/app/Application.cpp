@@ -53,22 +53,4 @@ const std::string& Application::version() {
 void Application::Quit() { App().quitRequested = true; }
 bool Application::quitRequested() { return App().quitRequested; }
 
-int Screen::width() { return App().screenWidth; }
-int Screen::height() { return App().screenHeight; }
-float Screen::dpi() { return App().dpi; }
-void Screen::SetResolution(int width, int height) {
-    // Headless or not, the screen is never 0 pixels: layout code divides by it.
-    App().screenWidth = std::max(1, width);
-    App().screenHeight = std::max(1, height);
-}
-bool Screen::neverSleep() { return App().neverSleep; }
-void Screen::SetNeverSleep(bool on) { App().neverSleep = on; }
-
-int QualitySettings::GetQualityLevel() { return App().qualityLevel; }
-void QualitySettings::SetQualityLevel(int level) {
-    auto& app = App();
-    app.qualityLevel = std::clamp(level, 0, static_cast<int>(app.qualityNames.size()) - 1);
-}
-const std::vector<std::string>& QualitySettings::names() { return App().qualityNames; }
-
 }  // namespace engine

@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/QualitySettings.h"
+#include "engine/app/Screen.h"
+
 namespace engine {
 
 enum class SystemLanguage {
@@ -31,24 +34,6 @@ public:
     static const std::string& version();
     static void Quit();
     static bool quitRequested();
-};
-
-class Screen {
-public:
-    static int width();
-    static int height();
-    static float dpi();
-    static void SetResolution(int width, int height);
-    // Never-sleep: the screen stays on while a race runs.
-    static bool neverSleep();
-    static void SetNeverSleep(bool on);
-};
-
-class QualitySettings {
-public:
-    static int GetQualityLevel();
-    static void SetQualityLevel(int level);
-    static const std::vector<std::string>& names();
 };
 
 }  // namespace engine

@@ -119,23 +119,4 @@ void UIProgressBar::OnCloned(const CloneMap& map) {
     map.Remap(thumb);
 }
 
-// ---- UISlider ----
-
-UISlider* UISlider::current() {
-    return dynamic_cast<UISlider*>(UIProgressBar::current());
-}
-
-void UISlider::SetFromTouch() {
-    float v = 0;
-    if (ValueAtScreenPoint(UICamera::lastTouchPosition(), v)) SetValue(v);
-}
-
-void UISlider::OnPress(bool pressed) {
-    if (pressed) SetFromTouch();
-}
-
-void UISlider::OnDrag(const Vector2&) {
-    SetFromTouch();
-}
-
 }  // namespace engine::ui

@@ -144,4 +144,11 @@ void UITweener::Advance(float seconds) {
     sCurrentTweener = previous;
 }
 
+void UITweener::FinishIfInstant(UITweener* tween, float duration) {
+    if (tween && duration <= 0) {
+        tween->Sample(1.0f, true);
+        tween->SetEnabled(false);
+    }
+}
+
 }  // namespace engine::ui

@@ -65,6 +65,8 @@ public:
     void Advance(float seconds);
 
 protected:
+    // A duration of 0 or less: jump to the end and stop now.
+    static void FinishIfInstant(UITweener* tween, float duration);
     UITweener() = default;
     UITweener(const UITweener&) = default;
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "race/startup/AdMobAutoTracker.h"
 #include "race/startup/LevelSessionTracker.h"
 #include "race/startup/SceneLoadWatchdog.h"
 #include "race/startup/SceneManagerInterceptor.h"
@@ -72,6 +73,23 @@ TEST_F(SceneLoadWatchdogTest, AdditiveLoadLeavesTheSessionUnstartedAndARefusedLo
     engine.Step();
     EXPECT_FALSE(Tracker::Instance()->Started());
     EXPECT_EQ(LastSceneLoad()->parameters.back().second, "Additive");
+}
+
+TEST_F(SceneLoadWatchdogTest, FullScreenAdsDuringPlayAreTimedAndBannersAreNot) {
+    services.ads->SetShowSeconds(2.0);
+    SDKManager::Instance()->Init();
+    AdMobAutoTracker::Bind(*AdManager::Instance());
+    auto op = engine::SceneManager::LoadSceneAsync("Highway");
+    engine.StepUntil([&] { return op->isDone(); });
+    engine.Step(3);
+    ASSERT_TRUE(Tracker::Instance()->Started());
+    AdManager::Instance()->ShowAd(AdUnitConfig::AdType::MREC, "");
+    AdManager::Instance()->ShowAd(AdUnitConfig::AdType::Interstitial, "");
+    engine.StepSeconds(2.5);
+    const auto& stats = Tracker::Instance()->Stats(Tracker::AdType::Interstitial);
+    EXPECT_EQ(stats.count, 1);
+    EXPECT_NEAR(stats.seconds, 2.0, 0.06);
+    EXPECT_NEAR(Tracker::Instance()->AdTimeDuringPlay(), stats.seconds, 1e-9);
 }
 
 TEST(SceneLoadWatchdogLine, NumbersAreFormattedAsLogged) {
