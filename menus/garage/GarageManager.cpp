@@ -45,9 +45,8 @@ UIGarage* GarageManager::Garage() {
 }
 
 IGarageMenuView* GarageManager::View() {
-    if (!mMenuManagerInterface)
-        if (auto* v = gameObject()->GetComponent<IGarageMenuView>()) mMenuManagerInterface = engine::Ref<IGarageMenuView>(v);
-    return mMenuManagerInterface.get();
+    mMenuManagerInterface.Find(*gameObject());
+    return mMenuManagerInterface.Get();
 }
 
 IItemSelectInterface* GarageManager::Bar() {

@@ -8,6 +8,7 @@
 #include "core/singletons/ZorvSingleManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "menus/garage/GarageMenuView.h"
 #include "engine/math/Vector3.h"
 
 namespace vd {
@@ -77,7 +78,7 @@ private:
     std::vector<std::string> vehicleList;
     engine::Ref<IMenuSoundInterface> mSound;
     engine::Ref<UIGarage> mUIGarage;
-    engine::Ref<IGarageMenuView> mMenuManagerInterface;
+    GarageMenuView mMenuManagerInterface;
     engine::Ref<IItemSelectInterface> mScrollBarSelector;
     int mBarToken = -1;
 };

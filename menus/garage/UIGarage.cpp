@@ -72,13 +72,11 @@ void UIGarage::Start() {
         if (auto* sound = go->GetComponent<IMenuSoundInterface>()) mSound = engine::Ref<IMenuSoundInterface>(sound);
 }
 
-void UIGarage::SetMenuView(IGarageMenuView* view) { mMenuManagerInterface = engine::Ref<IGarageMenuView>(view); }
+void UIGarage::SetMenuView(IGarageMenuView* view) { mMenuManagerInterface.Set(view); }
 
 IGarageMenuView* UIGarage::MenuView() {
-    if (!mMenuManagerInterface)
-        if (auto* view = gameObject()->GetComponent<IGarageMenuView>())
-            mMenuManagerInterface = engine::Ref<IGarageMenuView>(view);
-    return mMenuManagerInterface.get();
+    mMenuManagerInterface.Find(*gameObject());
+    return mMenuManagerInterface.Get();
 }
 
 IVehicleSetupInterface* UIGarage::Setup() const {

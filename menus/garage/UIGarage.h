@@ -10,6 +10,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "menus/garage/GarageMenuView.h"
 #include "engine/math/Color.h"
 #include "profile/VehiclePerformanceData.h"
 
@@ -133,7 +134,7 @@ private:
     engine::Ref<ReflectionVehicleSetup> mReflectionVehicleSetup;
     std::optional<ScaleAnimatedEnable> mBodyColorChangeButtonsAE, mRimColorChangeButtonsAE;
     engine::Ref<IMenuSoundInterface> mSound;
-    engine::Ref<IGarageMenuView> mMenuManagerInterface;
+    GarageMenuView mMenuManagerInterface;
     PerformanceTest mPerformanceTest;
     DelayedInvoke mRatingCall;
 };
