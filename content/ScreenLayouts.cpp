@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/binding/BindingRegistry.h"
 #include "engine/ui/binding/WidgetBindings.h"
+#include "menus/garage/GarageBindings.h"
 #include "race/hud/HudBindings.h"
 
 namespace vd {
@@ -15,6 +16,7 @@ void ScreenLayouts::RegisterBindings() {
     auto& registry = engine::ui::BindingRegistry::Instance();
     engine::ui::RegisterWidgetBindings(registry);
     RegisterRaceHudBindings(registry);
+    RegisterGarageBindings(registry);
 }
 
 bool ScreenLayouts::CheckAll(const std::filesystem::path& folder) {
@@ -41,6 +43,12 @@ bool ScreenLayouts::CheckAll(const std::filesystem::path& folder) {
 
 LayoutLoader::Result ScreenLayouts::LoadRaceHud() {
     LayoutLoader::Result result = LayoutLoader::LoadFile(LayoutLoader::DefaultFolder() / kRaceHud);
+    for (const auto& fault : result.errors) engine::Log::Error(fault);
+    return result;
+}
+
+LayoutLoader::Result ScreenLayouts::Load(std::string_view fileName) {
+    LayoutLoader::Result result = LayoutLoader::LoadFile(LayoutLoader::DefaultFolder() / std::string(fileName));
     for (const auto& fault : result.errors) engine::Log::Error(fault);
     return result;
 }

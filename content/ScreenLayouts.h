@@ -11,8 +11,12 @@ namespace vd {
 class ScreenLayouts {
 public:
     static constexpr std::string_view kRaceHud = "RaceHud.json";
+    static constexpr std::string_view kGarage = "Garage.json";
+    static constexpr std::string_view kCareerList = "CareerList.json";
+    static constexpr std::string_view kCloudSave = "CloudSave.json";
 
-    // Fills the process's binding registry: the widget kit's types, then the race HUD's.
+    // Fills the process's binding registry: the widget kit's types, then the race HUD's and the
+    // garage's (with the career list and the cloud save dialog).
     // Idempotent.
     static void RegisterBindings();
 
@@ -23,6 +27,9 @@ public:
 
     // Builds the race HUD into the current scene (active), or nothing with its faults logged.
     static LayoutLoader::Result LoadRaceHud();
+    // Builds one layout file of the folder into the current scene (active), or nothing with its
+    // faults logged.
+    static LayoutLoader::Result Load(std::string_view fileName);
 };
 
 }  // namespace vd

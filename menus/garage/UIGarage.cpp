@@ -61,6 +61,10 @@ void UIGarage::Awake() {
         picker->OnColorChangeEvent.Subscribe(this, [self](bool press, engine::Color c) {
             if (UIGarage* g = self.get()) g->OnRimColorChanged(press, c);
         });
+    if (engine::ui::UIInput* input = PlateInput.get())
+        input->onSubmit.Add(this, [self] {
+            if (UIGarage* g = self.get()) g->OnPlateButtonClicked();
+        });
     mBodyColorChangeButtonsAE.emplace(BodyColorChangeButtons.get(), engine::Vector3{1.0f, 0.0f, 1.0f});
     mRimColorChangeButtonsAE.emplace(RimColorChangeButtons.get(), engine::Vector3{1.0f, 0.0f, 1.0f});
 }

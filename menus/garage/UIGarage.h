@@ -19,6 +19,7 @@ class GameObject;
 }
 namespace engine::ui {
 class UIButton;
+class UIInput;
 class UILabel;
 class UISlider;
 class UIWidget;
@@ -59,6 +60,8 @@ public:
     engine::Ref<ZorvColorPicker> BodyColorPicker, RimColorPicker;
     Label BodyPaintPrice, RimPaintPrice;
     Widget BodyColorChangeButtons, RimColorChangeButtons;
+    // The plate's text input: its submit is the plate button.
+    engine::Ref<engine::ui::UIInput> PlateInput;
     engine::Ref<engine::GameObject> SoundController;
 
     // (carName)
