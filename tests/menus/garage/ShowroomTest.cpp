@@ -17,6 +17,11 @@
 #include "menus/garage/IGarageMenuView.h"
 #include "menus/garage/RTSCam.h"
 #include "menus/garage/ReflectionVehicleSetup.h"
+#include "menus/garage/ShowroomScene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/Mesh.h"
 #include "menus/garage/UIGarage.h"
 #include "menus/garage/UIScrollClickItemManager.h"
 #include "profile/Config.h"
@@ -128,6 +133,20 @@ TEST_F(Showroom, AnOwnedCarBecomesTheRaceCarWhenShownAndLeavingBringsTheRaceCarB
     showroom->OnScrollBarClicked("NoSuchCar");
     EXPECT_EQ(showroom->CurrentVehicleIndex(), 2);
     EXPECT_EQ(garage->ShownVehicleInfo()->Name(), list[2]);
+}
+
+TEST_F(Showroom, TheShowroomIsLitAndItsCameraLooksAtTheShownCar) {
+    Open();
+    ShowroomScene::Parts parts = ShowroomScene::Build();
+    fx.Step(2);
+    ASSERT_NE(parts.camera->GetComponent<engine::Camera>(), nullptr);
+    EXPECT_FLOAT_EQ(parts.camera->GetComponent<engine::Camera>()->fieldOfView, ShowroomScene::kFieldOfView);
+    EXPECT_EQ(parts.root->GetComponentsInChildren<engine::Light>().size(), 2u);
+    EXPECT_FALSE(parts.floor->GetComponent<engine::MeshFilter>()->sharedMesh()->vertices().empty());
+    // The camera sits at the menu's distance from the pivot above the turntable, facing the car.
+    EXPECT_FLOAT_EQ(parts.camera->transform()->localPosition().z, -5.8f);
+    const engine::Vector3 toCar = showroom->ShownVehicle()->transform()->position() - parts.camera->transform()->position();
+    EXPECT_GT(engine::Vector3::Dot(toCar, parts.camera->transform()->forward()), 0.0f);
 }
 
 TEST(ReflectionCar, MirrorsRideHeightTheOtherWayAndCambers) {
