@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/binding/BindingRegistry.h"
 #include "engine/ui/binding/WidgetBindings.h"
+#include "menus/MenuBindings.h"
 #include "race/hud/HudBindings.h"
 
 namespace vd {
@@ -15,6 +16,7 @@ void ScreenLayouts::RegisterBindings() {
     auto& registry = engine::ui::BindingRegistry::Instance();
     engine::ui::RegisterWidgetBindings(registry);
     RegisterRaceHudBindings(registry);
+    RegisterMenuBindings(registry);
 }
 
 bool ScreenLayouts::CheckAll(const std::filesystem::path& folder) {
@@ -31,12 +33,26 @@ bool ScreenLayouts::CheckAll(const std::filesystem::path& folder) {
     options.activate = false;
     bool ok = true;
     for (const auto& file : files) {
+        options.textRowCount = TextRowsOf(file.filename().string());
         LayoutLoader::Result result = LayoutLoader::LoadFile(file, options);
         for (const auto& fault : result.errors) engine::Log::Error(fault);
         if (result.ok()) engine::Destroy(result.root);
         else ok = false;
     }
     return ok;
+}
+
+int ScreenLayouts::TextRowsOf(std::string_view fileName) {
+    // The menu's labels name rows of the menu table; every other screen's the GUI table's.
+    return fileName == kMenu ? 134 : 39;
+}
+
+LayoutLoader::Result ScreenLayouts::LoadMenu() {
+    LayoutLoader::Options options;
+    options.textRowCount = TextRowsOf(kMenu);
+    LayoutLoader::Result result = LayoutLoader::LoadFile(LayoutLoader::DefaultFolder() / kMenu, options);
+    for (const auto& fault : result.errors) engine::Log::Error(fault);
+    return result;
 }
 
 LayoutLoader::Result ScreenLayouts::LoadRaceHud() {

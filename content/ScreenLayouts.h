@@ -11,6 +11,9 @@ namespace vd {
 class ScreenLayouts {
 public:
     static constexpr std::string_view kRaceHud = "RaceHud.json";
+    static constexpr std::string_view kMenu = "Menu.json";
+    // How many rows of its text table a file's labels may name.
+    static int TextRowsOf(std::string_view fileName);
 
     // Fills the process's binding registry: the widget kit's types, then the race HUD's.
     // Idempotent.
@@ -23,6 +26,8 @@ public:
 
     // Builds the race HUD into the current scene (active), or nothing with its faults logged.
     static LayoutLoader::Result LoadRaceHud();
+    // Builds the main menu into the current scene (active), or nothing with its faults logged.
+    static LayoutLoader::Result LoadMenu();
 };
 
 }  // namespace vd
