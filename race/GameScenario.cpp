@@ -12,6 +12,7 @@
 #include "profile/NumberText.h"
 #include "profile/PlayerData.h"
 #include "profile/VehicleInfo.h"
+#include "race/TrafficContactLink.h"
 #include "vehicle/DrivingConditions.h"
 #include "world/RaceConditions.h"
 
@@ -23,6 +24,13 @@ namespace {
     DrivingConditions::InstallHeadlightsNeeded([] {
         return GameScenario::Instance().TimeOfDayType() != GameScenario::ETimeOfDayType::eMORNING;
     });
+    DrivingConditions::InstallFreeRide(
+        [] { return GameScenario::Instance().ModeType() == GameScenario::EModeType::eFREE; });
+    DrivingConditions::InstallTwoWay(
+        [] { return GameScenario::Instance().WayType() == GameScenario::EWayType::eTWO_WAY; });
+    DrivingConditions::InstallMultiplayer(
+        [] { return GameScenario::Instance().ModeType() == GameScenario::EModeType::eMULTIPLAYER; });
+    TrafficContactLink::Install();
     RaceConditions::InstallLevel([] { return GameScenario::Instance().Level(); });
     RaceConditions::InstallMultiplayer(
         [] { return GameScenario::Instance().ModeType() == GameScenario::EModeType::eMULTIPLAYER; });

@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/Random.h"
+#include "engine/time/Time.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
@@ -193,15 +195,7 @@ void PlayerVehicleController::SetDeltaTransform(const engine::Vector3& delta) {
 }
 
 void PlayerVehicleController::ResetCounters() {
-    mDistanceMeters = 0.0f;
-    mMaxReachedSpeed = 0.0f;
-    mNitroUsed = false;
-    mTotalReverseLineSeconds = 0.0f;
-    mInstantReverseLineSeconds = 0.0f;
-    mTotalHighSpeedSeconds = 0.0f;
-    mInstantHighSpeedSeconds = 0.0f;
-    mTotalOvertake = 0;
-    mCollisionCount = 0;
+    mStats.ResetCounters();
 }
 
 void PlayerVehicleController::FadeSoundLevel(float level, float duration) {
@@ -312,6 +306,7 @@ void PlayerVehicleController::SetAutomaticTransmission(bool on) {
 }
 
 void PlayerVehicleController::SetSelector(bool on) {
+    mSelector = on;
     if (IPlayerVehicleLights* lights = Lights()) lights->SetSelector(on);
     engine::AudioSource* horn = HornaSound.get();
     if (!horn) return;
@@ -345,7 +340,7 @@ void PlayerVehicleController::UseNitro(bool use) {
     EngineSimulator* engineSim = Engine();
     if (!engineSim) return;
     engineSim->UseNitro(use);
-    if (use && engineSim->GetNitroLevel() > 0.0f) mNitroUsed = true;
+    if (use && engineSim->GetNitroLevel() > 0.0f) mStats.NitroSwitchedOn();
 }
 
 bool PlayerVehicleController::UsingNitro() const { return Engine() && Engine()->UsingNitro(); }
@@ -431,7 +426,118 @@ float PlayerVehicleController::GetGaugeMaxRPM() const {
 }
 
 int PlayerVehicleController::GetDistanceMeters() const {
-    return Mathf::SaturatingToInt(mDistanceMeters);
+    return Mathf::SaturatingToInt(mStats.DistanceMeters());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Contacts and crashes
+
+PlayerVehicleController::ContactOutcome PlayerVehicleController::ContactStep(float dt, float dtl) {
+    PlayerVehicleContactModel::Frame frame;
+    frame.box = MainCollider->transform();
+    frame.self = this;
+    frame.width = mWidth;
+    frame.length = mLength;
+    frame.speedMs = mCurrentSpeedMs;
+    frame.lateralSpeed = mCurrentLateralSpeed;
+    frame.steer = mInputSteer;
+    frame.throttle = mInputThrottle;
+    frame.handling = mHandlingConstant;
+    frame.mass = Mass();
+    frame.acceleration = mCurrentAcceleration;
+    frame.dT = dt;
+    frame.dtl = dtl;
+    frame.selector = mSelector;
+    frame.watchOvertakes =
+        mCurrentSpeed > Config::Game::HighSpeedThrehsold && !DrivingConditions::IsFreeRide();
+    frame.multiplayer = DrivingConditions::IsMultiplayer();
+    frame.minSpeedMs = Conf::MinSpeedMs;
+
+    const float speedBefore = mCurrentSpeedMs;
+    const ContactOutcome outcome = mContacts.Step(frame);
+    if (!outcome.contacts) return outcome;
+    if (outcome.bigCrash) {
+        mCurrentAcceleration = 0.0f;
+        mCurrentLateralSpeed = 0.0f;
+        mCrashed = true;
+        FadeSoundLevel(0.0f, 0.5f);
+        BigCrash(1.0f, speedBefore);
+    } else {
+        mCurrentSpeedMs = outcome.speedMs;
+        if (outcome.smallCrash) SmallCrash(outcome.smallCrashMagnitude, true);
+    }
+    if (mOnCrashEvent.HasSubscribers()) mOnCrashEvent.Invoke(outcome.impact, mContacts.Contacts(), mCrashed);
+    return outcome;
+}
+
+void PlayerVehicleController::OvertakeStep(float dtl, const ContactOutcome& contacts) {
+    PlayerRaceStatistics::OvertakeFrame frame;
+    frame.host = this;
+    frame.speedKmh = mCurrentSpeed;
+    frame.speedMs = mCurrentSpeedMs;
+    frame.length = mLength;
+    frame.impact = contacts.impact;
+    frame.dtl = dtl;
+    frame.left = mContacts.LeftOvertakeCandidate();
+    frame.right = mContacts.RightOvertakeCandidate();
+    if (!frame.left && !frame.right) {
+        mStats.OvertakeStep(frame);
+        return;
+    }
+    engine::Ref<PlayerVehicleController> self(this);
+    frame.played = [self] {
+        if (!self) return;
+        if (engine::AudioSource* sound = self->OvertakeSound.get()) {
+            CarSoundPort::SetVolume(sound, self->mSoundEffectVolume * self->OvertakeSoundVolume);
+            CarSoundPort::Play(sound);
+        }
+    };
+    mStats.OvertakeStep(frame);
+}
+
+// One knock per contact episode: the free sideways step re-arms it.
+void PlayerVehicleController::SmallCrash(float magnitude, bool slideCamera) {
+    if (!mResetSmallCrash) return;
+    mSmallCrashMagnitude = magnitude;
+    if (engine::AudioSource* sound = SmallCrashSound.get()) {
+        if (!CarSoundPort::IsPlaying(sound) && !mCrashed) {
+            CarSoundPort::SetVolume(sound, mSoundEffectVolume * SmallCrashSoundVolume * magnitude);
+            CarSoundPort::Play(sound);
+        }
+    }
+    if (slideCamera && !mCrashCameraSlideTimer.IsRunning()) {
+        mCrashCameraSlideTimer.SetInterval(0.3f);
+        mCrashCameraSlideTimer.Start(this);
+    }
+    mResetSmallCrash = false;
+}
+
+void PlayerVehicleController::BigCrash(float magnitude, float crashSpeed) {
+    if (engine::AudioSource* sound = BigCrashSound.get()) {
+        CarSoundPort::SetVolume(sound, mSoundEffectVolume * BigCrashSoundVolume * magnitude);
+        if (!CarSoundPort::IsPlaying(sound)) CarSoundPort::Play(sound);
+    }
+    if (engine::Transform* explosion = ExplostionTransform.get()) {
+        if (!explosion->gameObject()->activeSelf()) {
+            engine::Vector3 p = explosion->localPosition();
+            p.z = crashSpeed * 0.1f + mExplosionStartOffset - 0.6f;
+            explosion->SetLocalPosition(p);
+            explosion->gameObject()->SetActive(true);
+        }
+    }
+    // A short random shake of the camera, on real time.
+    mCameraShakeThread.Tick(
+        this, 0.2f,
+        [this] {
+            float x = engine::Random::Range(0.15f, 0.25f);
+            if (engine::Random::Range(0, 100) <= 50) x = -x;
+            float y = engine::Random::Range(0.05f, 1.0f / 12.0f);
+            if (engine::Random::Range(0, 100) <= 50) y = -y;
+            const float k = Mathf::Min(1.0f, 50.0f * engine::Time::unscaledDeltaTime());
+            engine::Vector3& shake = mCameraFollowData.Shake;
+            shake = shake + (engine::Vector3(x, y, 0.0f) - shake) * k;
+        },
+        {});
 }
 
 }  // namespace vd

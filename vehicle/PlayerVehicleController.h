@@ -19,6 +19,8 @@
 #include "vehicle/IVehicleControlInterface.h"
 #include "vehicle/IVehicleInterface.h"
 #include "vehicle/PlayerVehicleCompanions.h"
+#include "vehicle/contacts/PlayerVehicleContactModel.h"
+#include "vehicle/stats/PlayerRaceStatistics.h"
 
 namespace engine {
 class AudioSource;
@@ -122,14 +124,14 @@ public:
     CrashEvent& OnCrashEvent() override { return mOnCrashEvent; }
     engine::Event<>& OnDriftFailedEvent() override { return mOnDriftFailedEvent; }
     engine::Event<>& OnVehicleStoppedEvent() override { return mOnVehicleStoppedEvent; }
-    engine::Event<bool>& OnOverTakeEvent() override { return mOnOverTakeEvent; }
+    engine::Event<bool>& OnOverTakeEvent() override { return mStats.OnOverTakeEvent(); }
     engine::Event<int>& OnShiftGearEvent() override { return mOnShiftGearEvent; }
     engine::Event<float>& OnTurboDischargedEvent() override { return mOnTurboDischargedEvent; }
     engine::Event<bool>& OnIntendedDirectionChangedEvent() override {
         return mOnIntendedDirectionChangedEvent;
     }
-    engine::Event<bool>& OnReverseLineEvent() override { return mOnReverseLineEvent; }
-    engine::Event<bool>& OnHighSpeedEvent() override { return mOnHighSpeedEvent; }
+    engine::Event<bool>& OnReverseLineEvent() override { return mStats.OnReverseLineEvent(); }
+    engine::Event<bool>& OnHighSpeedEvent() override { return mStats.OnHighSpeedEvent(); }
     engine::Event<bool>& OnNitroAvailableEvent() override { return mOnNitroAvailableEvent; }
     engine::Event<bool>& OnNitroEvent() override { return mOnNitroEvent; }
 
@@ -153,7 +155,7 @@ public:
     bool GetSelector() const override;
     void SetLights(bool on) override;
     bool LampState() const override;
-    bool GetNitroUsed() const override { return mNitroUsed; }
+    bool GetNitroUsed() const override { return mStats.NitroUsed(); }
     void UseNitro(bool use) override;
     bool UsingNitro() const override;
     void SetNitroLevel(float level) override;
@@ -168,7 +170,7 @@ public:
     void PauseRace(bool applyMinimumSpeed) override;
 
     float GetRPM() const override;
-    float GetMaxReachedSpeed() const override { return mMaxReachedSpeed; }
+    float GetMaxReachedSpeed() const override { return mStats.MaxReachedSpeed(); }
     float GetSpeed() const override { return mCurrentSpeed; }
     float GetSpeedMs() const override { return mCurrentSpeedMs; }
     float GetLateralSpeedMs() const override { return mCurrentLateralSpeed; }
@@ -180,14 +182,16 @@ public:
     float GetRedLineRPM() const override;
     float GetGaugeMaxRPM() const override;
     int GetDistanceMeters() const override;
-    int GetCollisionCount() const override { return mCollisionCount; }
+    int GetCollisionCount() const override { return mStats.CollisionCount(); }
     void SetParticleEmissionsEnabled(bool) override {}
     void SetPartsEnabledState(int view) override;
-    float GetInstantReverseLineSeconds() const override { return mInstantReverseLineSeconds; }
-    float GetTotalReverseLineSeconds() const override { return mTotalReverseLineSeconds; }
-    float GetInstantHighSpeedSeconds() const override { return mInstantHighSpeedSeconds; }
-    float GetTotalHighSpeedSeconds() const override { return mTotalHighSpeedSeconds; }
-    int GetTotalOvertake() const override { return mTotalOvertake; }
+    float GetInstantReverseLineSeconds() const override {
+        return mStats.InstantReverseLineSeconds();
+    }
+    float GetTotalReverseLineSeconds() const override { return mStats.TotalReverseLineSeconds(); }
+    float GetInstantHighSpeedSeconds() const override { return mStats.InstantHighSpeedSeconds(); }
+    float GetTotalHighSpeedSeconds() const override { return mStats.TotalHighSpeedSeconds(); }
+    int GetTotalOvertake() const override { return mStats.TotalOvertake(); }
     engine::Vector3 GetSize() const override { return {mWidth, mHeight, mLength}; }
     engine::Vector3 GetAcceleration() const override { return mTotalAcceleration; }
     CameraFollowData& GetCameraFollowData() override { return mCameraFollowData; }
@@ -211,6 +215,9 @@ public:
     float GetAccelerationMs2() const { return mCurrentAcceleration; }  // last step's
     float GetSteerWheelInput() const { return mSteerWheelInput; }
     float GetLateralSteer() const { return mLateralMoveSteer; }
+    // Friction and mass of the traffic chain the car pushes this step (0 when it pushes none).
+    float GetEngagedFriction() const { return mContacts.EngagedFriction(); }
+    float GetEngagedMass() const { return mContacts.EngagedMass(); }
 
     // Steering parameters of the current speed and handling.
     float GetSteerSmoothingSpeed() const;
@@ -238,15 +245,7 @@ public:
 private:
     friend struct PlayerVehicleControllerProbe;  // tests
 
-    // What the contact evaluation hands to the lateral step.
-    struct ContactOutcome {
-        bool sideContact = false;
-        bool blocked = false;
-        float leftBlockerX = 0.0f;   // near side (right edge) of the car blocking on the left
-        float rightBlockerX = 0.0f;  // near side (left edge) of the car blocking on the right
-        float blockerYaw = 180.0f;
-        engine::Vector3 impact{0.0f, 0.0f, 0.0f};
-    };
+    using ContactOutcome = PlayerVehicleContactModel::Outcome;
 
     void FindCompanions();
     void ShiftGear(int gear);
@@ -254,12 +253,9 @@ private:
     void FadeSoundLevel(float level, float duration);
     float EnvironmentSoundLevel() const;
 
-    // Contacts with traffic: ray tests, contact evaluation, crash test, crash event.
+    // Contacts with traffic: ray tests and evaluation, then the crash test and the crash event.
     ContactOutcome ContactStep(float dt, float dtl);
-    // Race statistics: opposite lane, high speed, overtakes.
-    void OppositeLaneCheck(float dt);
-    void HighSpeedCheck(float newKmh, float dT);
-    void OvertakeConfirmation(float dtl, const ContactOutcome& contacts);
+    void OvertakeStep(float dtl, const ContactOutcome& contacts);
 
     void LateralStep(float dt, float dtl, float s, float h, const ContactOutcome& contacts);
     void LongitudinalStep(float dt, float dtl, const ContactOutcome& contacts);
@@ -302,6 +298,7 @@ private:
     bool mIncGearReq = false;
     bool mDecGearReq = false;
     bool mAutoShiftGearFromThrottleAndBrake = false;
+    bool mSelector = false;  // long beam: longer front rays, traffic ahead makes way
 
     int mCurrentGear = 1;
 
@@ -317,20 +314,11 @@ private:
     engine::Ref<engine::Transform> mTransform;
 
     // Race bookkeeping.
-    float mDistanceMeters = 0.0f;
     float mStartRaceDistanceMeters = 0.0f;
-    int mCollisionCount = 0;
-    float mTotalReverseLineSeconds = 0.0f;
-    float mInstantReverseLineSeconds = 0.0f;
-    float mTotalHighSpeedSeconds = 0.0f;
-    float mInstantHighSpeedSeconds = 0.0f;
-    int mTotalOvertake = 0;
-    float mMaxReachedSpeed = 0.0f;
-    bool mNitroUsed = false;
+    PlayerRaceStatistics mStats;
 
     // Contacts.
-    float mEngagedModeExternalFriction = 0.0f;
-    float mEngagedModeExternalMass = 0.0f;
+    PlayerVehicleContactModel mContacts;
     bool mResetSmallCrash = true;
     bool mScraping = false;
     float mSmallCrashMagnitude = 0.0f;
@@ -371,12 +359,9 @@ private:
     CarEvent<engine::Vector3, const std::vector<Config::CollisionInfo>&, bool> mOnCrashEvent;
     CarEvent<> mOnDriftFailedEvent;
     CarEvent<> mOnVehicleStoppedEvent;
-    CarEvent<bool> mOnOverTakeEvent;
     CarEvent<int> mOnShiftGearEvent;
     CarEvent<float> mOnTurboDischargedEvent;
     CarEvent<bool> mOnIntendedDirectionChangedEvent;
-    CarEvent<bool> mOnReverseLineEvent;
-    CarEvent<bool> mOnHighSpeedEvent;
     CarEvent<bool> mOnNitroAvailableEvent;
     CarEvent<bool> mOnNitroEvent;
 };

@@ -51,7 +51,7 @@ void PlayerVehicleController::Update() {
     mSteerSmoothingSpeed = GetSteerSmoothingSpeed();
     mHandlingConstant = GetHandlingConstant();
 
-    if (!mAwakeMode) mDistanceMeters = mTransform->position().z - mStartRaceDistanceMeters;
+    if (!mAwakeMode) mStats.SetDistance(mTransform->position().z - mStartRaceDistanceMeters);
 
     if (mCrashed) {
         mCurrentSpeedMs = 0.0f;
@@ -63,11 +63,10 @@ void PlayerVehicleController::Update() {
         }
         UseNitro(false);
     } else {
-        OppositeLaneCheck(dt);
-        mEngagedModeExternalFriction = 0.0f;
-        mEngagedModeExternalMass = 0.0f;
+        mStats.OppositeLaneCheck(mTransform->position().x, dt);
+        mContacts.BeginStep();
         const ContactOutcome contacts = ContactStep(dt, dtl);
-        OvertakeConfirmation(dtl, contacts);
+        OvertakeStep(dtl, contacts);
         LateralStep(dt, dtl, mSteerSmoothingSpeed, mHandlingConstant, contacts);
 
         mOutputSteer = mInputSteer;
@@ -111,7 +110,7 @@ void PlayerVehicleController::SetParticlesActive(engine::Transform* particles, b
 void PlayerVehicleController::LateralStep(float dt, float dtl, float s, float h,
                                           const ContactOutcome& contacts) {
     // Pushing a chain of traffic cars, the steering shrinks to a quarter.
-    const float t = mEngagedModeExternalMass != 0.0f ? mInputSteer * 0.25f : mInputSteer;
+    const float t = mContacts.Pushing() ? mInputSteer * 0.25f : mInputSteer;
     const engine::Transform* box = MainCollider->transform();
     const float xL = box->TransformPoint(Vector3(-mWidth / 2.0f, 0.0f, mLength / 2.0f)).x;
     const float xR = box->TransformPoint(Vector3(mWidth / 2.0f, 0.0f, mLength / 2.0f)).x;
@@ -188,7 +187,7 @@ void PlayerVehicleController::LongitudinalStep(float dt, float dtl, const Contac
         mCurrentAcceleration = 0.0f;
     }
     float a = AccelerationSimulation(dtl, mCurrentSpeedMs, mInputSteer,
-                                     mEngagedModeExternalFriction, mEngagedModeExternalMass, false);
+                                     mContacts.EngagedFriction(), mContacts.EngagedMass(), false);
     mCurrentAcceleration = a;
 
     float pitch = 0.0f;
@@ -246,9 +245,9 @@ void PlayerVehicleController::MovementSimulation(float dT, float acceleration, b
     mCurrentSpeedMs = Mathf::Clamp(u0 + dT * acceleration, floor, kSpeedCeiling);
 
     const float kmh = mCurrentSpeedMs * 3.6f;
-    HighSpeedCheck(kmh, dT);
+    mStats.HighSpeedCheck(kmh, mCurrentSpeed, dT);
     mCurrentSpeed = kmh;
-    mMaxReachedSpeed = Mathf::Max(mMaxReachedSpeed, kmh);
+    mStats.MaxSpeed(kmh);
 
     if (simulateOnly) return;
     // The move uses the speed before the floor and the acceleration as given.

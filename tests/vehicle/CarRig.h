@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -36,6 +38,12 @@ struct PlayerVehicleControllerProbe {
     static float InputThrottle(const PlayerVehicleController& car) { return car.mInputThrottle; }
     static float InputBrake(const PlayerVehicleController& car) { return car.mInputBrake; }
     static bool Scraping(const PlayerVehicleController& car) { return car.mScraping; }
+    static std::optional<int> RightOvertakeCandidate(const PlayerVehicleController& car) {
+        return car.mContacts.RightOvertakeCandidate();
+    }
+    static std::optional<int> LeftOvertakeCandidate(const PlayerVehicleController& car) {
+        return car.mContacts.LeftOvertakeCandidate();
+    }
 };
 
 namespace testing {
@@ -107,6 +115,8 @@ protected:
     engine::Transform* shadow = nullptr;
     SoundFaderDouble* fader = nullptr;
     LightsDouble* lights = nullptr;
+    // Runs on the car's object before its components wake (extra template parts).
+    std::function<void(engine::GameObject*)> beforeWake;
 
     void SetUp() override {
         testing::StartOnEmptyStore();
@@ -178,6 +188,7 @@ protected:
         car->LeftParticles = leftSparks;
         car->RightParticles = rightSparks;
         car->ShadowPlane = shadow;
+        if (beforeWake) beforeWake(root);
         root->SetActive(true);
     }
 

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+namespace vd {
+
+class PlayerVehicleController;
+class RoadManager;
+class VehicleManager;
+
+// A race without its controller, for tools and benchmarks: the traffic, the camera and the road
+// set up in the race's order around a player's car that cruises straight in its lane (throttle
+// below the set speed, none above; a crash gets a continue that clears the road around it), with
+// the floating origin in single player. Build it inside a loaded race scene whose
+// road pieces are placed and whose traffic templates are registered. It reports what happens on
+// the road as text lines, in a fixed order, so that two runs with the same seed can be compared.
+class HeadlessRaceScene {
+public:
+    struct Options {
+        std::string level = "Highway";
+        bool multiplayer = false;
+        bool twoWay = false;
+        float density = 15.0f;        // 0 to 30
+        float playerSpeedKmh = 120.0f;  // the cruise control's set speed, and the start speed
+        int seed = 1;                 // the shared sequences and the engine's random state
+        float playerLane = 1.67f;     // x of the player's lane
+    };
+    using Sink = std::function<void(const std::string& line)>;
+
+    // False (with a reason) when the race parameters refuse an option or the car is no player car.
+    bool Build(const Options& options, engine::GameObject* playerCar, std::string& error);
+    // Before each engine step: the held speed and the floating origin. After it: the report.
+    void BeforeStep();
+    void AfterStep(double time);
+    void SetSink(Sink sink) { mSink = std::move(sink); }
+
+    PlayerVehicleController* Player() const { return mPlayer.get(); }
+    RoadManager* Road() const { return mRoad.get(); }
+    VehicleManager* Traffic() const { return mTraffic.get(); }
+
+private:
+    void Emit(const std::string& line) const;
+
+    Options mOptions;
+    Sink mSink;
+    double mTime = 0.0;
+    engine::Ref<PlayerVehicleController> mPlayer;
+    engine::Ref<RoadManager> mRoad;
+    engine::Ref<VehicleManager> mTraffic;
+    engine::Ref<engine::Transform> mCamera;
+    std::map<int, int> mLanes;  // traffic cars on the road by id: their lane
+    std::vector<std::string> mPending;  // road and contact lines of this frame, in event order
+};
+
+}  // namespace vd

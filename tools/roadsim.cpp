@@ -1,0 +1,130 @@
+// Drives the road and the traffic headless around a player's car that cruises straight in its
+// lane, and writes one line for every road piece placed or recycled, every traffic car spawned
+// or parked, every lane change and every touching contact of the player's car.
+// Usage: roadsim [--level Highway|Desert|City] [--mode single|multi] [--way one|two]
+//                [--density 0-30] [--speed km/h] [--seconds s] [--seed n] [--log file]
+// Exit codes: 0 done, 1 the game data is not usable, 2 bad arguments.
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "content/CarTemplateLoader.h"
+#include "content/CarTemplates.h"
+#include "content/RoadTemplates.h"
+#include "content/TrafficTemplates.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/storage/MemoryPreferenceStore.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/testing/EngineFixture.h"
+#include "profile/Config.h"
+#include "race/HeadlessRaceScene.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: roadsim [--level Highway|Desert|City] [--mode single|multi] [--way one|two]\n"
+    "               [--density 0-30] [--speed km/h] [--seconds s] [--seed n] [--log file]\n";
+
+template <typename T>
+bool ParseNumber(std::string_view text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+int Fail(const std::string& message) {
+    std::cerr << "roadsim: " << message << "\n" << kUsage;
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    vd::HeadlessRaceScene::Options options;
+    float seconds = 60.0f;
+    std::string logPath;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--help") {
+            std::cout << kUsage;
+            return 0;
+        }
+        if (i + 1 >= argc) return Fail("missing value after " + std::string(arg));
+        const std::string_view value = argv[++i];
+        if (arg == "--level") {
+            options.level = value;
+        } else if (arg == "--mode") {
+            if (value != "single" && value != "multi") return Fail("mode is single or multi");
+            options.multiplayer = value == "multi";
+        } else if (arg == "--way") {
+            if (value != "one" && value != "two") return Fail("way is one or two");
+            options.twoWay = value == "two";
+        } else if (arg == "--density") {
+            if (!ParseNumber(value, options.density) || !(options.density >= 0.0f && options.density <= 30.0f))
+                return Fail("density is a number from 0 to 30");
+        } else if (arg == "--speed") {
+            if (!ParseNumber(value, options.playerSpeedKmh) ||
+                !(options.playerSpeedKmh >= 40.0f && options.playerSpeedKmh <= 400.0f))
+                return Fail("speed is a number of km/h from 40 to 400");
+        } else if (arg == "--seconds") {
+            if (!ParseNumber(value, seconds) || !(seconds > 0.0f && seconds <= 3600.0f))
+                return Fail("seconds is a number above 0 and at most 3600");
+        } else if (arg == "--seed") {
+            if (!ParseNumber(value, options.seed)) return Fail("seed is a whole number");
+        } else if (arg == "--log") {
+            logPath = value;
+        } else {
+            return Fail("unknown option " + std::string(arg));
+        }
+    }
+
+    engine::Log::SetEchoLevel(engine::LogLevel::Error);
+    engine::PlayerPrefs::SetStore(std::make_unique<engine::MemoryPreferenceStore>());
+    engine::testkit::EngineFixture fx{1.0 / vd::Config::Game::TargetFrameRate, vd::Config::Game::TimeScale};
+    if (!vd::RoadTemplates::RegisterAll() || !vd::TrafficTemplates::RegisterAll()) {
+        std::cerr << "roadsim: the road or traffic data is not usable (see the log above)\n";
+        return 1;
+    }
+    auto carData = vd::CarTemplateLoader::LoadFile(vd::CarTemplateLoader::DefaultCarsFolder() / "bmw_1.json");
+    if (!carData.ok()) {
+        std::cerr << "roadsim: the player's car data is not usable\n";
+        return 1;
+    }
+
+    std::ofstream file;
+    if (!logPath.empty()) {
+        file.open(logPath, std::ios::binary | std::ios::trunc);
+        if (!file) return Fail("cannot write the log " + logPath);
+    }
+    std::ostream& out = logPath.empty() ? std::cout : file;
+
+    if (options.level != "Highway" && options.level != "Desert" && options.level != "City") {
+        std::cerr << "roadsim: unknown level " << options.level << ", driving on Highway\n";
+        options.level = "Highway";
+    }
+    const std::string level = options.level;
+    fx.LoadScene(2, [level](engine::Scene) { vd::RoadTemplates::PlaceScenePieces(level); });
+    engine::GameObject* player = vd::CarTemplates::Build(*carData.data);
+    vd::HeadlessRaceScene race;
+    race.SetSink([&out](const std::string& line) { out << line << '\n'; });
+    fx.Step();  // the car's first frame
+    std::string error;
+    if (!race.Build(options, player, error)) {
+        std::cerr << "roadsim: " << error << "\n";
+        return 1;
+    }
+    const double frame = 1.0 / vd::Config::Game::TargetFrameRate;
+    const auto frames = static_cast<long>(seconds / frame);
+    for (long i = 0; i < frames; ++i) {
+        race.BeforeStep();
+        fx.Step();
+        race.AfterStep(static_cast<double>(i + 1) * frame);
+    }
+    out.flush();
+    return out ? 0 : 1;
+}
