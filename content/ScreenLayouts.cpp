@@ -8,6 +8,7 @@
 #include "engine/ui/binding/BindingRegistry.h"
 #include "engine/ui/binding/WidgetBindings.h"
 #include "menus/garage/GarageBindings.h"
+#include "menus/MenuBindings.h"
 #include "race/hud/HudBindings.h"
 
 namespace vd {
@@ -17,6 +18,7 @@ void ScreenLayouts::RegisterBindings() {
     engine::ui::RegisterWidgetBindings(registry);
     RegisterRaceHudBindings(registry);
     RegisterGarageBindings(registry);
+    RegisterMenuBindings(registry);
 }
 
 bool ScreenLayouts::CheckAll(const std::filesystem::path& folder) {
@@ -33,12 +35,27 @@ bool ScreenLayouts::CheckAll(const std::filesystem::path& folder) {
     options.activate = false;
     bool ok = true;
     for (const auto& file : files) {
+        options.textRowCount = TextRowsOf(file.filename().string());
         LayoutLoader::Result result = LayoutLoader::LoadFile(file, options);
         for (const auto& fault : result.errors) engine::Log::Error(fault);
         if (result.ok()) engine::Destroy(result.root);
         else ok = false;
     }
     return ok;
+}
+
+int ScreenLayouts::TextRowsOf(std::string_view fileName) {
+    // The menu scene's screens name rows of the menu table; every other screen's the GUI table's.
+    const bool menuScene = fileName == kMenu || fileName == kGarage || fileName == kCareerList || fileName == kCloudSave;
+    return menuScene ? 134 : 39;
+}
+
+LayoutLoader::Result ScreenLayouts::LoadMenu() {
+    LayoutLoader::Options options;
+    options.textRowCount = TextRowsOf(kMenu);
+    LayoutLoader::Result result = LayoutLoader::LoadFile(LayoutLoader::DefaultFolder() / kMenu, options);
+    for (const auto& fault : result.errors) engine::Log::Error(fault);
+    return result;
 }
 
 LayoutLoader::Result ScreenLayouts::LoadRaceHud() {
@@ -48,7 +65,9 @@ LayoutLoader::Result ScreenLayouts::LoadRaceHud() {
 }
 
 LayoutLoader::Result ScreenLayouts::Load(std::string_view fileName) {
-    LayoutLoader::Result result = LayoutLoader::LoadFile(LayoutLoader::DefaultFolder() / std::string(fileName));
+    LayoutLoader::Options options;
+    options.textRowCount = TextRowsOf(fileName);
+    LayoutLoader::Result result = LayoutLoader::LoadFile(LayoutLoader::DefaultFolder() / std::string(fileName), options);
     for (const auto& fault : result.errors) engine::Log::Error(fault);
     return result;
 }

@@ -14,6 +14,9 @@ public:
     static constexpr std::string_view kGarage = "Garage.json";
     static constexpr std::string_view kCareerList = "CareerList.json";
     static constexpr std::string_view kCloudSave = "CloudSave.json";
+    static constexpr std::string_view kMenu = "Menu.json";
+    // How many rows of its text table a file's labels may name.
+    static int TextRowsOf(std::string_view fileName);
 
     // Fills the process's binding registry: the widget kit's types, then the race HUD's and the
     // garage's (with the career list and the cloud save dialog).
@@ -30,6 +33,8 @@ public:
     // Builds one layout file of the folder into the current scene (active), or nothing with its
     // faults logged.
     static LayoutLoader::Result Load(std::string_view fileName);
+    // Builds the main menu into the current scene (active), or nothing with its faults logged.
+    static LayoutLoader::Result LoadMenu();
 };
 
 }  // namespace vd
