@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/CarTemplates.h"
+#include "content/GarageScreens.h"
 #include "content/PlayerVehicleTemplate.h"
 #include "content/ScreenLayouts.h"
 #include "core/helpers/DisplayCulture.h"
@@ -14,7 +15,9 @@
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/testing/UiDriver.h"
+#include "menus/dialogs/UISaveLoad.h"
 #include "menus/garage/GarageManager.h"
+#include "menus/garage/RTSCam.h"
 #include "menus/garage/MenuCarrierManager.h"
 #include "menus/garage/UIGarage.h"
 #include "profile/Config.h"
@@ -118,6 +121,27 @@ TEST_F(GarageLayout, TheCareerListsTilesShowTheProgress) {
     EXPECT_EQ(list->Item(1)->LevelName->text(), "LEVEL 1");
     list->OnCarrierModeScrollClickedProcess("LEVEL 1");
     EXPECT_TRUE(list->SelectedCarrierAvailable());
+}
+
+TEST(GarageScreensBuild, PutsTheShowroomAndTheThreeScreensIntoTheMenuScene) {
+    engine::testkit::EngineFixture fx(1.0 / 60.0, Config::Game::TimeScale);
+    StartOnEmptyStore();
+    engine::Screen::SetResolution(1280, 720);
+    InstallPlayerVehicleBuildHook();
+    ASSERT_TRUE(CarTemplates::RegisterAll());
+    ScreenLayouts::RegisterBindings();
+    GameScenario::ResetForTesting();
+    GameScenario::Instance().Init();
+    GarageScreens::Built built;
+    fx.LoadScene(3, [&](engine::Scene) { built = GarageScreens::Build(GameObject::Create("Sound")); });
+    ASSERT_TRUE(built.ok());
+    fx.Step(2);
+    ASSERT_NE(built.showroom->ShownVehicle(), nullptr);
+    EXPECT_EQ(built.showroom->ShownVehicle()->name(), "MiniCooper");
+    EXPECT_FALSE(built.careerList->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(built.cloudSave->IsOpen());
+    EXPECT_TRUE(built.camera->AutoRotationEnabled());
+    engine::Resources::Clear();
 }
 
 }  // namespace
