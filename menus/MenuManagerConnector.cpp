@@ -8,6 +8,7 @@
 #include "engine/time/Time.h"
 #include "localization/LocalizedStringBuilder.h"
 #include "menus/DailyBonusController.h"
+#include "menus/GiftsController.h"
 #include "menus/MenuManager.h"
 #include "menus/StatsMenuManager.h"
 #include "menus/dialogs/UIMessageBox.h"
@@ -119,6 +120,10 @@ void MenuManagerConnector::Start() {
         }
         view->SetPlayerInfo(LocalizedStringBuilder::Instance()->Guest());
         view->SetAuthenticatedAndInternetConnectionOK(false);
+    }
+    if (auto* gifts = gameObject()->GetComponent<GiftsController>()) {
+        gifts->OnCashAdded.Subscribe(then([](MenuManagerConnector& p, int cash) { p.OnCashAdded(cash); }));
+        gifts->OnGoldAdded.Subscribe(then([](MenuManagerConnector& p, int gold) { p.OnGoldAdded(gold); }));
     }
     if (auto* holder = SoundController.get()) mSound = holder->GetComponent<IMenuSoundInterface>();
 }
