@@ -8,8 +8,12 @@
 #include "engine/time/Time.h"
 #include "localization/LocalizedStringBuilder.h"
 #include "menus/DailyBonusController.h"
+#include "menus/GiftsController.h"
+#include "menus/SettingsMenuManager.h"
+#include "core/sound/SoundController.h"
 #include "menus/MenuManager.h"
 #include "menus/StatsMenuManager.h"
+#include "localization/UILocalizationManager.h"
 #include "menus/dialogs/UIMessageBox.h"
 #include "profile/Config.h"
 #include "profile/PlayerData.h"
@@ -120,10 +124,57 @@ void MenuManagerConnector::Start() {
         view->SetPlayerInfo(LocalizedStringBuilder::Instance()->Guest());
         view->SetAuthenticatedAndInternetConnectionOK(false);
     }
+    if (auto* settings = gameObject()->GetComponent<SettingsMenuManager>()) {
+        InitSettings(*settings);
+        using M = MenuManagerConnector;
+        auto flip = [](bool (PlayerData::*get)() const, bool (PlayerData::*set)(bool)) {
+            return [get, set] { (PlayerData::Instance().*set)(!(PlayerData::Instance().*get)()); };
+        };
+        settings->OnMusicLevelChangedEvent.Subscribe([](float v) { SoundController::Instance()->SetMusicLevel(v); });
+        settings->OnSoundEffectLevelChangedEvent.Subscribe(
+            [](float v) { SoundController::Instance()->SetSoundEffectLevel(v); });
+        settings->OnSetsitivityChangedEvent.Subscribe([](float v) { PlayerData::Instance().SetControllerSensitivity(v); });
+        settings->OnAutomaticGearEnabledEvent.Subscribe(
+            flip(&PlayerData::AutomaticTransmission, &PlayerData::SetAutomaticTransmission));
+        settings->OnAutomaticThrottleEnabledEvent.Subscribe(
+            flip(&PlayerData::AutomaticThrottle, &PlayerData::SetAutomaticThrottle));
+        settings->OnShowBloodEvent.Subscribe(flip(&PlayerData::ShowBlood, &PlayerData::SetShowBlood));
+        settings->OnShowFPSCounterEvent.Subscribe(flip(&PlayerData::ShowFPS, &PlayerData::SetShowFPS));
+        settings->OnLeftSideTrafficEvent.Subscribe(flip(&PlayerData::DriveOnLeft, &PlayerData::SetDriveOnLeft));
+        settings->OnMirrorsEnabledEvent.Subscribe(
+            [] { Config::Game::Graphics::SetMirrorsEnabled(!Config::Game::Graphics::MirrorsEnabled()); });
+        settings->OnFloatingDahsboardEnabledEvent.Subscribe([] {
+            Config::Game::Graphics::SetFloatingDashboardEnabled(!Config::Game::Graphics::FloatingDashboardEnabled());
+        });
+        settings->OnControllerChangedEvent.Subscribe([](int index) {
+            PlayerData::Instance().SetControllerMode(
+                SettingsMenuManager::GetControllerMode(index, PlayerData::Instance().AutomaticThrottle()));
+        });
+        settings->OnUnitsChangedEvent.Subscribe([](int units) { PlayerData::Instance().SetUnits(units); });
+        settings->OnLanguageChangedEvent.Subscribe(then([](M& p, int language) {
+            PlayerData::Instance().SetLanguage(language);
+            UILocalizationManager::Instance()->ApplyMenuLocalization();
+            if (auto* s = p.gameObject()->GetComponent<SettingsMenuManager>())
+                s->UpdateCotrollerModePopUp(PlayerData::Instance().ControllerMode(), PlayerData::Instance().AutomaticThrottle());
+            if (auto* v = p.View()) v->SetPlayerInfo(LocalizedStringBuilder::Instance()->Guest());
+        }));
+    }
+    if (auto* gifts = gameObject()->GetComponent<GiftsController>()) {
+        gifts->OnCashAdded.Subscribe(then([](MenuManagerConnector& p, int cash) { p.OnCashAdded(cash); }));
+        gifts->OnGoldAdded.Subscribe(then([](MenuManagerConnector& p, int gold) { p.OnGoldAdded(gold); }));
+    }
     if (auto* holder = SoundController.get()) mSound = holder->GetComponent<IMenuSoundInterface>();
 }
 
 void MenuManagerConnector::OnDestroy() { engine::MultiplayerRooms::Rooms().SetListener({}); }
+
+void MenuManagerConnector::InitSettings(SettingsMenuManager& settings) {
+    PlayerData& p = PlayerData::Instance();
+    settings.Initialize(p.MusicLevel(), p.SoundLevel(), p.ControllerSensitivity(), p.Language(),
+                        p.AutomaticTransmission(), p.AutomaticThrottle(), p.ControllerMode(), p.Units(), p.ShowBlood(),
+                        p.ShowFPS(), p.DriveOnLeft(), Config::Game::Graphics::MirrorsEnabled(),
+                        Config::Game::Graphics::FloatingDashboardEnabled());
+}
 
 void MenuManagerConnector::InitMenuManager() {
     IMenuManager* view = View();

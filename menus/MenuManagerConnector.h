@@ -12,6 +12,7 @@
 namespace vd {
 
 class DailyBonusController;
+class SettingsMenuManager;
 class StatsMenuManager;
 
 // The presenter of the "Menu" scene: fills the view from the profile and the race parameters,
@@ -30,6 +31,7 @@ public:
 
     void InitMenuManager();
     void SetMenuHighScores();
+    void InitSettings(SettingsMenuManager& settings);
 
     // Race choices, bound to the choice controls beside the view's handlers. A locked map or
     // time of day is refused here too.

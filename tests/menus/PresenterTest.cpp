@@ -3,11 +3,14 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/platform/Desktop.h"
 #include "engine/platform/MultiplayerRooms.h"
 #include "localization/LocalizedStringBuilder.h"
 #include "profile/CarrierInfo.h"
 #include "menus/DailyBonusController.h"
+#include "menus/GiftsController.h"
 #include "menus/MenuManager.h"
 #include "menus/MenuManagerConnector.h"
 #include "menus/MenuTestKit.h"
@@ -157,6 +160,45 @@ TEST_F(PresenterTest, StatisticsOfAFreshProfileAndInMiles) {
     EXPECT_EQ(text("PointTotalDistanceValueLabel"), "10.00");
     EXPECT_EQ(text("PointTotalDistanceLabel"), "16");  // points from the km
     EXPECT_EQ(text("StatsReverseDirTimeValueLabel"), "1:02:05");
+}
+
+}  // namespace
+
+
+namespace {
+
+using namespace vd;
+
+struct RecordingLauncher : engine::ILauncher {
+    std::vector<std::vector<std::string>> launched;
+    bool Launch(const std::vector<std::string>& argv) override {
+        launched.push_back(argv);
+        return true;
+    }
+};
+
+TEST_F(PresenterTest, PageGiftsArePaidOnceAndOpenOnlyThroughTheLauncher) {
+    auto launcher = std::make_shared<RecordingLauncher>();
+    engine::Desktop::SetLauncher(launcher);
+    auto* gifts = presenter->gameObject()->AddComponent<GiftsController>();
+    gifts->TWITTER_BROWSER_LINK = "https://example.org/vantor";
+    gifts->YOUTUBE_BROWSER_LINK = "javascript:alert(1)";
+    Start();
+    const int cash = PlayerData::Instance().Cash();
+    gifts->OnTwitterClicked();
+    gifts->OnTwitterClicked();  // on its way: not paid twice
+    gifts->OnYoutubeClicked();  // not a web link: nothing opens, the gift is paid all the same
+    fx.StepSeconds(3.5);
+    EXPECT_EQ(PlayerData::Instance().Cash(), cash + 2000);
+    EXPECT_EQ(PlayerData::Instance().GameStat().MoneyEarned(), 2000);
+    EXPECT_TRUE(PlayerData::Instance().FreeCashTwitter());
+    gifts->OnTwitterClicked();
+    fx.StepSeconds(2.5);
+    EXPECT_EQ(PlayerData::Instance().Cash(), cash + 2000);
+    ASSERT_EQ(launcher->launched.size(), 1u);
+    EXPECT_EQ(launcher->launched[0].back(), "https://example.org/vantor");
+    EXPECT_EQ(Text("CashLabel"), std::to_string(cash + 2000));
+    engine::Desktop::SetLauncher(nullptr);
 }
 
 }  // namespace
