@@ -4,6 +4,7 @@
 
 #include "app/StartupScenes.h"
 #include "content/CarTemplates.h"
+#include "content/LightingTemplates.h"
 #include "content/RoadTemplates.h"
 #include "content/ScreenLayouts.h"
 #include "content/TextTables.h"
@@ -29,6 +30,11 @@ bool RegisterGame(std::string& error) {
     // The same for the text tables of the menus and the HUD.
     if (!TextTables::RegisterAll()) {
         error = "the text tables are not usable (see the log above)";
+        return false;
+    }
+    // The lighting presets of every race scene.
+    if (!LightingTemplates::RegisterAll()) {
+        error = "the lighting data is not usable (see the log above)";
         return false;
     }
     // The screens' layouts, with every name they bind looked up in the registry.

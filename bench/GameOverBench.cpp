@@ -38,7 +38,8 @@ void BM_GameOver(benchmark::State& state) {
         return;
     }
     engine::testkit::EngineFixture fx(1.0 / 60.0, 1.0f);
-    vd::RaceScenes::Register([](std::string_view scene) { vd::RoadTemplates::PlaceScenePieces(scene); });
+    vd::RaceScenes::Register(
+        [](std::string_view scene) { vd::RoadTemplates::PlaceScenePieces(scene); });
     vd::GameScenario::Instance().SetModeType(vd::GameScenario::EModeType::eINFINITE);
     vd::PlayerData::Instance().SetAutomaticThrottle(true);
 
@@ -53,7 +54,8 @@ void BM_GameOver(benchmark::State& state) {
         fx.StepUntil([&] { return gm->GameState() == vd::GameManager::EGameState::eRacing; }, 400);
         fx.Step(120);
         gm->Vehicle()->OnCrashEvent().Invoke(engine::Vector3{}, {}, true);
-        fx.StepUntil([&] { return hud->OpenOffer() == vd::HeadlessRaceHud::EOffer::eExtraLife; }, 200);
+        fx.StepUntil([&] { return hud->OpenOffer() == vd::HeadlessRaceHud::EOffer::eExtraLife; },
+                     200);
         const std::uint64_t before = sqlite->CommitCount();
         state.ResumeTiming();
 
@@ -64,7 +66,8 @@ void BM_GameOver(benchmark::State& state) {
         state.ResumeTiming();
     }
     // Transactions a game over takes (1: every result in one).
-    state.counters["commits"] = benchmark::Counter(static_cast<double>(commits), benchmark::Counter::kAvgIterations);
+    state.counters["commits"] =
+        benchmark::Counter(static_cast<double>(commits), benchmark::Counter::kAvgIterations);
     engine::PlayerPrefs::SetStore(nullptr);
 }
 BENCHMARK(BM_GameOver)->Unit(benchmark::kMillisecond)->Iterations(40);

@@ -37,12 +37,13 @@ void CarrierModeManager::Init(ICarrierGauge* gauge, CarrierInfo* level, IRaceClo
                         level->Distance(), level->Time(), level->Count());
 
     if (type == CarrierInfo::ECarrierInfoType::eOvertake) {
-        if (auto* g = mGauge.get()) g->UpdateOvertakeRace(level->Count(), raceClock->RaceClockValue());
+        if (auto* g = mGauge.get())
+            g->UpdateOvertakeRace(level->Count(), raceClock->RaceClockValue());
         // Before the controller's own handler: the overtake that meets the goal ends the race
         // before it is scored.
         if (vehicle)
-            mOvertakeToken =
-                vehicle->OnOverTakeEvent().Subscribe(this, [this](bool right) { OnOvertake(right); });
+            mOvertakeToken = vehicle->OnOverTakeEvent().Subscribe(
+                this, [this](bool right) { OnOvertake(right); });
     }
 }
 
@@ -63,7 +64,8 @@ void CarrierModeManager::Tick() {
                     GoalMet();
                 } else {
                     ++mPassedCheckPoints;
-                    clock->SetRaceClockValue(clock->RaceClockValue() + static_cast<float>(level.Time()));
+                    clock->SetRaceClockValue(clock->RaceClockValue() +
+                                             static_cast<float>(level.Time()));
                     if (gauge) gauge->AddTime(0.3f, 2.0f, level.Time());
                     OnCheckPointEvent.Invoke();
                 }
@@ -101,15 +103,18 @@ void CarrierModeManager::GoalMet() {
     mCompleted = true;
     const IRaceClock* clock = mRaceTimer.get();
     CarrierInfo& level = *mSelectedCarrierInfo;
-    mCompletedWithBonus = clock && clock->RaceClockValue() >= static_cast<float>(level.BonusTime()) &&
+    mCompletedWithBonus = clock &&
+                          clock->RaceClockValue() >= static_cast<float>(level.BonusTime()) &&
                           !level.DoneWithBonus() && !mBonusCancelled;
-    if (mCompletedWithBonus) level.SetDoneWithBonus(true);
+    // The level's bonus mark is stored with the rest of the race's results, in the game over's
+    // one transaction: a crash in between must not keep the mark and lose the gold.
     mPausedState = true;
     OnCompletedEvent.Invoke(mCompletedWithBonus);
 }
 
 void CarrierModeManager::OnDestroy() {
-    if (auto* car = mVehicle.get(); car && mOvertakeToken) car->OnOverTakeEvent().Unsubscribe(mOvertakeToken);
+    if (auto* car = mVehicle.get(); car && mOvertakeToken)
+        car->OnOverTakeEvent().Unsubscribe(mOvertakeToken);
 }
 
 }  // namespace vd

@@ -24,7 +24,9 @@ public:
     // Every frame of a career race.
     void Tick();
     void Pause() { mPausedState = true; }
-    void Resume() { if (!mCompleted) mPausedState = false; }
+    void Resume() {
+        if (!mCompleted) mPausedState = false;
+    }
     void CancelBonus() { mBonusCancelled = true; }
     void OnOvertake(bool isRight);
 

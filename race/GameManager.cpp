@@ -49,7 +49,8 @@ std::string ShortNumber(float value) {
     const auto at = text.find(point);
     if (at == std::string::npos) return text;
     while (!text.empty() && text.back() == '0') text.pop_back();
-    if (text.size() >= point.size() && text.compare(text.size() - point.size(), point.size(), point) == 0)
+    if (text.size() >= point.size() &&
+        text.compare(text.size() - point.size(), point.size(), point) == 0)
         text.resize(text.size() - point.size());
     return text;
 }
@@ -70,7 +71,8 @@ void GameManager::OnDestroy() {
         car->OnCrashEvent().Unsubscribe(mCrashToken);
         car->OnOverTakeEvent().Unsubscribe(mOvertakeToken);
     }
-    if (auto* career = mCarrierModeManager.get()) career->OnCompletedEvent.Unsubscribe(mCarrierCompletedToken);
+    if (auto* career = mCarrierModeManager.get())
+        career->OnCompletedEvent.Unsubscribe(mCarrierCompletedToken);
 }
 
 void GameManager::OnSceneLoaded(engine::Scene scene) {
@@ -80,7 +82,8 @@ void GameManager::OnSceneLoaded(engine::Scene scene) {
     scenario.SetLevel(RaceSceneNames::MapName(scene.name()));
     if (mMode == Mode::eMULTIPLAYER) {
         // The one-against-one race is not part of this build yet.
-        engine::Log::Error("Multiplayer race refused: this build has no one-against-one race; back to the menu");
+        engine::Log::Error(
+            "Multiplayer race refused: this build has no one-against-one race; back to the menu");
         mRefused = true;
         return;
     }
@@ -90,7 +93,8 @@ void GameManager::OnSceneLoaded(engine::Scene scene) {
         engine::Log::Warning("Unknown car '" + vehicle + "'; racing with MiniCooper");
         vehicle = "MiniCooper";
     }
-    PlayerVehicle = engine::Resources::Instantiate("Cars/" + vehicle, engine::Vector3{kLane2, 0.0f, 0.0f});
+    PlayerVehicle =
+        engine::Resources::Instantiate("Cars/" + vehicle, engine::Vector3{kLane2, 0.0f, 0.0f});
 
     mSeed = engine::Random::Range(0, 21);
     ObviousRandomRoadSequence::Seed(mSeed);
@@ -100,7 +104,10 @@ void GameManager::OnSceneLoaded(engine::Scene scene) {
 
 void GameManager::Start() {
     if (mRefused || GameScenario::Instance().ModeType() == Mode::eMULTIPLAYER) {
-        if (!mRefused) engine::Log::Error("Multiplayer race refused: this build has no one-against-one race; back to the menu");
+        if (!mRefused)
+            engine::Log::Error(
+                "Multiplayer race refused: this build has no one-against-one race; back to the "
+                "menu");
         mRefused = true;
         LoadMainMenu(false);
         return;
@@ -128,7 +135,8 @@ void GameManager::LocateParts() {
         if (auto* car = mVehicleControlInterface.get()) {
             const std::string& name = GameScenario::Instance().Vehicle();
             VehicleInfo* record = VehicleInfo::GetVehicleInfoByName(name);
-            if (IVehicleSetupInterface* setup = car->VehicleSetup(); setup && record) setup->Load(record, true);
+            if (IVehicleSetupInterface* setup = car->VehicleSetup(); setup && record)
+                setup->Load(record, true);
         } else {
             engine::Log::Error("Race without a player car: the car template is missing");
         }
@@ -137,7 +145,9 @@ void GameManager::LocateParts() {
     if (!mIOManager) mIOManager = IOManager::Instance();
 }
 
-IOManager* GameManager::Input() const { return mIOManager.get(); }
+IOManager* GameManager::Input() const {
+    return mIOManager.get();
+}
 
 void GameManager::Init() {
     mGameOver = false;
@@ -156,12 +166,14 @@ void GameManager::Init() {
 
     mSelectedCarrierInfo = CarrierInfo::FindCarrierInfo(profile.SelectedCarrierStage());
     if (!mSelectedCarrierInfo) {
-        engine::Log::Warning("Unknown career stage '" + profile.SelectedCarrierStage() + "'; racing LEVEL 1");
+        engine::Log::Warning("Unknown career stage '" + profile.SelectedCarrierStage() +
+                             "'; racing LEVEL 1");
         mSelectedCarrierInfo = CarrierInfo::FindCarrierInfo("LEVEL 1");
     }
     if (mSelectedCarrierInfo && profile.Units() == 1 &&
         mSelectedCarrierInfo->Type() == CarrierInfo::ECarrierInfoType::eTime)
-        mSelectedCarrierInfo->SetDistance(RaceResults::MilesDistance(mSelectedCarrierInfo->Distance()));
+        mSelectedCarrierInfo->SetDistance(
+            RaceResults::MilesDistance(mSelectedCarrierInfo->Distance()));
 
     if (IRaceHud* hud = Hud(); hud && car) {
         hud->Init();
@@ -182,21 +194,22 @@ void GameManager::Init() {
 
     if (car) {
         mCrashToken = car->OnCrashEvent().Subscribe(
-            this, [this](engine::Vector3 impact, const std::vector<Config::CollisionInfo>& contacts, bool over) {
-                OnPlayerVehicleCrashed(impact, contacts, over);
-            });
+            this, [this](engine::Vector3 impact, const std::vector<Config::CollisionInfo>& contacts,
+                         bool over) { OnPlayerVehicleCrashed(impact, contacts, over); });
         car->SetNitroLevel(scenario.UseNitro() ? 100.0f : 0.0f);
     }
 
     if (IsMode(Mode::eCARRIER)) {
         if (CarrierModeManager* career = mCarrierModeManager.get()) {
-            mCarrierCompletedToken =
-                career->OnCompletedEvent.Subscribe(this, [this](bool bonus) { OnCarrierModeCompleted(bonus); });
-            career->Init(Hud() ? Hud()->CarrierMultiGauge() : nullptr, mSelectedCarrierInfo, this, car, this);
+            mCarrierCompletedToken = career->OnCompletedEvent.Subscribe(
+                this, [this](bool bonus) { OnCarrierModeCompleted(bonus); });
+            career->Init(Hud() ? Hud()->CarrierMultiGauge() : nullptr, mSelectedCarrierInfo, this,
+                         car, this);
         }
     }
     if (!IsMode(Mode::eFREE) && car)
-        mOvertakeToken = car->OnOverTakeEvent().Subscribe(this, [this](bool right) { OnOvertake(right); });
+        mOvertakeToken =
+            car->OnOverTakeEvent().Subscribe(this, [this](bool right) { OnOvertake(right); });
 
     if (IRaceHud* hud = Hud()) hud->HideBuyNitroMenu(0.0f, 0.0f);
     mNumOfCrash = 0;
@@ -215,12 +228,12 @@ void GameManager::StartGame() {
 void GameManager::StartRace() {
     if (mRefused) return;
     mGameState = EGameState::eCountingForStart;
-    mCountDownPending = true;
     IRaceHud* hud = Hud();
     if (hud) {
         hud->RunStartTimer([this] { OnRaceStarted(); });
         PlayerData& profile = PlayerData::Instance();
-        if (!IsMode(Mode::eMULTIPLAYER) && !GameScenario::Instance().UseNitro() && profile.Gold() > 0) {
+        if (!IsMode(Mode::eMULTIPLAYER) && !GameScenario::Instance().UseNitro() &&
+            profile.Gold() > 0) {
             hud->ShowBuyNitroMenu(
                 hud->StartTimerInterval() - 0.3f,
                 [this] {
@@ -239,7 +252,6 @@ void GameManager::StartRace() {
 }
 
 void GameManager::OnRaceStarted() {
-    mCountDownPending = false;
     if (mGameOver) return;
     mGameState = EGameState::eRacing;
     engine::Time::SetTimeScale(Config::Game::TimeScale);
@@ -264,8 +276,10 @@ void GameManager::OnRaceStarted() {
             IRaceWorld* world = World();
             if (world && mSelectedCarrierInfo->Type() == CarrierInfo::ECarrierInfoType::eTime)
                 world->SetCheckPointData(1, mSelectedCarrierInfo->Distance(), z0);
-            else if (world && mSelectedCarrierInfo->Type() == CarrierInfo::ECarrierInfoType::eCheckPoint)
-                world->SetCheckPointData(mSelectedCarrierInfo->Count(), mSelectedCarrierInfo->Distance(), z0);
+            else if (world &&
+                     mSelectedCarrierInfo->Type() == CarrierInfo::ECarrierInfoType::eCheckPoint)
+                world->SetCheckPointData(mSelectedCarrierInfo->Count(),
+                                         mSelectedCarrierInfo->Distance(), z0);
         }
     }
 }
@@ -348,14 +362,16 @@ void GameManager::Update() {
             hud->SetAcceleration(a);
             hud->SetAcceleration2(engine::Vector3{a.x * 0.5f, a.y * 0.5f, 1.0f});
         }
-    if (AdjustTrafficDensity) GameScenario::Instance().SetTrafficDensity(static_cast<float>(TrafficDensity));
+    if (AdjustTrafficDensity)
+        GameScenario::Instance().SetTrafficDensity(static_cast<float>(TrafficDensity));
     mOldGameState = mGameState;
     if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) OnBackKey();
 }
 
 void GameManager::ShiftOrigin() {
     IVehicleControlInterface* car = mVehicleControlInterface.get();
-    if (!car || !car->GetTrasnform() || car->GetTrasnform()->position().z <= kOriginShiftTrigger) return;
+    if (!car || !car->GetTrasnform() || car->GetTrasnform()->position().z <= kOriginShiftTrigger)
+        return;
     const float d = -kOriginShift;
     IRaceWorld* world = World();
     if (world) world->ShiftRoads(d);
@@ -422,12 +438,14 @@ void GameManager::OnOvertake(bool isRight) {
         text = ShortNumber(p);
     } else if (IsMode(Mode::eTIME) || IsMode(Mode::eCARRIER)) {
         mRemainingRaceTimer.SetValue(mRemainingRaceTimer.Value() + 0.1f);
-        const bool points = IsMode(Mode::eCARRIER) && mSelectedCarrierInfo &&
-                            mSelectedCarrierInfo->Type() == CarrierInfo::ECarrierInfoType::ePointBased;
+        const bool points =
+            IsMode(Mode::eCARRIER) && mSelectedCarrierInfo &&
+            mSelectedCarrierInfo->Type() == CarrierInfo::ECarrierInfoType::ePointBased;
         text = points ? ShortNumber(p) : ShortNumber(0.1f) + "s.";
     } else if (IsMode(Mode::eMULTIPLAYER)) {
         const float b = static_cast<float>(mOvertakeCombo - 1) * 0.2f + 1.0f;
-        if (auto* car = mVehicleControlInterface.get()) car->SetNitroLevel(car->GetNitroLevel() + b);
+        if (auto* car = mVehicleControlInterface.get())
+            car->SetNitroLevel(car->GetNitroLevel() + b);
         text = ShortNumber(b) + "% NOS";
     }
     if (IRaceHud* hud = Hud()) hud->Overtake(side, text, mOvertakeCombo, mOvertakeComboTimer);
@@ -439,14 +457,12 @@ void GameManager::PauseTimers() {
     if (mRemainingRaceTimer.IsRunning()) mRemainingRaceTimer.Pause();
     if (mRaceTimer.IsRunning()) mRaceTimer.Pause();
     if (IRaceHud* hud = Hud()) hud->StopStartTimer();
-    mCountDownPending = false;
 }
 
 void GameManager::PauseRace(bool multiplayerModePause) {
     IVehicleControlInterface* car = mVehicleControlInterface.get();
     if (multiplayerModePause && IsMode(Mode::eMULTIPLAYER)) {
         if (IRaceHud* hud = Hud()) hud->StopStartTimer();
-        mCountDownPending = false;
         if (car && car->GetTrasnform()) {
             const engine::Vector3 p = car->GetTrasnform()->position();
             const engine::Vector3 r{kLane2, p.y, p.z};
@@ -469,8 +485,9 @@ void GameManager::PauseRace(bool multiplayerModePause) {
 
 void GameManager::PauseReaction() {
     if (engine::Time::timeScale() <= 0.1f || mCancelGamePause || mRefused) return;
-    // Only a race under way pauses: a crash sequence, an offer or the end keep their course.
-    if (mGameState != EGameState::eRacing && mGameState != EGameState::eCountingForStart) return;
+    // After the end there is no race to pause: the pause menu would cover the game-over screen
+    // and its resume would leave the player on a dead count-down.
+    if (mGameOver) return;
     if (IRaceHud* hud = Hud()) hud->ShowPauseMenu();
     if (IsMode(Mode::eMULTIPLAYER))
         EndMultiplayerGame(true, true, false);
@@ -479,7 +496,9 @@ void GameManager::PauseReaction() {
     mGameState = EGameState::ePaused;
 }
 
-void GameManager::OnApplicationPause(bool) { PauseReaction(); }
+void GameManager::OnApplicationPause(bool) {
+    PauseReaction();
+}
 
 void GameManager::OnBackKey() {
     IRaceHud* hud = Hud();
@@ -604,8 +623,8 @@ void GameManager::BeforeGameOver(bool forceResetVehicle) {
     if (IRaceHud* hud = Hud()) hud->HideGamePlayMenu(true);
     SetInputsEnabled(false);
     const int cost = 2 * mGameOverContinueCount - 1;
-    const bool possible =
-        mGameOverContinueCount < 4 && (PlayerData::Instance().Gold() >= cost || mGameOverContinueCount < 2);
+    const bool possible = mGameOverContinueCount < 4 &&
+                          (PlayerData::Instance().Gold() >= cost || mGameOverContinueCount < 2);
     const bool careerOrMultiplayer = IsMode(Mode::eCARRIER) || IsMode(Mode::eMULTIPLAYER);
     if (possible) {
         if (careerOrMultiplayer) {
@@ -677,8 +696,11 @@ void GameManager::ContinueGame(bool resetVehicle) {
             const engine::Vector3 p = t->position();
             const engine::Vector3 r{kLane2, p.y, p.z};
             if (resetVehicle) {
-                const bool twoWay = GameScenario::Instance().WayType() == GameScenario::EWayType::eTWO_WAY;
-                if (world) world->DeleteVehicles(r, twoWay ? std::vector<int>{1, 2, 3} : std::vector<int>{2, 3}, 25, 15);
+                const bool twoWay =
+                    GameScenario::Instance().WayType() == GameScenario::EWayType::eTWO_WAY;
+                if (world)
+                    world->DeleteVehicles(
+                        r, twoWay ? std::vector<int>{1, 2, 3} : std::vector<int>{2, 3}, 25, 15);
                 t->SetPosition(r);
                 car->InitVehicle(true);
             } else {
@@ -773,7 +795,8 @@ void GameManager::GameOver() {
             Info::GameOverType = LocalizedTexts::TimeIsUp(language);
             mDelayed.InvokeLater(this, 0.4f, [this, shown] {
                 PauseRace(false);
-                if (IRaceHud* h = Hud()) h->ShowGameOverMenu(RaceServices::Current().IsVideoAvaliable(), false, shown);
+                if (IRaceHud* h = Hud())
+                    h->ShowGameOverMenu(RaceServices::Current().IsVideoAvaliable(), false, shown);
             });
             break;
         case Mode::eCARRIER: {
@@ -784,7 +807,8 @@ void GameManager::GameOver() {
                                      LocalizedTexts::Completed(language);
             else
                 Info::GameOverType = LocalizedTexts::TimeIsUp(language);
-            if (bonusGold > 0 && hud) hud->ShowCarrierModeBonusMenu(std::to_string(bonusGold), 0.05f, 2.8f);
+            if (bonusGold > 0 && hud)
+                hud->ShowCarrierModeBonusMenu(std::to_string(bonusGold), 0.05f, 2.8f);
             mDelayed.InvokeLater(this, 0.4f, [this, shown, met] {
                 PauseRace(false);
                 if (IRaceHud* h = Hud()) h->ShowGameOverMenu(false, met, shown);
@@ -794,7 +818,8 @@ void GameManager::GameOver() {
         default: {
             Info::GameOverType = LocalizedTexts::Crahsed(language);
             const bool offer = mMode == Mode::eINFINITE &&
-                               RaceResults::DoubleEarningsOffered(Info::TotalMoneyEarned, engine::Random::Range(0, 100)) &&
+                               RaceResults::DoubleEarningsOffered(Info::TotalMoneyEarned,
+                                                                  engine::Random::Range(0, 100)) &&
                                services.IsVideoAvaliable();
             mDelayed.InvokeLater(this, 0.3f, [this, shown, offer] {
                 if (IRaceHud* h = Hud()) h->ShowGameOverMenu(offer, false, shown);

@@ -34,7 +34,13 @@ class GameManager : public ZorvSingleManager<GameManager>,
                     public IRaceHudActions,
                     public IRaceClock {
 public:
-    enum class EGameState { eNothing = 0, eCountingForStart = 1, eRacing = 2, ePaused = 3, eGameOver = 4 };
+    enum class EGameState {
+        eNothing = 0,
+        eCountingForStart = 1,
+        eRacing = 2,
+        ePaused = 3,
+        eGameOver = 4
+    };
 
     static constexpr float kPauseTimeScale = 0.00001f;
     static constexpr float kOriginShift = 400.0f;
@@ -120,8 +126,8 @@ private:
     void SetInputsEnabled(bool enabled);
 
     // Crashes and the end.
-    void OnPlayerVehicleCrashed(engine::Vector3 impact, const std::vector<Config::CollisionInfo>& contacts,
-                                bool gameOver);
+    void OnPlayerVehicleCrashed(engine::Vector3 impact,
+                                const std::vector<Config::CollisionInfo>& contacts, bool gameOver);
     void AfterCrashFade();
     void OnRaceTimerTicked();
     void OnCarrierModeCompleted(bool withBonus);
@@ -171,7 +177,6 @@ private:
     bool mGameOver = false;
     bool mInitiated = false;
     bool mRefused = false;  // a race this build cannot run (multiplayer)
-    bool mCountDownPending = false;
 };
 
 }  // namespace vd

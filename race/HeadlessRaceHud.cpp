@@ -88,10 +88,17 @@ bool HeadlessRaceHud::Answer(EAnswer answer) {
     if (mOffer == EOffer::eNone) return false;
     Action action;
     switch (answer) {
-        case EAnswer::eAccept: action = mAccept; break;
-        case EAnswer::eReject: action = mReject; break;
-        case EAnswer::eWatchVideo: action = mWatchVideo; break;
-        case EAnswer::eNone: break;
+        case EAnswer::eAccept:
+            action = mAccept;
+            break;
+        case EAnswer::eReject:
+            action = mReject;
+            break;
+        case EAnswer::eWatchVideo:
+            action = mWatchVideo;
+            break;
+        case EAnswer::eNone:
+            break;
     }
     if (!action && !(answer == EAnswer::eReject && mOffer == EOffer::eBuyNitro)) return false;
     Close();

@@ -75,7 +75,9 @@ public:
     bool IsGameOverContinueMenuOpen() const override { return mOffer == EOffer::eContinue; }
     void RejectOverContinueMenu() override;
     void ShowGameOverMenu(bool watchVideoButton, bool entryEffect, Action onShown) override;
-    void HideGameOverWatchVideoButton() override { Calls.push_back("HideGameOverWatchVideoButton"); }
+    void HideGameOverWatchVideoButton() override {
+        Calls.push_back("HideGameOverWatchVideoButton");
+    }
     void DuplicateGameOverEarnings() override { Calls.push_back("DuplicateGameOverEarnings"); }
     void ShowCarrierModeBonusMenu(const std::string& text, float, float) override;
 

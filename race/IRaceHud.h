@@ -69,7 +69,8 @@ public:
     virtual void ShowBuyNitroMenu(float timeout, Action accept, Action onTimeout) = 0;
     virtual void HideBuyNitroMenu(float duration, float delay) = 0;
     virtual bool IsBuyNitroMenuOpen() const = 0;
-    virtual void ShowExtraLifeMenu(float timeout, Action accept, Action reject, Action onTimeout) = 0;
+    virtual void ShowExtraLifeMenu(float timeout, Action accept, Action reject,
+                                   Action onTimeout) = 0;
     virtual bool IsExtraLifeMenuOpen() const = 0;
     virtual void RejectExtraLifeMenu() = 0;
     virtual void ShowGameOverContinueMenu(float timeout, int cost, bool videoAvailable,

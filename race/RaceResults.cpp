@@ -16,9 +16,13 @@ namespace {
 using Info = Config::Game::GameOverInfo;
 using Mode = GameScenario::EModeType;
 
-float Finite(float value) { return std::isfinite(value) ? value : 0.0f; }
+float Finite(float value) {
+    return std::isfinite(value) ? value : 0.0f;
+}
 
-int Language() { return PlayerData::Instance().Language(); }
+int Language() {
+    return PlayerData::Instance().Language();
+}
 
 // Sums that cannot wrap.
 int Add(int a, long long b) {
@@ -37,10 +41,13 @@ int RaceResults::TowardZero(float value) {
     return static_cast<int>(value);
 }
 
-int RaceResults::RoundBonus(float value) { return TowardZero(engine::Mathf::RoundHalfEven(value)); }
+int RaceResults::RoundBonus(float value) {
+    return TowardZero(engine::Mathf::RoundHalfEven(value));
+}
 
 int RaceResults::MilesDistance(int metres) {
-    const float tenths = engine::Mathf::RoundHalfEven(static_cast<float>(metres) / 1000.0f / 1.6f * 10.0f);
+    const float tenths =
+        engine::Mathf::RoundHalfEven(static_cast<float>(metres) / 1000.0f / 1.6f * 10.0f);
     return TowardZero(tenths / 10.0f * 1600.0f);
 }
 
@@ -62,14 +69,16 @@ int RaceResults::ComputeMoney(const Race& race) {
     if (race.Mode == Mode::eCARRIER) {
         if (race.CareerCompleted) {
             Info::MissionCompleted = LocalizedTexts::Ok(language);
-            if (race.Level && !race.Level->Done()) Info::MissionCompletedMoney = race.Level->Price();
+            if (race.Level && !race.Level->Done())
+                Info::MissionCompletedMoney = race.Level->Price();
         } else {
             Info::MissionCompleted = LocalizedTexts::No(language);
         }
     } else if (race.Mode == Mode::eMULTIPLAYER) {
         Info::isMultiplayerRace = true;
-        Info::MultiplayerWin = race.PlayerInRoom &&
-                               (!race.OpponentInRoom || race.PlayerFinishTime <= race.OpponentFinishTime);
+        Info::MultiplayerWin =
+            race.PlayerInRoom &&
+            (!race.OpponentInRoom || race.PlayerFinishTime <= race.OpponentFinishTime);
         if (Info::MultiplayerWin) {
             Info::MissionCompleted = LocalizedTexts::Ok(language);
             Info::MissionCompletedMoney = 1500;
@@ -79,10 +88,10 @@ int RaceResults::ComputeMoney(const Race& race) {
         }
     }
 
-    Info::TotalMoney = Add(Add(Add(Add(Info::DistanceTravelledMoney, Info::SpeedingMoney),
-                                   Info::CloseOvertakeMoney),
-                               Info::OppositeLineMoney),
-                           Info::MissionCompletedMoney);
+    Info::TotalMoney = Add(
+        Add(Add(Add(Info::DistanceTravelledMoney, Info::SpeedingMoney), Info::CloseOvertakeMoney),
+            Info::OppositeLineMoney),
+        Info::MissionCompletedMoney);
     int money = Info::TotalMoney;
     if (Info::TotalMoney > 0) {
         const std::string manual = "+ 10%   " + LocalizedTexts::ManualTransmission(language);
@@ -95,7 +104,8 @@ int RaceResults::ComputeMoney(const Race& race) {
         if (race.Mode == Mode::eCARRIER) {
             if (!race.AutomaticTransmission) {
                 Info::Bonus1String = manual;
-                money = Info::TotalMoneyBonus1 = RoundBonus(static_cast<float>(Info::TotalMoney) * 1.1f);
+                money = Info::TotalMoneyBonus1 =
+                    RoundBonus(static_cast<float>(Info::TotalMoney) * 1.1f);
             }
         } else if (race.AutomaticTransmission) {
             if (evening || night) {
@@ -105,7 +115,8 @@ int RaceResults::ComputeMoney(const Race& race) {
             }
         } else {
             Info::Bonus1String = manual;
-            money = Info::TotalMoneyBonus1 = RoundBonus(static_cast<float>(Info::TotalMoney) * 1.1f);
+            money = Info::TotalMoneyBonus1 =
+                RoundBonus(static_cast<float>(Info::TotalMoney) * 1.1f);
             if (evening || night) {
                 Info::Bonus2String = timeLabel;
                 money = Info::TotalMoneyBonus2 =
@@ -139,6 +150,7 @@ int RaceResults::CareerProgress(const Race& race) {
             profile.SetCurrentCarrierStage(next->Name());
     }
     if (!race.CareerCompletedWithBonus) return 0;
+    level.SetDoneWithBonus(true);
     profile.SetGold(Add(profile.Gold(), level.Bonus()));
     Info::TotalGoldEarned = level.Bonus();
     return level.Bonus();
@@ -148,7 +160,8 @@ void RaceResults::UpdateStats(const Race& race, Reports& reports) {
     if (race.Mode == Mode::eFREE) return;
     PlayerData& profile = PlayerData::Instance();
     GameStats& stats = profile.GameStat();
-    if (race.MaxOvertakeCombo > stats.MaxOvertakeCombo()) stats.SetMaxOvertakeCombo(race.MaxOvertakeCombo);
+    if (race.MaxOvertakeCombo > stats.MaxOvertakeCombo())
+        stats.SetMaxOvertakeCombo(race.MaxOvertakeCombo);
     const float maxSpeed = Finite(race.MaxSpeed);
     if (maxSpeed > stats.MaxSpeed()) stats.SetMaxSpeed(maxSpeed);
     if (race.NitroUsed) stats.SetNumberOfNitroUsed(Add(stats.NumberOfNitroUsed(), 1));
@@ -167,14 +180,15 @@ void RaceResults::UpdateStats(const Race& race, Reports& reports) {
 
     if (race.Mode == Mode::eMULTIPLAYER && Info::MultiplayerWin) {
         profile.SetMultiplayerRaceWins(Add(profile.MultiplayerRaceWins(), 1));
-        if (race.FriendRace) profile.SetFriendMultiplayerRaceWins(Add(profile.FriendMultiplayerRaceWins(), 1));
+        if (race.FriendRace)
+            profile.SetFriendMultiplayerRaceWins(Add(profile.FriendMultiplayerRaceWins(), 1));
     }
 
     const CarrierInfo* furthest = CarrierInfo::FindCarrierInfo(profile.CurrentCarrierStage());
     const auto points = Config::GameUtils::DrivePoint::CalculateDriverPoint(
         stats.TotalDistanceTravelled(), stats.TotalOvertakesTaken(), stats.MaxOvertakeCombo(),
-        stats.ReverseDirTime(), profile.MultiplayerRaceWins(), stats.MoneyEarned(), stats.GoldEarned(),
-        furthest ? furthest->Index() : 0);
+        stats.ReverseDirTime(), profile.MultiplayerRaceWins(), stats.MoneyEarned(),
+        stats.GoldEarned(), furthest ? furthest->Index() : 0);
     Info::DriverScoreForRace = points.Total - stats.DriverScore();
     Info::DriverScore = points.Total;
     stats.SetDriverScore(points.Total);
@@ -182,7 +196,8 @@ void RaceResults::UpdateStats(const Race& race, Reports& reports) {
     reports.emplace_back("DRIVER", points.Total);
     reports.emplace_back("DISTANCE", race.DistanceMeters);
     reports.emplace_back("COMBO", race.MaxOvertakeCombo);
-    if (race.Mode == Mode::eMULTIPLAYER) reports.emplace_back("MULTIPLAYER", profile.MultiplayerRaceWins());
+    if (race.Mode == Mode::eMULTIPLAYER)
+        reports.emplace_back("MULTIPLAYER", profile.MultiplayerRaceWins());
 }
 
 void RaceResults::UpdateHighScores(const Race& race, Reports& reports) {
@@ -209,7 +224,8 @@ void RaceResults::UpdateHighScores(const Race& race, Reports& reports) {
             }
             break;
         case Mode::eCARRIER:
-            if (race.CareerCompleted && race.Level && s > race.Level->Score()) race.Level->SetScore(s);
+            if (race.CareerCompleted && race.Level && s > race.Level->Score())
+                race.Level->SetScore(s);
             break;
         default:
             break;
@@ -226,7 +242,8 @@ bool RaceResults::DoubleEarningsOffered(int earned, int r) {
 void RaceResults::PayDoubledEarnings() {
     PlayerData& profile = PlayerData::Instance();
     profile.SetCash(Add(profile.Cash(), Info::TotalMoneyEarned));
-    profile.GameStat().SetMoneyEarned(Add(profile.GameStat().MoneyEarned(), Info::TotalMoneyEarned));
+    profile.GameStat().SetMoneyEarned(
+        Add(profile.GameStat().MoneyEarned(), Info::TotalMoneyEarned));
     Info::TotalMoneyEarned = Add(Info::TotalMoneyEarned, Info::TotalMoneyEarned);
 }
 

@@ -7,7 +7,6 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
-#include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/BuildList.h"
 #include "race/CarrierModeManager.h"
@@ -26,8 +25,6 @@ namespace vd {
 
 namespace {
 
-using engine::Color;
-
 // The race camera (the controller places it once the car is in) with the listener it trails.
 void MakeCamera() {
     auto* object = engine::GameObject::Create("Main Camera");
@@ -40,9 +37,9 @@ void MakeCamera() {
     controller->AudioListnerObject = listener->transform();
 }
 
-// The sun and the six lighting presets (morning, evening, midnight, each with its B variant);
-// the time-of-day manager picks one when the race starts.
-void MakeLighting() {
+// The sun and the scene's six lighting presets (morning, evening, midnight, each with its B
+// variant); the time-of-day manager picks one when the race starts.
+void MakeLighting(std::string_view scene) {
     auto* sunObject = engine::GameObject::Create("Sun");
     sunObject->transform()->SetRotation(engine::Quaternion::Euler(50, -30, 0));
     auto* sun = sunObject->AddComponent<engine::Light>();
@@ -55,25 +52,13 @@ void MakeLighting() {
 
     auto* manager = engine::GameObject::Create("TimeOfDay")->AddComponent<TimeOfDayManager>();
     manager->Sun = sun;
-    manager->AmbientColor = {Color(0.55f, 0.58f, 0.62f), Color(0.6f, 0.6f, 0.58f), Color(0.45f, 0.36f, 0.32f),
-                             Color(0.42f, 0.34f, 0.36f), Color(0.24f, 0.26f, 0.36f), Color(0.22f, 0.24f, 0.34f)};
-    manager->FogColor = {Color(0.72f, 0.82f, 0.92f), Color(0.78f, 0.82f, 0.86f), Color(0.85f, 0.5f, 0.3f),
-                         Color(0.8f, 0.45f, 0.35f), Color(0.03f, 0.04f, 0.08f), Color(0.02f, 0.03f, 0.06f)};
-    manager->DirectionalLightColor = {Color(1.0f, 0.97f, 0.9f), Color(1.0f, 1.0f, 0.95f), Color(1.0f, 0.65f, 0.4f),
-                                      Color(1.0f, 0.6f, 0.45f), Color(0.4f, 0.45f, 0.6f), Color(0.35f, 0.4f, 0.55f)};
-    manager->DirectionalLightIntensity = {1.0f, 0.95f, 0.8f, 0.75f, 0.25f, 0.2f};
-    for (const Color& sky : {Color(0.45f, 0.65f, 0.9f), Color(0.55f, 0.7f, 0.88f), Color(0.9f, 0.52f, 0.3f),
-                             Color(0.85f, 0.45f, 0.4f), Color(0.01f, 0.015f, 0.04f), Color(0.015f, 0.015f, 0.035f)}) {
-        auto material = engine::Material::Create(engine::Shader("Skybox/6 Sided"));
-        material->SetColor("_Tint", sky);
-        manager->SkyBox.push_back(std::move(material));
-    }
+    manager->LoadSceneLighting(scene);
 }
 
 void Build(engine::Scene scene, const RaceScenes::ScenePieces& pieces, const RaceScenes::HudLayout& hud) {
     if (pieces) pieces(scene.name());
     MakeCamera();
-    MakeLighting();
+    MakeLighting(scene.name());
     // The HUD first: the controller looks for it when it starts.
     UIManager* facade = hud && hud() ? engine::FindObjectOfType<UIManager>() : nullptr;
     if (facade)
@@ -92,7 +77,8 @@ void Build(engine::Scene scene, const RaceScenes::ScenePieces& pieces, const Rac
 }  // namespace
 
 void RaceScenes::Register(ScenePieces placeScenePieces, HudLayout buildHud) {
-    for (std::string_view name : {"Highway", "Desert", "City", "HighwayNight", "DesertNight", "CityNight"})
+    for (std::string_view name :
+         {"Highway", "Desert", "City", "HighwayNight", "DesertNight", "CityNight"})
         engine::BuildList::SetBuilder(engine::BuildList::IndexOf(name),
                                       [placeScenePieces, buildHud](engine::Scene scene) {
                                           Build(scene, placeScenePieces, buildHud);

@@ -31,7 +31,8 @@ bool RaceServices::IsVideoAvaliable() {
 }
 
 void RaceServices::LoadVideo() {
-    if (ZorvRewardedVideoManager* videos = ZorvRewardedVideoManager::Instance()) videos->LoadVideo();
+    if (ZorvRewardedVideoManager* videos = ZorvRewardedVideoManager::Instance())
+        videos->LoadVideo();
 }
 
 void RaceServices::ShowVideo(std::function<void(bool)> onDone) {
@@ -53,21 +54,27 @@ void RaceServices::ReportScore(std::string_view key, long long value) {
 namespace {
 // The scene's loading overlay shows the progress, when it has one.
 GameLoader::ProgressCallback OverlayProgress() {
-    if (UILoadingScene* overlay = engine::FindObjectOfType<UILoadingScene>()) return overlay->LoadingAction();
+    if (UILoadingScene* overlay = engine::FindObjectOfType<UILoadingScene>())
+        return overlay->LoadingAction();
     return nullptr;
 }
 }  // namespace
 
 void RaceServices::LoadMenu(bool openCareerList) {
-    if (GameLoader* loader = GameLoader::Instance()) loader->LoadMenu(OverlayProgress(), openCareerList);
+    if (GameLoader* loader = GameLoader::Instance())
+        loader->LoadMenu(OverlayProgress(), openCareerList);
 }
 
 void RaceServices::LoadGame() {
     if (GameLoader* loader = GameLoader::Instance()) loader->LoadGame(OverlayProgress());
 }
 
-RaceServices& RaceServices::Current() { return *sCurrent; }
+RaceServices& RaceServices::Current() {
+    return *sCurrent;
+}
 
-void RaceServices::Install(RaceServices* services) { sCurrent = services ? services : &sDefault; }
+void RaceServices::Install(RaceServices* services) {
+    sCurrent = services ? services : &sDefault;
+}
 
 }  // namespace vd

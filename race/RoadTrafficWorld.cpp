@@ -62,8 +62,8 @@ void RoadTrafficWorld::SetTrafficCameraMode(int mode) {
     if (auto* traffic = Traffic()) traffic->SetCameraMode(mode);
 }
 
-void RoadTrafficWorld::DeleteVehicles(const engine::Vector3& reference, const std::vector<int>& lanes,
-                                      int forward, int backward) {
+void RoadTrafficWorld::DeleteVehicles(const engine::Vector3& reference,
+                                      const std::vector<int>& lanes, int forward, int backward) {
     if (auto* traffic = Traffic()) traffic->DeleteVehicles(reference, lanes, forward, backward);
 }
 

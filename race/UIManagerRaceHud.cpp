@@ -84,7 +84,8 @@ void UIManagerRaceHud::Reset() {
 void UIManagerRaceHud::HandleLastSecond(int seconds, float clock) {
     if (UIManager* ui = Ui()) ui->HandleLastSecond(static_cast<float>(seconds), clock);
 }
-void UIManagerRaceHud::Overtake(int side, const std::string& text, int combo, ZorvTimer& comboTimer) {
+void UIManagerRaceHud::Overtake(int side, const std::string& text, int combo,
+                                ZorvTimer& comboTimer) {
     if (UIManager* ui = Ui()) ui->Overtake(side, text, combo, comboTimer);
 }
 void UIManagerRaceHud::SetAcceleration(const engine::Vector3& a) {
@@ -121,7 +122,8 @@ void UIManagerRaceHud::HideBackGround() {
     if (UIManager* ui = Ui()) ui->HideBackGround(nullptr);
 }
 void UIManagerRaceHud::ShowBuyNitroMenu(float timeout, Action accept, Action onTimeout) {
-    if (UIManager* ui = Ui()) ui->ShowBuyNitroMenu(timeout, std::move(accept), std::move(onTimeout));
+    if (UIManager* ui = Ui())
+        ui->ShowBuyNitroMenu(timeout, std::move(accept), std::move(onTimeout));
 }
 void UIManagerRaceHud::HideBuyNitroMenu(float duration, float delay) {
     if (UIManager* ui = Ui()) ui->HideBuyNitroMenu(duration, delay, nullptr);
@@ -130,7 +132,8 @@ bool UIManagerRaceHud::IsBuyNitroMenuOpen() const {
     const UIManager* ui = Ui();
     return ui && ui->IsBuyNitroActive();
 }
-void UIManagerRaceHud::ShowExtraLifeMenu(float timeout, Action accept, Action reject, Action onTimeout) {
+void UIManagerRaceHud::ShowExtraLifeMenu(float timeout, Action accept, Action reject,
+                                         Action onTimeout) {
     if (UIManager* ui = Ui())
         ui->ShowExtraLifeMenu(timeout, std::move(accept), std::move(reject), std::move(onTimeout));
     else if (onTimeout)
@@ -147,8 +150,9 @@ void UIManagerRaceHud::ShowGameOverContinueMenu(float timeout, int cost, bool vi
                                                 bool notEnoughGold, Action accept, Action reject,
                                                 Action watchVideo, Action onTimeout) {
     if (UIManager* ui = Ui())
-        ui->ShowGameOverContinueMenu(timeout, cost, videoAvailable, notEnoughGold, std::move(accept),
-                                     std::move(reject), std::move(watchVideo), std::move(onTimeout));
+        ui->ShowGameOverContinueMenu(timeout, cost, videoAvailable, notEnoughGold,
+                                     std::move(accept), std::move(reject), std::move(watchVideo),
+                                     std::move(onTimeout));
     else if (onTimeout)
         onTimeout();
 }
@@ -171,22 +175,26 @@ void UIManagerRaceHud::HideGameOverWatchVideoButton() {
 void UIManagerRaceHud::DuplicateGameOverEarnings() {
     if (UIManager* ui = Ui()) ui->DuplicateGameOverEarnings();
 }
-void UIManagerRaceHud::ShowCarrierModeBonusMenu(const std::string& text, float delay, float duration) {
+void UIManagerRaceHud::ShowCarrierModeBonusMenu(const std::string& text, float delay,
+                                                float duration) {
     if (UIManager* ui = Ui()) ui->ShowCarrierModeBonusMenu(text, delay, duration);
 }
 
 namespace {
-UICarrierMultiplayerGauge* GaugeOf(UIManager* ui) { return ui ? ui->CarrierMultiGauge.get() : nullptr; }
+UICarrierMultiplayerGauge* GaugeOf(UIManager* ui) {
+    return ui ? ui->CarrierMultiGauge.get() : nullptr;
+}
 }  // namespace
 
 void UIManagerRaceHud::SetGaugeMode(bool multiplayer, int levelType, const std::string& raceInfo,
                                     const std::string& vehicle, int distance, int time, int count) {
     if (auto* gauge = GaugeOf(Ui()))
-        gauge->SetGaugeMode(multiplayer, static_cast<CarrierInfo::ECarrierInfoType>(levelType), raceInfo,
-                            vehicle, distance, time, count);
+        gauge->SetGaugeMode(multiplayer, static_cast<CarrierInfo::ECarrierInfoType>(levelType),
+                            raceInfo, vehicle, distance, time, count);
 }
 void UIManagerRaceHud::UpdateCheckpointRace(int distance, int toNext, float clock) {
-    if (auto* gauge = GaugeOf(Ui())) gauge->UpdateCheckpointRace(distance, static_cast<float>(toNext), clock);
+    if (auto* gauge = GaugeOf(Ui()))
+        gauge->UpdateCheckpointRace(distance, static_cast<float>(toNext), clock);
 }
 void UIManagerRaceHud::UpdateTimeRace(int remaining, float clock) {
     if (auto* gauge = GaugeOf(Ui())) gauge->UpdateTimeRace(remaining, clock);
@@ -201,6 +209,8 @@ void UIManagerRaceHud::AddTime(float duration, float delay, int seconds) {
     if (auto* gauge = GaugeOf(Ui())) gauge->AddTime(duration, delay, seconds);
 }
 
-void UIManagerRaceHud::OnDestroy() { DropCountDownHandler(); }
+void UIManagerRaceHud::OnDestroy() {
+    DropCountDownHandler();
+}
 
 }  // namespace vd

@@ -61,6 +61,10 @@ void UIGarage::Awake() {
         picker->OnColorChangeEvent.Subscribe(this, [self](bool press, engine::Color c) {
             if (UIGarage* g = self.get()) g->OnRimColorChanged(press, c);
         });
+    if (engine::ui::UIInput* input = PlateInput.get())
+        input->onSubmit.Add(this, [self] {
+            if (UIGarage* g = self.get()) g->OnPlateButtonClicked();
+        });
     mBodyColorChangeButtonsAE.emplace(BodyColorChangeButtons.get(), engine::Vector3{1.0f, 0.0f, 1.0f});
     mRimColorChangeButtonsAE.emplace(RimColorChangeButtons.get(), engine::Vector3{1.0f, 0.0f, 1.0f});
 }
@@ -72,13 +76,11 @@ void UIGarage::Start() {
         if (auto* sound = go->GetComponent<IMenuSoundInterface>()) mSound = engine::Ref<IMenuSoundInterface>(sound);
 }
 
-void UIGarage::SetMenuView(IGarageMenuView* view) { mMenuManagerInterface = engine::Ref<IGarageMenuView>(view); }
+void UIGarage::SetMenuView(IGarageMenuView* view) { mMenuManagerInterface.Set(view); }
 
 IGarageMenuView* UIGarage::MenuView() {
-    if (!mMenuManagerInterface)
-        if (auto* view = gameObject()->GetComponent<IGarageMenuView>())
-            mMenuManagerInterface = engine::Ref<IGarageMenuView>(view);
-    return mMenuManagerInterface.get();
+    mMenuManagerInterface.Find(*gameObject());
+    return mMenuManagerInterface.Get();
 }
 
 IVehicleSetupInterface* UIGarage::Setup() const {

@@ -10,6 +10,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "menus/garage/GarageMenuView.h"
 #include "engine/math/Color.h"
 #include "profile/VehiclePerformanceData.h"
 
@@ -18,6 +19,7 @@ class GameObject;
 }
 namespace engine::ui {
 class UIButton;
+class UIInput;
 class UILabel;
 class UISlider;
 class UIWidget;
@@ -58,6 +60,8 @@ public:
     engine::Ref<ZorvColorPicker> BodyColorPicker, RimColorPicker;
     Label BodyPaintPrice, RimPaintPrice;
     Widget BodyColorChangeButtons, RimColorChangeButtons;
+    // The plate's text input: its submit is the plate button.
+    engine::Ref<engine::ui::UIInput> PlateInput;
     engine::Ref<engine::GameObject> SoundController;
 
     // (carName)
@@ -133,7 +137,7 @@ private:
     engine::Ref<ReflectionVehicleSetup> mReflectionVehicleSetup;
     std::optional<ScaleAnimatedEnable> mBodyColorChangeButtonsAE, mRimColorChangeButtonsAE;
     engine::Ref<IMenuSoundInterface> mSound;
-    engine::Ref<IGarageMenuView> mMenuManagerInterface;
+    GarageMenuView mMenuManagerInterface;
     PerformanceTest mPerformanceTest;
     DelayedInvoke mRatingCall;
 };

@@ -67,7 +67,8 @@ TEST_F(GameManagerTest, NitroIsOfferedDuringTheCountDownOnlyToAPlayerWithGold) {
     EXPECT_EQ(hud->OpenOffer(), HeadlessRaceHud::EOffer::eNone);
 
     Profile().SetGold(2);
-    Race(Mode::eINFINITE, 2, [](HeadlessRaceHud& h) { h.BuyNitroAnswer = HeadlessRaceHud::EAnswer::eAccept; });
+    Race(Mode::eINFINITE, 2,
+         [](HeadlessRaceHud& h) { h.BuyNitroAnswer = HeadlessRaceHud::EAnswer::eAccept; });
     EXPECT_EQ(Profile().Gold(), 1);
     EXPECT_FLOAT_EQ(car->GetNitroLevel(), 100.0f);
 
@@ -114,7 +115,8 @@ TEST_F(GameManagerTest, ScoreFollowsSpeedLaneAndScaledTime) {
         car->reverseSeconds = c.reverse;
         const float before = gm->RawScore();
         fx.Step(50);  // one real second: 1.2 scaled seconds
-        EXPECT_NEAR(gm->RawScore() - before, c.perScaledSecond * 1.2f, 0.01f + c.perScaledSecond * 1e-4f)
+        EXPECT_NEAR(gm->RawScore() - before, c.perScaledSecond * 1.2f,
+                    0.01f + c.perScaledSecond * 1e-4f)
             << c.speed;
         if (c.multiplier == 1)
             EXPECT_TRUE(raised.empty());
@@ -142,8 +144,9 @@ TEST_F(GameManagerTest, TheOriginShiftsEverythingBy400MetresPast200) {
     car->SetZ(200.5f);
     fx.Step();
     EXPECT_FLOAT_EQ(car->transform()->position().z, -199.5f);
-    const std::vector<std::string> expected{"ShiftRoads -400", "ShiftVehicles -400", "car.SetDeltaTransform",
-                                            "ShiftSkidMarks -400", "ShiftCamera -400"};
+    const std::vector<std::string> expected{"ShiftRoads -400", "ShiftVehicles -400",
+                                            "car.SetDeltaTransform", "ShiftSkidMarks -400",
+                                            "ShiftCamera -400"};
     EXPECT_EQ(RaceLog(), expected);
 }
 

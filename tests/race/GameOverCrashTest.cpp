@@ -98,7 +98,8 @@ TEST_F(GameOverCrashTest, AGameOverKilledAtAnyMomentLeavesAllOfTheRaceOrNone) {
         else
             ++mixed;
     }
-    EXPECT_EQ(mixed, 0) << "of " << trials << " kills; " << oldSeen << " old, " << newSeen << " new";
+    EXPECT_EQ(mixed, 0) << "of " << trials << " kills; " << oldSeen << " old, " << newSeen
+                        << " new";
     EXPECT_GE(trials, 10);
 }
 

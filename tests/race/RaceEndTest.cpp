@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include <map>
+#include <string>
 
 #include "engine/input/Input.h"
 #include "localization/LocalizedTexts.h"
@@ -28,8 +27,8 @@ protected:
         CountDown();
     }
     void RunClockOut() {
-        ASSERT_TRUE(fx.StepUntil([this] { return hud->OpenOffer() == Offer::eContinue || gm->IsGameOver(); },
-                                 20000));
+        ASSERT_TRUE(fx.StepUntil(
+            [this] { return hud->OpenOffer() == Offer::eContinue || gm->IsGameOver(); }, 20000));
     }
 };
 
@@ -83,6 +82,10 @@ TEST_F(RaceEndTest, EndlessHasOneExtraLifeThenTheNextCrashEndsTheRace) {
     EXPECT_EQ(gm->GameState(), State::eGameOver);
     EXPECT_EQ(Info::GameOverType, LocalizedTexts::Crahsed(0));
     EXPECT_EQ(gm->NumOfCrash(), 2);
+    // Sent to the background on the game-over screen: nothing to pause.
+    gm->OnApplicationPause(true);
+    EXPECT_EQ(gm->GameState(), State::eGameOver);
+    EXPECT_FALSE(hud->PauseMenuShown());
 }
 
 TEST_F(RaceEndTest, EscapeWithTheExtraLifeOfferOpenRejectsItAndEndsTheRace) {
@@ -141,6 +144,21 @@ TEST_F(RaceEndTest, CareerLevelOneGoalClockAndCompletion) {
     EXPECT_EQ(Info::GameOverType, LocalizedTexts::Level(0) + " 1 " + LocalizedTexts::Completed(0));
 }
 
+TEST_F(RaceEndTest, ALevelDoneWithBonusNeverPaysItsBonusAgain) {
+    CarrierInfo* level = CarrierInfo::FindCarrierInfo("LEVEL 1");
+    level->SetDoneWithBonus(true);
+    CareerRace();
+    car->distance = 1201;
+    fx.Step();
+    car->distance = 2401;
+    fx.Step();
+    auto* career = gm->gameObject()->GetComponent<CarrierModeManager>();
+    EXPECT_TRUE(career->Completed());
+    EXPECT_FALSE(career->CompletedWithBonus());
+    EXPECT_EQ(Profile().Gold(), 0);
+    EXPECT_EQ(Info::TotalGoldEarned, 0);
+}
+
 TEST_F(RaceEndTest, ContinueOffersCostOneThreeFiveAgainstTheGoldHeld) {
     struct Case {
         int gold;
@@ -148,10 +166,10 @@ TEST_F(RaceEndTest, ContinueOffersCostOneThreeFiveAgainstTheGoldHeld) {
         int goldLeft;
     };
     const Case cases[] = {
-        {0, {1}, 0},          // the first offer always comes, without the gold choice
-        {1, {1}, 0},          // 3 gold not held: no second offer
-        {4, {1, 3}, 0},       // 5 not held
-        {10, {1, 3, 5}, 1},   // no fourth
+        {0, {1}, 0},         // the first offer always comes, without the gold choice
+        {1, {1}, 0},         // 3 gold not held: no second offer
+        {4, {1, 3}, 0},      // 5 not held
+        {10, {1, 3, 5}, 1},  // no fourth
     };
     for (const Case& c : cases) {
         Profile().SetGold(c.gold);
@@ -246,6 +264,48 @@ TEST_F(RaceEndTest, BoardsAndBestScoresByModeAndWay) {
     EXPECT_EQ(boards.at("DISTANCE"), 777);
     EXPECT_EQ(boards.at("DRIVER"), Profile().GameStat().DriverScore());
     EXPECT_EQ(boards.count("TIME_ONE"), 0u);
+}
+
+TEST_F(RaceEndTest, TheWatchVideoButtonPaysTheEarningsOnceMore) {
+    services.videoReady = true;
+    Profile().SetCash(0);
+    Race(Mode::eINFINITE);
+    CountDown();
+    car->distance = 10000;  // 750 cash, paid twice
+    car->Crash();
+    StepSeconds(1.25);
+    hud->Answer(Answer::eReject);
+    ASSERT_TRUE(gm->IsGameOver());
+    EXPECT_EQ(Info::TotalMoneyEarned, 1500);
+    EXPECT_EQ(Profile().Cash(), 1500);
+    gm->OnGameOverWatchVideoButtonClicked();
+    EXPECT_EQ(Profile().Cash(), 3000);
+    EXPECT_EQ(Info::TotalMoneyEarned, 3000);
+    EXPECT_EQ(Profile().GameStat().MoneyEarned(), 3000);
+    EXPECT_EQ(hud->Calls.back(), "DuplicateGameOverEarnings");
+
+    // Not watched: nothing.
+    services.videoWatched = false;
+    gm->OnGameOverWatchVideoButtonClicked();
+    EXPECT_EQ(Profile().Cash(), 3000);
+}
+
+TEST_F(RaceEndTest, WithMilesADistanceLevelsGoalLandsOnATenthOfAMileOnce) {
+    CarrierInfo* level = nullptr;
+    for (CarrierInfo* candidate : CarrierInfo::GetCarrierInfoList())
+        if (candidate->Type() == CarrierInfo::ECarrierInfoType::eTime &&
+            candidate->Distance() % 1600 != 0) {
+            level = candidate;
+            break;
+        }
+    ASSERT_NE(level, nullptr);
+    const int metres = level->Distance();
+    Profile().SetUnits(1);
+    CareerRace(level->Name().c_str());
+    EXPECT_EQ(level->Distance(), RaceResults::MilesDistance(metres));
+    CareerRace(level->Name().c_str());
+    EXPECT_EQ(level->Distance(), RaceResults::MilesDistance(metres));
+    level->SetDistance(metres);
 }
 
 }  // namespace

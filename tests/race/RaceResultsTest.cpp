@@ -150,8 +150,8 @@ TEST_F(RaceResultsTest, CareerRewardOnlyOnTheFirstCompletionAndOnlyTheManualBonu
 }
 
 TEST_F(RaceResultsTest, CareerDistancesInMilesLandOnATenthOfAMile) {
-    const std::pair<int, int> cases[] = {
-        {5000, 4960}, {4300, 4320}, {6000, 6080}, {10000, 9920}, {15000, 15039}, {4960, 4960}};
+    const std::pair<int, int> cases[] = {{5000, 4960},  {4300, 4320},   {6000, 6080},
+                                         {10000, 9920}, {15000, 15039}, {4960, 4960}};
     for (const auto& [metres, miles] : cases) {
         EXPECT_EQ(RaceResults::MilesDistance(metres), miles) << metres;
         EXPECT_EQ(RaceResults::MilesDistance(miles), miles) << "stable on repeat: " << metres;

@@ -44,7 +44,8 @@ protected:
         ASSERT_TRUE(CarTemplates::RegisterAll());
         ASSERT_TRUE(RoadTemplates::RegisterAll());
         ASSERT_TRUE(TrafficTemplates::RegisterAll());
-        RaceScenes::Register([](std::string_view scene) { vd::RoadTemplates::PlaceScenePieces(scene); });
+        RaceScenes::Register(
+            [](std::string_view scene) { vd::RoadTemplates::PlaceScenePieces(scene); });
     }
     void TearDown() override {
         engine::PlayerPrefs::SetStore(nullptr);

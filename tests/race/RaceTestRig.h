@@ -71,11 +71,19 @@ public:
 
     void InitTraffic(engine::Transform*, IVehicleControlInterface*) override { Log("InitTraffic"); }
     void InitCamera(IVehicleControlInterface*) override { Log("InitCamera"); }
-    void InitRoad(const std::string& level, engine::Transform*) override { Log("InitRoad " + level); }
+    void InitRoad(const std::string& level, engine::Transform*) override {
+        Log("InitRoad " + level);
+    }
     void ShiftRoads(float d) override { Log("ShiftRoads " + std::to_string(static_cast<int>(d))); }
-    void ShiftVehicles(float d) override { Log("ShiftVehicles " + std::to_string(static_cast<int>(d))); }
-    void ShiftSkidMarks(float d) override { Log("ShiftSkidMarks " + std::to_string(static_cast<int>(d))); }
-    void ShiftCamera(float d) override { Log("ShiftCamera " + std::to_string(static_cast<int>(d))); }
+    void ShiftVehicles(float d) override {
+        Log("ShiftVehicles " + std::to_string(static_cast<int>(d)));
+    }
+    void ShiftSkidMarks(float d) override {
+        Log("ShiftSkidMarks " + std::to_string(static_cast<int>(d)));
+    }
+    void ShiftCamera(float d) override {
+        Log("ShiftCamera " + std::to_string(static_cast<int>(d)));
+    }
     void SetTrafficPaused(bool p) override { trafficPaused = p; }
     void SetTrafficCameraMode(int) override {}
     void DeleteVehicles(const engine::Vector3&, const std::vector<int>& lanes, int, int) override {
@@ -117,7 +125,9 @@ public:
         ++videosShown;
         if (done) done(videoWatched);
     }
-    void ReportScore(std::string_view key, long long value) override { scores.emplace_back(key, value); }
+    void ReportScore(std::string_view key, long long value) override {
+        scores.emplace_back(key, value);
+    }
     void LoadMenu(bool) override { ++menuLoads; }
     void LoadGame() override { ++gameLoads; }
 };
@@ -166,7 +176,8 @@ protected:
     }
     // Past the count-down (3.8 units at 1.4 a second).
     void CountDown() {
-        ASSERT_TRUE(fx.StepUntil([this] { return gm->GameState() == GameManager::EGameState::eRacing; }, 400));
+        ASSERT_TRUE(fx.StepUntil(
+            [this] { return gm->GameState() == GameManager::EGameState::eRacing; }, 400));
     }
     void StepSeconds(double s) { fx.StepSeconds(s); }
     static PlayerData& Profile() { return PlayerData::Instance(); }

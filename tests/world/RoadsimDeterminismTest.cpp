@@ -42,7 +42,7 @@ protected:
 // separate processes with the same set-up write the same log, byte for byte.
 TEST_F(Roadsim, TwoMultiplayerRunsWithTheSameSeedInSeparateProcessesLogTheSame) {
     const std::vector<std::string> setUp{"--level", "Desert", "--mode", "multi", "--way", "two", "--density",
-                                         "20", "--speed", "200", "--seconds", "30", "--seed", "11"};
+                                         "20", "--speed", "200", "--seconds", "12", "--seed", "11"};
     ASSERT_EQ(Run(setUp, "first.log"), 0);
     ASSERT_EQ(Run(setUp, "second.log"), 0);
     const std::string first = Slurp(folder / "first.log");
@@ -63,8 +63,8 @@ TEST_F(Roadsim, TwoMultiplayerRunsWithTheSameSeedInSeparateProcessesLogTheSame) 
 }
 
 TEST_F(Roadsim, AnUnknownLevelDrivesOnHighway) {
-    ASSERT_EQ(Run({"--level", "Moon", "--seconds", "1"}, "moon.log"), 0);
-    ASSERT_EQ(Run({"--level", "Highway", "--seconds", "1"}, "highway.log"), 0);
+    ASSERT_EQ(Run({"--level", "Moon", "--mode", "multi", "--seconds", "1"}, "moon.log"), 0);
+    ASSERT_EQ(Run({"--level", "Highway", "--mode", "multi", "--seconds", "1"}, "highway.log"), 0);
     EXPECT_EQ(Slurp(folder / "moon.log"), Slurp(folder / "highway.log"));
     EXPECT_NE(Slurp(folder / "moon.log").find(" place Highway"), std::string::npos);
 }

@@ -116,47 +116,53 @@ void SkidmarkManager::RebuildIfUpdated() {
 
 void SkidmarkManager::Rebuild() {
     if (!mMesh) return;
-    mMesh->Clear();
     const int segments = SegmentCount();
-    if (segments == 0) return;
-
+    // Sized once and written in place: this runs every frame while tyres mark.
     const auto vertexCount = static_cast<std::size_t>(segments) * 4;
-    std::vector<engine::Vector3> vertices, normals;
-    std::vector<engine::Vector4> tangents;
-    std::vector<engine::Color> colors;
-    std::vector<engine::Vector2> uvs;
-    std::vector<int> triangles;
-    vertices.reserve(vertexCount);
-    normals.reserve(vertexCount);
-    tangents.reserve(vertexCount);
-    colors.reserve(vertexCount);
-    uvs.reserve(vertexCount);
-    triangles.reserve(static_cast<std::size_t>(segments) * 6);
+    Scratch& b = mScratch;
+    b.vertices.resize(vertexCount);
+    b.normals.resize(vertexCount);
+    b.tangents.resize(vertexCount);
+    b.colors.resize(vertexCount);
+    b.uvs.resize(vertexCount);
+    b.triangles.resize(static_cast<std::size_t>(segments) * 6);
 
     const auto count = static_cast<int>(skidmarks.size());
     const int n = std::min(numMarks, count);
-    int k = 0;
+    std::size_t v = 0, tri = 0;
     for (int i = 0; i < n; ++i) {
         const markSection& curr = skidmarks[static_cast<std::size_t>(i)];
         if (!Drawn(curr)) continue;
         const markSection& last = skidmarks[static_cast<std::size_t>(curr.lastIndex % count)];
-        vertices.insert(vertices.end(), {last.posl, last.posr, curr.posl, curr.posr});
-        normals.insert(normals.end(), {last.normal, last.normal, curr.normal, curr.normal});
-        tangents.insert(tangents.end(), {last.tangent, last.tangent, curr.tangent, curr.tangent});
-        const engine::Color from(0.0f, 0.0f, 0.0f, last.intensity);
-        const engine::Color to(0.0f, 0.0f, 0.0f, curr.intensity);
-        colors.insert(colors.end(), {from, from, to, to});
-        uvs.insert(uvs.end(), {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}});
-        const int v = 4 * k;
-        triangles.insert(triangles.end(), {v, v + 2, v + 1, v + 2, v + 3, v + 1});
-        ++k;
+        b.vertices[v] = last.posl;
+        b.vertices[v + 1] = last.posr;
+        b.vertices[v + 2] = curr.posl;
+        b.vertices[v + 3] = curr.posr;
+        b.normals[v] = b.normals[v + 1] = last.normal;
+        b.normals[v + 2] = b.normals[v + 3] = curr.normal;
+        b.tangents[v] = b.tangents[v + 1] = last.tangent;
+        b.tangents[v + 2] = b.tangents[v + 3] = curr.tangent;
+        b.colors[v] = b.colors[v + 1] = engine::Color(0.0f, 0.0f, 0.0f, last.intensity);
+        b.colors[v + 2] = b.colors[v + 3] = engine::Color(0.0f, 0.0f, 0.0f, curr.intensity);
+        b.uvs[v] = {0.0f, 0.0f};
+        b.uvs[v + 1] = {1.0f, 0.0f};
+        b.uvs[v + 2] = {0.0f, 1.0f};
+        b.uvs[v + 3] = {1.0f, 1.0f};
+        const int k = static_cast<int>(v);
+        b.triangles[tri] = k;
+        b.triangles[tri + 1] = k + 2;
+        b.triangles[tri + 2] = k + 1;
+        b.triangles[tri + 3] = k + 2;
+        b.triangles[tri + 4] = k + 3;
+        b.triangles[tri + 5] = k + 1;
+        v += 4;
+        tri += 6;
     }
-    mMesh->SetVertices(std::move(vertices));
-    mMesh->SetNormals(std::move(normals));
-    mMesh->SetTangents(std::move(tangents));
-    mMesh->SetTriangles(std::move(triangles));
-    mMesh->SetColors(std::move(colors));
-    mMesh->SetUV(std::move(uvs));
+    if (segments == 0) {
+        mMesh->Clear();
+        return;
+    }
+    mMesh->Rewrite(b.vertices, b.normals, b.tangents, b.colors, b.uvs, b.triangles);
 }
 
 }  // namespace vd

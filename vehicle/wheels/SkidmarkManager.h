@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "core/singletons/ZorvSingleManager.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector4.h"
 #include "engine/render/Mesh.h"
@@ -64,6 +66,14 @@ private:
     void Rebuild();
 
     engine::Ref<engine::Transform> mReference;  // kept, not read
+    // The arrays of the last rebuild, kept so a rebuild allocates nothing.
+    struct Scratch {
+        std::vector<engine::Vector3> vertices, normals;
+        std::vector<engine::Vector4> tangents;
+        std::vector<engine::Color> colors;
+        std::vector<engine::Vector2> uvs;
+        std::vector<int> triangles;
+    } mScratch;
 };
 
 }  // namespace vd

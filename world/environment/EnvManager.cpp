@@ -19,9 +19,8 @@ void EnvManager::Awake() {
     });
 }
 
-void EnvManager::OnDestroy() {
-    CarSoundPort::SetEnvironmentSoundLevelReader(nullptr);
-}
+// The reader stays: once no manager lives it reads 1 again, and another live manager answers.
+void EnvManager::OnDestroy() {}
 
 void EnvManager::Add(engine::Ref<ILensFlareAdjust> adjuster) {
     if (!adjuster) return;

@@ -5,7 +5,7 @@
 #include "core/timers/CoroutineThread.h"
 #include "engine/core/Object.h"
 #include "vehicle/PlayerVehicleCompanions.h"
-#include "vehicle/lamps/LensFlareAdjust.h"
+#include "vehicle/lamps/LensFlareAdjustList.h"
 
 namespace vd {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "vehicle/lamps/LensFlareAdjust.h"
+#include "vehicle/lamps/ILensFlareAdjust.h"
 
 namespace engine {
 class LensFlare;

@@ -8,8 +8,10 @@
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Shader.h"
+#include "engine/scene/Resources.h"
 #include "engine/time/Time.h"
 #include "world/RaceConditions.h"
+#include "world/environment/LightingSet.h"
 #include "world/road/RoadCubeMapInfo.h"
 
 namespace vd {
@@ -45,6 +47,44 @@ void TimeOfDayManager::Start() {
 
 void TimeOfDayManager::Update() {
     if (UseTimeOfDay) SetLightings();
+}
+
+void TimeOfDayManager::UseLighting(const LightingSet& lighting) {
+    AmbientColor.clear();
+    FogColor.clear();
+    DirectionalLightColor.clear();
+    DirectionalLightIntensity.clear();
+    SkyBox.clear();
+    for (const LightingSet::Preset& p : lighting.Presets) {
+        AmbientColor.push_back(p.Ambient);
+        FogColor.push_back(p.Fog);
+        DirectionalLightColor.push_back(p.SunColor);
+        DirectionalLightIntensity.push_back(p.SunIntensity);
+        SkyBox.push_back(p.SkyBox);
+    }
+    DayNightChangeShaders.clear();
+    NightLumTextures.clear();
+    for (const auto& m : lighting.DayNight) {
+        DayNightChangeShaders.push_back(m.Material);
+        NightLumTextures.push_back(m.NightLumTexture);
+    }
+    Materials.clear();
+    MaterialColors.clear();
+    for (const auto& m : lighting.Colored) {
+        Materials.push_back(m.Material);
+        MaterialColors.emplace_back(m.Colors.begin(), m.Colors.end());
+    }
+}
+
+bool TimeOfDayManager::LoadSceneLighting(std::string_view scene) {
+    auto data = engine::Resources::LoadData<LightingSet>(LightingSet::DataName(scene));
+    if (!data) data = engine::Resources::LoadData<LightingSet>(LightingSet::DataName(RaceConditions::Level()));
+    if (!data) {
+        engine::Log::Warning("TimeOfDayManager: no lighting for the scene " + std::string(scene));
+        return false;
+    }
+    UseLighting(*data);
+    return true;
 }
 
 int TimeOfDayManager::PresetIndex(int timeOfDay, bool variantB) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/singletons/ZorvSingleManager.h"
@@ -18,6 +19,8 @@ class Light;
 }
 
 namespace vd {
+
+struct LightingSet;
 
 // The six lighting presets of a race scene: 0 and 1 morning, 2 and 3 evening, 4 and 5 midnight,
 // the second of each pair the B variant. One is picked when the race starts; the tunnel fades
@@ -47,6 +50,12 @@ public:
     std::vector<engine::MaterialPtr> Materials;
     // Colour k of each preset for Materials[k] (the scene's Color0 ... Color24).
     std::vector<std::vector<engine::Color>> MaterialColors;
+
+    // Takes the scene's presets and materials (the arrays above).
+    void UseLighting(const LightingSet& lighting);
+    // The registered lighting of the scene, else of the race's level; false (and one log line)
+    // when there is none.
+    bool LoadSceneLighting(std::string_view scene);
 
     void SetLightings();
     int GetIndex() const { return mCurrentIndex; }

@@ -5,7 +5,7 @@
 #include "core/timers/DelayedInvoke.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "vehicle/lamps/LensFlareAdjust.h"
+#include "vehicle/lamps/ILensFlareAdjust.h"
 
 namespace engine {
 class LensFlare;

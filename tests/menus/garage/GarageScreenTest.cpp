@@ -25,6 +25,7 @@
 #include "profile/Config.h"
 #include "profile/PlayerData.h"
 #include "profile/VehicleInfo.h"
+#include "race/GameScenario.h"
 #include "tests/profile/ProfileFixture.h"
 #include "vehicle/IVehicleSetupInterface.h"
 #include "vehicle/PlayerVehicleController.h"
@@ -66,11 +67,13 @@ protected:
         InstallPlayerVehicleBuildHook();
         ASSERT_TRUE(CarTemplates::RegisterAll());
         fx.LoadScene(3, [](engine::Scene) {});
-        info = VehicleInfo::CreateVehicleInfoInstance("MiniCooper", 0);
-        info->SetName("MiniCooper");  // registries outlive the store of each test
+        GameScenario::ResetForTesting();
+        GameScenario::Instance().Init();
+        info = VehicleInfo::GetVehicleInfoByName("MiniCooper");
+        other = VehicleInfo::GetVehicleInfoByName("bmw_1");
+        ASSERT_NE(info, nullptr);
+        ASSERT_NE(other, nullptr);
         info->SetPrice(0);
-        other = VehicleInfo::CreateVehicleInfoInstance("bmw_1", 1);
-        other->SetName("bmw_1");
         other->SetPrice(12000);
 
         root = GameObject::Create("Root");

@@ -13,6 +13,8 @@
 #include "vehicle/PlayerVehicleController.h"
 #include "vehicle/cockpit/CarInteriorController.h"
 #include "vehicle/cockpit/HandsAnimator.h"
+#include "vehicle/cockpit/hands.h"
+#include "engine/time/Time.h"
 
 namespace vd {
 namespace {
@@ -240,6 +242,42 @@ TEST_F(Hands, CarShiftsAtOnceWhenTheDriverIsHiddenAndDisablingResets) {
     EXPECT_TRUE(hands->IsHandOnGear());
     hands->ShiftGear(2, [this] { ++shifts; });
     EXPECT_EQ(shifts, 0) << "an inactive driver takes no request: the car shifts by itself";
+}
+
+}  // namespace
+}  // namespace vd
+
+namespace vd {
+namespace {
+
+TEST(OlderHands, ShiftAndHandbrakePoses) {
+    engine::testkit::EngineFixture fx{1.0 / 60.0, 1.0f};
+    testing::StartOnEmptyStore();
+    fx.LoadScene(2, [](engine::Scene) {});
+    auto* driver = engine::GameObject::Create("Driver");
+    auto* h = driver->AddComponent<hands>();
+    auto anchor = [driver](const char* name, float x) {
+        auto* t = engine::GameObject::Create(name, driver->transform())->transform();
+        t->SetLocalPosition({x, 0.0f, 0.0f});
+        return t;
+    };
+    h->rightIkTarget = anchor("Wheel", 0.2f);
+    h->rightIkTargetGear = anchor("Gear", 0.5f);
+    h->rightIkTargetHandbrake = anchor("Handbrake", 0.6f);
+    fx.Step();
+    EXPECT_NEAR(h->rightIkTargetRealPosition.x, 0.2f, 0.05f);  // eases from the lever to the wheel
+    h->ShiftGear(3);
+    EXPECT_EQ(h->posState, hands::kGear);
+    fx.StepSeconds(0.5);
+    EXPECT_NEAR(h->rightIkTargetRealPosition.x, 0.5f, 1e-4f);
+    fx.StepSeconds(0.6);
+    EXPECT_EQ(h->posState, hands::kWheel) << "back to the wheel one real second later";
+    h->Handbrake(0.5f);
+    EXPECT_EQ(h->posState, hands::kHandbrake);
+    h->Handbrake(0.05f);
+    EXPECT_EQ(h->posState, hands::kWheel);
+    fx.Step();
+    EXPECT_EQ(h->IkGoals().frame, engine::Time::frameCount());
 }
 
 }  // namespace
