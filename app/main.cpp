@@ -22,6 +22,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/SqlitePreferenceStore.h"
+#include "race/RaceScenes.h"
 
 namespace {
 
@@ -91,12 +92,12 @@ int main(int argc, char** argv) {
         std::cerr << "vantor-dash: the car data is not usable (see the log above)\n";
         return 1;
     }
-    if (!vd::RoadTemplates::RegisterAll()) {
-        std::cerr << "vantor-dash: the road data is not usable (see the log above)\n";
-        return 1;
-    }
     if (!vd::TrafficTemplates::RegisterAll()) {
         std::cerr << "vantor-dash: the traffic data is not usable (see the log above)\n";
+        return 1;
+    }
+    if (!vd::RoadTemplates::RegisterAll()) {
+        std::cerr << "vantor-dash: the road data is not usable (see the log above)\n";
         return 1;
     }
     // The same for the text tables of the menus and the HUD.
@@ -125,6 +126,9 @@ int main(int argc, char** argv) {
     // Loading, then the splash, then the menu; every asynchronous load is followed.
     vd::app::RegisterStartupScenes();
     vd::app::RegisterStartupHooks();
+    // The six race scenes.
+    vd::RaceScenes::Register([](std::string_view scene) { vd::RoadTemplates::PlaceScenePieces(scene); },
+                             [] { return vd::ScreenLayouts::LoadRaceHud().ok(); });
     engine.Boot();
     int frames = 0;
     if (front) {

@@ -4,6 +4,7 @@
 
 #include "engine/ui/UIWidget.h"
 #include "engine/ui/binding/BindingRegistry.h"
+#include "race/hud/HudScreenBindings.h"
 #include "race/hud/UIControllerManager.h"
 #include "race/hud/UIDragDetector.h"
 #include "race/hud/UIEventForwarder.h"
@@ -81,6 +82,7 @@ void RegisterRaceHudBindings(engine::ui::BindingRegistry& registry) {
         .Method("Reset", &UISteeringWheel::Reset);
     registry.Type<UIDragDetector>("UIDragDetector");
     registry.Type<UIInputCalibration>("UIInputCalibration");
+    RegisterRaceHudScreenBindings(registry);
 }
 
 }  // namespace vd

@@ -19,6 +19,7 @@
 #include "race/RaceFakes.h"
 #include "race/hud/IOManager.h"
 #include "race/hud/UIControllerManager.h"
+#include "race/hud/UIManager.h"
 #include "race/hud/UISteeringWheel.h"
 
 namespace {
@@ -51,6 +52,11 @@ protected:
         hud = result.root;
         controls = Find("HUD")->GetComponent<UIControllerManager>();
         ASSERT_NE(controls, nullptr);
+        fx.Step(2);
+        // Racing has started: the facade has brought the panels in.
+        auto* facade = Find("HUD")->GetComponent<UIManager>();
+        ASSERT_NE(facade, nullptr);
+        facade->ShowGamePlayMenu(true, 0, 0, nullptr);
         fx.Step(2);
     }
     void TearDown() override { DisplayCulture::Reset(); }

@@ -1,0 +1,51 @@
+#include "race/RaceScenes.h"
+
+#include <string_view>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Lifetime.h"
+#include "engine/scene/BuildList.h"
+#include "race/CarrierModeManager.h"
+#include "race/GameManager.h"
+#include "race/HeadlessRaceHud.h"
+#include "race/RoadTrafficWorld.h"
+#include "race/UIManagerRaceHud.h"
+#include "race/hud/IOManager.h"
+#include "race/hud/UIManager.h"
+#include "world/road/RoadManager.h"
+#include "world/traffic/VehicleManager.h"
+
+namespace vd {
+
+namespace {
+
+void Build(engine::Scene scene, const RaceScenes::ScenePieces& pieces,
+           const RaceScenes::HudLayout& hud) {
+    if (pieces) pieces(scene.name());
+    // The HUD first: the controller looks for it when it starts.
+    UIManager* facade = hud && hud() ? engine::FindObjectOfType<UIManager>() : nullptr;
+    if (facade)
+        facade->gameObject()->AddComponent<UIManagerRaceHud>();
+    else
+        engine::GameObject::Create("HUD")->AddComponent<HeadlessRaceHud>();
+    engine::GameObject::Create("IOManager")->AddComponent<IOManager>();
+    auto* controller = engine::GameObject::Create("GameManager");
+    controller->AddComponent<RoadManager>();
+    controller->AddComponent<VehicleManager>();
+    controller->AddComponent<CarrierModeManager>();
+    controller->AddComponent<RoadTrafficWorld>();
+    controller->AddComponent<GameManager>();
+}
+
+}  // namespace
+
+void RaceScenes::Register(ScenePieces placeScenePieces, HudLayout buildHud) {
+    for (std::string_view name :
+         {"Highway", "Desert", "City", "HighwayNight", "DesertNight", "CityNight"})
+        engine::BuildList::SetBuilder(engine::BuildList::IndexOf(name),
+                                      [placeScenePieces, buildHud](engine::Scene scene) {
+                                          Build(scene, placeScenePieces, buildHud);
+                                      });
+}
+
+}  // namespace vd

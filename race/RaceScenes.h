@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+namespace vd {
+
+// The six race scenes (Highway, Desert, City and their night forms) as scene builders: the
+// controller object with road, traffic, career goals, the world they form and the race
+// controller; the HUD; the input mapping. The player's car comes from its template when the
+// scene has loaded. The scene's authored parts come from the content folder, which hands in
+// the functions that place the road pieces and build the HUD facade's layout; without a HUD
+// layout (or when it fails to build) the scene gets the headless HUD.
+class RaceScenes {
+public:
+    using ScenePieces = std::function<void(std::string_view sceneName)>;
+    // True when a UIManager now stands in the scene.
+    using HudLayout = std::function<bool()>;
+    static void Register(ScenePieces placeScenePieces, HudLayout buildHud = {});
+};
+
+}  // namespace vd
