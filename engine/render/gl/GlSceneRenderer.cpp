@@ -91,18 +91,21 @@ void GlSceneRenderer::Draw(const RenderFrame& frame, int width, int height) {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     CollectLights(frame);
-    std::vector<const Camera*> cameras;
+    mCameras.clear();
     for (const Camera* c : frame.cameras)
-        if (c && c->isActiveAndEnabled()) cameras.push_back(c);
-    // Lower depth first; the later camera draws over the earlier one.
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-    for (const Camera* camera : cameras) DrawCamera(*camera, frame);
+        if (c && c->isActiveAndEnabled()) mCameras.push_back(c);
+    // Lower depth first; the later camera draws over the earlier one. (An insertion sort: stable,
+    // and unlike std::stable_sort it needs no buffer.)
+    for (std::size_t i = 1; i < mCameras.size(); ++i)
+        for (std::size_t j = i; j > 0 && mCameras[j]->depth < mCameras[j - 1]->depth; --j) std::swap(mCameras[j], mCameras[j - 1]);
+    for (const Camera* camera : mCameras) DrawCamera(*camera, frame);
     mMeshes.Collect();
 }
 
 void GlSceneRenderer::CollectLights(const RenderFrame& frame) {
     mLights.clear();
-    std::vector<const Light*> lights;
+    std::vector<const Light*>& lights = mFoundLights;
+    lights.clear();
     if (const Light* sun = frame.settings.sun.get(); sun && sun->isActiveAndEnabled()) lights.push_back(sun);
     for (const Light* l : frame.lights)
         if (l && l->isActiveAndEnabled() && std::find(lights.begin(), lights.end(), l) == lights.end())
@@ -188,7 +191,11 @@ void GlSceneRenderer::DrawCamera(const Camera& camera, const RenderFrame& frame)
     if (camera.clearFlags == CameraClearFlags::Skybox && frame.settings.skybox)
         DrawSkybox(view, projection, *frame.settings.skybox);
 
-    std::vector<Item> opaque, transparent;
+    std::vector<Item>& opaque = mOpaque;
+    std::vector<Item>& transparent = mTransparent;
+    opaque.clear();
+    transparent.clear();
+    int order = 0;
     for (const Renderer* r : frame.renderers) {
         if (!r || !r->isVisible() || !InMask(camera.cullingMask, r->gameObject())) continue;
         if (!dynamic_cast<const MeshRenderer*>(r)) continue;
@@ -210,14 +217,20 @@ void GlSceneRenderer::DrawCamera(const Camera& camera, const RenderFrame& frame)
             item.model = model;
             item.distance = distance;
             item.queue = materials[s]->renderQueue();
+            item.order = order++;
             (IsTransparent(item.kind) || item.queue >= kTransparentQueue ? transparent : opaque).push_back(std::move(item));
         }
     }
-    std::stable_sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) {
-        return a.queue != b.queue ? a.queue < b.queue : a.kind < b.kind;
+    // std::sort with the order found as the last key: stable without std::stable_sort's buffer.
+    std::sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) {
+        if (a.queue != b.queue) return a.queue < b.queue;
+        if (a.kind != b.kind) return a.kind < b.kind;
+        return a.order < b.order;
     });
-    std::stable_sort(transparent.begin(), transparent.end(), [](const Item& a, const Item& b) {
-        return a.queue != b.queue ? a.queue < b.queue : a.distance > b.distance;
+    std::sort(transparent.begin(), transparent.end(), [](const Item& a, const Item& b) {
+        if (a.queue != b.queue) return a.queue < b.queue;
+        if (a.distance != b.distance) return a.distance > b.distance;
+        return a.order < b.order;
     });
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
@@ -229,6 +242,9 @@ void GlSceneRenderer::DrawCamera(const Camera& camera, const RenderFrame& frame)
     DrawBillboards(camera, frame, projection * view);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+    // Nothing of this frame's materials is held past it (the capacity stays).
+    opaque.clear();
+    transparent.clear();
 }
 
 void GlSceneRenderer::DrawItem(const Item& item, const Matrix4x4& view, const Matrix4x4& projection,

@@ -44,6 +44,7 @@ private:
         Matrix4x4 model;
         float distance = 0;
         int queue = 0;
+        int order = 0;  // keeps equal items in the order they were found
     };
 
     void DrawCamera(const Camera& camera, const RenderFrame& frame);
@@ -71,6 +72,10 @@ private:
         float spot[4];
     };
     std::vector<LightData> mLights;
+    // Reused each frame, so a steady frame allocates nothing here.
+    std::vector<const Camera*> mCameras;
+    std::vector<const Light*> mFoundLights;
+    std::vector<Item> mOpaque, mTransparent;
 };
 
 }  // namespace engine::gl
