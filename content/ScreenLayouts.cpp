@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/binding/BindingRegistry.h"
 #include "engine/ui/binding/WidgetBindings.h"
+#include "menus/garage/GarageBindings.h"
 #include "menus/MenuBindings.h"
 #include "race/hud/HudBindings.h"
 
@@ -16,6 +17,7 @@ void ScreenLayouts::RegisterBindings() {
     auto& registry = engine::ui::BindingRegistry::Instance();
     engine::ui::RegisterWidgetBindings(registry);
     RegisterRaceHudBindings(registry);
+    RegisterGarageBindings(registry);
     RegisterMenuBindings(registry);
 }
 
@@ -43,8 +45,9 @@ bool ScreenLayouts::CheckAll(const std::filesystem::path& folder) {
 }
 
 int ScreenLayouts::TextRowsOf(std::string_view fileName) {
-    // The menu's labels name rows of the menu table; every other screen's the GUI table's.
-    return fileName == kMenu ? 134 : 39;
+    // The menu scene's screens name rows of the menu table; every other screen's the GUI table's.
+    const bool menuScene = fileName == kMenu || fileName == kGarage || fileName == kCareerList || fileName == kCloudSave;
+    return menuScene ? 134 : 39;
 }
 
 LayoutLoader::Result ScreenLayouts::LoadMenu() {
@@ -57,6 +60,14 @@ LayoutLoader::Result ScreenLayouts::LoadMenu() {
 
 LayoutLoader::Result ScreenLayouts::LoadRaceHud() {
     LayoutLoader::Result result = LayoutLoader::LoadFile(LayoutLoader::DefaultFolder() / kRaceHud);
+    for (const auto& fault : result.errors) engine::Log::Error(fault);
+    return result;
+}
+
+LayoutLoader::Result ScreenLayouts::Load(std::string_view fileName) {
+    LayoutLoader::Options options;
+    options.textRowCount = TextRowsOf(fileName);
+    LayoutLoader::Result result = LayoutLoader::LoadFile(LayoutLoader::DefaultFolder() / std::string(fileName), options);
     for (const auto& fault : result.errors) engine::Log::Error(fault);
     return result;
 }
