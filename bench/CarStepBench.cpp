@@ -14,6 +14,7 @@
 #include "engine/testing/EngineFixture.h"
 #include "profile/Config.h"
 #include "vehicle/PlayerVehicleController.h"
+#include "vehicle/wheels/SkidmarkManager.h"
 
 namespace {
 
@@ -64,6 +65,45 @@ void BM_CarStep(benchmark::State& state) {
     StepCar(state, scene);
 }
 BENCHMARK(BM_CarStep);
+
+// The step with all four tyres marking at 144 km/h in the inside view: once the mark ring is
+// full, every frame rebuilds the whole ribbon mesh (about 1,000 segments).
+void BM_CarStepSkidding(benchmark::State& state) {
+    CarScene scene(2);
+    if (!scene.car) {
+        state.SkipWithError("no car");
+        return;
+    }
+    scene.car->StartRace(true);
+    scene.car->SetPartsEnabledState(0);
+    for (auto _ : state) {
+        scene.car->SetCurrentSpeedMs(40.0f);
+        scene.car->SetThrottle(0.0f);
+        scene.car->SetBrake(1.0f);
+        scene.car->SetSteer(0.0f);
+        scene.fx.Step();
+        if (scene.car->GetTrasnform()->position().z > 200.0f)
+            scene.car->SetDeltaTransform({0.0f, 0.0f, -400.0f});
+    }
+}
+BENCHMARK(BM_CarStepSkidding);
+
+// Rebuilding the full mark ribbon (1,024 sections in four chains) once.
+void BM_SkidmarkRebuild(benchmark::State& state) {
+    engine::testkit::EngineFixture fx;
+    fx.LoadScene(2, [](engine::Scene) {});
+    vd::SkidmarkManager& marks = *vd::SkidmarkManager::Instance();
+    int last[4] = {-1, -1, -1, -1};
+    for (int i = 0; i < 1024; ++i)
+        last[i % 4] = marks.AddSkidMark({static_cast<float>(i % 4), 0.0f, 0.1f * static_cast<float>(i / 4)},
+                                        {0.0f, 1.0f, 0.0f}, 0.5f, last[i % 4]);
+    for (auto _ : state) {
+        marks.updated = true;
+        marks.RebuildIfUpdated();
+        benchmark::DoNotOptimize(marks.mMesh->vertexCount());
+    }
+}
+BENCHMARK(BM_SkidmarkRebuild);
 
 // The same step with the profile (which the car reads every frame) in a SQLite store.
 void BM_CarStepSqliteProfile(benchmark::State& state) {

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "content/CarPresentationFields.h"
 #include "content/FieldReader.h"
 #include "profile/CarCatalogue.h"
 #include "vehicle/PlayerVehicleSetup.h"
@@ -122,6 +123,7 @@ std::vector<std::string> CarTemplateLoader::Validate(const CarTemplateData& d, s
     c.Between("sounds.NitrousMiddle", d.sounds.NitrousMiddle, 0.01f, 60.0f);
     c.Between("sounds.NitrousEnd", d.sounds.NitrousEnd, 0.01f, 60.0f);
     c.Between("sounds.EngineLoop", d.sounds.EngineLoop, 0.01f, 60.0f);
+    CarPresentationFields::Validate(c, d);
 
     // The two reset gears must pull cleanly over the whole final-drive tuning range: a reset
     // right into the limiter (or below idle) would cut or stall the car.
@@ -159,7 +161,8 @@ CarTemplateLoader::Result CarTemplateLoader::Parse(std::string_view text, std::s
     }
 
     CarTemplateData d;
-    r.OnlyKnown(root, {"Name", "engine", "setup", "wheels", "body", "sounds"});
+    r.OnlyKnown(root, {"Name", "engine", "setup", "wheels", "body", "sounds", "lamps", "cockpit", "engineSound",
+                       "exhaust", "interior"});
     r.String(root, "Name", d.Name);
 
     if (const Field e = r.Object(root, "engine")) {
@@ -217,7 +220,7 @@ CarTemplateLoader::Result CarTemplateLoader::Parse(std::string_view text, std::s
         r.Int(s, "PaintUpgradeCost", x.PaintUpgradeCost);
     }
     if (const Field w = r.Object(root, "wheels")) {
-        r.OnlyKnown(w, {"Drive"});
+        r.OnlyKnown(w, {"Drive", "SkidSoundLevel"});
         std::string drive;
         const bool readDrive = r.String(w, "Drive", drive);
         if (drive == "FWD") {
@@ -229,6 +232,7 @@ CarTemplateLoader::Result CarTemplateLoader::Parse(std::string_view text, std::s
         } else if (readDrive) {
             r.Fault("wheels.Drive", "must be \"FWD\", \"RWD\" or \"4WD\" (is \"" + drive + "\")");
         }
+        r.Float(w, "SkidSoundLevel", d.wheels.SkidSoundLevel);
     }
     if (const Field b = r.Object(root, "body")) {
         r.OnlyKnown(b, {"Width", "Height", "Length"});
@@ -237,13 +241,19 @@ CarTemplateLoader::Result CarTemplateLoader::Parse(std::string_view text, std::s
         r.Float(b, "Length", d.body.Length);
     }
     if (const Field so = r.Object(root, "sounds")) {
-        r.OnlyKnown(so, {"GearChange", "NitrousStart", "NitrousMiddle", "NitrousEnd", "EngineLoop"});
+        r.OnlyKnown(so, {"GearChange", "NitrousStart", "NitrousMiddle", "NitrousEnd", "EngineLoop", "EngineThrottle",
+                         "EngineLowRPM", "EngineHighRPM", "TyreSqueal"});
+        r.Float(so, "EngineThrottle", d.sounds.EngineThrottle);
+        r.Float(so, "EngineLowRPM", d.sounds.EngineLowRPM);
+        r.Float(so, "EngineHighRPM", d.sounds.EngineHighRPM);
+        r.Float(so, "TyreSqueal", d.sounds.TyreSqueal);
         r.Float(so, "GearChange", d.sounds.GearChange);
         r.Float(so, "NitrousStart", d.sounds.NitrousStart);
         r.Float(so, "NitrousMiddle", d.sounds.NitrousMiddle);
         r.Float(so, "NitrousEnd", d.sounds.NitrousEnd);
         r.Float(so, "EngineLoop", d.sounds.EngineLoop);
     }
+    CarPresentationFields::Parse(r, root, d);
     if (!r.Empty()) {
         result.errors = r.TakeFaults();
         return result;

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/CarPresentationTemplate.h"
 #include "content/CarTemplateLoader.h"
 #include "content/PlayerVehicleTemplate.h"
 #include "engine/audio/AudioClip.h"
@@ -62,6 +63,7 @@ void CarTemplates::RemoveBuildHook(int token) {
 GameObject* CarTemplates::Build(const CarTemplateData& data) {
     // The wheels and the car controller attach through their own hook.
     InstallPlayerVehicleBuildHook();
+    InstallCarPresentationBuildHook();
     const float w = data.body.Width;
     const float h = data.body.Height;
     const float l = data.body.Length;

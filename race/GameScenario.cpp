@@ -24,6 +24,8 @@ namespace {
     DrivingConditions::InstallHeadlightsNeeded([] {
         return GameScenario::Instance().TimeOfDayType() != GameScenario::ETimeOfDayType::eMORNING;
     });
+    DrivingConditions::InstallTimeOfDay(
+        [] { return static_cast<int>(GameScenario::Instance().TimeOfDayType()); });
     DrivingConditions::InstallFreeRide(
         [] { return GameScenario::Instance().ModeType() == GameScenario::EModeType::eFREE; });
     DrivingConditions::InstallTwoWay(

@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "race/GameScenario.h"
 #include "vehicle/PlayerVehicleController.h"
+#include "vehicle/wheels/SkidmarkManager.h"
 #include "world/random/ObviousRandomRoadSequence.h"
 #include "world/random/ObviousRandomVehicleID.h"
 #include "world/random/ObviousRandomVehiclePositions.h"
@@ -114,6 +115,7 @@ void HeadlessRaceScene::BeforeStep() {
         mRoad->ShiftRoads(shift);
         mTraffic->ShiftVehicles(shift);
         player->SetDeltaTransform({0.0f, 0.0f, shift});
+        if (!SkidmarkManager::IsDestroyed()) SkidmarkManager::Instance()->ShiftSkidMarks(shift);
         mPending.push_back(Format("shift %.0f", shift));
     }
     mCamera->SetPosition(player->GetTrasnform()->position() + engine::Vector3(0.0f, 2.0f, -6.0f));

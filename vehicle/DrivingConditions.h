@@ -21,10 +21,20 @@ public:
     // A one-against-one race: a rear contact never starts a push.
     static bool IsMultiplayer() { return Read(sMultiplayer); }
 
+    // The race's time of day, 1 morning, 2 evening, 3 midnight.
+    using TimeOfDayReader = int (*)();
+    static void InstallTimeOfDay(TimeOfDayReader current) { sTimeOfDay = current; }
+    // 0 morning, 1 evening, 2 midnight; anything outside 1-3 (or no race) reads as morning.
+    static int TimeOfDayIndex() {
+        const int t = sTimeOfDay ? sTimeOfDay() : 1;
+        return t >= 1 && t <= 3 ? t - 1 : 0;
+    }
+
 private:
     static bool Read(Reader reader) { return reader && reader(); }
 
     static inline Reader sHeadlightsNeeded = nullptr;
+    static inline TimeOfDayReader sTimeOfDay = nullptr;
     static inline Reader sFreeRide = nullptr;
     static inline Reader sTwoWay = nullptr;
     static inline Reader sMultiplayer = nullptr;

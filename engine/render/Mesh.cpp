@@ -184,6 +184,37 @@ void Mesh::Clear() {
     ++mVersion;
 }
 
+bool Mesh::Rewrite(std::span<const Vector3> vertices, std::span<const Vector3> normals,
+                   std::span<const Vector4> tangents, std::span<const Color> colors,
+                   std::span<const Vector2> uv, std::span<const int> triangles) {
+    const std::size_t n = vertices.size();
+    for (std::size_t size : {normals.size(), tangents.size(), colors.size(), uv.size()})
+        if (size != 0 && size != n) {
+            Log::Error("Mesh arrays must be as long as the vertex array (mesh " + name() + ")");
+            return false;
+        }
+    if (triangles.size() % 3 != 0) {
+        Log::Error("Mesh triangle list length is not a multiple of 3 (mesh " + name() + ")");
+        return false;
+    }
+    for (int index : triangles)
+        if (index < 0 || static_cast<std::size_t>(index) >= n) {
+            Log::Error("Mesh triangles point at vertices that do not exist (mesh " + name() + ")");
+            return false;
+        }
+    mVertices.assign(vertices.begin(), vertices.end());
+    mNormals.assign(normals.begin(), normals.end());
+    mTangents.assign(tangents.begin(), tangents.end());
+    mColors.assign(colors.begin(), colors.end());
+    mUv.assign(uv.begin(), uv.end());
+    mUv2.clear();
+    mSubMeshes.resize(1);
+    mSubMeshes.front().assign(triangles.begin(), triangles.end());
+    ++mVersion;
+    RecalculateBounds();
+    return true;
+}
+
 void Mesh::CombineMeshes(const std::vector<CombineInstance>& parts, bool mergeSubMeshes,
                          bool useMatrices) {
     std::vector<const CombineInstance*> used;

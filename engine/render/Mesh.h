@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,13 @@ public:
     void RecalculateNormals();
     // Empties every array and the sub-meshes.
     void Clear();
+    // Replaces all vertex data and the triangles (one sub-mesh) at once, copying into the
+    // storage the mesh already has: a mesh rebuilt every frame allocates nothing once it has
+    // grown. The other arrays are empty or as long as the vertices; uv2 is emptied. Refused with
+    // a log line (the mesh unchanged) when a length or an index is wrong.
+    bool Rewrite(std::span<const Vector3> vertices, std::span<const Vector3> normals,
+                 std::span<const Vector4> tangents, std::span<const Color> colors,
+                 std::span<const Vector2> uv, std::span<const int> triangles);
 
     // Replaces this mesh's content by the given parts. With mergeSubMeshes all parts land in one
     // sub-mesh, else each part is a sub-mesh of its own; with useMatrices every part is moved by

@@ -94,3 +94,31 @@ TEST(Mesh, CombineSkipsBrokenPartsAndKeepsMirroredFacesOutward) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Mesh, RewriteReplacesEverythingInPlaceOrNothing) {
+    auto mesh = Quad();
+    const std::vector<Vector3> v = {{0, 0, 0}, {2, 0, 0}, {0, 0, 3}};
+    const std::vector<Color> c = {Color(0, 0, 0, 0.5f), Color(0, 0, 0, 0.5f), Color(0, 0, 0, 1)};
+    const std::vector<int> t = {0, 2, 1};
+    ASSERT_TRUE(mesh->Rewrite(v, {}, {}, c, {}, t));
+    EXPECT_EQ(mesh->vertexCount(), 3);
+    EXPECT_TRUE(mesh->uv().empty());
+    EXPECT_EQ(mesh->subMeshCount(), 1);
+    EXPECT_EQ(mesh->triangles(), t);
+    EXPECT_FLOAT_EQ(mesh->colors()[2].a, 1.0f);
+    EXPECT_FLOAT_EQ(mesh->bounds().max().z, 3.0f);
+
+    LogCapture log;
+    const std::uint64_t version = mesh->version();
+    const std::vector<int> pastTheEnd = {0, 1, 3};
+    EXPECT_FALSE(mesh->Rewrite(v, {}, {}, c, {}, pastTheEnd));
+    const std::vector<Color> shortColours = {Color(0, 0, 0, 1)};
+    EXPECT_FALSE(mesh->Rewrite(v, {}, {}, shortColours, {}, t));
+    EXPECT_TRUE(log.Contains("Mesh"));
+    EXPECT_EQ(mesh->version(), version);
+    EXPECT_EQ(mesh->vertexCount(), 3);
+}
+
+}  // namespace

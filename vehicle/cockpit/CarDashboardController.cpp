@@ -1,0 +1,9 @@
+#include "vehicle/cockpit/CarDashboardController.h"
+
+#include "engine/ui/UISprite.h"
+
+namespace vd {
+
+void CarDashboardController::OnCloned(const engine::CloneMap& map) { map.Remap(Rpm); }
+
+}  // namespace vd
