@@ -255,3 +255,37 @@ TEST(MenuScene, ARaceFromTheMenuAndBackShowsTheNewCash) {
 
 }  // namespace
 }  // namespace vd
+
+namespace vd {
+namespace {
+
+TEST(MenuScene, TheGarageButtonSlidesTheGarageScreenInAndBackTakesItAway) {
+    testing::StartOnEmptyStore();
+    ScreenLayouts::RegisterBindings();
+    ASSERT_TRUE(CarTemplates::RegisterAll());
+    ASSERT_TRUE(TextTables::RegisterAll());
+    testing::ServicesFixture services;
+    engine::testkit::EngineFixture run{1.0 / 60.0};
+    app::RegisterStartupScenes();
+    app::RegisterStartupHooks();
+    run.engine().Boot();
+    ASSERT_TRUE(run.StepUntil([] { return engine::SceneManager::GetActiveScene().name() == "Menu"; }, 2000));
+    run.Step(10);
+    auto* view = engine::FindObjectOfType<MenuManager>();
+    ASSERT_NE(view, nullptr);
+    engine::GameObject* garage = engine::GameObject::Find("GarageScreen")->transform()->Find("Garage")->gameObject();
+    EXPECT_FALSE(garage->activeSelf());
+    engine::testkit::ScriptedInput script(run);
+    ASSERT_TRUE(script.Load("0 tap MainMenu/MainDownMenu/Garage\n"));
+    script.Run(60);
+    EXPECT_EQ(view->MenuState(), EMenuState::eGarage);
+    EXPECT_TRUE(garage->activeSelf());
+    ASSERT_TRUE(script.Load("60 tap MainMenu/BackButton\n"));
+    script.Run(60);
+    for (const auto& fault : script.faults()) ADD_FAILURE() << fault;
+    EXPECT_EQ(view->MenuState(), EMenuState::eMainMenu);
+    EXPECT_FALSE(garage->activeSelf());
+}
+
+}  // namespace
+}  // namespace vd
