@@ -107,13 +107,13 @@ TEST(RaceSound, TheEngineToneRisesWithTheRevolutions) {
     setenv("LP_NUM_THREADS", "2", 1);
 
     struct Mark {
-        double at;  // seconds since the sound device opened
+        double at;  // seconds of real time since the window was asked for
         float rpm;
         bool racing;
     };
     std::vector<Mark> marks;
+    const auto opened = Clock::now();
     {
-        const auto opened = Clock::now();
         PlayWindow play(/*sound=*/true);
         ASSERT_EQ(play.error(), "");
         ASSERT_TRUE(play.RunToScene("Menu", 60 * 15));
@@ -141,11 +141,16 @@ TEST(RaceSound, TheEngineToneRisesWithTheRevolutions) {
         }
         ASSERT_GE(racingFor, 6.0) << "the race did not start";
     }
+    // The device closes as the game ends: the recording's end is this moment, which places it on
+    // the real clock whenever the device opened.
+    const double closed = std::chrono::duration<double>(Clock::now() - opened).count();
     unsetenv("ALSOFT_CONF");
 
     const Recording recording = ReadWave(wave);
     std::filesystem::remove_all(folder);
     ASSERT_GT(recording.rate, 0) << "no wave file from OpenAL Soft";
+    const double began = closed - static_cast<double>(recording.samples.size()) / recording.rate;
+    for (Mark& m : marks) m.at -= began;
 
     // Idle: the last second of the count-down. High: the highest revolutions after the first half
     // second of racing, heard just before them (a gear change follows the top).
@@ -163,7 +168,7 @@ TEST(RaceSound, TheEngineToneRisesWithTheRevolutions) {
         return rpm(a) < rpm(b);
     });
     ASSERT_GT(top->rpm, idle * 1.25f) << "the revolutions did not rise";
-    ASSERT_GT(static_cast<double>(recording.samples.size()) / recording.rate, top->at) << "the recording ends early";
+    ASSERT_GT(firstRacing->at, 1.0) << "the recording began late";
 
     const Window low = Measure(recording, startAt - 1.0, startAt - 0.05);
     const Window high = Measure(recording, top->at - 0.35, top->at - 0.05);
