@@ -9,6 +9,7 @@
 #include "app/Options.h"
 #include "app/StartupScenes.h"
 #include "content/CarTemplates.h"
+#include "content/LightingTemplates.h"
 #include "content/RoadTemplates.h"
 #include "content/ScreenLayouts.h"
 #include "content/TextTables.h"
@@ -103,6 +104,12 @@ int main(int argc, char** argv) {
     // The same for the text tables of the menus and the HUD.
     if (!vd::TextTables::RegisterAll()) {
         std::cerr << "vantor-dash: the text tables are not usable (see the log above)\n";
+        return 1;
+    }
+
+    // The lighting presets of every race scene.
+    if (!vd::LightingTemplates::RegisterAll()) {
+        std::cerr << "vantor-dash: the lighting data is not usable (see the log above)\n";
         return 1;
     }
 

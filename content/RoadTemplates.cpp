@@ -12,6 +12,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Resources.h"
 #include "profile/Config.h"
+#include "world/environment/LightSwitcher.h"
 #include "world/road/RoadInfo.h"
 #include "world/road/RoadManager.h"
 #include "world/road/RoadPieceTables.h"
@@ -55,13 +56,18 @@ GameObject* Part(const char* name, Transform* parent, const Vector3& center, con
     return go;
 }
 
-void Zone(const char* name, Transform* parent, float z, const RoadLookData& look) {
+// Entering switches lamps on and dims toward the tunnel lighting; leaving undoes both.
+void Zone(const char* name, Transform* parent, float z, const RoadLookData& look, bool entering) {
     GameObject* go = GameObject::Create(name, parent);
     go->SetLayer(engine::LayerMask::NameToLayer("Tunnel"));
     go->transform()->SetLocalPosition(Vector3(0.0f, look.TunnelHeight * 0.5f, z));
     auto* box = go->AddComponent<engine::BoxCollider>();
     box->size = Vector3(look.Width, look.TunnelHeight, kZoneDepth);
     box->isTrigger = true;
+    auto* zone = go->AddComponent<LightSwitcher>();
+    zone->switchOn = entering;
+    zone->envLightReduce = entering;
+    zone->envLightResume = !entering;
 }
 
 void AddTunnel(Transform* root, const RoadPieceData& piece, const RoadLookData& look) {
@@ -94,9 +100,9 @@ void AddTunnel(Transform* root, const RoadPieceData& piece, const RoadLookData& 
     Part("TunnelRightWall", root, Vector3(wallX, look.TunnelHeight * 0.5f, centre),
          Vector3(look.BarrierWidth, look.TunnelHeight, length), material);
     if (piece.Tunnel == RoadTunnel::eEntrance || piece.Tunnel == RoadTunnel::eThrough)
-        Zone("TunnelEntrance", root, from, look);
+        Zone("TunnelEntrance", root, from, look, true);
     if (piece.Tunnel == RoadTunnel::eExit || piece.Tunnel == RoadTunnel::eThrough)
-        Zone("TunnelExit", root, to, look);
+        Zone("TunnelExit", root, to, look, false);
 }
 
 }  // namespace

@@ -31,4 +31,9 @@ float RaceConditions::TrafficDensity() {
     return sTrafficDensity ? sTrafficDensity() : PlayerData::Instance().TrafficDensity();
 }
 
+int RaceConditions::TimeOfDay() {
+    const int value = sTimeOfDay ? sTimeOfDay() : PlayerData::Instance().LastTimeOfDay();
+    return value >= 1 && value <= 3 ? value : 1;
+}
+
 }  // namespace vd

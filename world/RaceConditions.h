@@ -12,12 +12,14 @@ public:
     using LevelReader = std::string (*)();
     using FlagReader = bool (*)();
     using NumberReader = float (*)();
+    using IntReader = int (*)();
 
     static void InstallLevel(LevelReader reader) { sLevel = reader; }
     static void InstallMultiplayer(FlagReader reader) { sMultiplayer = reader; }
     static void InstallTwoWay(FlagReader reader) { sTwoWay = reader; }
     static void InstallCareer(FlagReader reader) { sCareer = reader; }
     static void InstallTrafficDensity(NumberReader reader) { sTrafficDensity = reader; }
+    static void InstallTimeOfDay(IntReader reader) { sTimeOfDay = reader; }
 
     // The race's level: "Highway", "Desert" or "City".
     static std::string Level();
@@ -29,6 +31,8 @@ public:
     static bool IsCareer();
     // Traffic density, 0 to 30.
     static float TrafficDensity();
+    // The race's time of day: 1 morning, 2 evening, 3 midnight. Anything else reads as morning.
+    static int TimeOfDay();
 
 private:
     static inline LevelReader sLevel = nullptr;
@@ -36,6 +40,7 @@ private:
     static inline FlagReader sTwoWay = nullptr;
     static inline FlagReader sCareer = nullptr;
     static inline NumberReader sTrafficDensity = nullptr;
+    static inline IntReader sTimeOfDay = nullptr;
 };
 
 }  // namespace vd

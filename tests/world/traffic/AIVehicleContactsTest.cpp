@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "tests/world/traffic/TrafficRig.h"
+#include "world/environment/EnvManager.h"
 
 namespace vd::testing {
 namespace {
@@ -163,6 +164,8 @@ TEST_F(AIVehicleContactsTest, ExternalBrakeStopsHardForTwoAndAHalfSeconds) {
 // then fades out in 0.4 s.
 TEST_F(AIVehicleContactsTest, HornSoundsAfterTheLastContactAndFadesOut) {
     AIVehicle* car = MakeCar("Car", 1.67f, 20.0f);
+    // The race fades its sounds in at the start; until then they are silent.
+    EnvManager::Instance()->SetSoundLevelSmoothly(1.0f, 0.0f);
     for (int i = 0; i < 50; ++i) {
         car->SetExternalBackCollision(car->CurrentSpeedMs());
         Drive({car}, 1);

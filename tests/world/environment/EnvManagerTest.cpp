@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Lifetime.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LensFlare.h"
+#include "tests/world/WorldFixture.h"
+#include "world/environment/EnvManager.h"
+#include "world/environment/LensFlareAdjustment.h"
+#include "world/traffic/AIVehicleBackLights.h"
+
+namespace vd::testing {
+namespace {
+
+class EnvManagerTest : public WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        LensFlareAdjustList::Clear();
+        mSink = engine::Log::AddSink([this](engine::LogLevel, std::string_view line) {
+            mLines.emplace_back(line);
+        });
+        auto* cam = engine::GameObject::Create("Camera");
+        cam->SetTag(engine::Camera::kMainCameraTag);
+        camera = cam->AddComponent<engine::Camera>();
+    }
+    void TearDown() override {
+        engine::Log::RemoveSink(mSink);
+        LensFlareAdjustList::Clear();
+    }
+    int Count(const std::string& line) const {
+        int n = 0;
+        for (const auto& l : mLines) n += l == line;
+        return n;
+    }
+
+    // A lamp set with four back flares (brightness 1) and two head flares (0.5), on an object
+    // without a car: it counts as far.
+    AIVehicleBackLights* Lamps(float z) {
+        auto* go = engine::GameObject::Create("Lamps");
+        go->SetActive(false);
+        go->transform()->SetPosition({0.0f, 0.0f, z});
+        auto* lamps = go->AddComponent<AIVehicleBackLights>();
+        for (int i = 0; i < 4; ++i) lamps->BackLights.push_back(Flare(go, 1.0f));
+        for (int i = 0; i < 2; ++i) lamps->HeadLamps.push_back(Flare(go, 0.5f));
+        for (int i = 0; i < 2; ++i) lamps->LeftSignals.push_back(Flare(go, 1.0f));
+        go->SetActive(true);
+        return lamps;
+    }
+    static engine::LensFlare* Flare(engine::GameObject* parent, float brightness) {
+        auto* go = engine::GameObject::Create("Flare");
+        go->transform()->SetParent(parent->transform(), false);
+        auto* flare = go->AddComponent<engine::LensFlare>();
+        flare->brightness = brightness;
+        return flare;
+    }
+
+    engine::Camera* camera = nullptr;
+    std::vector<std::string> mLines;
+    int mSink = 0;
+};
+
+TEST_F(EnvManagerTest, TrafficDistanceFactorTable) {
+    const engine::Vector3 cam{0.0f, 0.0f, 0.0f};
+    struct Case {
+        engine::Vector3 lamp;
+        float factor;
+    };
+    const Case cases[] = {
+        {{0.0f, 0.0f, 0.3f}, 3.549f},   // clamped to 0.8 m
+        {{0.0f, 0.0f, 0.8f}, 3.549f},
+        {{3.0f, 0.0f, 4.0f}, 1.017f},   // full distance below 50 m
+        {{0.0f, 0.0f, 13.0f}, 0.404f},  // the two branches meet
+        {{0.0f, 0.0f, 50.0f}, 0.142f},
+        {{40.0f, 0.0f, 50.0f}, 0.142f},  // from 50 m along z only z counts
+        {{0.0f, 0.0f, 5000.0f}, 3.0f / std::pow(1000.0f, 0.78f)},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(AIVehicleBackLights::DistanceFactor(c.lamp, cam), c.factor, 0.0006f)
+            << c.lamp.x << " " << c.lamp.z;
+}
+
+TEST_F(EnvManagerTest, DuplicateRegistrationKeepsOneAndDestroyedAdjustersAreSkipped) {
+    AIVehicleBackLights* lamps = Lamps(20.0f);
+    EXPECT_EQ(LensFlareAdjustList::Count(), 1);
+    EnvManager::Add(engine::Ref<ILensFlareAdjust>(lamps));
+    EXPECT_EQ(LensFlareAdjustList::Count(), 1);
+    EXPECT_EQ(Count("aha"), 1);
+    engine::Destroy(lamps->gameObject());
+    fx.Step(2);  // the pass runs after each frame and must skip the dead lamp
+    EXPECT_EQ(LensFlareAdjustList::Count(), 0);
+}
+
+TEST_F(EnvManagerTest, FarLampsShowTwoFlaresBrighterAndBrakingDoublesThem) {
+    ASSERT_TRUE(GameScenario::Instance().SetTimeOfDayType(GameScenario::ETimeOfDayType::eEVENING));
+    AIVehicleBackLights* lamps = Lamps(50.0f);
+    fx.Step();
+    const float k = AIVehicleBackLights::DistanceFactor({0, 0, 50}, {0, 0, 0});
+    EXPECT_TRUE(lamps->BackLights[0]->enabled());
+    EXPECT_TRUE(lamps->BackLights[1]->enabled());
+    EXPECT_FALSE(lamps->BackLights[2]->enabled());
+    EXPECT_NEAR(lamps->BackLights[0]->brightness, 1.4f * k, 1e-5f);
+    EXPECT_NEAR(lamps->HeadLamps[1]->brightness, 1.4f * 0.5f * k, 1e-5f);
+    lamps->SetBrakeLights(true);
+    fx.Step();
+    EXPECT_NEAR(lamps->BackLights[0]->brightness, 2.0f * 1.4f * k, 1e-5f);
+    // Indicators: base 0.2 times the factor while lit, dark and disabled otherwise.
+    lamps->SetFlashor(true);
+    fx.Step();
+    EXPECT_TRUE(lamps->LeftSignals[0]->enabled());
+    EXPECT_NEAR(lamps->LeftSignals[0]->brightness, 0.2f * k, 1e-5f);
+    fx.StepSeconds(0.7);
+    EXPECT_FALSE(lamps->LeftSignals[0]->enabled());
+    EXPECT_EQ(lamps->LeftSignals[0]->brightness, 0.0f);
+}
+
+TEST_F(EnvManagerTest, MorningLampsStayDarkButBrakeLampsShow) {
+    ASSERT_TRUE(GameScenario::Instance().SetTimeOfDayType(GameScenario::ETimeOfDayType::eMORNING));
+    AIVehicleBackLights* lamps = Lamps(20.0f);
+    fx.Step();
+    EXPECT_FALSE(lamps->LampState());
+    for (auto& flare : lamps->BackLights) EXPECT_FALSE(flare->enabled());
+    for (auto& flare : lamps->HeadLamps) EXPECT_FALSE(flare->enabled());
+    lamps->SetBrakeLights(true);
+    fx.Step();
+    EXPECT_TRUE(lamps->BackLights[0]->enabled());
+    EXPECT_FALSE(lamps->HeadLamps[0]->enabled());
+}
+
+TEST_F(EnvManagerTest, HazardLightsBothLampsInEachLitHalf) {
+    AIVehicleBackLights* lamps = Lamps(20.0f);
+    lamps->SetFlashor(true);
+    fx.StepSeconds(0.3);  // the middle of the first lit half
+    // An indicator switched on during the hazard does not restart the cycle.
+    lamps->SetLeftSignal(true);
+    for (int half = 0; half < 4; ++half) {
+        const bool lit = half % 2 == 0;
+        EXPECT_EQ(lamps->mLeftSignalLampState, lit) << half;
+        EXPECT_EQ(lamps->mRightSignalLampState, lit) << half;
+        fx.StepSeconds(0.6);
+    }
+}
+
+TEST_F(EnvManagerTest, SoundLevelFadeEndsExactlyAndIsReplacedByASecondCall) {
+    EnvManager* env = EnvManager::Instance();
+    EXPECT_EQ(env->GetSmoothSoundLevel(), 0.0f);
+    env->SetSoundLevelSmoothly(1.0f, 0.5f);
+    fx.StepSeconds(0.4);
+    EXPECT_NEAR(env->GetSmoothSoundLevel(), 0.475f, 0.01f);  // critically damped
+    fx.StepSeconds(0.28);
+    EXPECT_LT(env->GetSmoothSoundLevel(), 1.0f);
+    // The 0.7 s loop ends on a frame boundary, then lands exactly.
+    fx.StepSeconds(0.08);
+    EXPECT_EQ(env->GetSmoothSoundLevel(), 1.0f);
+
+    env->SetSoundLevelSmoothly(0.0f, 0.5f);
+    fx.StepSeconds(0.2);
+    env->SetSoundLevelSmoothly(0.5f, 0.5f);  // replaces the fade to 0
+    fx.StepSeconds(0.76);
+    EXPECT_EQ(env->GetSmoothSoundLevel(), 0.5f);
+}
+
+TEST_F(EnvManagerTest, SceneryFlareFactor) {
+    struct Case {
+        float distance, factor;
+    };
+    const Case cases[] = {{1.0f, 1.155f}, {3.0f, 1.155f}, {100.0f, 0.2f}, {4000.0f, 0.0632f}};
+    for (const Case& c : cases) {
+        auto* go = engine::GameObject::Create("Sun");
+        go->transform()->SetPosition({0.0f, 0.0f, c.distance});
+        auto* flare = go->AddComponent<engine::LensFlare>();
+        auto* adjust = go->AddComponent<LensFlareAdjustment>();
+        adjust->mInitialBrightness = 2.0f;
+        fx.Step(2);  // registered at its first frame, adjusted after the next
+        EXPECT_NEAR(adjust->mDistanceMultiplier, c.factor, 0.0005f) << c.distance;
+        EXPECT_NEAR(flare->brightness, 2.0f * c.factor, 0.001f) << c.distance;
+    }
+}
+
+}  // namespace
+}  // namespace vd::testing
