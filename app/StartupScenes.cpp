@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "content/ScreenLayouts.h"
+#include "core/sound/SoundController.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
 #include "engine/render/Camera.h"
@@ -11,6 +13,13 @@
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
+#include "menus/DailyBonusController.h"
+#include "menus/MenuManager.h"
+#include "menus/MenuManagerConnector.h"
+#include "menus/MenuPurchaseManager.h"
+#include "menus/dialogs/ExitGameManager.h"
+#include "menus/dialogs/RateUsMenuManager.h"
+#include "menus/dialogs/UIMessageBox.h"
 #include "race/GameScenario.h"
 #include "race/hud/OutputNode.h"
 #include "race/startup/Entrence.h"
@@ -104,12 +113,36 @@ void BuildSplash(engine::Scene) {
     splash->LoadingScene = overlay;
 }
 
-// The menu scene. The menus are not in yet: this only creates the race parameters, as the
-// menu does when it starts, and a camera so the window shows the scene.
+// The menu scene: its camera, the sound player and the menu's layout, whose components are then
+// handed the scene objects the file cannot name.
 void BuildMenu(engine::Scene) {
     MakeCamera(Color(0.05f, 0.08f, 0.12f));
-    MakeLabel(MakeRoot(), "Placeholder", "MENU", 0, 64);
+    auto* camera = GameObject::Find("Main Camera")->GetComponent<engine::Camera>();
     GameScenario::Instance();
+    GameObject* soundObject = GameObject::Create("SoundController");
+    soundObject->AddComponent<SoundController>();
+    LayoutLoader::Result menu = ScreenLayouts::LoadMenu();
+    if (!menu.ok()) return;  // the faults are logged; the start-up check has named them already
+    auto find = [&](const char* path) -> GameObject* {
+        auto* t = menu.root->transform()->Find(path);
+        return t ? t->gameObject() : nullptr;
+    };
+    if (GameObject* view = find("Menu")) {
+        if (auto* m = view->GetComponent<MenuManager>()) m->SoundController = soundObject;
+        if (auto* p = view->GetComponent<MenuManagerConnector>()) {
+            p->SoundController = soundObject;
+            p->MainCamera = camera;
+        }
+        if (auto* u = view->GetComponent<MenuPurchaseManager>()) u->SoundController = soundObject;
+    }
+    for (const char* path : {"MessageBox", "ExitDialog", "RateUs", "DailyBonus"}) {
+        GameObject* go = find(path);
+        if (!go) continue;
+        if (auto* c = go->GetComponent<UIMessageBox>()) c->SoundController = soundObject;
+        if (auto* c = go->GetComponent<ExitGameManager>()) c->SoundController = soundObject;
+        if (auto* c = go->GetComponent<RateUsMenuManager>()) c->SoundController = soundObject;
+        if (auto* c = go->GetComponent<DailyBonusController>()) c->SoundController = soundObject;
+    }
 }
 
 }  // namespace

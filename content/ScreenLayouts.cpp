@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/ui/binding/BindingRegistry.h"
 #include "engine/ui/binding/WidgetBindings.h"
+#include "menus/garage/GarageBindings.h"
+#include "menus/MenuBindings.h"
 #include "race/hud/HudBindings.h"
 
 namespace vd {
@@ -15,6 +17,8 @@ void ScreenLayouts::RegisterBindings() {
     auto& registry = engine::ui::BindingRegistry::Instance();
     engine::ui::RegisterWidgetBindings(registry);
     RegisterRaceHudBindings(registry);
+    RegisterGarageBindings(registry);
+    RegisterMenuBindings(registry);
 }
 
 bool ScreenLayouts::CheckAll(const std::filesystem::path& folder) {
@@ -31,6 +35,7 @@ bool ScreenLayouts::CheckAll(const std::filesystem::path& folder) {
     options.activate = false;
     bool ok = true;
     for (const auto& file : files) {
+        options.textRowCount = TextRowsOf(file.filename().string());
         LayoutLoader::Result result = LayoutLoader::LoadFile(file, options);
         for (const auto& fault : result.errors) engine::Log::Error(fault);
         if (result.ok()) engine::Destroy(result.root);
@@ -39,8 +44,30 @@ bool ScreenLayouts::CheckAll(const std::filesystem::path& folder) {
     return ok;
 }
 
+int ScreenLayouts::TextRowsOf(std::string_view fileName) {
+    // The menu scene's screens name rows of the menu table; every other screen's the GUI table's.
+    const bool menuScene = fileName == kMenu || fileName == kGarage || fileName == kCareerList || fileName == kCloudSave;
+    return menuScene ? 134 : 39;
+}
+
+LayoutLoader::Result ScreenLayouts::LoadMenu() {
+    LayoutLoader::Options options;
+    options.textRowCount = TextRowsOf(kMenu);
+    LayoutLoader::Result result = LayoutLoader::LoadFile(LayoutLoader::DefaultFolder() / kMenu, options);
+    for (const auto& fault : result.errors) engine::Log::Error(fault);
+    return result;
+}
+
 LayoutLoader::Result ScreenLayouts::LoadRaceHud() {
     LayoutLoader::Result result = LayoutLoader::LoadFile(LayoutLoader::DefaultFolder() / kRaceHud);
+    for (const auto& fault : result.errors) engine::Log::Error(fault);
+    return result;
+}
+
+LayoutLoader::Result ScreenLayouts::Load(std::string_view fileName) {
+    LayoutLoader::Options options;
+    options.textRowCount = TextRowsOf(fileName);
+    LayoutLoader::Result result = LayoutLoader::LoadFile(LayoutLoader::DefaultFolder() / std::string(fileName), options);
     for (const auto& fault : result.errors) engine::Log::Error(fault);
     return result;
 }

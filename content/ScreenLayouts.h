@@ -11,8 +11,15 @@ namespace vd {
 class ScreenLayouts {
 public:
     static constexpr std::string_view kRaceHud = "RaceHud.json";
+    static constexpr std::string_view kGarage = "Garage.json";
+    static constexpr std::string_view kCareerList = "CareerList.json";
+    static constexpr std::string_view kCloudSave = "CloudSave.json";
+    static constexpr std::string_view kMenu = "Menu.json";
+    // How many rows of its text table a file's labels may name.
+    static int TextRowsOf(std::string_view fileName);
 
-    // Fills the process's binding registry: the widget kit's types, then the race HUD's.
+    // Fills the process's binding registry: the widget kit's types, then the race HUD's and the
+    // garage's (with the career list and the cloud save dialog).
     // Idempotent.
     static void RegisterBindings();
 
@@ -23,6 +30,11 @@ public:
 
     // Builds the race HUD into the current scene (active), or nothing with its faults logged.
     static LayoutLoader::Result LoadRaceHud();
+    // Builds one layout file of the folder into the current scene (active), or nothing with its
+    // faults logged.
+    static LayoutLoader::Result Load(std::string_view fileName);
+    // Builds the main menu into the current scene (active), or nothing with its faults logged.
+    static LayoutLoader::Result LoadMenu();
 };
 
 }  // namespace vd

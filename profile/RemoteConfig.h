@@ -57,6 +57,9 @@ public:
     // download's end only if it brings values; each result is told once). Later calls join a running download, or hear its result at once.
     void Retreive(std::function<void(bool)> done, float timeOut);
 
+    // Replaces the values in force (tests, and a run that never downloads).
+    void SetValues(const Values& values) { mValues = values; }
+
     bool mIsFinished = false;   // the download has ended, with or without values
     bool mIsRetreived = false;  // values came from a downloaded text
 

@@ -17,6 +17,23 @@ public:
     virtual std::string LeaderboardId(std::string_view key) const = 0;
     // Posts a score; false when the service refused it.
     virtual bool PostScore(const std::string& leaderboardId, std::int64_t score) = 0;
+
+    // The game's one saved game, as bytes. A saved game above kMaxSavedGameBytes is refused
+    // whole, on reading and on writing.
+    static constexpr std::size_t kMaxSavedGameBytes = 1024 * 1024;
+    enum class SavedGameRead { Ok, None, Refused };
+    // Whether saved games can be used by the signed-in player.
+    virtual bool SavedGamesAvailable() const { return false; }
+    virtual SavedGameRead ReadSavedGame(std::vector<std::uint8_t>& bytes) {
+        bytes.clear();
+        return SavedGameRead::None;
+    }
+    // False when it was not stored; a failed write leaves the previous saved game.
+    virtual bool WriteSavedGame(const std::vector<std::uint8_t>& bytes, const std::string& description) {
+        (void)bytes;
+        (void)description;
+        return false;
+    }
 };
 
 // The desktop stand-in: every key is its own id, and the posted scores are kept (the last
@@ -35,6 +52,12 @@ public:
     // An account without leaderboards: every id is empty.
     void SetHasLeaderboards(bool has) { mHasLeaderboards = has; }
     const std::vector<Post>& Posted() const { return mPosted; }
+
+    // Saved games live in one file of the data folder (none while no folder is set).
+    static constexpr const char* kSavedGameFileName = "cloud_save.dat";
+    bool SavedGamesAvailable() const override;
+    SavedGameRead ReadSavedGame(std::vector<std::uint8_t>& bytes) override;
+    bool WriteSavedGame(const std::vector<std::uint8_t>& bytes, const std::string& description) override;
 
 private:
     std::vector<Post> mPosted;

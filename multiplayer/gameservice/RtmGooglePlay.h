@@ -16,6 +16,13 @@ public:
 
     void OnInitialize() override;
     void ReportScore(const std::string& leaderboardKey, std::int64_t score) override;
+
+    // Saved games through the platform's game service (on the desktop, a file of the data
+    // folder). A saved game that cannot be read shows dashes and loads nothing.
+    bool IsSaveLoadAuthenticated() const override;
+    void ShowSaveGameUI(OnSavedGameOpened onOpened) override;
+    void SaveGame(std::vector<std::uint8_t> savedData, std::string description, std::shared_ptr<engine::Texture> image,
+                  std::function<void(bool)> onComplete) override;
 };
 
 }  // namespace vd

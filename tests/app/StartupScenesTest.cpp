@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/StartupScenes.h"
+#include "content/TextTables.h"
+#include "engine/testing/ScriptedInput.h"
+#include "menus/MenuManager.h"
 #include "content/ScreenLayouts.h"
 #include "engine/core/Lifetime.h"
 #include "engine/platform/Ads.h"
@@ -26,6 +30,7 @@ protected:
     void SetUp() override {
         testing::StartOnEmptyStore();
         ScreenLayouts::RegisterBindings();
+        ASSERT_TRUE(TextTables::RegisterAll());
     }
 
     void Boot(const std::string& locale = "en_US.UTF-8") {
@@ -135,6 +140,45 @@ TEST(StartupLanguage, SystemLanguagesMapToTheProfilesIndices) {
     const std::pair<L, int> table[] = {{L::English, 0}, {L::Turkish, 1}, {L::German, 2}, {L::French, 3},
                                        {L::Spanish, 4}, {L::Portuguese, 6}, {L::Russian, 7}, {L::Japanese, 0}};
     for (auto [language, index] : table) EXPECT_EQ(Entrence::LanguageIndex(language), index);
+}
+
+}  // namespace
+}  // namespace vd
+
+namespace vd {
+namespace {
+
+// From scene 0 into the real menu, walked by touches to the hand-over of a race.
+TEST(MenuScene, StartsFromSceneZeroAndWalksTheMenuToTheRaceLoad) {
+    testing::StartOnEmptyStore();
+    ScreenLayouts::RegisterBindings();
+    ASSERT_TRUE(TextTables::RegisterAll());
+    testing::ServicesFixture services;
+    engine::testkit::EngineFixture run{1.0 / 60.0};
+    app::RegisterStartupScenes();
+    app::RegisterStartupHooks();
+    run.engine().Boot();
+    ASSERT_TRUE(run.StepUntil([] { return engine::SceneManager::GetActiveScene().name() == "Menu"; }, 2000));
+    run.Step(10);
+    auto* view = engine::FindObjectOfType<MenuManager>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->MenuState(), EMenuState::eMainMenu);
+    int loads = 0;
+    view->Events().OnLoadGameEvent.Subscribe([&](std::function<void(float)>) { ++loads; });
+    engine::testkit::ScriptedInput script(run);
+    ASSERT_TRUE(script.Load(R"(
+        0 tap MainMenu/NextButton
+        40 tap MainMenu/ModeSelectionMenu/Infinite
+        100 tap MainMenu/TrackSelectionMenu/HighWay
+        160 tap MainMenu/ScenerioOptionsMenu/WayTypeWidget/TwoWay
+        170 tap MainMenu/NextButton
+    )"));
+    script.Run(200);
+    for (const auto& fault : script.faults()) ADD_FAILURE() << fault;
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(GameScenario::Instance().ModeType(), GameScenario::EModeType::eINFINITE);
+    EXPECT_EQ(GameScenario::Instance().WayType(), GameScenario::EWayType::eTWO_WAY);
+    EXPECT_EQ(GameScenario::Instance().Level(), "Highway");
 }
 
 }  // namespace

@@ -1,0 +1,403 @@
+#include "menus/MenuManagerConnector.h"
+
+#include <string>
+
+#include "engine/app/Application.h"
+#include "engine/core/Log.h"
+#include "engine/platform/MultiplayerRooms.h"
+#include "engine/time/Time.h"
+#include "localization/LocalizedStringBuilder.h"
+#include "menus/DailyBonusController.h"
+#include "menus/GiftsController.h"
+#include "menus/SettingsMenuManager.h"
+#include "core/sound/SoundController.h"
+#include "menus/MenuManager.h"
+#include "menus/StatsMenuManager.h"
+#include "localization/UILocalizationManager.h"
+#include "menus/dialogs/UIMessageBox.h"
+#include "profile/Config.h"
+#include "profile/PlayerData.h"
+#include "race/GameScenario.h"
+#include "race/startup/GameLoader.h"
+#include "services/AdManager.h"
+
+namespace vd {
+
+namespace {
+using Scenario = GameScenario;
+constexpr float kRenewDelay = 0.75f;
+
+// A handler that runs only while the presenter lives.
+template <typename F>
+auto Guard(engine::Ref<MenuManagerConnector> self, F f) {
+    return [self, f](auto&&... args) {
+        if (auto* p = self.get()) f(*p, args...);
+    };
+}
+}  // namespace
+
+IMenuManager* MenuManagerConnector::View() {
+    if (!mViewLooked || !mView) {
+        mViewLooked = true;
+        mView = gameObject()->GetComponent<MenuManager>();
+    }
+    return mView;
+}
+
+void MenuManagerConnector::Awake() {
+    engine::Application::SetTargetFrameRate(Config::Game::TargetFrameRate);
+    GameScenario::Instance().Init();
+    if (auto* view = View()) {
+        if (Config::Menu::LoadCarrierMenu) {
+            view->SetInitialState(EMenuState::eCarrierLevelSelection);
+            Config::Menu::LoadCarrierMenu = false;
+        } else {
+            view->SetInitialState(EMenuState::eMainMenu);
+        }
+    }
+}
+
+void MenuManagerConnector::Start() {
+    engine::QualitySettings::SetQualityLevel(1);
+    engine::Time::SetTimeScale(Config::Game::TimeScale);
+    GameScenario::Instance().SetUseNitro(false);
+    engine::Ref<MenuManagerConnector> self(this);
+    auto then = [self](auto f) { return Guard(self, f); };
+    if (IMenuManager* view = View()) {
+        UIMessageBox::Instance()->SetMenuManager(view);
+        InitMenuManager();
+        SetMenuHighScores();
+        MenuEvents& e = view->Events();
+        e.OnLoadGameEvent.Subscribe(then([](MenuManagerConnector& p, std::function<void(float)> progress) {
+            p.StartRace(std::move(progress));
+        }));
+        e.OnGarageExit.Subscribe([](std::function<void()> callback) {
+            if (callback) callback();
+        });
+        e.OnEnableMainCamera.Subscribe(then([](MenuManagerConnector& p) {
+            if (auto* camera = p.MainCamera.get()) camera->SetEnabled(true);
+        }));
+        e.OnDisableMainCamera.Subscribe(then([](MenuManagerConnector& p) {
+            if (auto* camera = p.MainCamera.get()) camera->SetEnabled(false);
+        }));
+        e.OnTimeOfDayChanged.Subscribe(then([](MenuManagerConnector& p, int index) {
+            if (index == 0) p.SelectMorning();
+            else if (index == 1) p.SelectEvening();
+            else if (index == 2) p.SelectMidnightg();
+            p.RefreshScenarioInfo();
+        }));
+        e.OnModeSelected.Subscribe(then([](MenuManagerConnector& p) { p.RefreshScenarioInfo(); }));
+        e.OnTrackSelected.Subscribe(then([](MenuManagerConnector& p) { p.SetMenuHighScores(); }));
+        e.OnStatsOpened.Subscribe(then([](MenuManagerConnector& p) {
+            if (auto* stats = p.gameObject()->GetComponent<StatsMenuManager>()) {
+                stats->Initialize();
+                if (auto* label = stats->Label("PlayerNameLabel"))
+                    label->SetText(LocalizedStringBuilder::Instance()->Guest());
+            }
+        }));
+        e.OnSearchMultiplayerGameEvent.Subscribe(then([](MenuManagerConnector& p, int) { p.OnSearch(); }));
+        e.OnCancelMultiplayerSearchEvent.Subscribe(then([](MenuManagerConnector& p) { p.OnCancelSearch(); }));
+        engine::MultiplayerRooms::Rooms().SetListener(
+            {then([](MenuManagerConnector& p) {
+                 p.SelectMultiplayerMode();
+                 if (auto* v = p.View()) v->LoadGame();
+             }),
+             then([](MenuManagerConnector& p) {
+                 p.mDelayed.InvokeLater(&p, 0.3f, Guard(engine::Ref<MenuManagerConnector>(&p), [](MenuManagerConnector& q) { q.OnMultiplayerSearchFailed(); }));
+             }),
+             then([](MenuManagerConnector& p) {
+                 UIMessageBox::Instance()->CloseWidget();
+                 p.mDelayed.InvokeLater(&p, 0.3f, Guard(engine::Ref<MenuManagerConnector>(&p), [](MenuManagerConnector& q) { q.OnMultiplayerSearchFailed(); }));
+             })});
+        if (auto* bonus = mDailyBonusController.get()) {
+            bonus->OnDailyBonusReadyEvent.Subscribe(then([](MenuManagerConnector& p, bool ready) {
+                if (auto* v = p.View()) v->SetDailyBonusAnimationEnabled(ready);
+                if (ready)
+                    p.mDelayed.InvokeLater(&p, 1.0f, Guard(engine::Ref<MenuManagerConnector>(&p), [](MenuManagerConnector& q) {
+                        if (auto* b = q.mDailyBonusController.get()) b->FadeInUI(MenuManager::Config::MenuTranstitionTime, 0);
+                    }));
+            }));
+            bonus->OnDailyBonusEvent.Subscribe(
+                then([](MenuManagerConnector& p, int day, bool doubled) { p.OnDailyBonus(day, doubled); }));
+            bonus->Initialize();
+        }
+        view->SetPlayerInfo(LocalizedStringBuilder::Instance()->Guest());
+        view->SetAuthenticatedAndInternetConnectionOK(false);
+    }
+    if (auto* settings = gameObject()->GetComponent<SettingsMenuManager>()) {
+        InitSettings(*settings);
+        using M = MenuManagerConnector;
+        auto flip = [](bool (PlayerData::*get)() const, bool (PlayerData::*set)(bool)) {
+            return [get, set] { (PlayerData::Instance().*set)(!(PlayerData::Instance().*get)()); };
+        };
+        settings->OnMusicLevelChangedEvent.Subscribe([](float v) { SoundController::Instance()->SetMusicLevel(v); });
+        settings->OnSoundEffectLevelChangedEvent.Subscribe(
+            [](float v) { SoundController::Instance()->SetSoundEffectLevel(v); });
+        settings->OnSetsitivityChangedEvent.Subscribe([](float v) { PlayerData::Instance().SetControllerSensitivity(v); });
+        settings->OnAutomaticGearEnabledEvent.Subscribe(
+            flip(&PlayerData::AutomaticTransmission, &PlayerData::SetAutomaticTransmission));
+        settings->OnAutomaticThrottleEnabledEvent.Subscribe(
+            flip(&PlayerData::AutomaticThrottle, &PlayerData::SetAutomaticThrottle));
+        settings->OnShowBloodEvent.Subscribe(flip(&PlayerData::ShowBlood, &PlayerData::SetShowBlood));
+        settings->OnShowFPSCounterEvent.Subscribe(flip(&PlayerData::ShowFPS, &PlayerData::SetShowFPS));
+        settings->OnLeftSideTrafficEvent.Subscribe(flip(&PlayerData::DriveOnLeft, &PlayerData::SetDriveOnLeft));
+        settings->OnMirrorsEnabledEvent.Subscribe(
+            [] { Config::Game::Graphics::SetMirrorsEnabled(!Config::Game::Graphics::MirrorsEnabled()); });
+        settings->OnFloatingDahsboardEnabledEvent.Subscribe([] {
+            Config::Game::Graphics::SetFloatingDashboardEnabled(!Config::Game::Graphics::FloatingDashboardEnabled());
+        });
+        settings->OnControllerChangedEvent.Subscribe([](int index) {
+            PlayerData::Instance().SetControllerMode(
+                SettingsMenuManager::GetControllerMode(index, PlayerData::Instance().AutomaticThrottle()));
+        });
+        settings->OnUnitsChangedEvent.Subscribe([](int units) { PlayerData::Instance().SetUnits(units); });
+        settings->OnLanguageChangedEvent.Subscribe(then([](M& p, int language) {
+            PlayerData::Instance().SetLanguage(language);
+            UILocalizationManager::Instance()->ApplyMenuLocalization();
+            if (auto* s = p.gameObject()->GetComponent<SettingsMenuManager>())
+                s->UpdateCotrollerModePopUp(PlayerData::Instance().ControllerMode(), PlayerData::Instance().AutomaticThrottle());
+            if (auto* v = p.View()) v->SetPlayerInfo(LocalizedStringBuilder::Instance()->Guest());
+        }));
+    }
+    if (auto* gifts = gameObject()->GetComponent<GiftsController>()) {
+        gifts->OnCashAdded.Subscribe(then([](MenuManagerConnector& p, int cash) { p.OnCashAdded(cash); }));
+        gifts->OnGoldAdded.Subscribe(then([](MenuManagerConnector& p, int gold) { p.OnGoldAdded(gold); }));
+    }
+    if (auto* holder = SoundController.get()) mSound = holder->GetComponent<IMenuSoundInterface>();
+}
+
+void MenuManagerConnector::OnDestroy() { engine::MultiplayerRooms::Rooms().SetListener({}); }
+
+void MenuManagerConnector::InitSettings(SettingsMenuManager& settings) {
+    PlayerData& p = PlayerData::Instance();
+    settings.Initialize(p.MusicLevel(), p.SoundLevel(), p.ControllerSensitivity(), p.Language(),
+                        p.AutomaticTransmission(), p.AutomaticThrottle(), p.ControllerMode(), p.Units(), p.ShowBlood(),
+                        p.ShowFPS(), p.DriveOnLeft(), Config::Game::Graphics::MirrorsEnabled(),
+                        Config::Game::Graphics::FloatingDashboardEnabled());
+}
+
+void MenuManagerConnector::InitMenuManager() {
+    IMenuManager* view = View();
+    if (!view) return;
+    PlayerData& p = PlayerData::Instance();
+    view->SetTrackEnabled(p.DesertTrackEnabled(), p.CityTrackEnabled(), p.HighwayEveningEnabled(),
+                          p.HighwayNightEnabled(), p.DesertEveningEnabled(), p.DesertNightEnabled(),
+                          p.CityEveningEnabled(), p.CityNightEnabled());
+    using Prices = Config::Game::Prices;
+    view->SetTrackPrices(Prices::DesertTrackPrice, Prices::CityTrackPrice, Prices::HighwayEveningPrice,
+                         Prices::HighwayNightPrice, Prices::DesertEveningPrice, Prices::DesertNightPrice,
+                         Prices::CityEveningPrice, Prices::CityNightPrice);
+    Scenario& s = GameScenario::Instance();
+    const float range = Config::Game::MaxTrafficDensity - Config::Game::MinTrafficDensity;
+    view->InitializeToggles(s.Vehicle(), static_cast<int>(s.TimeOfDayType()) - 1, static_cast<int>(s.WayType()) - 1,
+                            static_cast<int>(s.ModeType()) - 1, static_cast<int>(s.MultiRaceType()) - 1,
+                            s.GetLevelIndex(s.Level()),
+                            (p.TrafficDensity() - Config::Game::MinTrafficDensity) / range);
+    view->SetCash(p.Cash(), false, false, 0);
+    view->SetGold(p.Gold(), false, false, 0);
+}
+
+void MenuManagerConnector::RefreshScenarioInfo() {
+    IMenuManager* view = View();
+    if (!view) return;
+    Scenario& s = GameScenario::Instance();
+    view->SetScenarioInfo(static_cast<int>(s.TimeOfDayType()) - 1, static_cast<int>(s.WayType()) - 1,
+                          static_cast<int>(s.ModeType()) - 1, static_cast<int>(s.MultiRaceType()) - 1,
+                          s.GetLevelIndex(s.Level()), true, {});
+}
+
+void MenuManagerConnector::SetMenuHighScores() {
+    IMenuManager* view = View();
+    if (!view) return;
+    PlayerData& p = PlayerData::Instance();
+    switch (GameScenario::Instance().ModeType()) {
+        case Scenario::EModeType::eINFINITE:
+            view->SetHighScores(p.MaxInfiniteScoreOneWay(), p.MaxInfiniteScoreTwoWay(), -1, -1);
+            break;
+        case Scenario::EModeType::eTIME:
+            view->SetHighScores(p.MaxTimeScoreOneWay(), p.MaxTimeScoreTwoWay(), -1, -1);
+            break;
+        case Scenario::EModeType::eMULTIPLAYER:
+            view->SetHighScores(-1, -1, p.MultiplayerRaceWins() - p.FriendMultiplayerRaceWins(),
+                                p.FriendMultiplayerRaceWins());
+            break;
+        default: view->SetHighScores(-1, -1, -1, -1); break;
+    }
+}
+
+void MenuManagerConnector::SelectCarrierMode() { GameScenario::Instance().SetModeType(Scenario::EModeType::eCARRIER); }
+void MenuManagerConnector::SelectInfiniteMode() {
+    GameScenario::Instance().SetModeType(Scenario::EModeType::eINFINITE);
+    GameScenario::Instance().SetTrafficDensity(13);
+}
+void MenuManagerConnector::SelectTimeMode() {
+    GameScenario::Instance().SetModeType(Scenario::EModeType::eTIME);
+    GameScenario::Instance().SetTrafficDensity(13);
+}
+void MenuManagerConnector::SelectFreeMode() {
+    GameScenario::Instance().SetModeType(Scenario::EModeType::eFREE);
+    GameScenario::Instance().SetTrafficDensity(13);
+}
+void MenuManagerConnector::SelectMultiplayerMode() {
+    GameScenario::Instance().SetModeType(Scenario::EModeType::eMULTIPLAYER);
+    GameScenario::Instance().SetTrafficDensity(10);
+    SelectTwoWay();
+}
+void MenuManagerConnector::SelectOneWay() { GameScenario::Instance().SetWayType(Scenario::EWayType::eONE_WAY); }
+void MenuManagerConnector::SelectTwoWay() { GameScenario::Instance().SetWayType(Scenario::EWayType::eTWO_WAY); }
+void MenuManagerConnector::SelectHiwghay() { GameScenario::Instance().SetLevel("Highway"); }
+void MenuManagerConnector::SelectDesert() {
+    if (!PlayerData::Instance().DesertTrackEnabled()) {
+        engine::Log::Warning("The desert is locked; it stays unchosen");
+        return;
+    }
+    GameScenario::Instance().SetLevel("Desert");
+}
+void MenuManagerConnector::SelectCity() {
+    if (!PlayerData::Instance().CityTrackEnabled()) {
+        engine::Log::Warning("The city is locked; it stays unchosen");
+        return;
+    }
+    GameScenario::Instance().SetLevel("City");
+}
+
+namespace {
+bool TimeOfDayOpen(bool night) {
+    PlayerData& p = PlayerData::Instance();
+    const std::string level = GameScenario::Instance().Level();
+    if (level == "Highway") return night ? p.HighwayNightEnabled() : p.HighwayEveningEnabled();
+    if (level == "Desert") return night ? p.DesertNightEnabled() : p.DesertEveningEnabled();
+    if (level == "City") return night ? p.CityNightEnabled() : p.CityEveningEnabled();
+    return false;
+}
+}  // namespace
+
+void MenuManagerConnector::SelectMorning() { GameScenario::Instance().SetTimeOfDayType(Scenario::ETimeOfDayType::eMORNING); }
+void MenuManagerConnector::SelectEvening() {
+    if (!TimeOfDayOpen(false)) return;
+    GameScenario::Instance().SetTimeOfDayType(Scenario::ETimeOfDayType::eEVENING);
+}
+void MenuManagerConnector::SelectMidnightg() {
+    if (!TimeOfDayOpen(true)) return;
+    GameScenario::Instance().SetTimeOfDayType(Scenario::ETimeOfDayType::eMIDNIGHT);
+}
+void MenuManagerConnector::SelectRandomRace() { GameScenario::Instance().SetMultiRaceType(Scenario::EMultiRaceType::eRANDOM); }
+void MenuManagerConnector::SelectFriendRace() { GameScenario::Instance().SetMultiRaceType(Scenario::EMultiRaceType::eFRIEND); }
+
+void MenuManagerConnector::SetTraffic(float sliderValue) {
+    if (!(sliderValue >= 0)) sliderValue = 0;  // NaN too
+    if (sliderValue > 1) sliderValue = 1;
+    GameScenario::Instance().SetTrafficDensity(
+        Config::Game::MinTrafficDensity + sliderValue * (Config::Game::MaxTrafficDensity - Config::Game::MinTrafficDensity));
+}
+
+void MenuManagerConnector::SetNitro() {
+    IMenuManager* view = View();
+    // Bought once per race: another press charges nothing.
+    if (GameScenario::Instance().UseNitro()) return;
+    PlayerData& p = PlayerData::Instance();
+    if (p.Gold() <= 0) {
+        if (view) view->OnNotEnoughCashDialog("", true);
+        return;
+    }
+    GameScenario::Instance().SetUseNitro(true);
+    p.SetGold(p.Gold() - 1);
+    if (view) {
+        view->SetGold(p.Gold(), false, false, 0);
+        view->SetNitroUsage(true);
+    }
+    CashRegisterSound();
+}
+
+void MenuManagerConnector::CashRegisterSound() {
+    if (auto* sound = mSound.get()) sound->PlayCashRegisterSound();
+}
+
+void MenuManagerConnector::StartRace(std::function<void(float)> progress) {
+    if (AdManager* ads = AdManager::Instance()) ads->HideBanner();
+    if (!GameLoader::Instance()->LoadGame(std::move(progress)))
+        engine::Log::Warning("The race did not start loading; the menu stays");
+}
+
+void MenuManagerConnector::OnSearch() {
+    IMenuManager* view = View();
+    auto& texts = *LocalizedStringBuilder::Instance();
+    const auto type = GameScenario::Instance().MultiRaceType();
+    if (type == Scenario::EMultiRaceType::eFRIEND) {
+        engine::Ref<MenuManagerConnector> self(this);
+        mDelayed.InvokeLater(this, 0.3f, [self] {
+            if (auto* p = self.get())
+                if (auto* v = p->View()) v->SetMultiplayerSearching(LocalizedStringBuilder::Instance()->WaitingOpponent(), true);
+        });
+        engine::MultiplayerRooms::Rooms().CreateRoom(1);
+    } else if (type == Scenario::EMultiRaceType::eRANDOM) {
+        if (view) view->SetMultiplayerSearching(texts.SearchingOpponent(), true);
+        engine::MultiplayerRooms::Rooms().CreateRoom(0);
+    }
+}
+
+void MenuManagerConnector::OnCancelSearch() { engine::MultiplayerRooms::Rooms().LeaveRoom(); }
+
+void MenuManagerConnector::OnMultiplayerSearchFailed() {
+    if (IMenuManager* view = View()) {
+        view->SetMultiplayerSearching(LocalizedStringBuilder::Instance()->FailedTryAgain(), false);
+        view->SetNextButtonState(true, {});
+    }
+}
+
+void MenuManagerConnector::ShowBalances(bool cash, bool gold, bool cashSound, float time) {
+    engine::Ref<MenuManagerConnector> self(this);
+    mDelayed.InvokeLater(this, kRenewDelay, [self, cash, gold, cashSound, time] {
+        auto* p = self.get();
+        IMenuManager* view = p ? p->View() : nullptr;
+        if (!view) return;
+        if (cash) view->SetCash(PlayerData::Instance().Cash(), true, cashSound, time);
+        if (gold) view->SetGold(PlayerData::Instance().Gold(), true, !cashSound, time);
+    });
+}
+
+void MenuManagerConnector::OnCashAdded(int cash) {
+    PlayerData& p = PlayerData::Instance();
+    p.GameStat().SetMoneyEarned(p.GameStat().MoneyEarned() + cash);
+    p.SetCash(p.Cash() + cash);
+    ShowBalances(true, false, true, 0.6f);
+}
+
+void MenuManagerConnector::OnGoldAdded(int gold) {
+    PlayerData& p = PlayerData::Instance();
+    p.GameStat().SetGoldEarned(p.GameStat().GoldEarned() + gold);
+    p.SetGold(p.Gold() + gold);
+    ShowBalances(false, true, false, 0.11f);
+}
+
+void MenuManagerConnector::OnDailyBonus(int day, bool isDouble) {
+    DailyBonusController* bonus = mDailyBonusController.get();
+    if (!bonus) return;
+    const auto reward = bonus->RewardOf(day, isDouble);
+    PlayerData& p = PlayerData::Instance();
+    if (reward.gold > 0) {
+        p.GameStat().SetGoldEarned(p.GameStat().GoldEarned() + reward.gold);
+        p.SetGold(p.Gold() + reward.gold);
+    } else {
+        p.GameStat().SetMoneyEarned(p.GameStat().MoneyEarned() + reward.cash);
+        p.SetCash(p.Cash() + reward.cash);
+    }
+    const bool cash = reward.gold == 0;
+    engine::Ref<MenuManagerConnector> self(this);
+    mDelayed.InvokeLater(this, kRenewDelay, [self, cash] {
+        auto* presenter = self.get();
+        if (!presenter) return;
+        if (IMenuManager* view = presenter->View()) {
+            if (cash) {
+                view->SetCash(PlayerData::Instance().Cash(), true, true, 0.6f);
+                view->SetGold(PlayerData::Instance().Gold(), true, false, 0.6f);
+            } else {
+                view->SetGold(PlayerData::Instance().Gold(), true, true, 0.11f);
+            }
+            view->SetDailyBonusAnimationEnabled(false);
+        }
+        if (auto* b = presenter->mDailyBonusController.get()) b->SetGetButtonsActive(false);
+    });
+}
+
+}  // namespace vd

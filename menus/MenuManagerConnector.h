@@ -1,0 +1,81 @@
+#pragma once
+
+#include <functional>
+
+#include "core/sound/IMenuSoundInterface.h"
+#include "core/timers/DelayedInvoke.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "menus/IMenuManager.h"
+
+namespace vd {
+
+class DailyBonusController;
+class SettingsMenuManager;
+class StatsMenuManager;
+
+// The presenter of the "Menu" scene: fills the view from the profile and the race parameters,
+// writes the player's race choices into the race parameters, sells the nitro, runs the menu
+// side of the one-against-one search and hands a chosen race to the scene loader. It sits on
+// the view's object; every panel it serves may be missing.
+class MenuManagerConnector : public engine::Behaviour {
+public:
+    engine::Ref<engine::Camera> MainCamera;
+    engine::Ref<DailyBonusController> mDailyBonusController;
+    engine::Ref<engine::GameObject> SoundController;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    void InitMenuManager();
+    void SetMenuHighScores();
+    void InitSettings(SettingsMenuManager& settings);
+
+    // Race choices, bound to the choice controls beside the view's handlers. A locked map or
+    // time of day is refused here too.
+    void SelectCarrierMode();
+    void SelectInfiniteMode();
+    void SelectTimeMode();
+    void SelectFreeMode();
+    void SelectMultiplayerMode();
+    void SelectOneWay();
+    void SelectTwoWay();
+    void SelectHiwghay();
+    void SelectDesert();
+    void SelectCity();
+    void SelectMorning();
+    void SelectEvening();
+    void SelectMidnightg();
+    void SelectRandomRace();
+    void SelectFriendRace();
+    // The traffic slider's position 0..1.
+    void SetTraffic(float sliderValue);
+    void SetNitro();
+
+    // Rewards the gifts and the daily bonus pay into the profile.
+    void OnCashAdded(int cash);
+    void OnGoldAdded(int gold);
+    void OnDailyBonus(int day, bool isDouble);
+
+    // The search's failure display: the searching text, spinners stopped, Next free again.
+    void OnMultiplayerSearchFailed();
+
+    IMenuManager* View();
+
+private:
+    void StartRace(std::function<void(float)> progress);
+    void OnSearch();
+    void OnCancelSearch();
+    void RefreshScenarioInfo();
+    void CashRegisterSound();
+    void ShowBalances(bool cash, bool gold, bool cashSound, float time);
+
+    engine::Ref<IMenuSoundInterface> mSound;
+    DelayedInvoke mDelayed;
+    IMenuManager* mView = nullptr;
+    bool mViewLooked = false;
+};
+
+}  // namespace vd

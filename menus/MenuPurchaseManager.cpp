@@ -1,0 +1,88 @@
+#include "menus/MenuPurchaseManager.h"
+
+#include "menus/IMenuManager.h"
+#include "menus/MenuManager.h"
+#include "profile/Config.h"
+#include "profile/PlayerData.h"
+#include "race/GameScenario.h"
+
+namespace vd {
+
+void MenuPurchaseManager::Start() {
+    if (auto* holder = SoundController.get()) mSound = holder->GetComponent<IMenuSoundInterface>();
+}
+
+IMenuManager* MenuPurchaseManager::View() {
+    if (MenuManagerInterface) return MenuManagerInterface;
+    return gameObject()->GetComponent<MenuManager>();
+}
+
+void MenuPurchaseManager::OnPurchaseDesertClicked() { Purchase(Unlock::kDesert); }
+void MenuPurchaseManager::OnPurchaseCityClicked() { Purchase(Unlock::kCity); }
+void MenuPurchaseManager::OnPurchaseEvenningClicked() { Purchase(Unlock::kEvening); }
+void MenuPurchaseManager::OnPurchaseNightClicked() { Purchase(Unlock::kNight); }
+
+void MenuPurchaseManager::Purchase(Unlock what) {
+    using P = Config::Game::Prices;
+    PlayerData& profile = PlayerData::Instance();
+    bool owned = false;
+    int price = 0;
+    bool (PlayerData::*set)(bool) = nullptr;
+    if (what == Unlock::kDesert) {
+        owned = profile.DesertTrackEnabled();
+        price = P::DesertTrackPrice;
+        set = &PlayerData::SetDesertTrackEnabled;
+    } else if (what == Unlock::kCity) {
+        owned = profile.CityTrackEnabled();
+        price = P::CityTrackPrice;
+        set = &PlayerData::SetCityTrackEnabled;
+    } else {
+        const bool night = what == Unlock::kNight;
+        const std::string level = GameScenario::Instance().Level();
+        if (level == "Highway") {
+            owned = night ? profile.HighwayNightEnabled() : profile.HighwayEveningEnabled();
+            price = night ? P::HighwayNightPrice : P::HighwayEveningPrice;
+            set = night ? &PlayerData::SetHighwayNightEnabled : &PlayerData::SetHighwayEveningEnabled;
+        } else if (level == "Desert") {
+            owned = night ? profile.DesertNightEnabled() : profile.DesertEveningEnabled();
+            price = night ? P::DesertNightPrice : P::DesertEveningPrice;
+            set = night ? &PlayerData::SetDesertNightEnabled : &PlayerData::SetDesertEveningEnabled;
+        } else if (level == "City") {
+            owned = night ? profile.CityNightEnabled() : profile.CityEveningEnabled();
+            price = night ? P::CityNightPrice : P::CityEveningPrice;
+            set = night ? &PlayerData::SetCityNightEnabled : &PlayerData::SetCityEveningEnabled;
+        } else {
+            return;
+        }
+    }
+    if (owned) return;
+    IMenuManager* view = View();
+    if (profile.Cash() < price) {
+        if (view) view->OnNotEnoughCashDialog("", false);
+        return;
+    }
+    (profile.*set)(true);
+    profile.SetCash(profile.Cash() - price);
+    profile.GameStat().SetMoneySpend(profile.GameStat().MoneySpend() + price);
+    if (view) view->SetCash(profile.Cash(), false, false, 1);
+    if (auto* sound = mSound.get()) sound->PlayCashRegisterSound();
+    RefreshTrackEnabled();
+}
+
+void MenuPurchaseManager::RefreshTrackEnabled() {
+    IMenuManager* view = View();
+    if (!view) return;
+    PlayerData& p = PlayerData::Instance();
+    view->SetTrackEnabled(p.DesertTrackEnabled(), p.CityTrackEnabled(), p.HighwayEveningEnabled(),
+                          p.HighwayNightEnabled(), p.DesertEveningEnabled(), p.DesertNightEnabled(),
+                          p.CityEveningEnabled(), p.CityNightEnabled());
+}
+
+void NotEnoughCashMenu::SetText(const std::string& /*text*/, bool isGold) {
+    if (auto* cash = CashIcons.get()) cash->gameObject()->SetActive(!isGold);
+    if (auto* coin = CoinIcons.get()) coin->gameObject()->SetActive(isGold);
+    if (auto* label = NotEnoughCashRetreivingStoreItemsLabel.get())
+        label->SetText(std::string("PLEASE BUY MORE ") + (isGold ? "GOLD" : "CASH") + " TO BUY THIS ITEM!");
+}
+
+}  // namespace vd

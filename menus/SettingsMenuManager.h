@@ -1,0 +1,84 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/sound/IMenuSoundInterface.h"
+#include "core/timers/DelayedInvoke.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UIToggle.h"
+
+namespace vd {
+
+// The settings panel: shows the player's options and reports every change as an event; the
+// presenter stores them. Also runs the tilt calibration and the privacy questions.
+class SettingsMenuManager : public engine::Behaviour {
+public:
+    engine::Ref<engine::ui::UIProgressBar> SoundFxLevelSlider, MusicLevelSlider, ControllerSensitivity;
+    engine::Ref<engine::ui::UISprite> LanguageSprite;
+    engine::Ref<engine::ui::UIToggle> AutomaticTransmission, AutomaticThrottle, ShowBlood, ShowFPS, LeftSideTraffic,
+        MirrorsEnabled, FloatingDashboardEnabled;
+    std::vector<engine::Ref<engine::GameObject>> ManualGearButtons;
+    std::vector<engine::Ref<engine::GameObject>> Controllers;  // one preview per stored mode 0..5
+    engine::Ref<engine::GameObject> SoundController;
+    // Opens the cloud save dialog (set by whoever owns it); a log line without it.
+    std::function<void()> OpenSaveLoad;
+
+    engine::Event<float> OnMusicLevelChangedEvent, OnSoundEffectLevelChangedEvent, OnSetsitivityChangedEvent;
+    engine::Event<> OnAutomaticGearEnabledEvent, OnAutomaticThrottleEnabledEvent, OnShowBloodEvent,
+        OnShowFPSCounterEvent, OnLeftSideTrafficEvent, OnMirrorsEnabledEvent, OnFloatingDahsboardEnabledEvent;
+    engine::Event<int> OnLanguageChangedEvent, OnControllerChangedEvent, OnUnitsChangedEvent;
+
+    void Start() override;
+
+    void Initialize(float musicLevel, float soundEffectLevel, float sensitivity, int language, bool automaticGear,
+                    bool automaticThrottle, int controllerMode, int units, bool showBlood, bool showFPS,
+                    bool leftSideTraffic, bool mirrorsEnabled, bool floatingDashboard);
+    void UpdateCotrollerModePopUp(int controllerMode, bool automaticThrottle);
+
+    static std::string GetLanguageString(int language);
+    static int GetControllerModePopUpIndex(int controllerMode, bool automaticThrottle);
+    static int GetControllerMode(int popUpIndex, bool automaticThrottle);
+
+    void OnMusicLevelChanged();
+    void OnSoundFXLevelChanged();
+    void OnSensitivityChanged();
+    void OnAutomaticGearClicked();
+    void OnAutomaticThrottleClicked();
+    void OnShowBloodClicked() { OnShowBloodEvent.Invoke(); }
+    void OnShowFPSCounterClicked() { OnShowFPSCounterEvent.Invoke(); }
+    void OnLeftSideTrafficClicked() { OnLeftSideTrafficEvent.Invoke(); }
+    void OnMirrorsEnabledClicked() { OnMirrorsEnabledEvent.Invoke(); }
+    void OnFloatingDahsboardClicked() { OnFloatingDahsboardEnabledEvent.Invoke(); }
+    // The popups report their chosen item.
+    void OnControllerTypeChanged(int index);
+    void OnUnitTypeChanged(int index);
+    void OnLanguageChanged();
+    void OnCalibrateButtonClicked();
+    void OnSaveLoadButtonClicled();
+    void OnReadPrivacyClicked();
+    void OnRejectPrivacyClicked();
+    void RefreshControllerPreview();
+
+    int ControllerPopupIndex() const { return mControllerPopupIndex; }
+    int UnitsPopupIndex() const { return mUnitsPopupIndex; }
+    int LanguageIndex() const { return mLanguageIndex; }
+
+private:
+    void PlayButtonSound();
+    static void SetToggle(const engine::Ref<engine::ui::UIToggle>& toggle, bool on);
+    static bool ToggleOn(const engine::Ref<engine::ui::UIToggle>& toggle);
+
+    engine::Ref<IMenuSoundInterface> mSound;
+    DelayedInvoke mDelayed;
+    int mControllerPopupIndex = 0;
+    int mUnitsPopupIndex = 0;
+    int mLanguageIndex = 0;
+};
+
+}  // namespace vd
