@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "content/CarTemplates.h"
@@ -13,6 +14,8 @@
 #include "engine/math/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/RenderServer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/EngineFixture.h"
@@ -114,6 +117,15 @@ TEST_F(RacePresentationTest, EverySceneHasOneMainCameraAndThePresetOfTheRacesTim
         ASSERT_NE(sun, nullptr);
         EXPECT_EQ(sun->type, engine::LightType::Directional);
         EXPECT_FLOAT_EQ(sun->intensity, time->DirectionalLightIntensity[i]);
+
+        // The frame the render server hands a window: this camera, the sun, something to draw.
+        engine::RenderServer& render = fx.engine().render();
+        EXPECT_EQ(render.mainCamera(), engine::Camera::main());
+        EXPECT_NE(std::find(render.lights().begin(), render.lights().end(), sun),
+                  render.lights().end());
+        ASSERT_NE(render.nullBackend(), nullptr);
+        EXPECT_EQ(render.nullBackend()->lastCounts().cameras, 1);
+        EXPECT_GT(render.nullBackend()->lastCounts().renderers, 0);
     }
 }
 
