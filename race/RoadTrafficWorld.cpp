@@ -77,8 +77,7 @@ void RoadTrafficWorld::InitCamera(IVehicleControlInterface* carInterface) {
     CameraController* camera = LocateCamera();
     if (!camera || !carInterface) return;
     camera->Init(carInterface->GetTopCamTransform(), carInterface->GetDriverTransform(),
-                 carInterface->GetHoodTransform(), carInterface->GetBackTransform(),
-                 carInterface);
+                 carInterface->GetHoodTransform(), carInterface->GetBackTransform(), carInterface);
     // The first view step already has the car's offsets.
     camera->SetCameraFollowData(carInterface->GetCameraFollowData());
 }

@@ -48,7 +48,8 @@ protected:
         ASSERT_TRUE(RoadTemplates::RegisterAll());
         ASSERT_TRUE(TrafficTemplates::RegisterAll());
         ASSERT_TRUE(LightingTemplates::RegisterAll());
-        RaceScenes::Register([](std::string_view scene) { RoadTemplates::PlaceScenePieces(scene); });
+        RaceScenes::Register(
+            [](std::string_view scene) { RoadTemplates::PlaceScenePieces(scene); });
         ASSERT_TRUE(GameScenario::Instance().SetModeType(GameScenario::EModeType::eINFINITE));
         ASSERT_TRUE(GameScenario::Instance().SetTrafficDensity(0.0f));
     }
@@ -81,12 +82,10 @@ TEST_F(RacePresentationTest, EverySceneHasOneMainCameraAndThePresetOfTheRacesTim
         TimeOfDay time;
         int cameraMode;
     };
-    const Case cases[] = {{"Highway", TimeOfDay::eMORNING, 1},
-                          {"Desert", TimeOfDay::eEVENING, 2},
-                          {"City", TimeOfDay::eEVENING, 3},
-                          {"HighwayNight", TimeOfDay::eMIDNIGHT, 4},
-                          {"DesertNight", TimeOfDay::eMIDNIGHT, 2},
-                          {"CityNight", TimeOfDay::eMIDNIGHT, 1}};
+    const Case cases[] = {
+        {"Highway", TimeOfDay::eMORNING, 1},      {"Desert", TimeOfDay::eEVENING, 2},
+        {"City", TimeOfDay::eEVENING, 3},         {"HighwayNight", TimeOfDay::eMIDNIGHT, 4},
+        {"DesertNight", TimeOfDay::eMIDNIGHT, 2}, {"CityNight", TimeOfDay::eMIDNIGHT, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
         ASSERT_TRUE(GameScenario::Instance().SetTimeOfDayType(c.time));
@@ -179,8 +178,8 @@ TEST_F(RacePresentationTest, TheHighViewReadsTheCarsFollowData) {
     EXPECT_NEAR(at.x, follow.Shake.x, 1e-3f);
     EXPECT_NEAR(at.y, anchor.y + camera->Height + follow.TFRacer.CameraHeight + follow.Shake.y,
                 1e-3f);
-    EXPECT_NEAR(at.z,
-                anchor.z - camera->Distance + follow.TFRacer.CameraFar + follow.Shake.z, 1e-3f);
+    EXPECT_NEAR(at.z, anchor.z - camera->Distance + follow.TFRacer.CameraFar + follow.Shake.z,
+                1e-3f);
 }
 
 // The floating origin: when the car passes z 200 everything moves back 400 m in one frame; the
@@ -190,8 +189,8 @@ TEST_F(RacePresentationTest, TheOriginShiftMovesCameraListenerAndSkidMarksWithTh
     ASSERT_TRUE(PlayerData::Instance().SetCameraMode(2));
     ASSERT_TRUE(PlayerData::Instance().SetAutomaticThrottle(true));
     Load("Desert");
-    ASSERT_TRUE(fx.StepUntil([&] { return gm->GameState() == GameManager::EGameState::eRacing; },
-                             400));
+    ASSERT_TRUE(
+        fx.StepUntil([&] { return gm->GameState() == GameManager::EGameState::eRacing; }, 400));
     IVehicleControlInterface* car = gm->Vehicle();
     engine::Transform* listener = camera->AudioListnerObject.get();
     ASSERT_NE(listener, nullptr);
@@ -206,8 +205,8 @@ TEST_F(RacePresentationTest, TheOriginShiftMovesCameraListenerAndSkidMarksWithTh
     for (int frame = 0; frame < 60 * 60 && !shifted; ++frame) {
         const float carZ = car->GetTrasnform()->position().z;
         if (!marked && carZ > 150.0f) {
-            markAt = marks->AddSkidMark(car->GetTrasnform()->position(), {0.0f, 1.0f, 0.0f}, 1.0f,
-                                        -1);
+            markAt =
+                marks->AddSkidMark(car->GetTrasnform()->position(), {0.0f, 1.0f, 0.0f}, 1.0f, -1);
             ASSERT_GE(markAt, 0);
             markZ = marks->skidmarks[static_cast<std::size_t>(markAt)].pos.z;
             marked = true;
@@ -231,8 +230,8 @@ TEST_F(RacePresentationTest, TheOriginShiftMovesCameraListenerAndSkidMarksWithTh
 TEST_F(RacePresentationTest, ACrashStartsTheCamerasFlightWhichEndsTheRace) {
     ASSERT_TRUE(PlayerData::Instance().SetAutomaticThrottle(true));
     Load("City");
-    ASSERT_TRUE(fx.StepUntil([&] { return gm->GameState() == GameManager::EGameState::eRacing; },
-                             400));
+    ASSERT_TRUE(
+        fx.StepUntil([&] { return gm->GameState() == GameManager::EGameState::eRacing; }, 400));
     fx.Step(60);
     gm->Vehicle()->OnCrashEvent().Invoke(engine::Vector3{}, {}, true);
     EXPECT_EQ(camera->CameraMode(), Mode::GameOver);
