@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/GarageScreens.h"
 #include "content/ScreenLayouts.h"
 #include "core/sound/SoundController.h"
 #include "engine/core/GameObject.h"
@@ -9,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/BuildList.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIWidget.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIRoot.h"
@@ -17,7 +19,10 @@
 #include "menus/MenuManager.h"
 #include "menus/MenuManagerConnector.h"
 #include "menus/MenuPurchaseManager.h"
+#include "menus/SettingsMenuManager.h"
+#include "menus/garage/UIGarage.h"
 #include "menus/dialogs/ExitGameManager.h"
+#include "menus/dialogs/UISaveLoad.h"
 #include "menus/dialogs/RateUsMenuManager.h"
 #include "menus/dialogs/UIMessageBox.h"
 #include "race/GameScenario.h"
@@ -121,6 +126,7 @@ void BuildMenu(engine::Scene) {
     GameScenario::Instance();
     GameObject* soundObject = GameObject::Create("SoundController");
     soundObject->AddComponent<SoundController>();
+    const GarageScreens::Built garage = GarageScreens::Build(soundObject);
     LayoutLoader::Result menu = ScreenLayouts::LoadMenu();
     if (!menu.ok()) return;  // the faults are logged; the start-up check has named them already
     auto find = [&](const char* path) -> GameObject* {
@@ -128,7 +134,23 @@ void BuildMenu(engine::Scene) {
         return t ? t->gameObject() : nullptr;
     };
     if (GameObject* view = find("Menu")) {
-        if (auto* m = view->GetComponent<MenuManager>()) m->SoundController = soundObject;
+        if (auto* m = view->GetComponent<MenuManager>()) {
+            m->SoundController = soundObject;
+            // The garage screen is one panel that slides in from the top when the garage opens.
+            if (garage.garage)
+                m->Widgets["GarageUpMenu"] = garage.garage->gameObject()->GetComponent<engine::ui::UIWidget>();
+            engine::Ref<UISaveLoad> cloud(garage.cloudSave);
+            m->BackKeyOverride = [cloud] {
+                UISaveLoad* dialog = cloud.get();
+                if (!dialog || !dialog->IsOpen()) return false;
+                dialog->OnCloseButtonClicked();
+                return true;
+            };
+            if (auto* settings = view->GetComponent<SettingsMenuManager>())
+                settings->OpenSaveLoad = [cloud] {
+                    if (UISaveLoad* dialog = cloud.get()) dialog->Show();
+                };
+        }
         if (auto* p = view->GetComponent<MenuManagerConnector>()) {
             p->SoundController = soundObject;
             p->MainCamera = camera;

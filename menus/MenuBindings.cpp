@@ -6,6 +6,8 @@
 #include "engine/ui/UIWidget.h"
 #include "engine/ui/binding/BindingRegistry.h"
 #include "menus/DailyBonusController.h"
+#include "menus/GiftsController.h"
+#include "menus/SettingsMenuManager.h"
 #include "menus/MenuManager.h"
 #include "menus/MenuManagerConnector.h"
 #include "menus/MenuPurchaseManager.h"
@@ -124,6 +126,33 @@ void RegisterPresenter(engine::ui::BindingRegistry& registry) {
     b.MethodWith<float>("SetTraffic", [](P& p, float v) { p.SetTraffic(v); });
 }
 
+void RegisterPanels(engine::ui::BindingRegistry& registry) {
+    using Se = SettingsMenuManager;
+    auto settings = registry.Type<Se>("SettingsMenuManager");
+    settings.Property<GameObject*>("SoundController", [](Se& s, GameObject* go) { s.SoundController = go; });
+    for (auto [name, handler] : std::initializer_list<std::pair<const char*, void (Se::*)()>>{
+             {"OnMusicLevelChanged", &Se::OnMusicLevelChanged}, {"OnSoundFXLevelChanged", &Se::OnSoundFXLevelChanged},
+             {"OnSensitivityChanged", &Se::OnSensitivityChanged}, {"OnAutomaticGearClicked", &Se::OnAutomaticGearClicked},
+             {"OnAutomaticThrottleClicked", &Se::OnAutomaticThrottleClicked}, {"OnShowBloodClicked", &Se::OnShowBloodClicked},
+             {"OnShowFPSCounterClicked", &Se::OnShowFPSCounterClicked},
+             {"OnLeftSideTrafficClicked", &Se::OnLeftSideTrafficClicked},
+             {"OnMirrorsEnabledClicked", &Se::OnMirrorsEnabledClicked},
+             {"OnFloatingDahsboardClicked", &Se::OnFloatingDahsboardClicked}, {"OnLanguageChanged", &Se::OnLanguageChanged},
+             {"OnCalibrateButtonClicked", &Se::OnCalibrateButtonClicked},
+             {"OnSaveLoadButtonClicled", &Se::OnSaveLoadButtonClicled}, {"OnReadPrivacyClicked", &Se::OnReadPrivacyClicked},
+             {"OnRejectPrivacyClicked", &Se::OnRejectPrivacyClicked}})
+        settings.Method(name, handler);
+    settings.MethodWith<int>("OnControllerTypeChanged", [](Se& s, int i) { s.OnControllerTypeChanged(i); })
+        .MethodWith<int>("OnUnitTypeChanged", [](Se& s, int i) { s.OnUnitTypeChanged(i); });
+
+    using G = GiftsController;
+    registry.Type<G>("GiftsController")
+        .Method("OnFacebookClicked", &G::OnFacebookClicked)
+        .Method("OnTwitterClicked", &G::OnTwitterClicked)
+        .Method("OnYoutubeClicked", &G::OnYoutubeClicked)
+        .Method("OnWatchVideoClicked", &G::OnWatchVideoClicked);
+}
+
 void RegisterDialogs(engine::ui::BindingRegistry& registry) {
     using B = UIMessageBox;
     registry.Type<B>("UIMessageBox")
@@ -217,6 +246,7 @@ void RegisterMenuBindings(engine::ui::BindingRegistry& registry) {
     RegisterView(registry);
     RegisterPresenter(registry);
     RegisterDialogs(registry);
+    RegisterPanels(registry);
 }
 
 }  // namespace vd

@@ -8,6 +8,7 @@
 #include "race/CarrierModeManager.h"
 #include "race/GameManager.h"
 #include "race/HeadlessRaceHud.h"
+#include "race/RacePresentation.h"
 #include "race/RoadTrafficWorld.h"
 #include "race/UIManagerRaceHud.h"
 #include "race/hud/IOManager.h"
@@ -22,6 +23,7 @@ namespace {
 void Build(engine::Scene scene, const RaceScenes::ScenePieces& pieces,
            const RaceScenes::HudLayout& hud) {
     if (pieces) pieces(scene.name());
+    RacePresentation::Build(scene.name());
     // The HUD first: the controller looks for it when it starts.
     UIManager* facade = hud && hud() ? engine::FindObjectOfType<UIManager>() : nullptr;
     if (facade)
@@ -40,6 +42,7 @@ void Build(engine::Scene scene, const RaceScenes::ScenePieces& pieces,
 }  // namespace
 
 void RaceScenes::Register(ScenePieces placeScenePieces, HudLayout buildHud) {
+    RacePresentation::RegisterTemplates();
     for (std::string_view name :
          {"Highway", "Desert", "City", "HighwayNight", "DesertNight", "CityNight"})
         engine::BuildList::SetBuilder(engine::BuildList::IndexOf(name),

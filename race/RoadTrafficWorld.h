@@ -7,42 +7,44 @@
 
 namespace vd {
 
+class CameraController;
 class RoadManager;
 class VehicleManager;
 
 // The race's world as the scene holds it: the road and traffic managers on the controller's
-// object. The scenes have no race camera and no skid marks yet, so this keeps the camera's
-// mode and the timing of its game-over flight in their place.
+// object, the scene's skid marks and its race camera (the scene object "PlayCamera", else one
+// made from its template). Without a camera a game-over flight still ends on time.
 class RoadTrafficWorld : public engine::Behaviour, public IRaceWorld {
 public:
     void InitTraffic(engine::Transform* car, IVehicleControlInterface* carInterface) override;
-    void InitCamera(IVehicleControlInterface*) override {}
+    void InitCamera(IVehicleControlInterface* carInterface) override;
     void InitRoad(const std::string& level, engine::Transform* car) override;
     void ShiftRoads(float distance) override;
     void ShiftVehicles(float distance) override;
-    void ShiftSkidMarks(float) override {}
-    void ShiftCamera(float) override {}
+    void ShiftSkidMarks(float distance) override;
+    void ShiftCamera(float distance) override;
     void SetTrafficPaused(bool paused) override;
     void SetTrafficCameraMode(int mode) override;
     void DeleteVehicles(const engine::Vector3& reference, const std::vector<int>& lanes,
                         int forward, int backward) override;
     void SetCheckPointData(int count, int spacing, float zOffset) override;
     void PlaceCheckPoint(float z) override;
-    bool HasCamera() const override { return true; }
+    bool HasCamera() const override { return static_cast<bool>(mCamera); }
     void SetCameraMode(int mode) override;
-    void SetCameraFollowData(const CameraFollowData&) override {}
+    void SetCameraFollowData(const CameraFollowData& data) override;
     void CameraGameOver(float speed, float duration, std::function<void()> onComplete) override;
 
-    int CameraMode() const { return mCameraMode; }
+    CameraController* Camera() const { return mCamera.get(); }
 
 private:
     RoadManager* Road();
     VehicleManager* Traffic();
+    CameraController* LocateCamera();
 
     engine::Ref<RoadManager> mRoad;
     engine::Ref<VehicleManager> mTraffic;
-    DelayedInvoke mFlight;
-    int mCameraMode = 0;
+    engine::Ref<CameraController> mCamera;
+    DelayedInvoke mFlight;  // the flight's end when the scene has no camera
 };
 
 }  // namespace vd

@@ -45,6 +45,8 @@ public:
         if (!WorldBoxCurrent()) RefreshWorldBox();
         return mWorldBox;
     }
+    // The transform version the world box was last computed at.
+    std::uint64_t WorldBoxVersion() const { return mSource.version; }
 
     // Changes whenever any collider's center or size is written.
     static std::uint64_t ShapeChangeCount();

@@ -44,43 +44,55 @@ void PhysicsWorld::Sync(bool always) {
     const std::uint64_t transforms = Transform::ChangeCount();
     const std::uint64_t shapes = BoxCollider::ShapeChangeCount();
     if (!always && !mSetChanged && transforms == mSyncedTransforms && shapes == mSyncedShapes) return;
+    // Only transforms moved: an entry whose transform kept its version keeps its bounds.
+    const bool everyBox = always || mSetChanged || shapes != mSyncedShapes;
     if (mSetChanged) {
         mEntries.clear();
         for (std::size_t i = 0; i < mColliders.size(); ++i)
             if (mColliders[i])
-                mEntries.push_back(
-                    Entry{0, 0, 0, 0, 0, 0, static_cast<std::uint32_t>(i), mColliders[i]});
+                mEntries.push_back(Entry{0, 0, 0, 0, 0, 0, static_cast<std::uint32_t>(i),
+                                         mColliders[i], mColliders[i]->transform(), 0});
         mSetChanged = false;
     }
     // Destroyed boxes stay registered until the end of the frame; they leave the sweep now.
     std::erase_if(mEntries, [](const Entry& e) { return !e.box->IsAlive(); });
     float span = 0;
+    bool changed = false;
     for (Entry& e : mEntries) {
-        const Bounds& b = e.box->worldBox().bounds;
-        const Vector3 lo = b.min(), hi = b.max();
-        if (std::isnan(lo.x) || std::isnan(lo.y) || std::isnan(lo.z) || std::isnan(hi.x) ||
-            std::isnan(hi.y) || std::isnan(hi.z)) {
-            // Nothing meets a box with no place: an empty one, sorted last.
-            constexpr float inf = std::numeric_limits<float>::infinity();
-            e.minX = e.minY = e.minZ = inf;
-            e.maxX = e.maxY = e.maxZ = -inf;
-            continue;
+        if (everyBox || e.transform->version() != e.version) {
+            changed = true;
+            const Bounds& b = e.box->worldBox().bounds;
+            e.version = e.box->WorldBoxVersion();
+            const Vector3 lo = b.min(), hi = b.max();
+            if (std::isnan(lo.x) || std::isnan(lo.y) || std::isnan(lo.z) || std::isnan(hi.x) ||
+                std::isnan(hi.y) || std::isnan(hi.z)) {
+                // Nothing meets a box with no place: an empty one, sorted last.
+                constexpr float inf = std::numeric_limits<float>::infinity();
+                e.minX = e.minY = e.minZ = inf;
+                e.maxX = e.maxY = e.maxZ = -inf;
+                continue;
+            }
+            e.minX = lo.x;
+            e.minY = lo.y;
+            e.minZ = lo.z;
+            e.maxX = hi.x;
+            e.maxY = hi.y;
+            e.maxZ = hi.z;
         }
-        e.minX = lo.x;
-        e.minY = lo.y;
-        e.minZ = lo.z;
-        e.maxX = hi.x;
-        e.maxY = hi.y;
-        e.maxZ = hi.z;
+        // An empty box's span is negative infinity.
         span = std::max(span, e.maxZ - e.minZ);
     }
     mMaxSpanZ = span;
-    // Boxes move a little between syncs, so the order is nearly right: insertion sort.
-    for (std::size_t i = 1; i < mEntries.size(); ++i) {
-        Entry e = mEntries[i];
-        std::size_t j = i;
-        for (; j > 0 && mEntries[j - 1].minZ > e.minZ; --j) mEntries[j] = mEntries[j - 1];
-        mEntries[j] = e;
+    // Boxes move a little between syncs, so the order is nearly right: insertion sort. Unmoved,
+    // it is still sorted.
+    if (changed) {
+        for (std::size_t i = 1; i < mEntries.size(); ++i) {
+            if (!(mEntries[i - 1].minZ > mEntries[i].minZ)) continue;
+            Entry e = mEntries[i];
+            std::size_t j = i;
+            for (; j > 0 && mEntries[j - 1].minZ > e.minZ; --j) mEntries[j] = mEntries[j - 1];
+            mEntries[j] = e;
+        }
     }
     mSyncedTransforms = Transform::ChangeCount();
     mSyncedShapes = shapes;

@@ -9,6 +9,7 @@
 namespace engine {
 
 class BoxCollider;
+class Transform;
 
 // Every box collider of the loaded scenes, their world bounds kept sorted along z (the road's
 // direction) for ray casts and trigger tests, and the trigger pairs seen last frame.
@@ -26,16 +27,20 @@ public:
 
     static bool Overlap(const BoxCollider& a, const BoxCollider& b);
 
-    // A registered box's world bounds; `order` is its place in Colliders().
+    // A registered box's world bounds; `order` is its place in Colliders(). The bounds were taken
+    // with `transform` at `version`: while it stays there and no shape is written, they hold.
     struct Entry {
         float minX, minY, minZ, maxX, maxY, maxZ;
         std::uint32_t order;
         BoxCollider* box;
+        const Transform* transform;
+        std::uint64_t version;
     };
     // Brings the bounds of every moved or reshaped box up to date and keeps them sorted by minZ.
     // Costs one comparison when no transform moved and no center or size was assigned since the
-    // last call; `always` looks at every box anyway (once a frame, for writes to a single
-    // component of a center or size, which nothing announces).
+    // last call, and one version check per box when only transforms moved; `always` reads every
+    // box anyway (once a frame, for writes to a single component of a center or size, which
+    // nothing announces).
     void Sync(bool always = false);
     // Sorted by minZ; valid after Sync. Dead boxes are left out.
     const std::vector<Entry>& Entries() const { return mEntries; }

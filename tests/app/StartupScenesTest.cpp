@@ -6,18 +6,27 @@
 #include <vector>
 
 #include "app/StartupScenes.h"
-#include "content/TextTables.h"
-#include "engine/testing/ScriptedInput.h"
-#include "menus/MenuManager.h"
+#include "content/CarTemplates.h"
+#include "content/RoadTemplates.h"
 #include "content/ScreenLayouts.h"
+#include "content/TextTables.h"
+#include "content/TrafficTemplates.h"
 #include "engine/core/Lifetime.h"
+#include "engine/math/Random.h"
 #include "engine/platform/Ads.h"
+#include "engine/testing/ScriptedInput.h"
+#include "engine/time/Time.h"
+#include "engine/ui/UILabel.h"
+#include "menus/MenuManager.h"
 #include "profile/PlayerData.h"
+#include "race/GameManager.h"
 #include "race/GameScenario.h"
+#include "race/RaceScenes.h"
 #include "race/hud/OutputNode.h"
 #include "race/startup/Entrence.h"
 #include "race/startup/LoadingScreen.h"
 #include "race/startup/UILoadingScene.h"
+#include "vehicle/IVehicleControlInterface.h"
 #include "tests/profile/ProfileFixture.h"
 #include "tests/services/ServicesFixture.h"
 
@@ -179,6 +188,103 @@ TEST(MenuScene, StartsFromSceneZeroAndWalksTheMenuToTheRaceLoad) {
     EXPECT_EQ(GameScenario::Instance().ModeType(), GameScenario::EModeType::eINFINITE);
     EXPECT_EQ(GameScenario::Instance().WayType(), GameScenario::EWayType::eTWO_WAY);
     EXPECT_EQ(GameScenario::Instance().Level(), "Highway");
+}
+
+}  // namespace
+}  // namespace vd
+
+
+namespace vd {
+namespace {
+
+// The whole loop as a player plays it: from scene 0 into the menu, an endless race chosen by
+// touches, the race until its game over, and home again with the new cash on the menu.
+TEST(MenuScene, ARaceFromTheMenuAndBackShowsTheNewCash) {
+    testing::StartOnEmptyStore();
+    GameScenario::ResetForTesting();
+    engine::Random::InitState(2026);
+    ASSERT_TRUE(CarTemplates::RegisterAll());
+    ASSERT_TRUE(RoadTemplates::RegisterAll());
+    ASSERT_TRUE(TrafficTemplates::RegisterAll());
+    ASSERT_TRUE(TextTables::RegisterAll());
+    ScreenLayouts::RegisterBindings();
+    ASSERT_TRUE(PlayerData::Instance().SetAutomaticThrottle(true));
+    testing::ServicesFixture services;
+    engine::testkit::EngineFixture run{1.0 / 60.0};
+    app::RegisterStartupScenes();
+    app::RegisterStartupHooks();
+    RaceScenes::Register([](std::string_view scene) { RoadTemplates::PlaceScenePieces(scene); },
+                         [] { return ScreenLayouts::LoadRaceHud().ok(); });
+    run.engine().Boot();
+    auto scene = [] { return engine::SceneManager::GetActiveScene().name(); };
+    ASSERT_TRUE(run.StepUntil([&] { return scene() == "Menu"; }, 2000));
+    run.Step(10);
+    const int cashBefore = PlayerData::Instance().Cash();
+    engine::testkit::ScriptedInput script(run);
+    ASSERT_TRUE(script.Load(R"(
+        0 tap MainMenu/NextButton
+        40 tap MainMenu/ModeSelectionMenu/Infinite
+        100 tap MainMenu/TrackSelectionMenu/HighWay
+        170 tap MainMenu/NextButton
+    )"));
+    script.Run(180);
+    for (const auto& fault : script.faults()) ADD_FAILURE() << fault;
+    ASSERT_TRUE(run.StepUntil([&] { return scene() == "Highway"; }, 1200)) << scene();
+    run.Step();
+    auto* race = engine::FindObjectOfType<GameManager>();
+    ASSERT_NE(race, nullptr);
+    ASSERT_TRUE(run.StepUntil([&] { return race->GameState() == GameManager::EGameState::eRacing; }, 600));
+    run.Step(300);
+    race->Vehicle()->OnCrashEvent().Invoke(engine::Vector3{}, {}, true);
+    ASSERT_TRUE(run.StepUntil([&] { return race->GameState() == GameManager::EGameState::eGameOver; }, 60 * 10));
+    run.StepSeconds(3.0);  // the results count up
+    engine::testkit::ScriptedInput home(run);
+    ASSERT_TRUE(home.Load("0 tap RaceHud/GameOver/Buttons/Home\n"));
+    home.Run(2);
+    for (const auto& fault : home.faults()) ADD_FAILURE() << fault;
+    ASSERT_TRUE(run.StepUntil([&] { return scene() == "Menu"; }, 1200)) << scene();
+    run.Step(10);
+    auto* cash = engine::GameObject::Find("MainMenu")->transform()->Find("Header/CashLabel");
+    ASSERT_NE(cash, nullptr);
+    EXPECT_EQ(cash->gameObject()->GetComponent<engine::ui::UILabel>()->text(),
+              std::to_string(PlayerData::Instance().Cash()));
+    EXPECT_GT(PlayerData::Instance().Cash(), cashBefore);
+    EXPECT_EQ(PlayerData::Instance().GameStat().NumberOfGamesPlayed(), 1);
+    engine::Time::SetTimeScale(1.0f);
+}
+
+}  // namespace
+}  // namespace vd
+
+namespace vd {
+namespace {
+
+TEST(MenuScene, TheGarageButtonSlidesTheGarageScreenInAndBackTakesItAway) {
+    testing::StartOnEmptyStore();
+    ScreenLayouts::RegisterBindings();
+    ASSERT_TRUE(CarTemplates::RegisterAll());
+    ASSERT_TRUE(TextTables::RegisterAll());
+    testing::ServicesFixture services;
+    engine::testkit::EngineFixture run{1.0 / 60.0};
+    app::RegisterStartupScenes();
+    app::RegisterStartupHooks();
+    run.engine().Boot();
+    ASSERT_TRUE(run.StepUntil([] { return engine::SceneManager::GetActiveScene().name() == "Menu"; }, 2000));
+    run.Step(10);
+    auto* view = engine::FindObjectOfType<MenuManager>();
+    ASSERT_NE(view, nullptr);
+    engine::GameObject* garage = engine::GameObject::Find("GarageScreen")->transform()->Find("Garage")->gameObject();
+    EXPECT_FALSE(garage->activeSelf());
+    engine::testkit::ScriptedInput script(run);
+    ASSERT_TRUE(script.Load("0 tap MainMenu/MainDownMenu/Garage\n"));
+    script.Run(60);
+    EXPECT_EQ(view->MenuState(), EMenuState::eGarage);
+    EXPECT_TRUE(garage->activeSelf());
+    ASSERT_TRUE(script.Load("60 tap MainMenu/BackButton\n"));
+    script.Run(60);
+    for (const auto& fault : script.faults()) ADD_FAILURE() << fault;
+    EXPECT_EQ(view->MenuState(), EMenuState::eMainMenu);
+    EXPECT_FALSE(garage->activeSelf());
 }
 
 }  // namespace

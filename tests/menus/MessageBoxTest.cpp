@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -104,18 +105,18 @@ TEST_F(MessageBoxTest, WhichActionRunsOnWhichWayOut) {
     struct Case {
         bool twoButtons;
         bool closeOnly;
-        void (UIMessageBox::*press)();
+        std::function<void(UIMessageBox&)> press;
         std::vector<std::string> expected;
     };
     const std::vector<Case> cases{
-        {false, false, &UIMessageBox::OnDoneButtonClicked, {"done"}},
-        {false, false, &UIMessageBox::OnCloseButtonClicked, {"close"}},
-        {false, false, &UIMessageBox::CloseWidget, {"close"}},
-        {false, true, &UIMessageBox::OnCloseButtonClicked, {"close"}},
-        {true, false, &UIMessageBox::OnOkButtonClicked, {"accept"}},
-        {true, false, &UIMessageBox::OnCancelButtonClicked, {"cancel"}},
-        {true, false, &UIMessageBox::OnCloseButtonClicked, {"cancel"}},  // never its close action
-        {true, true, &UIMessageBox::OnCloseButtonClicked, {}},
+        {false, false, [](UIMessageBox& b) { b.OnDoneButtonClicked(); }, {"done"}},
+        {false, false, [](UIMessageBox& b) { b.OnCloseButtonClicked(); }, {"close"}},
+        {false, false, [](UIMessageBox& b) { b.CloseWidget(); }, {"close"}},
+        {false, true, [](UIMessageBox& b) { b.OnCloseButtonClicked(); }, {"close"}},
+        {true, false, [](UIMessageBox& b) { b.OnOkButtonClicked(); }, {"accept"}},
+        {true, false, [](UIMessageBox& b) { b.OnCancelButtonClicked(); }, {"cancel"}},
+        {true, false, [](UIMessageBox& b) { b.OnCloseButtonClicked(); }, {"cancel"}},  // never its close action
+        {true, true, [](UIMessageBox& b) { b.OnCloseButtonClicked(); }, {}},
     };
     for (const auto& c : cases) {
         log.clear();
@@ -123,7 +124,7 @@ TEST_F(MessageBoxTest, WhichActionRunsOnWhichWayOut) {
             box->ShowWithTwoButton("", "", "", "", Log("accept"), Log("cancel"), Log("close"), c.closeOnly);
         else
             box->ShowWithOneButton("", "", "", Log("done"), Log("close"), c.closeOnly);
-        (box->*c.press)();
+        c.press(*box);
         Settle();
         EXPECT_FALSE(box->IsOpen());
         EXPECT_EQ(log, c.expected);

@@ -270,6 +270,34 @@ TEST(Broadphase, TiesGoToTheBoxRegisteredFirstWhereverItSits) {
     EXPECT_EQ(all[1].collider, second);
 }
 
+TEST(Broadphase, AMoveIsSeenByTheNextRayHoweverTheBoxWasReadInBetween) {
+    testkit::EngineFixture fx;
+    auto* car = GameObject::Create("car");
+    car->transform()->SetPosition({0, 0, 50});
+    BoxCollider* body = car->AddComponent<BoxCollider>();
+    Transform* rig = GameObject::Create("rig", car->transform())->transform();
+    BoxCollider* roof = GameObject::Create("roof", rig)->AddComponent<BoxCollider>();
+    roof->transform()->SetLocalPosition({0, 3, 0});
+    fx.Step();
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 3, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider, roof);
+    // Someone else brings the kept box up to date before the ray: the sweep must still move it.
+    car->transform()->SetPosition({0, 0, 20});
+    EXPECT_EQ(body->bounds().center, Vector3(0, 0, 20));
+    EXPECT_EQ(roof->bounds().center, Vector3(0, 3, 20));
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_FLOAT_EQ(hit.distance, 19.5f);
+    // A parent two levels up moves the roof alone, between two rays of the same frame.
+    rig->SetLocalPosition({0, 0, 200});
+    ASSERT_TRUE(Physics::Raycast({0, 3, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider, roof);
+    EXPECT_FLOAT_EQ(hit.distance, 219.5f);
+    EXPECT_FALSE(Physics::Raycast({0, 3, 0}, {0, 0, 1}, 100.0f));
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider, body);
+}
+
 TEST(Broadphase, DestroyedAndDisabledBoxesLeaveQueriesAtOnce) {
     testkit::EngineFixture fx;
     auto* go = GameObject::Create("wall");
