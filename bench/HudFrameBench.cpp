@@ -56,7 +56,8 @@ void BM_HudRaceFrame(benchmark::State& state) {
         hud->HandleLastSecond(10, 60.0f - t);
         if (frame % 30 == 0) {
             combo.Stop();
-            hud->Overtake(frame % 60 == 0 ? 1 : -1, points, 1 + (++overtakes % 4), combo, owner);
+            hud->Overtake(frame % 60 == 0 ? 1 : -1, points, 1 + (++overtakes % 4),
+                          engine::RefToPart(&combo, owner));
             combo.Start(owner);
         }
         if (frame % 120 == 0) bus->SetData(EOutputChannel::SEVENTEEN, static_cast<std::int32_t>(frame % 240 == 0 ? 2 : 1));

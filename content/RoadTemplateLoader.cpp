@@ -33,6 +33,12 @@ void ReadColor(FieldReader& r, const Field& parent, std::string_view key, engine
     out = engine::Color(values[0], values[1], values[2], values.size() == 4 ? values[3] : 1.0f);
 }
 
+// A number read only where the file gives it, and then held to [lo, hi].
+void ReadFloatBetween(FieldReader& r, const Field& parent, std::string_view key, float& out,
+                      float lo, float hi) {
+    if (r.Float(parent, key, out)) r.Between(FaultList::Join(parent.path, key), out, lo, hi);
+}
+
 void ReadTunnel(FieldReader& r, const Field& piece, RoadTunnel& out) {
     std::string name;
     if (!r.String(piece, "Tunnel", name)) return;
@@ -52,18 +58,12 @@ void ReadLook(FieldReader& r, const Field& root, RoadLookData& look) {
                     "TunnelHeight", "RoadColor", "LineColor", "BarrierColor", "TunnelColor"});
     // The road box must carry a car on each outer lane.
     const float outerLane = Config::Game::Lines.back();
-    if (r.Float(f, "Width", look.Width))
-        r.Between(FaultList::Join(f.path, "Width"), look.Width, 2.0f * (outerLane + 1.5f), 30.0f);
-    if (r.Float(f, "Thickness", look.Thickness))
-        r.Between(FaultList::Join(f.path, "Thickness"), look.Thickness, 0.05f, 2.0f);
-    if (r.Float(f, "LineWidth", look.LineWidth))
-        r.Between(FaultList::Join(f.path, "LineWidth"), look.LineWidth, 0.05f, 1.0f);
-    if (r.Float(f, "BarrierHeight", look.BarrierHeight))
-        r.Between(FaultList::Join(f.path, "BarrierHeight"), look.BarrierHeight, 0.3f, 5.0f);
-    if (r.Float(f, "BarrierWidth", look.BarrierWidth))
-        r.Between(FaultList::Join(f.path, "BarrierWidth"), look.BarrierWidth, 0.1f, 2.0f);
-    if (r.Float(f, "TunnelHeight", look.TunnelHeight))
-        r.Between(FaultList::Join(f.path, "TunnelHeight"), look.TunnelHeight, 5.0f, 20.0f);
+    ReadFloatBetween(r, f, "Width", look.Width, 2.0f * (outerLane + 1.5f), 30.0f);
+    ReadFloatBetween(r, f, "Thickness", look.Thickness, 0.05f, 2.0f);
+    ReadFloatBetween(r, f, "LineWidth", look.LineWidth, 0.05f, 1.0f);
+    ReadFloatBetween(r, f, "BarrierHeight", look.BarrierHeight, 0.3f, 5.0f);
+    ReadFloatBetween(r, f, "BarrierWidth", look.BarrierWidth, 0.1f, 2.0f);
+    ReadFloatBetween(r, f, "TunnelHeight", look.TunnelHeight, 5.0f, 20.0f);
     ReadColor(r, f, "RoadColor", look.RoadColor);
     ReadColor(r, f, "LineColor", look.LineColor);
     ReadColor(r, f, "BarrierColor", look.BarrierColor);
@@ -175,14 +175,10 @@ RoadTemplateLoader::MarkersResult RoadTemplateLoader::ParseMarkers(std::string_v
         r.OnlyKnown(m, {"Width", "Height", "PostWidth", "BannerHeight", "Color"});
         RoadMarkerData marker;
         marker.Name = name;
-        if (r.Float(m, "Width", marker.Width))
-            r.Between(FaultList::Join(m.path, "Width"), marker.Width, 10.0f, 40.0f);
-        if (r.Float(m, "Height", marker.Height))
-            r.Between(FaultList::Join(m.path, "Height"), marker.Height, 3.0f, 20.0f);
-        if (r.Float(m, "PostWidth", marker.PostWidth))
-            r.Between(FaultList::Join(m.path, "PostWidth"), marker.PostWidth, 0.1f, 2.0f);
-        if (r.Float(m, "BannerHeight", marker.BannerHeight))
-            r.Between(FaultList::Join(m.path, "BannerHeight"), marker.BannerHeight, 0.2f, 3.0f);
+        ReadFloatBetween(r, m, "Width", marker.Width, 10.0f, 40.0f);
+        ReadFloatBetween(r, m, "Height", marker.Height, 3.0f, 20.0f);
+        ReadFloatBetween(r, m, "PostWidth", marker.PostWidth, 0.1f, 2.0f);
+        ReadFloatBetween(r, m, "BannerHeight", marker.BannerHeight, 0.2f, 3.0f);
         ReadColor(r, m, "Color", marker.Color);
         markers.push_back(std::move(marker));
     }

@@ -448,7 +448,8 @@ void GameManager::OnOvertake(bool isRight) {
             car->SetNitroLevel(car->GetNitroLevel() + b);
         text = ShortNumber(b) + "% NOS";
     }
-    if (IRaceHud* hud = Hud()) hud->Overtake(side, text, mOvertakeCombo, mOvertakeComboTimer);
+    if (IRaceHud* hud = Hud()) hud->Overtake(side, text, mOvertakeCombo,
+                                             engine::RefToPart(&mOvertakeComboTimer, this));
 }
 
 // --- Pause ---------------------------------------------------------------------------------

@@ -41,6 +41,9 @@ namespace {
     RaceConditions::InstallCareer(
         [] { return GameScenario::Instance().ModeType() == GameScenario::EModeType::eCARRIER; });
     RaceConditions::InstallTrafficDensity([] { return GameScenario::Instance().TrafficDensity(); });
+    // A career level's own time of day lights its race.
+    RaceConditions::InstallTimeOfDay(
+        [] { return static_cast<int>(GameScenario::Instance().TimeOfDayType()); });
     return true;
 }();
 

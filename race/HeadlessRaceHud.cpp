@@ -20,7 +20,8 @@ void HeadlessRaceHud::StopStartTimer() {
     mCounting = false;
 }
 
-void HeadlessRaceHud::Overtake(int side, const std::string& text, int combo, ZorvTimer&) {
+void HeadlessRaceHud::Overtake(int side, const std::string& text, int combo,
+                               const engine::Ref<ZorvTimer>&) {
     Calls.push_back("Overtake " + std::to_string(side) + " " + text + " " + std::to_string(combo));
 }
 

@@ -52,7 +52,8 @@ public:
     void HideGamePlayMenu(bool) override { mGamePlayMenu = false; }
     void Reset() override {}
     void HandleLastSecond(int, float) override {}
-    void Overtake(int side, const std::string& text, int combo, ZorvTimer& comboTimer) override;
+    void Overtake(int side, const std::string& text, int combo,
+                  const engine::Ref<ZorvTimer>& comboTimer) override;
     void SetAcceleration(const engine::Vector3&) override {}
     void SetAcceleration2(const engine::Vector3&) override {}
     void PlayButtonSound() override {}

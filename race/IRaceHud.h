@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/timers/ZorvTimer.h"
+#include "engine/core/Object.h"
 #include "engine/math/Vector3.h"
 
 namespace vd {
@@ -49,7 +50,8 @@ public:
     virtual void Reset() = 0;
     virtual void HandleLastSecond(int seconds, float clock) = 0;
     // The combo timer drives the popup's bar; the controller owns it.
-    virtual void Overtake(int side, const std::string& text, int combo, ZorvTimer& comboTimer) = 0;
+    virtual void Overtake(int side, const std::string& text, int combo,
+                          const engine::Ref<ZorvTimer>& comboTimer) = 0;
     virtual void SetAcceleration(const engine::Vector3& a) = 0;
     virtual void SetAcceleration2(const engine::Vector3& a) = 0;
     virtual void PlayButtonSound() = 0;

@@ -7,7 +7,8 @@ namespace vd {
 
 // The six race scenes (Highway, Desert, City and their night forms) as scene builders: the
 // controller object with road, traffic, career goals, the world they form and the race
-// controller; the HUD; the input mapping. The player's car comes from its template when the
+// controller; the HUD; the input mapping; the sun, time of day, environment, skid marks and the
+// race camera (RacePresentation). The player's car comes from its template when the
 // scene has loaded. The scene's authored parts come from the content folder, which hands in
 // the functions that place the road pieces and build the HUD facade's layout; without a HUD
 // layout (or when it fails to build) the scene gets the headless HUD.

@@ -1,8 +1,10 @@
 #include "race/RoadTrafficWorld.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Lifetime.h"
+#include "engine/scene/Resources.h"
+#include "race/RacePresentation.h"
 #include "vehicle/IVehicleControlInterface.h"
+#include "vehicle/wheels/SkidmarkManager.h"
 #include "world/cameras/CameraController.h"
 #include "world/road/RoadManager.h"
 #include "world/traffic/VehicleManager.h"
@@ -21,21 +23,6 @@ VehicleManager* RoadTrafficWorld::Traffic() {
 
 void RoadTrafficWorld::InitTraffic(engine::Transform* car, IVehicleControlInterface* carInterface) {
     if (auto* traffic = Traffic()) traffic->Init(car, carInterface, nullptr);
-}
-
-void RoadTrafficWorld::InitCamera(IVehicleControlInterface* carInterface) {
-    mCamera = engine::FindObjectOfType<CameraController>();
-    if (CameraController* camera = mCamera.get(); camera && carInterface)
-        camera->Init(carInterface->GetTopCamTransform(), carInterface->GetDriverTransform(),
-                     carInterface->GetHoodTransform(), carInterface->GetBackTransform(), carInterface);
-}
-
-void RoadTrafficWorld::ShiftCamera(float distance) {
-    if (CameraController* camera = mCamera.get()) camera->Shift(distance);
-}
-
-void RoadTrafficWorld::SetCameraFollowData(const CameraFollowData& data) {
-    if (CameraController* camera = mCamera.get()) camera->SetCameraFollowData(data);
 }
 
 void RoadTrafficWorld::InitRoad(const std::string& level, engine::Transform* car) {
@@ -75,20 +62,51 @@ void RoadTrafficWorld::PlaceCheckPoint(float z) {
     if (auto* road = Road()) road->PlaceCheckPoint(z);
 }
 
+CameraController* RoadTrafficWorld::LocateCamera() {
+    if (mCamera) return mCamera.get();
+    engine::GameObject* object = engine::GameObject::Find(RacePresentation::kCameraTemplate);
+    if (!object) object = engine::Resources::Instantiate(RacePresentation::kCameraTemplate);
+    if (CameraController* camera = object ? object->GetComponent<CameraController>() : nullptr) {
+        RacePresentation::Equip(*camera);
+        mCamera = camera;
+    }
+    return mCamera.get();
+}
+
+void RoadTrafficWorld::InitCamera(IVehicleControlInterface* carInterface) {
+    CameraController* camera = LocateCamera();
+    if (!camera || !carInterface) return;
+    camera->Init(carInterface->GetTopCamTransform(), carInterface->GetDriverTransform(),
+                 carInterface->GetHoodTransform(), carInterface->GetBackTransform(), carInterface);
+    // The first view step already has the car's offsets.
+    camera->SetCameraFollowData(carInterface->GetCameraFollowData());
+}
+
+void RoadTrafficWorld::ShiftSkidMarks(float distance) {
+    // The marks the car draws are the ones this hands out.
+    SkidmarkManager::Instance()->ShiftSkidMarks(distance);
+}
+
+void RoadTrafficWorld::ShiftCamera(float distance) {
+    if (CameraController* camera = mCamera.get()) camera->Shift(distance);
+}
+
 void RoadTrafficWorld::SetCameraMode(int mode) {
-    // Any mode but the flight's own ends a flight still under way.
-    if (mode != 5) mFlight.Cancel();
-    mCameraMode = mode;
     if (CameraController* camera = mCamera.get()) camera->SetCameraMode(mode);
 }
 
-void RoadTrafficWorld::CameraGameOver(float speed, float duration, std::function<void()> onComplete) {
+void RoadTrafficWorld::SetCameraFollowData(const CameraFollowData& data) {
+    if (CameraController* camera = mCamera.get()) camera->SetCameraFollowData(data);
+}
+
+void RoadTrafficWorld::CameraGameOver(float speed, float duration,
+                                      std::function<void()> onComplete) {
+    if (CameraController* camera = mCamera.get()) {
+        camera->GameOver(speed, duration, std::move(onComplete));
+        return;
+    }
     mFlight.Cancel();
-    mCameraMode = 5;
-    // The camera flies on; the race hears of the end from here, on the race's clock.
-    if (CameraController* camera = mCamera.get()) camera->GameOver(speed, duration, nullptr);
-    mFlight.InvokeLater(this, duration, [this, done = std::move(onComplete)] {
-        mCameraMode = 0;
+    mFlight.InvokeLater(this, duration, [done = std::move(onComplete)] {
         if (done) done();
     });
 }

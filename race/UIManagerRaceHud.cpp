@@ -85,7 +85,7 @@ void UIManagerRaceHud::HandleLastSecond(int seconds, float clock) {
     if (UIManager* ui = Ui()) ui->HandleLastSecond(static_cast<float>(seconds), clock);
 }
 void UIManagerRaceHud::Overtake(int side, const std::string& text, int combo,
-                                ZorvTimer& comboTimer) {
+                                const engine::Ref<ZorvTimer>& comboTimer) {
     if (UIManager* ui = Ui()) ui->Overtake(side, text, combo, comboTimer);
 }
 void UIManagerRaceHud::SetAcceleration(const engine::Vector3& a) {

@@ -27,7 +27,8 @@ public:
     void HideGamePlayMenu(bool withLowerButtons) override;
     void Reset() override;
     void HandleLastSecond(int seconds, float clock) override;
-    void Overtake(int side, const std::string& text, int combo, ZorvTimer& comboTimer) override;
+    void Overtake(int side, const std::string& text, int combo,
+                  const engine::Ref<ZorvTimer>& comboTimer) override;
     void SetAcceleration(const engine::Vector3& a) override;
     void SetAcceleration2(const engine::Vector3& a) override;
     void PlayButtonSound() override;

@@ -100,6 +100,8 @@ public:
 private:
     template <typename A, typename B>
     friend Ref<A> RefCast(const Ref<B>& ref);
+    template <typename A>
+    friend Ref<A> RefToPart(A* part, const Object* owner);
 
     Ref(T* pointer, std::shared_ptr<ObjectControl> control)
         : mControl(pointer ? std::move(control) : nullptr), mPtr(pointer) {}
@@ -141,6 +143,13 @@ Ref<T> MakeRef(U* object) {
         return Ref<T>(static_cast<T*>(object));
     else
         return RefCast<T>(object);
+}
+
+// A handle to something an object holds that is not a scene object itself (a timer member): it
+// lives and dies with `owner`.
+template <typename T>
+Ref<T> RefToPart(T* part, const Object* owner) {
+    return Ref<T>(owner ? part : nullptr, owner ? owner->Control() : nullptr);
 }
 
 }  // namespace engine

@@ -203,10 +203,10 @@ void UIManager::HideGamePlayMenu(bool includeButtons, float duration, float dela
     mN2O->Hide(duration, delay, std::move(onComplete), {}, -1);
 }
 
-void UIManager::Overtake(int side, std::string_view text, int combo, ZorvTimer& comboTimer,
-                         engine::Object* timerOwner) {
+void UIManager::Overtake(int side, std::string_view text, int combo,
+                         const engine::Ref<ZorvTimer>& comboTimer) {
     if (auto* o = mOvertake.get()) o->Overtake(side, text);
-    if (auto* c = mOvertakeCombo.get()) c->SetCombo(combo, comboTimer, timerOwner);
+    if (auto* c = mOvertakeCombo.get()) c->SetCombo(combo, comboTimer);
 }
 
 void UIManager::HandleLastSecond(float threshold, float remaining) {

@@ -91,9 +91,8 @@ public:
     void HideGamePlayMenu(bool includeButtons, Action onComplete);
     // Without the buttons onComplete is never called.
     void HideGamePlayMenu(bool includeButtons, float duration, float delay, Action onComplete);
-    // side: 1 right, -1 left. `timerOwner` is the object the combo timer belongs to.
-    void Overtake(int side, std::string_view text, int combo, ZorvTimer& comboTimer,
-                  engine::Object* timerOwner = nullptr);
+    // side: 1 right, -1 left.
+    void Overtake(int side, std::string_view text, int combo, const engine::Ref<ZorvTimer>& comboTimer);
     void HandleLastSecond(float threshold, float remaining);
     void ShowCrackedScreen(bool withBlood, Action onComplete);
     void ShowCrackedScreen(float duration, float delay, bool withBlood, Action onComplete);

@@ -22,18 +22,11 @@ void UIOvertakeCombo::Start() {
     mSlide->Hide(0.0f, 0.0f, {});
 }
 
-ZorvTimer* UIOvertakeCombo::Timer() const {
-    if (!mTimer) return nullptr;
-    if (mTimerOwned && !mTimerOwner) return nullptr;
-    return mTimer;
-}
-
-void UIOvertakeCombo::SetCombo(int combo, ZorvTimer& timer, engine::Object* timerOwner) {
-    if (!mTimer) {
-        mTimer = &timer;
-        mTimerOwned = timerOwner != nullptr;
-        if (timerOwner) mTimerOwner = engine::Ref<engine::Object>(timerOwner);
-        timer.OnLastTick().Subscribe(this, [this] { Hide(); });
+void UIOvertakeCombo::SetCombo(int combo, const engine::Ref<ZorvTimer>& timer) {
+    if (!mTimerKept) {
+        mTimerKept = true;
+        mTimer = timer;
+        if (auto* t = timer.get()) t->OnLastTick().Subscribe(this, [this] { Hide(); });
     }
     if (combo > 1) {
         if (auto* label = ComboLabel.get()) label->SetText(std::to_string(combo));
@@ -60,7 +53,7 @@ void UIOvertakeCombo::Hide() {
 
 void UIOvertakeCombo::Update() {
     if (!mActive) return;
-    auto* timer = Timer();
+    auto* timer = mTimer.get();
     auto* bar = ComboSprite.get();
     if (!timer || !bar || timer->Interval() <= 0) return;
     bar->SetFillAmount(timer->Value() / timer->Interval());

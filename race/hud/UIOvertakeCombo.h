@@ -23,20 +23,17 @@ public:
     void Start() override;
     void Update() override;
 
-    // The timer is the race's combo timer, kept from the first call; `timerOwner` is the object
-    // it belongs to (the bar stops reading it once that is gone; none: it lives for good).
-    void SetCombo(int combo, ZorvTimer& timer, engine::Object* timerOwner = nullptr);
+    // The timer is the race's combo timer, kept from the first call; the bar stops reading it
+    // once the object holding it is gone.
+    void SetCombo(int combo, const engine::Ref<ZorvTimer>& timer);
     void Show();
     void Hide();
 
     bool IsActive() const { return mActive; }
 
 private:
-    ZorvTimer* Timer() const;
-
-    ZorvTimer* mTimer = nullptr;
-    engine::Ref<engine::Object> mTimerOwner;
-    bool mTimerOwned = false;
+    engine::Ref<ZorvTimer> mTimer;
+    bool mTimerKept = false;
     bool mActive = false;
     std::optional<PositionAnimatedEnable> mSlide;
     float mAnimationTime = 0.2f;

@@ -21,6 +21,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/testing/EngineFixture.h"
 #include "profile/CarCatalogue.h"
+#include "tests/content/ContentFileSupport.h"
 #include "vehicle/EngineSimulator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/MeshRenderer.h"
@@ -33,12 +34,7 @@ namespace {
 
 using json = nlohmann::json;
 
-std::string ReadText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testing::ReadText;
 
 json GoodMini() {
     return json::parse(ReadText(CarTemplateLoader::DefaultCarsFolder() / "MiniCooper.json"));
@@ -50,11 +46,7 @@ bool Mentions(const std::vector<std::string>& errors, const std::string& text) {
     return false;
 }
 
-std::string Joined(const std::vector<std::string>& errors) {
-    std::string all;
-    for (const std::string& e : errors) all += e + "\n";
-    return all;
-}
+using testing::Joined;
 
 TEST(CarTemplateLoader, EveryCatalogueCarHasAValidFile) {
     const auto catalogue = CarTemplateLoader::LoadCatalogue(CarTemplateLoader::DefaultCarsFolder());

@@ -115,7 +115,7 @@ TEST_F(RaceHudScreensTest, ARaceFromCountDownToTheGameOverScreen) {
 
     // An overtake raises its popup.
     ZorvTimer combo(Config::Game::ComboOverakeInterval, "Combo", 1.0f, true);
-    hud->Overtake(1, "150", 1, combo, race);
+    hud->Overtake(1, "150", 1, engine::RefToPart(&combo, race));
     combo.Start(race);
     script.Run(10);
     EXPECT_TRUE(On("Popups/Overtake/Container0/Label"));

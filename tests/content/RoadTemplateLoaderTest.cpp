@@ -22,6 +22,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/testing/EngineFixture.h"
 #include "profile/Config.h"
+#include "tests/content/ContentFileSupport.h"
 #include "world/road/RoadInfo.h"
 #include "world/road/RoadPieceTables.h"
 
@@ -30,22 +31,13 @@ namespace {
 
 using json = nlohmann::json;
 
-std::string ReadText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testing::ReadText;
 
 json GoodCity() {
     return json::parse(ReadText(RoadTemplateLoader::DefaultRoadsFolder() / "City.json"));
 }
 
-std::string Joined(const std::vector<std::string>& errors) {
-    std::string all;
-    for (const std::string& e : errors) all += e + "\n";
-    return all;
-}
+using testing::Joined;
 
 TEST(RoadTemplateLoader, EverySceneFileMatchesItsPieceTable) {
     const RoadTemplateLoader::Set set =

@@ -16,24 +16,16 @@
 #include "engine/scene/Resources.h"
 #include "engine/testing/EngineFixture.h"
 #include "localization/SceneTextTable.h"
+#include "tests/content/ContentFileSupport.h"
 
 namespace vd {
 namespace {
 
 using json = nlohmann::json;
 
-std::string ReadText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testing::ReadText;
 
-std::string Joined(const std::vector<std::string>& errors) {
-    std::string all;
-    for (const std::string& e : errors) all += e + "\n";
-    return all;
-}
+using testing::Joined;
 
 SceneTextTable LoadShipped(std::string_view file, int rows) {
     auto result = TextTableLoader::LoadFile(TextTableLoader::DefaultFolder() / file, rows);

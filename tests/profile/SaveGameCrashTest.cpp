@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "engine/storage/SqlitePreferenceStore.h"
 #include "engine/testing/KilledChild.h"
 #include "profile/PlayerData.h"
+#include "tests/engine/storage/KillTrials.h"
 #include "tests/engine/storage/StorageTestSupport.h"
 #include "tests/profile/ProfileFixture.h"
 
@@ -16,15 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using engine::testkit::KilledChild;
-using Clock = std::chrono::steady_clock;
-
-void RemoveStore(const fs::path& file) {
-    for (const char* suffix : {"", "-wal", "-shm"}) {
-        fs::path f = file;
-        f += suffix;
-        fs::remove(f);
-    }
-}
 
 class SaveGameCrashTest : public testing::ProfileTest {
 protected:
@@ -100,24 +91,11 @@ TEST_F(SaveGameCrashTest, AnImportKilledAtAnyMomentLeavesTheOldProfileOrTheNew) 
     const std::string newRows = KilledChild::StoreRows(file);
     ASSERT_NE(newRows, oldRows);
 
-    std::mt19937 random(20240229);
-    const long span = importTime->count();
-    std::uniform_int_distribution<long> delay(0, span + span / 4 + 1);
-    int oldSeen = 0, newSeen = 0, mixed = 0, trials = 0;
-    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(20);
-    for (; trials < 40 && Clock::now() < deadline; ++trials) {
-        RemoveStore(file);
-        fs::copy_file(pristine, file);
-        ASSERT_TRUE(KilledChild::RunAndKill(OpenStore(), Import(save),
-                                            std::chrono::microseconds(delay(random))));
-        const std::string rows = KilledChild::StoreRows(file);
-        if (rows == oldRows)
-            ++oldSeen;
-        else if (rows == newRows)
-            ++newSeen;
-        else
-            ++mixed;
-    }
+    engine::testing::KillTally tally;
+    ASSERT_NO_FATAL_FAILURE(engine::testing::RunKillTrials(file, pristine, oldRows, newRows,
+                                                           *importTime, OpenStore(), Import(save),
+                                                           20240229, 40, tally));
+    const auto [oldSeen, newSeen, mixed, trials] = tally;
     EXPECT_EQ(mixed, 0) << "of " << trials << " kills; " << oldSeen << " old, " << newSeen
                         << " new";
     EXPECT_GE(trials, 10);

@@ -2,12 +2,12 @@
 
 #include <chrono>
 #include <filesystem>
-#include <random>
 #include <string>
 
 #include "engine/storage/SqlitePreferenceStore.h"
 #include "engine/testing/KilledChild.h"
 #include "profile/PlayerPrefsCryp.h"
+#include "tests/engine/storage/KillTrials.h"
 #include "tests/engine/storage/StorageTestSupport.h"
 #include "tests/race/RaceTestRig.h"
 
@@ -16,15 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using engine::testkit::KilledChild;
-using Clock = std::chrono::steady_clock;
-
-void RemoveStore(const fs::path& file) {
-    for (const char* suffix : {"", "-wal", "-shm"}) {
-        fs::path f = file;
-        f += suffix;
-        fs::remove(f);
-    }
-}
 
 class GameOverCrashTest : public testing::RaceTest {
 protected:
@@ -81,23 +72,11 @@ TEST_F(GameOverCrashTest, AGameOverKilledAtAnyMomentLeavesAllOfTheRaceOrNone) {
     const std::string newRows = KilledChild::StoreRows(file);
     ASSERT_NE(newRows, oldRows);
 
-    std::mt19937 random(20261229);
-    const long span = gameOverTime->count();
-    std::uniform_int_distribution<long> delay(0, span + span / 4 + 1);
-    int oldSeen = 0, newSeen = 0, mixed = 0, trials = 0;
-    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(20);
-    for (; trials < 60 && Clock::now() < deadline; ++trials) {
-        RemoveStore(file);
-        fs::copy_file(pristine, file);
-        ASSERT_TRUE(KilledChild::RunAndKill(setUp, work, std::chrono::microseconds(delay(random))));
-        const std::string rows = KilledChild::StoreRows(file);
-        if (rows == oldRows)
-            ++oldSeen;
-        else if (rows == newRows)
-            ++newSeen;
-        else
-            ++mixed;
-    }
+    engine::testing::KillTally tally;
+    ASSERT_NO_FATAL_FAILURE(engine::testing::RunKillTrials(file, pristine, oldRows, newRows,
+                                                           *gameOverTime, setUp, work,
+                                                           20261229, 60, tally));
+    const auto [oldSeen, newSeen, mixed, trials] = tally;
     EXPECT_EQ(mixed, 0) << "of " << trials << " kills; " << oldSeen << " old, " << newSeen
                         << " new";
     EXPECT_GE(trials, 10);

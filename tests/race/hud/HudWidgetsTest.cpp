@@ -92,7 +92,7 @@ TEST_F(HudWidgetsTest, PopupsRiseInTurnAndTheComboShowsFromTheSecondOvertake) {
     EXPECT_FALSE(combo->ComboWidget->gameObject()->activeSelf());
 
     popups->Overtake(1, "100");
-    combo->SetCombo(1, comboTimer, raceObject);
+    combo->SetCombo(1, engine::RefToPart(&comboTimer, raceObject));
     comboTimer.Start(raceObject);
     Run(0.15);
     EXPECT_EQ(popups->OvertakeLabels[0]->text(), "+100");
@@ -102,7 +102,7 @@ TEST_F(HudWidgetsTest, PopupsRiseInTurnAndTheComboShowsFromTheSecondOvertake) {
 
     popups->Overtake(-1, "2s.");
     comboTimer.Stop();
-    combo->SetCombo(2, comboTimer, raceObject);
+    combo->SetCombo(2, engine::RefToPart(&comboTimer, raceObject));
     comboTimer.Start(raceObject);
     Run(0.3);
     EXPECT_EQ(popups->OvertakeLabels[1]->text(), "+2s.");
