@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/GarageScreens.h"
+#include "menus/garage/MenuCarrierManager.h"
 #include "content/ScreenLayouts.h"
 #include "core/sound/SoundController.h"
 #include "engine/core/GameObject.h"
@@ -137,6 +138,13 @@ void BuildMenu(engine::Scene) {
         if (auto* m = view->GetComponent<MenuManager>()) {
             m->SoundController = soundObject;
             // The garage screen is one panel that slides in from the top when the garage opens.
+            // The career list lives on the career panel, so it shows and hides with it.
+            auto carrierPanel = m->Widgets.find("CarrierSelectionMenu");
+            if (garage.careerList && carrierPanel != m->Widgets.end() && carrierPanel->second.get()) {
+                engine::Transform* screen = garage.careerList->transform()->root();
+                screen->SetParent(carrierPanel->second.get()->transform(), false);
+                screen->gameObject()->SetActive(true);
+            }
             if (garage.garage)
                 m->Widgets["GarageUpMenu"] = garage.garage->gameObject()->GetComponent<engine::ui::UIWidget>();
             engine::Ref<UISaveLoad> cloud(garage.cloudSave);

@@ -13,6 +13,9 @@
 #include "core/sound/SoundController.h"
 #include "menus/MenuManager.h"
 #include "menus/StatsMenuManager.h"
+#include "menus/garage/MenuCarrierManager.h"
+#include "profile/CarrierInfo.h"
+#include "engine/core/Lifetime.h"
 #include "localization/UILocalizationManager.h"
 #include "menus/dialogs/UIMessageBox.h"
 #include "profile/Config.h"
@@ -121,6 +124,20 @@ void MenuManagerConnector::Start() {
                 then([](MenuManagerConnector& p, int day, bool doubled) { p.OnDailyBonus(day, doubled); }));
             bonus->Initialize();
         }
+        if (auto* list = engine::FindObjectOfType<MenuCarrierManager>(true)) {
+            mCarrierList = list;
+            list->CarrierRaceInfoEvent.Subscribe(
+                then([](MenuManagerConnector& p, std::string level, int timeOfDay, int way) {
+                    p.OnCarrierRaceInfo(level, timeOfDay, way);
+                }));
+            list->SetLevelNames();
+            e.OnCarrierModeSelected.Subscribe(then([](MenuManagerConnector& p) {
+                if (auto* l = p.mCarrierList.get()) {
+                    l->AdjustCarrierModeUI();
+                    l->OnCarrierModeScrollClickedProcess(PlayerData::Instance().CurrentCarrierStage());
+                }
+            }));
+        }
         view->SetPlayerInfo(LocalizedStringBuilder::Instance()->Guest());
         view->SetAuthenticatedAndInternetConnectionOK(false);
     }
@@ -174,6 +191,41 @@ void MenuManagerConnector::InitSettings(SettingsMenuManager& settings) {
                         p.AutomaticTransmission(), p.AutomaticThrottle(), p.ControllerMode(), p.Units(), p.ShowBlood(),
                         p.ShowFPS(), p.DriveOnLeft(), Config::Game::Graphics::MirrorsEnabled(),
                         Config::Game::Graphics::FloatingDashboardEnabled());
+}
+
+void MenuManagerConnector::OnCarrierRaceInfo(const std::string& level, int timeOfDay, int way) {
+    IMenuManager* view = View();
+    auto* list = mCarrierList.get();
+    if (!view || !list) return;
+    Scenario& s = GameScenario::Instance();
+    engine::Ref<MenuManagerConnector> self(this);
+    view->SetScenarioInfo(timeOfDay - 1, way - 1, static_cast<int>(s.ModeType()) - 1,
+                          static_cast<int>(s.MultiRaceType()) - 1, s.GetLevelIndex(level), true,
+                          Guard(self, [](MenuManagerConnector& p) { p.SetCarrierRaceInfo(); }));
+    std::function<void()> overrideNext;
+    if (!list->VehiclePerformanceRatingOK()) {
+        const int required = list->SelectedCarrierInfo() ? list->SelectedCarrierInfo()->PerformanceRating() : 0;
+        overrideNext = [self, required] {
+            auto* p = self.get();
+            if (!p) return;
+            const auto* b = LocalizedStringBuilder::Instance();
+            UIMessageBox::Instance()->ShowWithTwoButton(b->UpdateNeeded(), b->GetVehiclePerformanceNotEnough(required),
+                                           b->Upgrade(), b->Cancel(), Guard(self, [](MenuManagerConnector& q) {
+                                               if (auto* v = q.View()) v->OnGarageButtonClicked();
+                                           }),
+                                           {});
+        };
+    }
+    view->SetNextButtonState(list->SelectedCarrierAvailable(), std::move(overrideNext));
+}
+
+void MenuManagerConnector::SetCarrierRaceInfo() {
+    IMenuManager* view = View();
+    auto* list = mCarrierList.get();
+    if (!view || !list || !list->SelectedCarrierInfo()) return;
+    std::string info, priceText, price, bonusText, bonus;
+    Config::GameUtils::GetCarrierModeStrings(*list->SelectedCarrierInfo(), info, priceText, price, bonusText, bonus);
+    view->SetCarrierRaceInfo(info, priceText, price, bonusText, bonus);
 }
 
 void MenuManagerConnector::InitMenuManager() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "core/sound/IMenuSoundInterface.h"
 #include "core/timers/DelayedInvoke.h"
@@ -12,6 +13,7 @@
 namespace vd {
 
 class DailyBonusController;
+class MenuCarrierManager;
 class SettingsMenuManager;
 class StatsMenuManager;
 
@@ -69,10 +71,13 @@ private:
     void OnSearch();
     void OnCancelSearch();
     void RefreshScenarioInfo();
+    void OnCarrierRaceInfo(const std::string& level, int timeOfDay, int way);
+    void SetCarrierRaceInfo();
     void CashRegisterSound();
     void ShowBalances(bool cash, bool gold, bool cashSound, float time);
 
     engine::Ref<IMenuSoundInterface> mSound;
+    engine::Ref<MenuCarrierManager> mCarrierList;
     DelayedInvoke mDelayed;
     IMenuManager* mView = nullptr;
     bool mViewLooked = false;

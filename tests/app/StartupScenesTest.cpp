@@ -17,7 +17,11 @@
 #include "engine/testing/ScriptedInput.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UILabel.h"
+#include "localization/LocalizedStringBuilder.h"
 #include "menus/MenuManager.h"
+#include "menus/garage/MenuCarrierManager.h"
+#include "menus/dialogs/UIMessageBox.h"
+#include "profile/Config.h"
 #include "profile/PlayerData.h"
 #include "race/GameManager.h"
 #include "race/GameScenario.h"
@@ -285,6 +289,52 @@ TEST(MenuScene, TheGarageButtonSlidesTheGarageScreenInAndBackTakesItAway) {
     for (const auto& fault : script.faults()) ADD_FAILURE() << fault;
     EXPECT_EQ(view->MenuState(), EMenuState::eMainMenu);
     EXPECT_FALSE(garage->activeSelf());
+}
+
+}  // namespace
+}  // namespace vd
+
+namespace vd {
+namespace {
+
+// Choosing the career mode opens the level list on the menu; the open first level is processed
+// at once, so Next hands the race over with that level chosen.
+TEST(MenuScene, CareerModeShowsTheLevelListAndNextHandsTheChosenLevelOver) {
+    testing::StartOnEmptyStore();
+    ScreenLayouts::RegisterBindings();
+    ASSERT_TRUE(TextTables::RegisterAll());
+    testing::ServicesFixture services;
+    engine::testkit::EngineFixture run{1.0 / 60.0};
+    app::RegisterStartupScenes();
+    app::RegisterStartupHooks();
+    run.engine().Boot();
+    ASSERT_TRUE(run.StepUntil([] { return engine::SceneManager::GetActiveScene().name() == "Menu"; }, 2000));
+    run.Step(10);
+    auto* view = engine::FindObjectOfType<MenuManager>();
+    ASSERT_NE(view, nullptr);
+    int loads = 0;
+    view->Events().OnLoadGameEvent.Subscribe([&](std::function<void(float)>) { ++loads; });
+    // The car's rating as the garage computed it, well above the first level's.
+    Config::Game::PlayerVehiclePerformancedata.PerformanceRating = 1000;
+    engine::testkit::ScriptedInput script(run);
+    ASSERT_TRUE(script.Load(R"(
+        0 tap MainMenu/NextButton
+        40 tap MainMenu/ModeSelectionMenu/Career
+        100 tap MainMenu/NextButton
+    )"));
+    script.At(99, [&] {
+        EXPECT_EQ(view->MenuState(), EMenuState::eCarrierLevelSelection);
+        auto* list = engine::FindObjectOfType<MenuCarrierManager>();
+        ASSERT_NE(list, nullptr);  // shown with the career panel
+        EXPECT_TRUE(list->SelectedCarrierAvailable());
+        ASSERT_NE(list->Item(1), nullptr);
+        EXPECT_EQ(list->Item(1)->LevelName.get()->text(), LocalizedStringBuilder::Instance()->Level() + " 1");
+    });
+    script.Run(200);
+    for (const auto& fault : script.faults()) ADD_FAILURE() << fault;
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(GameScenario::Instance().ModeType(), GameScenario::EModeType::eCARRIER);
+    EXPECT_FALSE(PlayerData::Instance().SelectedCarrierStage().empty());
 }
 
 }  // namespace
