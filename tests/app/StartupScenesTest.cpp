@@ -28,6 +28,7 @@
 #include "race/RaceScenes.h"
 #include "race/hud/OutputNode.h"
 #include "race/startup/Entrence.h"
+#include "race/startup/GameLoader.h"
 #include "race/startup/LoadingScreen.h"
 #include "race/startup/UILoadingScene.h"
 #include "vehicle/IVehicleControlInterface.h"
@@ -335,6 +336,27 @@ TEST(MenuScene, CareerModeShowsTheLevelListAndNextHandsTheChosenLevelOver) {
     EXPECT_EQ(loads, 1);
     EXPECT_EQ(GameScenario::Instance().ModeType(), GameScenario::EModeType::eCARRIER);
     EXPECT_FALSE(PlayerData::Instance().SelectedCarrierStage().empty());
+}
+
+// A race that asked for the career list on its way home opens the menu there, once.
+TEST(MenuScene, OpensOnTheCareerListWhenTheLastRaceAskedForIt) {
+    testing::StartOnEmptyStore();
+    ScreenLayouts::RegisterBindings();
+    ASSERT_TRUE(TextTables::RegisterAll());
+    testing::ServicesFixture services;
+    engine::testkit::EngineFixture run{1.0 / 60.0};
+    app::RegisterStartupScenes();
+    app::RegisterStartupHooks();
+    run.engine().Boot();
+    ASSERT_TRUE(run.StepUntil([] { return engine::SceneManager::GetActiveScene().name() == "Menu"; }, 2000));
+    run.Step(10);
+    engine::Ref<MenuManager> first(engine::FindObjectOfType<MenuManager>());
+    ASSERT_TRUE(GameLoader::Instance()->LoadMenu({}, true));
+    ASSERT_TRUE(run.StepUntil([&] { return !first.get() && engine::FindObjectOfType<MenuManager>(); }, 2000));
+    auto* view = engine::FindObjectOfType<MenuManager>();
+    EXPECT_TRUE(run.StepUntil([&] { return view->MenuState() == EMenuState::eCarrierLevelSelection; }, 120));
+    EXPECT_FALSE(Config::Menu::LoadCarrierMenu);
+    EXPECT_NE(engine::FindObjectOfType<MenuCarrierManager>(), nullptr);
 }
 
 }  // namespace
