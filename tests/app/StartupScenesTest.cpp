@@ -162,6 +162,15 @@ TEST(StartupLanguage, SystemLanguagesMapToTheProfilesIndices) {
 namespace vd {
 namespace {
 
+// Boots the game from scene 0 and steps until the real menu has settled.
+void BootIntoMenu(engine::testkit::EngineFixture& run) {
+    app::RegisterStartupScenes();
+    app::RegisterStartupHooks();
+    run.engine().Boot();
+    ASSERT_TRUE(run.StepUntil([] { return engine::SceneManager::GetActiveScene().name() == "Menu"; }, 2000));
+    run.Step(10);
+}
+
 // From scene 0 into the real menu, walked by touches to the hand-over of a race.
 TEST(MenuScene, StartsFromSceneZeroAndWalksTheMenuToTheRaceLoad) {
     testing::StartOnEmptyStore();
@@ -169,11 +178,7 @@ TEST(MenuScene, StartsFromSceneZeroAndWalksTheMenuToTheRaceLoad) {
     ASSERT_TRUE(TextTables::RegisterAll());
     testing::ServicesFixture services;
     engine::testkit::EngineFixture run{1.0 / 60.0};
-    app::RegisterStartupScenes();
-    app::RegisterStartupHooks();
-    run.engine().Boot();
-    ASSERT_TRUE(run.StepUntil([] { return engine::SceneManager::GetActiveScene().name() == "Menu"; }, 2000));
-    run.Step(10);
+    ASSERT_NO_FATAL_FAILURE(BootIntoMenu(run));
     auto* view = engine::FindObjectOfType<MenuManager>();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->MenuState(), EMenuState::eMainMenu);
@@ -271,11 +276,7 @@ TEST(MenuScene, TheGarageButtonSlidesTheGarageScreenInAndBackTakesItAway) {
     ASSERT_TRUE(TextTables::RegisterAll());
     testing::ServicesFixture services;
     engine::testkit::EngineFixture run{1.0 / 60.0};
-    app::RegisterStartupScenes();
-    app::RegisterStartupHooks();
-    run.engine().Boot();
-    ASSERT_TRUE(run.StepUntil([] { return engine::SceneManager::GetActiveScene().name() == "Menu"; }, 2000));
-    run.Step(10);
+    ASSERT_NO_FATAL_FAILURE(BootIntoMenu(run));
     auto* view = engine::FindObjectOfType<MenuManager>();
     ASSERT_NE(view, nullptr);
     engine::GameObject* garage = engine::GameObject::Find("GarageScreen")->transform()->Find("Garage")->gameObject();
@@ -306,11 +307,7 @@ TEST(MenuScene, CareerModeShowsTheLevelListAndNextHandsTheChosenLevelOver) {
     ASSERT_TRUE(TextTables::RegisterAll());
     testing::ServicesFixture services;
     engine::testkit::EngineFixture run{1.0 / 60.0};
-    app::RegisterStartupScenes();
-    app::RegisterStartupHooks();
-    run.engine().Boot();
-    ASSERT_TRUE(run.StepUntil([] { return engine::SceneManager::GetActiveScene().name() == "Menu"; }, 2000));
-    run.Step(10);
+    ASSERT_NO_FATAL_FAILURE(BootIntoMenu(run));
     auto* view = engine::FindObjectOfType<MenuManager>();
     ASSERT_NE(view, nullptr);
     int loads = 0;
@@ -345,11 +342,7 @@ TEST(MenuScene, OpensOnTheCareerListWhenTheLastRaceAskedForIt) {
     ASSERT_TRUE(TextTables::RegisterAll());
     testing::ServicesFixture services;
     engine::testkit::EngineFixture run{1.0 / 60.0};
-    app::RegisterStartupScenes();
-    app::RegisterStartupHooks();
-    run.engine().Boot();
-    ASSERT_TRUE(run.StepUntil([] { return engine::SceneManager::GetActiveScene().name() == "Menu"; }, 2000));
-    run.Step(10);
+    ASSERT_NO_FATAL_FAILURE(BootIntoMenu(run));
     engine::Ref<MenuManager> first(engine::FindObjectOfType<MenuManager>());
     ASSERT_TRUE(GameLoader::Instance()->LoadMenu({}, true));
     ASSERT_TRUE(run.StepUntil([&] { return !first.get() && engine::FindObjectOfType<MenuManager>(); }, 2000));
