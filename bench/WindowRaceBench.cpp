@@ -16,38 +16,11 @@
 #include "engine/render/RenderServer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/MemoryPreferenceStore.h"
+#include "engine/testing/CountingNew.h"
 #include "engine/testing/EngineFixture.h"
 #include "race/GameManager.h"
 #include "race/GameScenario.h"
 #include "world/traffic/AIVehicle.h"
-
-// Allocations on the benchmark's thread while counting is on. The address sanitizer keeps its
-// own allocator, so there nothing is counted.
-#if defined(__SANITIZE_ADDRESS__)
-#define VD_COUNTING_NEW 0
-#else
-#define VD_COUNTING_NEW 1
-#endif
-
-namespace {
-thread_local bool tCounting = false;
-thread_local long tNews = 0;
-
-[[maybe_unused]] void* Allocate(std::size_t n) {
-    if (tCounting) ++tNews;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-}  // namespace
-
-#if VD_COUNTING_NEW
-void* operator new(std::size_t n) { return Allocate(n); }
-void* operator new[](std::size_t n) { return Allocate(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#endif
 
 namespace {
 
@@ -131,11 +104,7 @@ void BM_WindowRaceDraw(benchmark::State& state) {
     long news = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        tNews = 0;
-        tCounting = true;
-        render.Frame();
-        tCounting = false;
-        news += tNews;
+        news += engine::testkit::CountNews([&] { render.Frame(); });
         race.front->window().Present();
         const auto elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         ms.push_back(elapsed * 1000.0);

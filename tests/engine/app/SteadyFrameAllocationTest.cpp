@@ -5,62 +5,14 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/testing/CountingNew.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/ui/TweenPosition.h"
 #include "engine/ui/tween/Tween.h"
 
-// Every allocation of this test program goes through here; only the ones made on this thread
-// while counting is on are counted. The address sanitizer keeps its own allocator (a second one
-// would pair its allocations with the wrong release), so there the test is skipped.
-#if defined(__SANITIZE_ADDRESS__)
-#define VD_COUNTING_NEW 0
-#else
-#define VD_COUNTING_NEW 1
-#endif
-
-namespace {
-thread_local bool tCounting = false;
-thread_local long tNews = 0;
-
-[[maybe_unused]] void* Allocate(std::size_t n) {
-    if (tCounting) ++tNews;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-}  // namespace
-
-#if VD_COUNTING_NEW
-void* operator new(std::size_t n) {
-    return Allocate(n);
-}
-void* operator new[](std::size_t n) {
-    return Allocate(n);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#endif
-
 using namespace engine;
 
 namespace {
-
-long CountNews(const std::function<void()>& work) {
-    tNews = 0;
-    tCounting = true;
-    work();
-    tCounting = false;
-    return tNews;
-}
 
 class Spinner : public Behaviour {
 public:
@@ -177,7 +129,7 @@ TEST(SteadyFrame, AllocatesNothing) {
     const int hitsBefore = cars[0]->hits;
     const float valueBefore = value;
 
-    EXPECT_EQ(CountNews([&] { fx.Step(5); }), 0);
+    EXPECT_EQ(testkit::CountNews([&] { fx.Step(5); }), 0);
 
     // The frames did their work.
     EXPECT_GT(cars[0]->hits, hitsBefore);
