@@ -93,14 +93,11 @@ std::vector<GlLabelPainter::Line> GlLabelPainter::Layout(const std::vector<Glyph
     return lines;
 }
 
-void GlLabelPainter::Paint(const ui::UILabel& label, float pixelsPerUnit, float parentAlpha,
-                           const std::function<void(const Quad&)>& emit) {
+void GlLabelPainter::Paint(const ui::UILabel& label, float pixelsPerUnit, std::vector<Quad>& quads) {
+    quads.clear();
     std::vector<Glyph> text;
-    for (const auto& run : label.runs()) {
-        Color c = run.color;
-        c.a *= parentAlpha;
-        for (char32_t code : DecodeUtf8(run.text)) text.push_back({code, c});
-    }
+    for (const auto& run : label.runs())
+        for (char32_t code : DecodeUtf8(run.text)) text.push_back({code, run.color});
     if (text.empty()) return;
     const float boxW = static_cast<float>(label.width()), boxH = static_cast<float>(label.height());
     const bool resizeFreely = label.overflowMethod == ui::LabelOverflow::ResizeFreely;
@@ -158,7 +155,7 @@ void GlLabelPainter::Paint(const ui::UILabel& label, float pixelsPerUnit, float 
                     q.uvMax = {info.u1, info.v1};
                     q.color = g.color;
                     if (effect) q.color = Color{effect->r, effect->g, effect->b, effect->a * g.color.a};
-                    emit(q);
+                    quads.push_back(q);
                 }
                 x += Advance(g, i + 1 < line.glyphs.size() ? &line.glyphs[i + 1] : nullptr, pixelSize) / ppu;
             }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,8 +15,8 @@ namespace engine::gl {
 class GlFontAtlas;
 
 // Lays a label's printed text out in its rectangle (wrapping, shrinking to fit, alignment from
-// the label or its pivot, line limit) and hands out one quad per glyph in the label's local
-// space, effects (shadow, outline) first.
+// the label or its pivot, line limit) as one quad per glyph in the label's local space, effects
+// (shadow, outline) first. The colours are the label's own; the parents' alpha is the caller's.
 class GlLabelPainter {
 public:
     struct Quad {
@@ -29,8 +28,8 @@ public:
     explicit GlLabelPainter(GlFontAtlas& font) : mFont(font) {}
 
     // pixelsPerUnit: screen pixels per UI pixel, so glyphs are rasterised at the size they show.
-    void Paint(const ui::UILabel& label, float pixelsPerUnit, float parentAlpha,
-               const std::function<void(const Quad&)>& emit);
+    // Replaces what `quads` held.
+    void Paint(const ui::UILabel& label, float pixelsPerUnit, std::vector<Quad>& quads);
 
 private:
     struct Glyph {
