@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -36,18 +36,23 @@ private:
         char32_t code;
         Color color;
     };
+    // Glyphs [begin, end) of mText.
     struct Line {
-        std::vector<Glyph> glyphs;
+        std::size_t begin = 0, end = 0;
         float width = 0;
     };
 
-    std::vector<Line> Layout(const std::vector<Glyph>& text, int pixelSize, float maxWidth, bool wrap);
+    void Layout(int pixelSize, float maxWidth, bool wrap);
     float Advance(const Glyph& g, const Glyph* next, int pixelSize);
 
     GlFontAtlas& mFont;
+    // Reused from label to label.
+    std::vector<Glyph> mText;
+    std::vector<Line> mLines;
 };
 
-// UTF-8 to code points; a broken sequence reads as U+FFFD.
-std::u32string DecodeUtf8(const std::string& text);
+// The code point at `i` of UTF-8 text, moving `i` past it; a broken sequence reads as U+FFFD
+// and moves one byte.
+char32_t NextCodePoint(std::string_view text, std::size_t& i);
 
 }  // namespace engine::gl
