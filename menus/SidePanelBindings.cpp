@@ -14,6 +14,7 @@
 #include "localization/SceneTextTable.h"
 #include "localization/UILocalizationElement.h"
 #include "menus/SettingsMenuManager.h"
+#include "menus/UIKMtoMIL.h"
 #include "menus/achievements/AchievementUI.h"
 #include "menus/achievements/ZorvAchievementManager.h"
 
@@ -88,6 +89,12 @@ void RegisterSettings(ui::BindingRegistry& registry) {
         .Property<Objects>("Controllers", [](S& s, const Objects& v) { s.Controllers.assign(v.begin(), v.end()); })
         .Method("OnControllerTypeChanged", [](S& s) { s.OnControllerTypeChanged(); })
         .Method("OnUnitTypeChanged", [](S& s) { s.OnUnitTypeChanged(); });
+
+    using K = UIKMtoMIL;
+    registry.Type<K>("UIKMtoMIL")
+        .Property<GameObject*>("label", "UILabel", [](K& k, GameObject* go) { k.label = On<ui::UILabel>(go); })
+        .Property<bool>("isSpeed", [](K& k, bool v) { k.isSpeed = v; })
+        .Property<bool>("changeOnEnable", [](K& k, bool v) { k.changeOnEnable = v; });
 }
 
 void RegisterAchievements(ui::BindingRegistry& registry) {
