@@ -122,6 +122,9 @@ public:
 
     void Awake() override;
     void Start() override;
+    // A hidden garage's waiting calls die, so a rating still waiting is worked out at once: the
+    // career list reads it before the garage is ever opened.
+    void OnDisable() override;
 
 private:
     IGarageMenuView* MenuView();
@@ -140,6 +143,7 @@ private:
     GarageMenuView mMenuManagerInterface;
     PerformanceTest mPerformanceTest;
     DelayedInvoke mRatingCall;
+    bool mRatingPending = false;
 };
 
 }  // namespace vd

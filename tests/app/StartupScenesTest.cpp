@@ -354,3 +354,45 @@ TEST(MenuScene, OpensOnTheCareerListWhenTheLastRaceAskedForIt) {
 
 }  // namespace
 }  // namespace vd
+
+namespace vd {
+namespace {
+
+// A fresh profile has never opened the garage: the menu works out the race car's rating as it
+// starts, so the first career level, which that car's rating reaches, starts from Next.
+TEST(MenuScene, AFreshProfilesFirstCareerLevelStartsWithoutOpeningTheGarage) {
+    testing::StartOnEmptyStore();
+    Config::Game::PlayerVehiclePerformancedata = {};
+    ScreenLayouts::RegisterBindings();
+    ASSERT_TRUE(CarTemplates::RegisterAll());
+    ASSERT_TRUE(TextTables::RegisterAll());
+    testing::ServicesFixture services;
+    engine::testkit::EngineFixture run{1.0 / 60.0};
+    ASSERT_NO_FATAL_FAILURE(BootIntoMenu(run));
+    auto* view = engine::FindObjectOfType<MenuManager>();
+    ASSERT_NE(view, nullptr);
+    int loads = 0;
+    view->Events().OnLoadGameEvent.Subscribe([&](std::function<void(float)>) { ++loads; });
+    engine::testkit::ScriptedInput script(run);
+    ASSERT_TRUE(script.Load(R"(
+        0 tap MainMenu/NextButton
+        40 tap MainMenu/ModeSelectionMenu/Career
+        100 tap MainMenu/NextButton
+    )"));
+    script.At(99, [&] {
+        auto* list = engine::FindObjectOfType<MenuCarrierManager>();
+        ASSERT_NE(list, nullptr);
+        ASSERT_NE(list->SelectedCarrierInfo(), nullptr);
+        EXPECT_GE(Config::Game::PlayerVehiclePerformancedata.PerformanceRating,
+                  list->SelectedCarrierInfo()->PerformanceRating());
+        EXPECT_TRUE(list->VehiclePerformanceRatingOK());
+    });
+    script.Run(200);
+    for (const auto& fault : script.faults()) ADD_FAILURE() << fault;
+    EXPECT_FALSE(UIMessageBox::Instance()->IsOpen());  // no "update needed"
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(PlayerData::Instance().SelectedCarrierStage(), "LEVEL 1");
+}
+
+}  // namespace
+}  // namespace vd
