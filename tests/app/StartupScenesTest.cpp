@@ -396,3 +396,39 @@ TEST(MenuScene, AFreshProfilesFirstCareerLevelStartsWithoutOpeningTheGarage) {
 
 }  // namespace
 }  // namespace vd
+
+namespace vd {
+namespace {
+
+// The garage and the showroom sit on their own screen object, yet tell the menu's view what
+// they show: Next follows the shown car's ownership and a car too dear opens the shortfall.
+TEST(MenuScene, TheGarageTellsTheMenuWhichCarItShowsAndWhatCashIsShort) {
+    testing::StartOnEmptyStore();
+    GameScenario::ResetForTesting();
+    ScreenLayouts::RegisterBindings();
+    ASSERT_TRUE(CarTemplates::RegisterAll());
+    ASSERT_TRUE(TextTables::RegisterAll());
+    testing::ServicesFixture services;
+    engine::testkit::EngineFixture run{1.0 / 60.0};
+    ASSERT_NO_FATAL_FAILURE(BootIntoMenu(run));
+    auto* view = engine::FindObjectOfType<MenuManager>();
+    ASSERT_NE(view, nullptr);
+    PlayerData::Instance().SetCash(0);
+    engine::testkit::ScriptedInput script(run);
+    ASSERT_TRUE(script.Load(R"(
+        0 tap MainMenu/MainDownMenu/Garage
+        60 tap GarageScreen/Garage/Buttons/NextCar
+        120 tap GarageScreen/Garage/Buttons/Buy
+    )"));
+    script.At(59, [&] {
+        EXPECT_EQ(view->MenuState(), EMenuState::eGarage);
+        EXPECT_TRUE(view->NextEnabled());  // the owned race car
+    });
+    script.At(119, [&] { EXPECT_FALSE(view->NextEnabled()); });  // a car not owned
+    script.Run(180);
+    for (const auto& fault : script.faults()) ADD_FAILURE() << fault;
+    EXPECT_EQ(view->MenuState(), EMenuState::eNotEnoughCash);
+}
+
+}  // namespace
+}  // namespace vd
