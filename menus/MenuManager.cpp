@@ -423,7 +423,7 @@ void MenuManager::OnBackButtonClicked() {
             mMenuState = S::eMenuTranstiton;
             SetOn("LevelLabel", false);
             SetOn("ModeLabel", true);
-            Hide("CarrierSelectionMenu", T, 0, Then([](MenuManager& v) {
+            HideCarrierList(T, 0, false, Then([](MenuManager& v) {
                      v.MoveInfoToRest(T, D, {});
                      v.Show("ModeSelectionMenu", T, D, v.Then([](MenuManager& w) { w.mMenuState = S::eModeSelecttion; }));
                  }));
@@ -470,7 +470,7 @@ void MenuManager::OnGarageButtonClicked() {
         mMenuState = S::eMenuTranstiton;
         mEvents.OnEnableMainCamera.Invoke();
         HideScanerioSelectionMenu(T, 0, {});
-        Hide("CarrierSelectionMenu", T, 0);
+        HideCarrierList(T, 0, true, {});
     } else if (mMenuState == S::eMainMenu) {
         mMenuState = S::eMenuTranstiton;
         Show("BackButton", T, T);
@@ -516,6 +516,15 @@ void MenuManager::HideGarageMenu(float duration, float delay, std::function<void
                         w.mGarageEnabled = false;
                         if (onComplete) onComplete();
                     }));
+         }));
+}
+
+void MenuManager::HideCarrierList(float duration, float delay, bool toGarage, std::function<void()> onComplete) {
+    // A level tapped while the list slides away still answers through the presenter; once the
+    // list is gone its "update needed" action and lock must not stay on Next.
+    Hide("CarrierSelectionMenu", duration, delay, Then([toGarage, onComplete](MenuManager& v) {
+             v.SetNextButtonState(!toGarage || v.mOwnedVehicleLoaded, {});
+             if (onComplete) onComplete();
          }));
 }
 
@@ -614,7 +623,7 @@ void MenuManager::GoToMainMenu() {
     switch (from) {
         case S::eModeSelecttion: Hide("ModeSelectionMenu", T, 0); break;
         case S::eTrackSelection: Hide("TrackSelectionMenu", T, 0); break;
-        case S::eCarrierLevelSelection: Hide("CarrierSelectionMenu", T, 0); break;
+        case S::eCarrierLevelSelection: HideCarrierList(T, 0, false, {}); break;
         case S::eScenerioOptionsSelection: Hide("ScenerioOptionsMenu", T, 0); break;
         case S::eGarage: HideGarageMenu(T, 0, {}); break;
         default: break;

@@ -171,6 +171,9 @@ private:
 
     void ShowGarageMenu(float duration, float delay, std::function<void()> onComplete);
     void HideGarageMenu(float duration, float delay, std::function<void()> onComplete);
+    // Slides the career list out and then clears Next's override; Next is then free, or on the
+    // way to the garage free only for an owned car.
+    void HideCarrierList(float duration, float delay, bool toGarage, std::function<void()> onComplete);
     void HideScanerioSelectionMenu(float duration, float delay, std::function<void()> onComplete);
     void MoveInfoToRest(float time, float delay, std::function<void()> done, int ease = MenuPanels::kEaseOut);
     void RefreshTrackLocks();
