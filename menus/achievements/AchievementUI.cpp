@@ -7,6 +7,7 @@
 #include "engine/ui/UIEventListener.h"
 #include "localization/LanguageSource.h"
 #include "localization/SceneTextTable.h"
+#include "localization/UILocalizationManager.h"
 #include "menus/MenuManager.h"
 
 namespace vd {
@@ -97,6 +98,8 @@ void AchievementUI::Start() {
         ads->transform()->SetAsLastSibling();
     }
     grid->Reposition();
+    // The rows' own tagged labels (the claim button's) were made after the scene's texts were written.
+    UILocalizationManager::Instance()->ApplyMenuLocalization();
     Refresh();
 }
 

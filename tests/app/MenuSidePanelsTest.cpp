@@ -97,6 +97,7 @@ TEST_F(MenuSidePanelsTest, TheListShowsEachAchievementsStateAndAClaimPaysOnceOrT
     EXPECT_EQ(Text(kRows + "ACHIEVEMENT_FAST_ENOUGH/Reward"), "500");
     EXPECT_EQ(On<engine::ui::UISprite>(kRows + "ACHIEVEMENT_FAST_ENOUGH/Icon")->spriteName(), "eSPEED");
     EXPECT_TRUE(At(kRows + "ACHIEVEMENT_FAST_ENOUGH/Claim")->activeSelf());
+    EXPECT_EQ(Text(kRows + "ACHIEVEMENT_FAST_ENOUGH/Claim/Label"), "CLAIM");
     EXPECT_EQ(On<engine::ui::UISprite>(kRows + "ACHIEVEMENT_FAST_ENOUGH")->color(), AchievementLayout::kReachedColor);
     EXPECT_FALSE(At(kRows + "ACHIEVEMENT_PIECE_OF_CAKE/Claim")->activeSelf());
     EXPECT_NE(On<engine::ui::UISprite>(kRows + "ACHIEVEMENT_PIECE_OF_CAKE")->color(), AchievementLayout::kReachedColor);
