@@ -84,6 +84,8 @@ public:
     virtual void LoadGame() = 0;
     virtual void CloseSettingsThenGoHome() = 0;
     virtual void SetNextPrevChangeVehicleButtonsState(bool prevEnabled, bool nextEnabled) = 0;
+    // Writes the shown choices again in the profile's language.
+    virtual void RefreshLocalizedTexts() = 0;
 };
 
 }  // namespace vd
