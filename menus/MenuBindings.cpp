@@ -158,6 +158,7 @@ void RegisterPanels(engine::ui::BindingRegistry& registry) {
         settings.Method(name, handler);
     settings.MethodWith<int>("OnControllerTypeChanged", [](Se& s, int i) { s.OnControllerTypeChanged(i); })
         .MethodWith<int>("OnUnitTypeChanged", [](Se& s, int i) { s.OnUnitTypeChanged(i); });
+    // The settings' widget references and the parameterless popup handlers: SidePanelBindings.
 
     using G = GiftsController;
     registry.Type<G>("GiftsController")

@@ -8,7 +8,6 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
-#include "engine/ui/UIToggle.h"
 #include "engine/ui/UIWidget.h"
 #include "engine/ui/binding/BindingRegistry.h"
 
@@ -30,11 +29,6 @@ void RegisterWidgetBindings(BindingRegistry& registry) {
         .Property<float>("value", [](UIProgressBar& p, float v) { p.SetValue(v); });
     registry.Type<UIBoxCollider>("UIBoxCollider");
     registry.Type<UIButton>("UIButton");
-    registry.Type<UIToggle>("UIToggle")
-        .Property<int>("group", 0, 1000, [](UIToggle& t, int g) { t.group = g; })
-        .Property<bool>("startsActive", [](UIToggle& t, bool on) { t.startsActive = on; })
-        .Property<GameObject*>("activeSprite", "UIWidget",
-                               [](UIToggle& t, GameObject* go) { t.activeSprite = go->GetComponent<UIWidget>(); });
 }
 
 }  // namespace engine::ui
