@@ -76,7 +76,7 @@ void RegisterView(engine::ui::BindingRegistry& registry) {
           "GarageDownMenu", "GarageUpMenu", "GarageLeftMenu", "GaragePerformanceRating", "GarageTuningMainMenu",
           "GarageUnlockMenu", "GarageChangeCarButtons", "ButtonUpgrade", "SettingsMenu", "GameServicesMenu",
           "StatsMenu", "NotEnoughCashMenu", "GiftsMenu", "AchievementPopup", "FilterSprite", "CashLabel", "CoinLabel",
-          "PlayerNameLabel", "OneWayHighScore", "TwoWayHighScore", "RandomMultiplayerHighScore",
+          "PlayerNameLabel", "PlayerAvatarTexture", "OneWayHighScore", "TwoWayHighScore", "RandomMultiplayerHighScore",
           "InviteMultiplayerHighScore", "MultiplayerSearchingLabel", "CarrierModeMainLabel",
           "CarrierModePriceTextLabel", "CarrierModePriceLabel", "CarrierModeBonusTextLabel", "CarrierModeBonusLabel"}) {
         const std::string key = name;

@@ -12,6 +12,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
 #include "localization/LocalizedStringBuilder.h"
 #include "localization/UILocalizationManager.h"
 #include "menus/DailyBonusController.h"
@@ -60,7 +61,7 @@ const std::set<std::string>& OtherWidgets() {
         "SeletedOptions2Sprite", "SeletedOptions3Sprite", "DesertPurchaseWidget", "CityPurchaseWidget",
         "EveningPurchaseWidget", "NightPurchaseWidget", "DesertPriceLabel", "CityPriceLabel", "EveningPriceLabel",
         "NightPriceLabel", "GarageChangePrevButton", "GarageChangeNextButton", "ButtonUpgrade", "NotEnoughCash",
-        "CashLabel", "CoinLabel", "PlayerNameLabel", "OneWayHighScore", "TwoWayHighScore",
+        "CashLabel", "CoinLabel", "PlayerNameLabel", "PlayerAvatarTexture", "OneWayHighScore", "TwoWayHighScore",
         "RandomMultiplayerHighScore", "InviteMultiplayerHighScore", "MultiplayerSearchingLabel",
         "DailyBonusButton"};
     return names;
@@ -874,7 +875,10 @@ void MenuManager::SetGold(int aGold, bool withEffect, bool withSound, float anim
         if (auto* sound = mSound.get()) sound->PlayGoldSound(animationTime);
 }
 
-void MenuManager::SetPlayerInfo(const std::string& aPlayerName) {
+void MenuManager::SetPlayerInfo(std::shared_ptr<engine::Texture> aAvatar, const std::string& aPlayerName) {
+    if (aAvatar)
+        if (auto* w = mPanels.Widget("PlayerAvatarTexture"))
+            if (auto* texture = w->gameObject()->GetComponent<engine::ui::UITexture>()) texture->SetMainTexture(aAvatar);
     if (!aPlayerName.empty()) SetText("PlayerNameLabel", aPlayerName);
 }
 

@@ -85,7 +85,7 @@ public:
     bool IsGarageEnabled() const override { return mGarageEnabled; }
     void SetCash(int aCash, bool withEffect, bool withSound, float animationTime) override;
     void SetGold(int aGold, bool withEffect, bool withSound, float animationTime) override;
-    void SetPlayerInfo(const std::string& aPlayerName) override;
+    void SetPlayerInfo(std::shared_ptr<engine::Texture> aAvatar, const std::string& aPlayerName) override;
     void SetNitroUsage(bool aEnabled) override;
     void SetHighScores(int aOneWay, int aTwoWay, int aRandomMultiplayer, int aInviteMultiplayer) override;
     void OnNotEnoughCashDialog(const std::string& text, bool isGold) override;

@@ -31,6 +31,7 @@ protected:
         ScreenLayouts::RegisterBindings();
         ASSERT_TRUE(CarTemplates::RegisterAll());
         ASSERT_TRUE(TextTables::RegisterAll());
+        BeforeBoot();
         app::RegisterStartupScenes();
         app::RegisterStartupHooks();
         run.engine().Boot();
@@ -39,6 +40,8 @@ protected:
         view = engine::FindObjectOfType<MenuManager>();
         ASSERT_NE(view, nullptr);
     }
+    // What a test sets up before the game starts.
+    virtual void BeforeBoot() {}
     // A node of the menu's layout by its path below "MainMenu".
     engine::GameObject* Node(const std::string& path) const {
         auto* t = engine::GameObject::Find("MainMenu")->transform()->Find(path);

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
+#include "engine/ui/UITexture.h"
 #include "engine/ui/UIToggle.h"
+#include "menus/dialogs/UIMessageBox.h"
 #include "menus/MenuManager.h"
 #include "menus/MenuManagerConnector.h"
 #include "profile/PlayerData.h"
@@ -78,6 +81,47 @@ TEST_F(RealMenu, ALockedEveningCannotBeChosenByAnyPath) {
     EXPECT_EQ(view->ShownTimeOfDay(), "Evening");
     EXPECT_EQ(GameScenario::Instance().TimeOfDayType(), GameScenario::ETimeOfDayType::eEVENING);
 }
+
+}  // namespace
+}  // namespace vd
+
+namespace vd {
+namespace {
+
+using S = EMenuState;
+
+// The desktop game service signs its local player in at the menu's start; without one the
+// player stays a guest and the one-against-one mode stays closed.
+class SignedInMenu : public testing::RealMenu, public ::testing::WithParamInterface<const char*> {
+protected:
+    void BeforeBoot() override {
+        const char* player = GetParam();
+        services.games->SetLocalPlayer(player ? std::optional<std::string>(player) : std::nullopt);
+    }
+};
+
+TEST_P(SignedInMenu, ShowsThePlayerOrTheGuestAndOpensTheOneAgainstOneModeOnlyToAPlayer) {
+    const bool signedIn = GetParam() != nullptr;
+    EXPECT_EQ(Text("Header/PlayerNameLabel"), signedIn ? "ZOË [[FF0000]" : "GUEST");
+    auto* avatar = Node("Header/PlayerAvatarTexture")->GetComponent<engine::ui::UITexture>();
+    ASSERT_NE(avatar, nullptr);
+    EXPECT_NE(avatar->mainTexture(), nullptr);  // the guest picture stands in either way
+    Play(R"(
+        0 tap MainMenu/NextButton
+        40 tap MainMenu/ModeSelectionMenu/Multiplayer
+    )", 100);
+    if (signedIn) {
+        EXPECT_EQ(view->MenuState(), S::eTrackSelection);
+        return;
+    }
+    EXPECT_TRUE(UIMessageBox::Instance()->IsOpen());  // "you need to be connected"
+    Play("0 hold Escape 1\n", 40);
+    EXPECT_FALSE(UIMessageBox::Instance()->IsOpen());
+    EXPECT_EQ(view->MenuState(), S::eModeSelecttion);
+}
+
+INSTANTIATE_TEST_SUITE_P(Players, SignedInMenu, ::testing::Values("zoë [ff0000]", nullptr),
+                         [](const auto& info) { return std::string(info.param ? "LocalPlayer" : "Guest"); });
 
 }  // namespace
 }  // namespace vd
