@@ -12,7 +12,9 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
 #include "localization/LocalizedStringBuilder.h"
+#include "localization/UILocalizationManager.h"
 #include "menus/DailyBonusController.h"
 #include "menus/MenuPurchaseManager.h"
 #include "menus/dialogs/ExitGameManager.h"
@@ -59,7 +61,7 @@ const std::set<std::string>& OtherWidgets() {
         "SeletedOptions2Sprite", "SeletedOptions3Sprite", "DesertPurchaseWidget", "CityPurchaseWidget",
         "EveningPurchaseWidget", "NightPurchaseWidget", "DesertPriceLabel", "CityPriceLabel", "EveningPriceLabel",
         "NightPriceLabel", "GarageChangePrevButton", "GarageChangeNextButton", "ButtonUpgrade", "NotEnoughCash",
-        "CashLabel", "CoinLabel", "PlayerNameLabel", "OneWayHighScore", "TwoWayHighScore",
+        "CashLabel", "CoinLabel", "PlayerNameLabel", "PlayerAvatarTexture", "OneWayHighScore", "TwoWayHighScore",
         "RandomMultiplayerHighScore", "InviteMultiplayerHighScore", "MultiplayerSearchingLabel",
         "DailyBonusButton"};
     return names;
@@ -303,8 +305,7 @@ void MenuManager::OnCommonRaceModeClicked(const std::string& spriteName, float d
 void MenuManager::ChooseMode(const std::string& spriteName) {
     if (!spriteName.empty()) {
         mShownMode = spriteName;
-        if (auto* sprite = dynamic_cast<engine::ui::UISprite*>(mPanels.Widget("SeletedModeSprite")))
-            sprite->SetSpriteName(spriteName);
+        ShowSelection("SeletedModeSprite", spriteName, true);
         SetOn("TrafficDensityWidget", spriteName == kFreeRide);
     }
     if (mShownMode == kCarrierMode) {
@@ -369,8 +370,7 @@ int MenuManager::CheckedTimeOfDay() const {
 void MenuManager::ChooseTrack(const std::string& spriteName) {
     if (!spriteName.empty()) {
         mShownTrack = spriteName;
-        if (auto* sprite = dynamic_cast<engine::ui::UISprite*>(mPanels.Widget("SeletedLevelSprite")))
-            sprite->SetSpriteName(spriteName);
+        ShowSelection("SeletedLevelSprite", spriteName, true);
     }
     const int kept = mUnlocks.Clamp(mShownTrack, CheckedTimeOfDay());
     LayOutOptionsRow();
@@ -697,18 +697,36 @@ void MenuManager::ApplyScenarioInfo(int aTimeOfDay, int aWayType, int aRaceMode,
     pick(TimeOfDayNames(), aTimeOfDay, mShownOptions1);
     pick(WayNames(), aWayType, mShownOptions2);
     pick(MultiplayerTypeNames(), aMultiplayerType, mShownOptions3);
-    auto show = [this](const char* spriteName, const std::string& value, bool withLabel) {
-        auto* sprite = dynamic_cast<engine::ui::UISprite*>(mPanels.Widget(spriteName));
-        if (!sprite) return;
-        sprite->SetSpriteName(value);
-        if (!withLabel) return;
-        if (auto* label = sprite->gameObject()->GetComponentInChildren<engine::ui::UILabel>()) label->SetText(value);
-    };
-    show("SeletedLevelSprite", mShownTrack, true);
-    show("SeletedModeSprite", mShownMode, true);
-    show("SeletedOptions1Sprite", mShownOptions1, true);
-    show("SeletedOptions2Sprite", mShownOptions2, true);
-    show("SeletedOptions3Sprite", mShownOptions3, false);
+    RefreshLocalizedTexts();
+}
+
+int MenuManager::TextRowOf(const std::string& name) {
+    // The menu table's rows that name each choice.
+    static const std::map<std::string, int, std::less<>> rows{
+        {kCarrierMode, 21}, {kEndlessMode, 22}, {kAgainstTime, 23}, {kFreeRide, 24}, {kMultiplayerMode, 25},
+        {"HighWay", 18},    {"Desert", 19},     {"City", 20},       {"Morning", 13}, {"Evening", 14},
+        {"Midnight", 15},   {"OneWay", 16},     {"TwoWay", 17},     {"RandomUser", 99}, {"InviteUser", 100}};
+    const auto it = rows.find(name);
+    return it == rows.end() ? -1 : it->second;
+}
+
+void MenuManager::ShowSelection(const char* spriteName, const std::string& value, bool withLabel) {
+    auto* sprite = dynamic_cast<engine::ui::UISprite*>(mPanels.Widget(spriteName));
+    if (!sprite) return;
+    sprite->SetSpriteName(value);
+    if (!withLabel) return;
+    // The player reads the choice in the text table's words, never the internal name.
+    const int row = TextRowOf(value);
+    if (auto* label = sprite->gameObject()->GetComponentInChildren<engine::ui::UILabel>())
+        label->SetText(row < 0 ? std::string() : UILocalizationManager::Instance()->MenuText(row));
+}
+
+void MenuManager::RefreshLocalizedTexts() {
+    ShowSelection("SeletedLevelSprite", mShownTrack, true);
+    ShowSelection("SeletedModeSprite", mShownMode, true);
+    ShowSelection("SeletedOptions1Sprite", mShownOptions1, true);
+    ShowSelection("SeletedOptions2Sprite", mShownOptions2, true);
+    ShowSelection("SeletedOptions3Sprite", mShownOptions3, false);
 }
 
 void MenuManager::SetScenarioInfo(int aTimeOfDay, int aWayType, int aRaceMode, int aMultiplayerType, int aLevel,
@@ -740,12 +758,7 @@ void MenuManager::CommonOptionClicked(std::string& shown, const std::string& spr
     ButtonSound();
     shown = name;
     MoveInfoToRest(time, 0, Then([spriteName, name, time](MenuManager& v) {
-                       if (auto* sprite = dynamic_cast<engine::ui::UISprite*>(v.mPanels.Widget(spriteName))) {
-                           sprite->SetSpriteName(name);
-                           if (spriteName != "SeletedOptions3Sprite")
-                               if (auto* label = sprite->gameObject()->GetComponentInChildren<engine::ui::UILabel>())
-                                   label->SetText(name);
-                       }
+                       v.ShowSelection(spriteName.c_str(), name, spriteName != "SeletedOptions3Sprite");
                        v.MoveInfoToRest(time, T / 10, {}, MenuPanels::kEaseInOut);
                    }), MenuPanels::kEaseInOut);
 }
@@ -802,7 +815,15 @@ void MenuManager::SetTrackPrices(int desert, int city, int highwayEvening, int h
     mUnlocks.cityNightPrice = cityNight;
 }
 
+void MenuManager::EnableChoice(std::vector<engine::Ref<engine::ui::UIToggle>>& group, std::size_t index, bool open) {
+    if (index >= group.size() || !group[index]) return;
+    // A disabled button keeps its toggle from being checked by a touch.
+    if (auto* button = group[index].get()->GetComponent<engine::ui::UIButtonColor>()) button->SetIsEnabled(open);
+}
+
 void MenuManager::RefreshTrackLocks() {
+    EnableChoice(Levels, 1, mUnlocks.desert);
+    EnableChoice(Levels, 2, mUnlocks.city);
     SetOn("DesertPurchaseWidget", !mUnlocks.desert);
     SetOn("CityPurchaseWidget", !mUnlocks.city);
     SetText("DesertPriceLabel", std::to_string(mUnlocks.desertPrice));
@@ -823,6 +844,8 @@ void MenuManager::RefreshTimeOfDayLocks() {
     } else {
         return;
     }
+    EnableChoice(TimeOfDays, 1, mUnlocks.TimeOfDayOpen(mShownTrack, 1));
+    EnableChoice(TimeOfDays, 2, mUnlocks.TimeOfDayOpen(mShownTrack, 2));
     SetOn("EveningPurchaseWidget", !mUnlocks.TimeOfDayOpen(mShownTrack, 1));
     SetOn("NightPurchaseWidget", !mUnlocks.TimeOfDayOpen(mShownTrack, 2));
     SetText("EveningPriceLabel", std::to_string(evening));
@@ -857,7 +880,10 @@ void MenuManager::SetGold(int aGold, bool withEffect, bool withSound, float anim
         if (auto* sound = mSound.get()) sound->PlayGoldSound(animationTime);
 }
 
-void MenuManager::SetPlayerInfo(const std::string& aPlayerName) {
+void MenuManager::SetPlayerInfo(std::shared_ptr<engine::Texture> aAvatar, const std::string& aPlayerName) {
+    if (aAvatar)
+        if (auto* w = mPanels.Widget("PlayerAvatarTexture"))
+            if (auto* texture = w->gameObject()->GetComponent<engine::ui::UITexture>()) texture->SetMainTexture(aAvatar);
     if (!aPlayerName.empty()) SetText("PlayerNameLabel", aPlayerName);
 }
 
