@@ -5,7 +5,12 @@
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/platform/MultiplayerRooms.h"
+#include "engine/render/Texture2D.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Markup.h"
+#include "core/helpers/DisplayCulture.h"
+#include "localization/TextCase.h"
+#include "multiplayer/gameservice/NetworkUtils.h"
 #include "localization/LocalizedStringBuilder.h"
 #include "menus/DailyBonusController.h"
 #include "menus/GiftsController.h"
@@ -30,6 +35,22 @@ namespace {
 using Scenario = GameScenario;
 constexpr float kRenewDelay = 0.75f;
 
+// A plain head-and-shoulders picture for a guest, until a drawn one exists.
+std::shared_ptr<engine::Texture> GuestPicture() {
+    constexpr int kSize = 64;
+    auto picture = std::make_shared<engine::Texture2D>(kSize, kSize);
+    const engine::Color back(0.16f, 0.2f, 0.28f), figure(0.62f, 0.68f, 0.78f);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const float dx = static_cast<float>(x - kSize / 2), headY = static_cast<float>(y - 40);
+            const bool head = dx * dx + headY * headY < 12.0f * 12.0f;
+            const bool shoulders = y < 24 && dx * dx + static_cast<float>((y - 4) * (y - 4)) < 24.0f * 24.0f;
+            picture->SetPixel(x, y, head || shoulders ? figure : back);
+        }
+    picture->Apply();
+    return picture;
+}
+
 // A handler that runs only while the presenter lives.
 template <typename F>
 auto Guard(engine::Ref<MenuManagerConnector> self, F f) {
@@ -49,6 +70,15 @@ IMenuManager* MenuManagerConnector::View() {
 
 void MenuManagerConnector::Awake() {
     engine::Application::SetTargetFrameRate(Config::Game::TargetFrameRate);
+    if (!AvatarGuestTexture) AvatarGuestTexture = GuestPicture();
+    NetworkUtils::Initialize();
+    if (RtmInterface* rtm = NetworkUtils::Rtm()) {
+        engine::Ref<MenuManagerConnector> self(this);
+        mAuthenticatedToken = rtm->OnAuthenticatedEvent.Subscribe(this, [self](bool ok) {
+            if (auto* p = self.get()) p->OnGameServiceAuthenticated(ok);
+        });
+        rtm->SignIn({}, true);
+    }
     GameScenario::Instance().Init();
     if (auto* view = View()) {
         if (Config::Menu::LoadCarrierMenu) {
@@ -94,8 +124,7 @@ void MenuManagerConnector::Start() {
         e.OnStatsOpened.Subscribe(then([](MenuManagerConnector& p) {
             if (auto* stats = p.gameObject()->GetComponent<StatsMenuManager>()) {
                 stats->Initialize();
-                if (auto* label = stats->Label("PlayerNameLabel"))
-                    label->SetText(LocalizedStringBuilder::Instance()->Guest());
+                if (auto* label = stats->Label("PlayerNameLabel")) label->SetText(p.PlayerNameText());
             }
         }));
         e.OnSearchMultiplayerGameEvent.Subscribe(then([](MenuManagerConnector& p, int) { p.OnSearch(); }));
@@ -138,8 +167,6 @@ void MenuManagerConnector::Start() {
                 }
             }));
         }
-        view->SetPlayerInfo(LocalizedStringBuilder::Instance()->Guest());
-        view->SetAuthenticatedAndInternetConnectionOK(false);
     }
     if (auto* settings = gameObject()->GetComponent<SettingsMenuManager>()) {
         InitSettings(*settings);
@@ -173,17 +200,62 @@ void MenuManagerConnector::Start() {
             UILocalizationManager::Instance()->ApplyMenuLocalization();
             if (auto* s = p.gameObject()->GetComponent<SettingsMenuManager>())
                 s->UpdateCotrollerModePopUp(PlayerData::Instance().ControllerMode(), PlayerData::Instance().AutomaticThrottle());
-            if (auto* v = p.View()) v->SetPlayerInfo(LocalizedStringBuilder::Instance()->Guest());
+            RtmInterface* rtm = NetworkUtils::Rtm();
+            if (auto* v = p.View(); v && !(rtm && rtm->IsAuthenticated()))
+                v->SetPlayerInfo(nullptr, LocalizedStringBuilder::Instance()->Guest());
         }));
     }
     if (auto* gifts = gameObject()->GetComponent<GiftsController>()) {
         gifts->OnCashAdded.Subscribe(then([](MenuManagerConnector& p, int cash) { p.OnCashAdded(cash); }));
         gifts->OnGoldAdded.Subscribe(then([](MenuManagerConnector& p, int gold) { p.OnGoldAdded(gold); }));
     }
+    if (RtmInterface* rtm = NetworkUtils::Rtm()) {
+        rtm->SetGuestAvatarTexture(AvatarGuestTexture);
+        if (IMenuManager* view = View()) {
+            view->SetPlayerInfo(nullptr, PlayerNameText());
+            view->SetAuthenticatedAndInternetConnectionOK(rtm->IsAuthenticated());
+            rtm->GetAvatarTexture([self](std::shared_ptr<engine::Texture> avatar) {
+                if (auto* p = self.get())
+                    if (IMenuManager* v = p->View()) v->SetPlayerInfo(std::move(avatar), "");
+            });
+        }
+    }
     if (auto* holder = SoundController.get()) mSound = holder->GetComponent<IMenuSoundInterface>();
 }
 
-void MenuManagerConnector::OnDestroy() { engine::MultiplayerRooms::Rooms().SetListener({}); }
+void MenuManagerConnector::OnDestroy() {
+    engine::MultiplayerRooms::Rooms().SetListener({});
+    if (RtmInterface* rtm = NetworkUtils::Rtm(); rtm && mAuthenticatedToken) rtm->OnAuthenticatedEvent.Unsubscribe(*mAuthenticatedToken);
+    mAuthenticatedToken.reset();
+}
+
+std::string MenuManagerConnector::PlayerNameText() const {
+    RtmInterface* rtm = NetworkUtils::Rtm();
+    if (!rtm || !rtm->IsAuthenticated()) return LocalizedStringBuilder::Instance()->Guest();
+    // An outside name: capitals by the device's culture, and never a colour tag.
+    return engine::ui::EscapeMarkup(ToUpperText(rtm->PlayerName(), DisplayCulture::Current().name));
+}
+
+void MenuManagerConnector::OnGameServiceAuthenticated(bool okkay) {
+    RtmInterface* rtm = NetworkUtils::Rtm();
+    const bool signedIn = rtm && rtm->IsAuthenticated();
+    IMenuManager* view = View();
+    auto* stats = gameObject()->GetComponent<StatsMenuManager>();
+    engine::ui::UILabel* statsName = stats ? stats->Label("PlayerNameLabel") : nullptr;
+    if (okkay || signedIn) {
+        if (view) view->SetPlayerInfo(nullptr, PlayerNameText());
+        if (statsName) statsName->SetText(PlayerNameText());
+    } else {
+        const std::string guest = LocalizedStringBuilder::Instance()->Guest();
+        if (view) view->SetPlayerInfo(AvatarGuestTexture, guest);
+        if (statsName) statsName->SetText(guest);
+    }
+    SetMenuManagerAuthAndInternetInfo(signedIn);
+}
+
+void MenuManagerConnector::SetMenuManagerAuthAndInternetInfo(bool aOK) {
+    if (IMenuManager* view = View()) view->SetAuthenticatedAndInternetConnectionOK(aOK);
+}
 
 void MenuManagerConnector::InitSettings(SettingsMenuManager& settings) {
     PlayerData& p = PlayerData::Instance();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "core/sound/IMenuSoundInterface.h"
@@ -8,6 +10,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
 #include "menus/IMenuManager.h"
 
 namespace vd {
@@ -26,12 +29,17 @@ public:
     engine::Ref<engine::Camera> MainCamera;
     engine::Ref<DailyBonusController> mDailyBonusController;
     engine::Ref<engine::GameObject> SoundController;
+    // Shown for a player who is not signed in (a plain picture is made when none is set).
+    std::shared_ptr<engine::Texture> AvatarGuestTexture;
 
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
     void InitMenuManager();
+    // The game service's answer to a sign-in.
+    void OnGameServiceAuthenticated(bool okkay);
+    void SetMenuManagerAuthAndInternetInfo(bool aOK);
     void SetMenuHighScores();
     void InitSettings(SettingsMenuManager& settings);
 
@@ -75,12 +83,15 @@ private:
     void SetCarrierRaceInfo();
     void CashRegisterSound();
     void ShowBalances(bool cash, bool gold, bool cashSound, float time);
+    // The signed-in player's name as labels show it, or the guest text.
+    std::string PlayerNameText() const;
 
     engine::Ref<IMenuSoundInterface> mSound;
     engine::Ref<MenuCarrierManager> mCarrierList;
     DelayedInvoke mDelayed;
     IMenuManager* mView = nullptr;
     bool mViewLooked = false;
+    std::optional<engine::Event<bool>::Token> mAuthenticatedToken;
 };
 
 }  // namespace vd

@@ -8,6 +8,11 @@
 
 namespace vd {
 
+namespace {
+// A tenth of a millisecond: well above the rounding of summed frame times, well below a frame.
+constexpr double kRunTimeSlack = 1e-4;
+}  // namespace
+
 CoroutineThread::CoroutineThread() : mState(std::make_shared<State>()) {}
 
 CoroutineThread::~CoroutineThread() {
@@ -53,7 +58,7 @@ void CoroutineThread::Begin(engine::Behaviour* component, float runTime, float d
     }
     // Held here: the first step may replace or destroy this object.
     std::shared_ptr<State> state = mState;
-    state->runTime = 0.0f;
+    state->runTime = 0.0;
     state->targetDeltaTime = delta;
     state->behaviour = component;
     const std::uint64_t loop = ++state->loop;
@@ -86,7 +91,7 @@ engine::Routine CoroutineThread::Loop(std::weak_ptr<State> weak, std::uint64_t l
             if (!state || stopped(*state)) co_return;
             if (action) action();
             state->isRunning = true;
-            state->runTime += engine::Time::unscaledDeltaTime();
+            state->runTime += static_cast<double>(engine::Time::unscaledDeltaTime());
             if (stopped(*state)) co_return;
             wait = state->targetDeltaTime;
         }
@@ -97,7 +102,7 @@ engine::Routine CoroutineThread::Loop(std::weak_ptr<State> weak, std::uint64_t l
         {
             auto state = weak.lock();
             if (!state || stopped(*state)) co_return;
-            if (!(state->runTime < runTime) || state->cancelled) {
+            if (!(state->runTime < static_cast<double>(runTime) - kRunTimeSlack) || state->cancelled) {
                 wait = state->targetDeltaTime;
                 break;
             }

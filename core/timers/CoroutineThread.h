@@ -38,7 +38,10 @@ public:
 
 private:
     struct State {
-        float runTime = 0.0f;
+        // Summed in double and compared with a slack far below any frame: float frame times
+        // (0.02 s is stored a little short) would otherwise miss a run time such as 0.7 s by a
+        // rounding error and add a whole frame.
+        double runTime = 0.0;
         bool cancelled = false;
         bool isRunning = false;
         float targetDeltaTime = -1.0f;  // real seconds between steps; 0 or below: every frame

@@ -21,8 +21,8 @@ public:
     // second registration of the same adjuster logs "aha" and changes nothing.
     static void Add(engine::Ref<ILensFlareAdjust> adjuster);
 
-    // Fades the level to val over about `time` seconds of unscaled time; exactly val after
-    // time + 0.2 s. A new fade replaces a running one.
+    // Fades the level to val over about `time` seconds of unscaled time; exactly val on the
+    // first frame after time + 0.2 s. A new fade replaces a running one.
     void SetSoundLevelSmoothly(float val, float time) override;
     float GetSmoothSoundLevel() const { return mSmoothSoundVolume; }
 

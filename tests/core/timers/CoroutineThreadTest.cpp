@@ -65,6 +65,32 @@ TEST(CoroutineThread, CountsRealFrameTimeAtAnyTimeScale) {
     }
 }
 
+// Frame times such as 0.02 s are not exact in a float; their sum still meets the run time on the
+// frame where that much real time has passed, and the last tick follows a frame after the loop
+// finds it spent.
+TEST(CoroutineThread, RunTimeIsSpentOnTheFrameItsRealTimeIsReached) {
+    struct Case {
+        double frame;
+        float runTime;
+        int steps;
+    };
+    const Case cases[] = {{0.02, 0.7f, 35}, {0.02, 0.2f, 10}, {0.02, 3.2f, 160},
+                          {1.0 / 60.0, 0.7f, 42}, {1.0 / 60.0, 3.2f, 192}, {1.0 / 30.0, 0.7f, 21}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.frame << " s frames, " << c.runTime << " s");
+        EngineFixture fx(c.frame);
+        auto* host = TimingHost::Create();
+        fx.Step(3);
+        CoroutineThread loop;
+        Trace trace(Time::frameCount());
+        loop.Tick(host, c.runTime, trace.Step(), trace.Last());
+        fx.Step(c.steps + 4);
+        ASSERT_EQ(static_cast<int>(trace.steps.size()), c.steps);
+        EXPECT_EQ(trace.steps.back(), c.steps - 1);
+        EXPECT_EQ(trace.lastTicks, Frames{c.steps + 1});
+    }
+}
+
 // The run time adds the frame's real duration per step, not the interval waited.
 TEST(CoroutineThread, TickWithDeltaWaitsTheIntervalBetweenSteps) {
     EngineFixture fx(0.25);

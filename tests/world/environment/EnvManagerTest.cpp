@@ -150,19 +150,24 @@ TEST_F(EnvManagerTest, HazardLightsBothLampsInEachLitHalf) {
 TEST_F(EnvManagerTest, SoundLevelFadeEndsExactlyAndIsReplacedByASecondCall) {
     EnvManager* env = EnvManager::Instance();
     EXPECT_EQ(env->GetSmoothSoundLevel(), 0.0f);
+    // A race fades from inside its running frames; the loop's first step, made at the call,
+    // counts the frame it is made in.
+    fx.StepSeconds(0.1);
     env->SetSoundLevelSmoothly(1.0f, 0.5f);
     fx.StepSeconds(0.4);
-    EXPECT_NEAR(env->GetSmoothSoundLevel(), 0.475f, 0.01f);  // critically damped
-    fx.StepSeconds(0.28);
+    // Critically damped: 1 - (1 + 4t)e^(-4t) for a smoothing time of 0.5 s, at the 21 steps
+    // (0.42 s) made by now.
+    EXPECT_NEAR(env->GetSmoothSoundLevel(), 0.5f, 0.01f);
+    // The 0.7 s loop finds its time spent on the frame at 0.7 s and lands exactly on the next.
+    fx.StepSeconds(0.3);
     EXPECT_LT(env->GetSmoothSoundLevel(), 1.0f);
-    // The 0.7 s loop ends on a frame boundary, then lands exactly.
-    fx.StepSeconds(0.08);
+    fx.Step();
     EXPECT_EQ(env->GetSmoothSoundLevel(), 1.0f);
 
     env->SetSoundLevelSmoothly(0.0f, 0.5f);
     fx.StepSeconds(0.2);
     env->SetSoundLevelSmoothly(0.5f, 0.5f);  // replaces the fade to 0
-    fx.StepSeconds(0.76);
+    fx.StepSeconds(0.72);
     EXPECT_EQ(env->GetSmoothSoundLevel(), 0.5f);
 }
 
