@@ -102,19 +102,21 @@ std::optional<Settings> Parse(int argc, char** argv, std::string& error) {
     return s;
 }
 
-// The process's resident set, in KiB; 0 when it cannot be read.
-long ResidentKiB() {
+// A field of /proc/self/status in KiB ("VmRSS", "RssAnon", "RssFile"); 0 when it cannot be read.
+long StatusKiB(std::string_view field) {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) {
-            std::istringstream fields(line.substr(6));
+        if (line.size() > field.size() && line.compare(0, field.size(), field) == 0 && line[field.size()] == ':') {
+            std::istringstream fields(line.substr(field.size() + 1));
             long kib = 0;
             fields >> kib;
             return kib;
         }
     return 0;
 }
+
+long ResidentKiB() { return StatusKiB("VmRSS"); }
 
 // The bytes the allocator has handed out and not had back, in KiB. Growth in the resident set
 // with this flat is not the program's own: the allocator's free lists or the driver's mappings.
@@ -130,6 +132,7 @@ struct Sample {
     long kib;
     long heapKib;
     long allocatorKib;
+    long anonKib, fileKib;  // the resident set's anonymous and file-backed parts
 };
 
 // Least squares, in KiB a minute.
@@ -372,7 +375,7 @@ int main(int argc, char** argv) {
             std::cerr << "vd_window_soak: cannot write " << settings->out << "\n";
             return 1;
         }
-        csv << "seconds,rss_kib,heap_kib,allocator_kib,scene,races,game_overs\n";
+        csv << "seconds,rss_kib,heap_kib,allocator_kib,rss_anon_kib,rss_file_kib,scene,races,game_overs\n";
         Autopilot pilot(fx, *front);
         std::vector<Sample> samples;
         const auto start = std::chrono::steady_clock::now();
@@ -381,9 +384,10 @@ int main(int argc, char** argv) {
         while (elapsed() < settings->seconds) {
             if (!pilot.Frame()) break;
             if (const double now = elapsed(); now >= nextSample) {
-                samples.push_back({now, ResidentKiB(), HeapKiB(), AllocatorKiB()});
-                csv << static_cast<long>(now) << ',' << samples.back().kib << ',' << samples.back().heapKib << ','
-                    << samples.back().allocatorKib << ','
+                samples.push_back({now, ResidentKiB(), HeapKiB(), AllocatorKiB(), StatusKiB("RssAnon"), StatusKiB("RssFile")});
+                const Sample& s = samples.back();
+                csv << static_cast<long>(now) << ',' << s.kib << ',' << s.heapKib << ',' << s.allocatorKib << ','
+                    << s.anonKib << ',' << s.fileKib << ','
                     << engine::SceneManager::GetActiveScene().name() << ',' << pilot.races << ',' << pilot.gameOvers
                     << '\n';
                 csv.flush();
