@@ -18,7 +18,11 @@
 #include "core/sound/SoundController.h"
 #include "menus/MenuManager.h"
 #include "menus/StatsMenuManager.h"
+#include "menus/garage/GarageManager.h"
 #include "menus/garage/MenuCarrierManager.h"
+#include "menus/garage/UIGarage.h"
+#include "menus/dialogs/UISaveLoad.h"
+#include "core/helpers/ZorvUtils.h"
 #include "profile/CarrierInfo.h"
 #include "engine/core/Lifetime.h"
 #include "localization/UILocalizationManager.h"
@@ -34,6 +38,7 @@ namespace vd {
 namespace {
 using Scenario = GameScenario;
 constexpr float kRenewDelay = 0.75f;
+constexpr float kWhatIsNewDelay = 4.0f;
 
 // A plain head-and-shoulders picture for a guest, until a drawn one exists.
 std::shared_ptr<engine::Texture> GuestPicture() {
@@ -96,6 +101,8 @@ void MenuManagerConnector::Start() {
     GameScenario::Instance().SetUseNitro(false);
     engine::Ref<MenuManagerConnector> self(this);
     auto then = [self](auto f) { return Guard(self, f); };
+    if (GameScenario::Instance().ShowWhatIsNew)
+        mDelayed.InvokeLater(this, kWhatIsNewDelay, Guard(self, [](MenuManagerConnector& p) { p.ShowWhatIsNew(); }));
     if (IMenuManager* view = View()) {
         UIMessageBox::Instance()->SetMenuManager(view);
         InitMenuManager();
@@ -195,15 +202,7 @@ void MenuManagerConnector::Start() {
                 SettingsMenuManager::GetControllerMode(index, PlayerData::Instance().AutomaticThrottle()));
         });
         settings->OnUnitsChangedEvent.Subscribe([](int units) { PlayerData::Instance().SetUnits(units); });
-        settings->OnLanguageChangedEvent.Subscribe(then([](M& p, int language) {
-            PlayerData::Instance().SetLanguage(language);
-            UILocalizationManager::Instance()->ApplyMenuLocalization();
-            if (auto* s = p.gameObject()->GetComponent<SettingsMenuManager>())
-                s->UpdateCotrollerModePopUp(PlayerData::Instance().ControllerMode(), PlayerData::Instance().AutomaticThrottle());
-            RtmInterface* rtm = NetworkUtils::Rtm();
-            if (auto* v = p.View(); v && !(rtm && rtm->IsAuthenticated()))
-                v->SetPlayerInfo(nullptr, LocalizedStringBuilder::Instance()->Guest());
-        }));
+        settings->OnLanguageChangedEvent.Subscribe(then([](M& p, int language) { p.OnLanguageChanged(language); }));
     }
     if (auto* gifts = gameObject()->GetComponent<GiftsController>()) {
         gifts->OnCashAdded.Subscribe(then([](MenuManagerConnector& p, int cash) { p.OnCashAdded(cash); }));
@@ -219,6 +218,13 @@ void MenuManagerConnector::Start() {
                     if (IMenuManager* v = p->View()) v->SetPlayerInfo(std::move(avatar), "");
             });
         }
+    }
+    if (auto* cloud = engine::FindObjectOfType<UISaveLoad>(true)) {
+        cloud->SetMenuManager(View());
+        cloud->SetTexture(GameIcon);
+        cloud->OnGameLoadedEvent.Subscribe(this, [self] {
+            if (auto* p = self.get()) p->OnGameLoadedFromCloud();
+        });
     }
     if (auto* holder = SoundController.get()) mSound = holder->GetComponent<IMenuSoundInterface>();
 }
@@ -255,6 +261,47 @@ void MenuManagerConnector::OnGameServiceAuthenticated(bool okkay) {
 
 void MenuManagerConnector::SetMenuManagerAuthAndInternetInfo(bool aOK) {
     if (IMenuManager* view = View()) view->SetAuthenticatedAndInternetConnectionOK(aOK);
+}
+
+void MenuManagerConnector::OnLanguageChanged(int language) {
+    PlayerData::Instance().SetLanguage(language);
+    UILocalizationManager::Instance()->ApplyMenuLocalization();
+    if (auto* garage = engine::FindObjectOfType<UIGarage>(true)) garage->RefreshLocalizedUIData();
+    if (auto* list = mCarrierList.get()) {
+        list->SetLevelNames();
+        list->AdjustCarrierModeUI();
+        SetCarrierRaceInfo();
+    }
+    if (auto* settings = gameObject()->GetComponent<SettingsMenuManager>())
+        settings->UpdateCotrollerModePopUp(PlayerData::Instance().ControllerMode(), PlayerData::Instance().AutomaticThrottle());
+    RtmInterface* rtm = NetworkUtils::Rtm();
+    if (IMenuManager* view = View()) {
+        if (!(rtm && rtm->IsAuthenticated())) view->SetPlayerInfo(nullptr, LocalizedStringBuilder::Instance()->Guest());
+        // The summary's choices are shown in words of the table too.
+        view->RefreshLocalizedTexts();
+    }
+}
+
+void MenuManagerConnector::OnGameLoadedFromCloud() {
+    InitMenuManager();
+    SetMenuHighScores();
+    if (auto* settings = gameObject()->GetComponent<SettingsMenuManager>()) InitSettings(*settings);
+    UILocalizationManager::Instance()->ApplyMenuLocalization();
+    // The loaded profile may speak another language: the level names follow it.
+    if (auto* list = mCarrierList.get()) list->SetLevelNames();
+    if (auto* showroom = engine::FindObjectOfType<GarageManager>(true)) showroom->OnGameLoadedFromCloud();
+    if (IMenuManager* view = View()) view->CloseSettingsThenGoHome();
+}
+
+void MenuManagerConnector::ShowWhatIsNew() {
+    UIMessageBox* box = UIMessageBox::Instance();
+    // A box already showing keeps the news for the next start of the menu.
+    if (box->IsOpen()) return;
+    GameScenario::Instance().ShowWhatIsNew = false;
+    const auto& texts = *LocalizedStringBuilder::Instance();
+    const std::string version = ZorvUtils::Instance().GetVersionString(Config::Game::SoftwareVersion);
+    box->ShowWithOneButton(std::string(Config::Menu::GreenColoredTextTag) + texts.WhatIsNew(version) + "[-]",
+                           "-" + texts.BugsFixed() + "\n\n" + texts.ThankYouForPlayingVantorDash(), texts.Done());
 }
 
 void MenuManagerConnector::InitSettings(SettingsMenuManager& settings) {

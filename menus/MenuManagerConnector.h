@@ -31,6 +31,8 @@ public:
     engine::Ref<engine::GameObject> SoundController;
     // Shown for a player who is not signed in (a plain picture is made when none is set).
     std::shared_ptr<engine::Texture> AvatarGuestTexture;
+    // Handed to the cloud save dialog for the saved game's picture.
+    std::shared_ptr<engine::Texture> GameIcon;
 
     void Awake() override;
     void Start() override;
@@ -40,6 +42,12 @@ public:
     // The game service's answer to a sign-in.
     void OnGameServiceAuthenticated(bool okkay);
     void SetMenuManagerAuthAndInternetInfo(bool aOK);
+    // The settings' language change: every text of the menu, the garage and the career list.
+    void OnLanguageChanged(int language);
+    // After a cloud load: the menu shows the loaded profile and goes home.
+    void OnGameLoadedFromCloud();
+    // The update's news, unless the message box is busy (then the next start of the menu).
+    void ShowWhatIsNew();
     void SetMenuHighScores();
     void InitSettings(SettingsMenuManager& settings);
 
