@@ -88,22 +88,46 @@ void BM_CarStepSkidding(benchmark::State& state) {
 }
 BENCHMARK(BM_CarStepSkidding);
 
-// Rebuilding the full mark ribbon (1,024 sections in four chains) once.
-void BM_SkidmarkRebuild(benchmark::State& state) {
-    engine::testkit::EngineFixture fx;
-    fx.LoadScene(2, [](engine::Scene) {});
+// A full ring of marks: 1,024 sections in four chains.
+vd::SkidmarkManager& FullRing(int last[4]) {
     vd::SkidmarkManager& marks = *vd::SkidmarkManager::Instance();
-    int last[4] = {-1, -1, -1, -1};
     for (int i = 0; i < 1024; ++i)
         last[i % 4] = marks.AddSkidMark({static_cast<float>(i % 4), 0.0f, 0.1f * static_cast<float>(i / 4)},
                                         {0.0f, 1.0f, 0.0f}, 0.5f, last[i % 4]);
+    marks.RebuildIfUpdated();
+    return marks;
+}
+
+// Rewriting the whole mark ribbon (about 1,000 segments) once, as after an origin shift.
+void BM_SkidmarkRebuild(benchmark::State& state) {
+    engine::testkit::EngineFixture fx;
+    fx.LoadScene(2, [](engine::Scene) {});
+    int last[4] = {-1, -1, -1, -1};
+    vd::SkidmarkManager& marks = FullRing(last);
     for (auto _ : state) {
-        marks.updated = true;
+        marks.ShiftSkidMarks(0.0f);
         marks.RebuildIfUpdated();
         benchmark::DoNotOptimize(marks.mMesh->vertexCount());
     }
 }
 BENCHMARK(BM_SkidmarkRebuild);
+
+// A frame of four tyres marking on the full ring: four sections added, the mesh brought up to date.
+void BM_SkidmarkFourTyresMarking(benchmark::State& state) {
+    engine::testkit::EngineFixture fx;
+    fx.LoadScene(2, [](engine::Scene) {});
+    int last[4] = {-1, -1, -1, -1};
+    vd::SkidmarkManager& marks = FullRing(last);
+    float z = 102.4f;
+    for (auto _ : state) {
+        for (int tyre = 0; tyre < 4; ++tyre)
+            last[tyre] = marks.AddSkidMark({static_cast<float>(tyre), 0.0f, z}, {0.0f, 1.0f, 0.0f}, 0.5f, last[tyre]);
+        z += 0.1f;
+        marks.RebuildIfUpdated();
+        benchmark::DoNotOptimize(marks.mMesh->version());
+    }
+}
+BENCHMARK(BM_SkidmarkFourTyresMarking);
 
 // The same step with the profile (which the car reads every frame) in a SQLite store.
 void BM_CarStepSqliteProfile(benchmark::State& state) {

@@ -215,7 +215,12 @@ void MenuManager::OnBackKey() {
         case S::eMultiplayerSearching: OnBackButtonClicked(); break;
         case S::eSettings: OnCloseSettingsButtonClicked(); break;
         case S::eNotEnoughCash: OnCloseNotEnoughCashButtonClicked(); break;
-        case S::eGameServicesMenu: OnCloseGameServicesButtonClicked(); break;
+        case S::eGameServicesMenu:
+            // The claim popup stands in for the list: back takes it away first, so it is never
+            // left over the main menu.
+            if (mPanels.IsActive("AchievementPopup")) OnCloseClaimButtonClicked();
+            else OnCloseGameServicesButtonClicked();
+            break;
         case S::eStats: OnCloseStatsButtonClicked(); break;
         case S::eGifts: OnCloseGiftsButtonClicked(); break;
         default: break;

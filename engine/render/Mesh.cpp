@@ -215,6 +215,52 @@ bool Mesh::Rewrite(std::span<const Vector3> vertices, std::span<const Vector3> n
     return true;
 }
 
+namespace {
+template <typename T>
+bool Fits(const std::vector<T>& in, int first, std::size_t count) {
+    return count == 0 || (first >= 0 && static_cast<std::size_t>(first) + count <= in.size());
+}
+template <typename T>
+void Overwrite(std::vector<T>& in, int first, std::span<const T> values) {
+    std::copy(values.begin(), values.end(), in.begin() + first);
+}
+}  // namespace
+
+bool Mesh::WriteVertices(int first, std::span<const Vector3> vertices, std::span<const Vector3> normals,
+                         std::span<const Vector4> tangents, std::span<const Color> colors,
+                         std::span<const Vector2> uv) {
+    if (!Fits(mVertices, first, vertices.size()) || !Fits(mNormals, first, normals.size()) ||
+        !Fits(mTangents, first, tangents.size()) || !Fits(mColors, first, colors.size()) ||
+        !Fits(mUv, first, uv.size())) {
+        Log::Error("Mesh write goes past the vertex arrays in use (mesh " + name() + ")");
+        return false;
+    }
+    Overwrite(mVertices, first, vertices);
+    Overwrite(mNormals, first, normals);
+    Overwrite(mTangents, first, tangents);
+    Overwrite(mColors, first, colors);
+    Overwrite(mUv, first, uv);
+    ++mVersion;
+    return true;
+}
+
+bool Mesh::WriteTriangles(int subMesh, int first, std::span<const int> triangles) {
+    if (subMesh < 0 || static_cast<std::size_t>(subMesh) >= mSubMeshes.size() ||
+        !Fits(mSubMeshes[static_cast<std::size_t>(subMesh)], first, triangles.size())) {
+        Log::Error("Mesh write goes past the triangle list (mesh " + name() + ")");
+        return false;
+    }
+    const int count = vertexCount();
+    for (int index : triangles)
+        if (index < 0 || index >= count) {
+            Log::Error("Mesh triangles point at vertices that do not exist (mesh " + name() + ")");
+            return false;
+        }
+    Overwrite(mSubMeshes[static_cast<std::size_t>(subMesh)], first, triangles);
+    ++mVersion;
+    return true;
+}
+
 void Mesh::CombineMeshes(const std::vector<CombineInstance>& parts, bool mergeSubMeshes,
                          bool useMatrices) {
     std::vector<const CombineInstance*> used;

@@ -82,6 +82,16 @@ public:
                  std::span<const Vector4> tangents, std::span<const Color> colors,
                  std::span<const Vector2> uv, std::span<const int> triangles);
 
+    // Overwrites vertex data in place from vertex `first` on, for a mesh that changes a few
+    // vertices at a time: each array given (empty ones are left alone) must be in use and hold
+    // the range. Overwrites triangle indices of one sub-mesh in place the same way. Nothing is
+    // resized and the bounds are left to the caller (SetBounds). Refused with a log line (the
+    // mesh unchanged) when a range or an index is out of the mesh.
+    bool WriteVertices(int first, std::span<const Vector3> vertices, std::span<const Vector3> normals,
+                       std::span<const Vector4> tangents, std::span<const Color> colors,
+                       std::span<const Vector2> uv);
+    bool WriteTriangles(int subMesh, int first, std::span<const int> triangles);
+
     // Replaces this mesh's content by the given parts. With mergeSubMeshes all parts land in one
     // sub-mesh, else each part is a sub-mesh of its own; with useMatrices every part is moved by
     // its matrix (normals and tangents turned accordingly). Parts without a mesh, or with a

@@ -7,6 +7,7 @@
 #include "engine/ui/UIEventListener.h"
 #include "localization/LanguageSource.h"
 #include "localization/SceneTextTable.h"
+#include "localization/UILocalizationManager.h"
 #include "menus/MenuManager.h"
 
 namespace vd {
@@ -74,8 +75,8 @@ void AchievementUI::Start() {
     for (const ZorvAchievement& a : manager->GetAllAchievement()) {
         engine::GameObject* go = engine::Instantiate(prefab);
         go->SetName(a.ID);
-        go->transform()->SetParent(transform(), false);
-        go->SetActive(true);
+        grid->AddChild(go->transform(), false);
+        go->SetActive(true);  // the template is kept switched off
         auto* row = go->GetComponent<AchievementLayout>();
         if (!row) {
             engine::Log::Error("The achievements row template has no AchievementLayout");
@@ -89,7 +90,6 @@ void AchievementUI::Start() {
                 if (auto* r = self.get()) r->ClickToClaim();
             };
         }
-        grid->AddChild(go->transform(), false);
         mRows.emplace_back(row);
         engine::Log::Info(a.ID + "   " + (a.CheckForUnlock() ? "True" : "False"));
     }
@@ -98,6 +98,8 @@ void AchievementUI::Start() {
         ads->transform()->SetAsLastSibling();
     }
     grid->Reposition();
+    // The rows' own tagged labels (the claim button's) were made after the scene's texts were written.
+    UILocalizationManager::Instance()->ApplyMenuLocalization();
     Refresh();
 }
 

@@ -97,15 +97,25 @@ TEST_F(MenuSidePanelsTest, TheListShowsEachAchievementsStateAndAClaimPaysOnceOrT
     EXPECT_EQ(Text(kRows + "ACHIEVEMENT_FAST_ENOUGH/Reward"), "500");
     EXPECT_EQ(On<engine::ui::UISprite>(kRows + "ACHIEVEMENT_FAST_ENOUGH/Icon")->spriteName(), "eSPEED");
     EXPECT_TRUE(At(kRows + "ACHIEVEMENT_FAST_ENOUGH/Claim")->activeSelf());
+    EXPECT_EQ(Text(kRows + "ACHIEVEMENT_FAST_ENOUGH/Claim/Label"), "CLAIM");
     EXPECT_EQ(On<engine::ui::UISprite>(kRows + "ACHIEVEMENT_FAST_ENOUGH")->color(), AchievementLayout::kReachedColor);
     EXPECT_FALSE(At(kRows + "ACHIEVEMENT_PIECE_OF_CAKE/Claim")->activeSelf());
     EXPECT_NE(On<engine::ui::UISprite>(kRows + "ACHIEVEMENT_PIECE_OF_CAKE")->color(), AchievementLayout::kReachedColor);
+
+    // Back with the claim popup open returns to the list, not past it.
+    Play("0 tap MainMenu/" + kRows + "ACHIEVEMENT_FAST_ENOUGH/Claim\n"
+         "40 down Escape\n41 up Escape\n", 80);
+    auto* view = engine::FindObjectOfType<MenuManager>();
+    EXPECT_EQ(view->MenuState(), EMenuState::eGameServicesMenu);
+    EXPECT_FALSE(At("AchievementPopup")->activeSelf());
+    EXPECT_TRUE(At("GameServicesMenu")->activeSelf());
+    EXPECT_EQ(p.Cash(), 0);
 
     Play("0 tap MainMenu/" + kRows + "ACHIEVEMENT_FAST_ENOUGH/Claim\n"
          "40 tap MainMenu/AchievementPopup/Claim\n", 80);
     EXPECT_EQ(p.Cash(), 500);
     EXPECT_FALSE(At(kRows + "ACHIEVEMENT_FAST_ENOUGH/Claim")->activeSelf());  // paid once
-    EXPECT_EQ(engine::FindObjectOfType<MenuManager>()->MenuState(), EMenuState::eGameServicesMenu);
+    EXPECT_EQ(view->MenuState(), EMenuState::eGameServicesMenu);
 
     services.ads->SetRewardEarned(false);  // the video closed early: nothing
     Play("0 tap MainMenu/" + kRows + "ACHIEVEMENT_SPEEDY/Claim\n"
@@ -123,6 +133,10 @@ TEST_F(MenuSidePanelsTest, TheListShowsEachAchievementsStateAndAClaimPaysOnceOrT
     ASSERT_TRUE(p.SetLanguage(2));
     run.Step();
     EXPECT_EQ(Text(kRows + "ACHIEVEMENT_FAST_ENOUGH/Name"), "SCHNELL GENUG");
+
+    Play("0 down Escape\n1 up Escape\n", 40);
+    EXPECT_EQ(view->MenuState(), EMenuState::eMainMenu);
+    EXPECT_FALSE(At("GameServicesMenu")->activeSelf());
 }
 
 TEST_F(MenuSidePanelsTest, TheSettingsControlsStoreWhatTheyShowAndShowItAgainOnReopening) {

@@ -1,5 +1,6 @@
 #include "vehicle/wheels/SkidmarkManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -46,14 +47,21 @@ int SkidmarkManager::AddSkidMark(const engine::Vector3& pos, const engine::Vecto
     if (!(intensity >= 0.0f) || !Finite(pos) || !Finite(normal)) return -1;
 
     const auto count = static_cast<int>(skidmarks.size());
-    markSection& curr = skidmarks[static_cast<std::size_t>(numMarks % count)];
+    if (mChangedAt.size() != skidmarks.size()) {
+        mChangedAt.assign(skidmarks.size(), 0);
+        mAllChanged = true;
+    }
+    const auto slot = static_cast<std::size_t>(numMarks % count);
+    markSection& curr = skidmarks[slot];
+    Changed(slot);
     curr.pos = pos + normal * groundOffset;
     curr.normal = normal;
     curr.intensity = intensity;
     curr.lastIndex = lastIndex;
 
     if (lastIndex != -1 && lastIndex >= 0) {
-        markSection& last = skidmarks[static_cast<std::size_t>(lastIndex % count)];
+        const auto lastSlot = static_cast<std::size_t>(lastIndex % count);
+        markSection& last = skidmarks[lastSlot];
         engine::Vector3 across = engine::Vector3::Cross(curr.pos - last.pos, normal);
         const float length = across.magnitude();
         across = length > 1e-5f ? across / length : engine::Vector3(0.0f, 0.0f, 0.0f);
@@ -66,6 +74,7 @@ int SkidmarkManager::AddSkidMark(const engine::Vector3& pos, const engine::Vecto
             last.tangent = curr.tangent;
             last.posl = curr.posl;
             last.posr = curr.posr;
+            Changed(lastSlot);
         }
     }
     const int index = numMarks;
@@ -80,6 +89,7 @@ void SkidmarkManager::ShiftSkidMarks(float distance) {
         s.posl.z += distance;
         s.posr.z += distance;
     }
+    mAllChanged = true;
     updated = true;
 }
 
@@ -87,6 +97,7 @@ void SkidmarkManager::SetMaxMarks(int val) {
     if (val == maxMarks || val < 1) return;
     maxMarks = val;
     skidmarks.assign(static_cast<std::size_t>(maxMarks), markSection{});
+    mAllChanged = true;
     updated = true;
 }
 
@@ -114,55 +125,95 @@ void SkidmarkManager::RebuildIfUpdated() {
     Rebuild();
 }
 
+void SkidmarkManager::Layout() {
+    const std::size_t count = skidmarks.size();
+    const std::size_t vertices = count * 4;
+    // Every slot's uv stays as laid out; the triangles start collapsed onto the slot's first
+    // vertex.
+    std::vector<engine::Vector2> uvs(vertices);
+    std::vector<int> triangles(count * 6);
+    for (std::size_t i = 0; i < count; ++i) {
+        uvs[4 * i] = {0.0f, 0.0f};
+        uvs[4 * i + 1] = {1.0f, 0.0f};
+        uvs[4 * i + 2] = {0.0f, 1.0f};
+        uvs[4 * i + 3] = {1.0f, 1.0f};
+        std::fill_n(triangles.begin() + static_cast<std::ptrdiff_t>(6 * i), 6, static_cast<int>(4 * i));
+    }
+    const std::vector<engine::Vector3> zeros(vertices, engine::Vector3(0.0f, 0.0f, 0.0f));
+    const std::vector<engine::Vector4> tangents(vertices, engine::Vector4(0.0f, 0.0f, 0.0f, 0.0f));
+    const std::vector<engine::Color> colors(vertices, engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
+    mMesh->Rewrite(zeros, zeros, tangents, colors, uvs, triangles);
+    mSlots.assign(count, Slot{});
+    mLaidOut = mMesh;
+}
+
+void SkidmarkManager::EmptySlot(std::size_t index) {
+    const int first = static_cast<int>(index * 4);
+    const int collapsed[6] = {first, first, first, first, first, first};
+    mMesh->WriteTriangles(0, static_cast<int>(index * 6), collapsed);
+    mSlots[index].drawn = false;
+}
+
+void SkidmarkManager::WriteSlot(std::size_t index, const markSection& curr, const markSection& last) {
+    const engine::Vector3 vertices[4] = {last.posl, last.posr, curr.posl, curr.posr};
+    const engine::Vector3 normals[4] = {last.normal, last.normal, curr.normal, curr.normal};
+    const engine::Vector4 tangents[4] = {last.tangent, last.tangent, curr.tangent, curr.tangent};
+    const engine::Color from(0.0f, 0.0f, 0.0f, last.intensity), to(0.0f, 0.0f, 0.0f, curr.intensity);
+    const engine::Color colors[4] = {from, from, to, to};
+    const int first = static_cast<int>(index * 4);
+    mMesh->WriteVertices(first, vertices, normals, tangents, colors, {});
+    Slot& slot = mSlots[index];
+    if (!slot.drawn) {
+        const int triangles[6] = {first, first + 2, first + 1, first + 2, first + 3, first + 1};
+        mMesh->WriteTriangles(0, static_cast<int>(index * 6), triangles);
+        slot.drawn = true;
+    }
+    slot.lo = engine::Vector3::Min(engine::Vector3::Min(vertices[0], vertices[1]),
+                                   engine::Vector3::Min(vertices[2], vertices[3]));
+    slot.hi = engine::Vector3::Max(engine::Vector3::Max(vertices[0], vertices[1]),
+                                   engine::Vector3::Max(vertices[2], vertices[3]));
+}
+
 void SkidmarkManager::Rebuild() {
     if (!mMesh) return;
-    const int segments = SegmentCount();
-    // Sized once and written in place: this runs every frame while tyres mark.
-    const auto vertexCount = static_cast<std::size_t>(segments) * 4;
-    Scratch& b = mScratch;
-    b.vertices.resize(vertexCount);
-    b.normals.resize(vertexCount);
-    b.tangents.resize(vertexCount);
-    b.colors.resize(vertexCount);
-    b.uvs.resize(vertexCount);
-    b.triangles.resize(static_cast<std::size_t>(segments) * 6);
+    const std::size_t count = skidmarks.size();
+    if (mChangedAt.size() != count) {
+        mChangedAt.assign(count, 0);
+        mAllChanged = true;
+    }
+    // Anyone else's change of the mesh (or another mesh) lays the slots out afresh.
+    if (mLaidOut.lock() != mMesh || mMesh->version() != mMeshVersion ||
+        mMesh->vertexCount() != static_cast<int>(count * 4) || mSlots.size() != count) {
+        Layout();
+        mAllChanged = true;
+    }
+    const bool all = mAllChanged;
+    mAllChanged = false;
 
-    const auto count = static_cast<int>(skidmarks.size());
-    const int n = std::min(numMarks, count);
-    std::size_t v = 0, tri = 0;
-    for (int i = 0; i < n; ++i) {
-        const markSection& curr = skidmarks[static_cast<std::size_t>(i)];
-        if (!Drawn(curr)) continue;
-        const markSection& last = skidmarks[static_cast<std::size_t>(curr.lastIndex % count)];
-        b.vertices[v] = last.posl;
-        b.vertices[v + 1] = last.posr;
-        b.vertices[v + 2] = curr.posl;
-        b.vertices[v + 3] = curr.posr;
-        b.normals[v] = b.normals[v + 1] = last.normal;
-        b.normals[v + 2] = b.normals[v + 3] = curr.normal;
-        b.tangents[v] = b.tangents[v + 1] = last.tangent;
-        b.tangents[v + 2] = b.tangents[v + 3] = curr.tangent;
-        b.colors[v] = b.colors[v + 1] = engine::Color(0.0f, 0.0f, 0.0f, last.intensity);
-        b.colors[v + 2] = b.colors[v + 3] = engine::Color(0.0f, 0.0f, 0.0f, curr.intensity);
-        b.uvs[v] = {0.0f, 0.0f};
-        b.uvs[v + 1] = {1.0f, 0.0f};
-        b.uvs[v + 2] = {0.0f, 1.0f};
-        b.uvs[v + 3] = {1.0f, 1.0f};
-        const int k = static_cast<int>(v);
-        b.triangles[tri] = k;
-        b.triangles[tri + 1] = k + 2;
-        b.triangles[tri + 2] = k + 1;
-        b.triangles[tri + 3] = k + 2;
-        b.triangles[tri + 4] = k + 3;
-        b.triangles[tri + 5] = k + 1;
-        v += 4;
-        tri += 6;
+    const auto n = static_cast<std::size_t>(std::min(numMarks, static_cast<int>(count)));
+    engine::Vector3 lo(0.0f, 0.0f, 0.0f), hi(0.0f, 0.0f, 0.0f);
+    bool any = false;
+    for (std::size_t i = 0; i < n; ++i) {
+        const markSection& curr = skidmarks[i];
+        Slot& slot = mSlots[i];
+        if (!Drawn(curr)) {
+            if (slot.drawn) EmptySlot(i);
+            continue;
+        }
+        const auto from = static_cast<std::size_t>(curr.lastIndex) % count;
+        const std::uint64_t newest = std::max(mChangedAt[i], mChangedAt[from]);
+        if (all || !slot.drawn || newest > slot.written) {
+            WriteSlot(i, curr, skidmarks[from]);
+            slot.written = newest;
+        }
+        lo = any ? engine::Vector3::Min(lo, slot.lo) : slot.lo;
+        hi = any ? engine::Vector3::Max(hi, slot.hi) : slot.hi;
+        any = true;
     }
-    if (segments == 0) {
-        mMesh->Clear();
-        return;
-    }
-    mMesh->Rewrite(b.vertices, b.normals, b.tangents, b.colors, b.uvs, b.triangles);
+    engine::Bounds bounds;
+    if (any) bounds.SetMinMax(lo, hi);
+    mMesh->SetBounds(bounds);
+    mMeshVersion = mMesh->version();
 }
 
 }  // namespace vd

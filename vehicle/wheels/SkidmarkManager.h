@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "core/singletons/ZorvSingleManager.h"
@@ -16,8 +18,11 @@ class Transform;
 namespace vd {
 
 // The tyre marks of the scene: a fixed ring of sections, each one point of a mark chain, and
-// one ribbon mesh rebuilt from them after every frame in which marks changed. The mesh carries
-// black vertex colours whose alpha is the mark's intensity.
+// one ribbon mesh brought up to date after every frame in which marks changed. Each section owns
+// a fixed slot of the mesh (four vertices, two triangles) holding the segment from its
+// predecessor, so a new mark rewrites only its own slot and the slots it ends; a slot with
+// nothing to draw has collapsed triangles. The mesh carries black vertex colours whose alpha is
+// the mark's intensity. Sections change through AddSkidMark, ShiftSkidMarks and SetMaxMarks.
 class SkidmarkManager : public ZorvSingleManager<SkidmarkManager> {
 public:
     struct markSection {
@@ -54,7 +59,7 @@ public:
 
     // The segments the mesh would draw now (sections whose predecessor is still in the ring).
     int SegmentCount() const;
-    // Rebuilds the mesh now when marks changed (the engine does it after every frame).
+    // Brings the mesh up to date now when marks changed (the engine does it after every frame).
     void RebuildIfUpdated();
 
     void Awake() override;
@@ -62,18 +67,28 @@ public:
     void LateUpdate() override;
 
 private:
+    // What a section's slot in the mesh holds now.
+    struct Slot {
+        std::uint64_t written = 0;  // the newest change of the section or its predecessor drawn
+        bool drawn = false;
+        engine::Vector3 lo{0.0f, 0.0f, 0.0f}, hi{0.0f, 0.0f, 0.0f};  // its four vertices' box
+    };
+
     bool Drawn(const markSection& section) const;
+    void Changed(std::size_t section) { mChangedAt[section] = ++mChanges; }
     void Rebuild();
+    // Sizes the mesh for the ring with every slot empty.
+    void Layout();
+    void WriteSlot(std::size_t index, const markSection& curr, const markSection& last);
+    void EmptySlot(std::size_t index);
 
     engine::Ref<engine::Transform> mReference;  // kept, not read
-    // The arrays of the last rebuild, kept so a rebuild allocates nothing.
-    struct Scratch {
-        std::vector<engine::Vector3> vertices, normals;
-        std::vector<engine::Vector4> tangents;
-        std::vector<engine::Color> colors;
-        std::vector<engine::Vector2> uvs;
-        std::vector<int> triangles;
-    } mScratch;
+    std::vector<std::uint64_t> mChangedAt;      // per section: the change count when it last changed
+    std::uint64_t mChanges = 0;
+    bool mAllChanged = true;                    // every section moved (or the ring was replaced)
+    std::vector<Slot> mSlots;
+    std::weak_ptr<engine::Mesh> mLaidOut;       // the mesh the slots were laid out in
+    std::uint64_t mMeshVersion = 0;             // its version after the last update
 };
 
 }  // namespace vd

@@ -121,4 +121,37 @@ TEST(Mesh, RewriteReplacesEverythingInPlaceOrNothing) {
     EXPECT_EQ(mesh->vertexCount(), 3);
 }
 
+// In-place writes change only their range, move the version on, and refuse any range or index
+// outside the mesh, or an array the mesh does not use, leaving it as it was.
+TEST(Mesh, InPlaceWritesStayInsideTheMesh) {
+    auto mesh = Quad();  // four vertices with uv, no colours; two triangles
+    const std::vector<Vector3> two = {{5, 0, 0}, {6, 0, 0}};
+    const std::vector<Vector2> twoUv = {{0.5f, 0.5f}, {0.25f, 0.25f}};
+    std::uint64_t version = mesh->version();
+    ASSERT_TRUE(mesh->WriteVertices(2, two, {}, {}, {}, twoUv));
+    EXPECT_GT(mesh->version(), version);
+    EXPECT_EQ(mesh->vertices()[1], Vector3(0, 1, 0));
+    EXPECT_EQ(mesh->vertices()[3], Vector3(6, 0, 0));
+    EXPECT_EQ(mesh->uv()[2], Vector2(0.5f, 0.5f));
+    EXPECT_EQ(mesh->normals()[2], Vector3(0, 0, -1));  // not given: left alone
+    const std::vector<int> flat = {3, 3, 3};
+    ASSERT_TRUE(mesh->WriteTriangles(0, 3, flat));
+    EXPECT_EQ(mesh->triangles(), (std::vector<int>{0, 1, 2, 3, 3, 3}));
+
+    LogCapture log;
+    version = mesh->version();
+    const std::vector<Color> colours = {Color(0, 0, 0, 1)};
+    const std::vector<int> pastTheEnd = {0, 1, 4};
+    EXPECT_FALSE(mesh->WriteVertices(3, two, {}, {}, {}, {}));          // one past the end
+    EXPECT_FALSE(mesh->WriteVertices(-1, two, {}, {}, {}, {}));
+    EXPECT_FALSE(mesh->WriteVertices(0, {}, {}, {}, colours, {}));      // no colours in use
+    EXPECT_FALSE(mesh->WriteTriangles(0, 0, pastTheEnd));
+    EXPECT_FALSE(mesh->WriteTriangles(0, 4, flat));
+    EXPECT_FALSE(mesh->WriteTriangles(1, 0, flat));
+    EXPECT_TRUE(log.Contains("Mesh"));
+    EXPECT_EQ(mesh->version(), version);
+    EXPECT_EQ(mesh->vertices()[0], Vector3(0, 0, 0));
+    EXPECT_EQ(mesh->triangles(), (std::vector<int>{0, 1, 2, 3, 3, 3}));
+}
+
 }  // namespace

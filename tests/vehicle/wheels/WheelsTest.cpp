@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -19,6 +22,42 @@
 
 namespace vd {
 namespace {
+
+// One segment as the mark mesh draws it: its four corners and the alpha at either end.
+struct Segment {
+    engine::Vector3 corner[4];
+    float from = 0.0f, to = 0.0f;
+};
+
+// The segments the mesh draws, in slot order: every quad whose triangles are not collapsed.
+std::vector<Segment> DrawnSegments(const engine::Mesh& mesh) {
+    std::vector<Segment> out;
+    const std::vector<int> triangles = mesh.triangles();
+    for (std::size_t t = 0; t + 5 < triangles.size(); t += 6) {
+        const int* q = &triangles[t];
+        if (q[0] == q[1] && q[1] == q[2] && q[3] == q[4] && q[4] == q[5]) continue;
+        const auto first = static_cast<std::size_t>(q[0]);
+        Segment s;
+        for (std::size_t k = 0; k < 4; ++k) s.corner[k] = mesh.vertices()[first + k];
+        s.from = mesh.colors()[first].a;
+        s.to = mesh.colors()[first + 2].a;
+        out.push_back(s);
+    }
+    return out;
+}
+
+// What the ring should draw: each section whose predecessor is still in the ring, in section order.
+std::vector<Segment> ExpectedSegments(const SkidmarkManager& m) {
+    std::vector<Segment> out;
+    const int count = static_cast<int>(m.skidmarks.size());
+    for (int i = 0; i < std::min(m.numMarks, count); ++i) {
+        const SkidmarkManager::markSection& curr = m.skidmarks[static_cast<std::size_t>(i)];
+        if (curr.lastIndex == -1 || curr.lastIndex <= m.numMarks - m.maxMarks) continue;
+        const SkidmarkManager::markSection& last = m.skidmarks[static_cast<std::size_t>(curr.lastIndex % count)];
+        out.push_back({{last.posl, last.posr, curr.posl, curr.posr}, last.intensity, curr.intensity});
+    }
+    return out;
+}
 
 class Wheels : public ::testing::Test {
 protected:
@@ -149,14 +188,13 @@ TEST_F(Wheels, BrakingDrawsFourChainsAndTheSquealStartsOnce) {
     fx.Step();  // the mesh is rebuilt after the frame
     EXPECT_EQ(Marks().SegmentCount(), 8);
     const engine::Mesh& mesh = *Marks().mMesh;
-    EXPECT_EQ(mesh.vertexCount(), 32);
-    EXPECT_EQ(mesh.triangles().size(), 48u);
-    ASSERT_EQ(mesh.colors().size(), 32u);
-    EXPECT_FLOAT_EQ(mesh.colors()[0].a, 0.45f);
+    const std::vector<Segment> drawn = DrawnSegments(mesh);
+    ASSERT_EQ(drawn.size(), 8u);
+    EXPECT_FLOAT_EQ(drawn[0].from, 0.45f);
     EXPECT_FLOAT_EQ(mesh.colors()[0].r, 0.0f);
     // A ribbon 0.275 m wide, lifted 0.02 m.
-    EXPECT_NEAR((mesh.vertices()[0] - mesh.vertices()[1]).magnitude(), 0.275f, 1e-4f);
-    EXPECT_NEAR(mesh.vertices()[0].y, 0.02f, 1e-5f);
+    EXPECT_NEAR((drawn[0].corner[0] - drawn[0].corner[1]).magnitude(), 0.275f, 1e-4f);
+    EXPECT_NEAR(drawn[0].corner[0].y, 0.02f, 1e-5f);
 
     Frame(20.0f, 0, 0, 0, 0);  // released: chains broken, squeal stopped
     EXPECT_EQ(wheels->mLastSkidmarkFL, -1);
@@ -192,8 +230,9 @@ TEST_F(Wheels, RingWrapsAtItsSizeAndDropsOverwrittenSegments) {
     // Section 1 pointed at index 0, now overwritten: not drawn; section 0 now joins 1023.
     EXPECT_EQ(m.SegmentCount(), 1022);
     m.RebuildIfUpdated();
-    EXPECT_EQ(m.mMesh->vertexCount(), 1022 * 4);
-    EXPECT_NEAR(m.mMesh->vertices()[2].z, 512.0f, 1e-3f);  // section 0 is segment 0
+    const std::vector<Segment> drawn = DrawnSegments(*m.mMesh);
+    ASSERT_EQ(drawn.size(), 1022u);
+    EXPECT_NEAR(drawn[0].corner[2].z, 512.0f, 1e-3f);  // section 0 is segment 0
 
     // Intensities above 1 are capped; negative or non-finite input adds nothing.
     EXPECT_EQ(m.AddSkidMark({0, 0, 0}, {0, 1, 0}, -0.1f, -1), -1);
@@ -212,7 +251,52 @@ TEST_F(Wheels, OriginShiftMovesEverySection) {
     EXPECT_NEAR(m.skidmarks[1].pos.z, 101.0f, 1e-4f);
     EXPECT_NEAR(m.skidmarks[1].posl.z, 101.0f, 1e-3f);
     m.RebuildIfUpdated();
-    EXPECT_NEAR(m.mMesh->vertices()[2].z, 101.0f, 1e-3f);
+    const std::vector<Segment> drawn = DrawnSegments(*m.mMesh);
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_NEAR(drawn[0].corner[2].z, 101.0f, 1e-3f);
+}
+
+// The mesh is brought up to date slot by slot; at every frame it must draw exactly what the ring
+// holds: four interleaved chains that break and restart, far past the ring's wrap, with an origin
+// shift on the way, and its bounds must be those of the segments drawn.
+TEST_F(Wheels, TheMeshAlwaysDrawsWhatTheRingHolds) {
+    SkidmarkManager& m = Marks();
+    int last[4] = {-1, -1, -1, -1};
+    std::uint32_t noise = 12345;
+    auto next = [&noise] { return noise = noise * 1664525u + 1013904223u; };
+    for (int frame = 0; frame < 900; ++frame) {
+        const float z = 0.4f * static_cast<float>(frame);
+        for (int tyre = 0; tyre < 4; ++tyre) {
+            if (next() % 23 == 0) {  // the tyre lets go for a frame
+                last[tyre] = -1;
+                continue;
+            }
+            const float x = static_cast<float>(tyre) * 1.5f + 0.01f * static_cast<float>(next() % 7);
+            const float intensity = 0.1f * static_cast<float>(next() % 11);
+            last[tyre] = m.AddSkidMark({x, 0.0f, z}, {0.0f, 1.0f, 0.0f}, intensity, last[tyre]);
+        }
+        if (frame == 500) m.ShiftSkidMarks(-150.0f);
+        m.RebuildIfUpdated();
+        if (frame % 50 != 49 && frame != 500) continue;
+        SCOPED_TRACE(frame);
+        const std::vector<Segment> drawn = DrawnSegments(*m.mMesh);
+        const std::vector<Segment> expected = ExpectedSegments(m);
+        ASSERT_EQ(drawn.size(), expected.size());
+        engine::Vector3 lo = expected.front().corner[0], hi = lo;
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            for (int k = 0; k < 4; ++k) {
+                ASSERT_EQ(drawn[i].corner[k], expected[i].corner[k]) << i;
+                lo = engine::Vector3::Min(lo, expected[i].corner[k]);
+                hi = engine::Vector3::Max(hi, expected[i].corner[k]);
+            }
+            ASSERT_EQ(drawn[i].from, expected[i].from) << i;
+            ASSERT_EQ(drawn[i].to, expected[i].to) << i;
+        }
+        // Bounds keep a centre and extents: equal up to their rounding.
+        EXPECT_LT((m.mMesh->bounds().min() - lo).magnitude(), 1e-3f);
+        EXPECT_LT((m.mMesh->bounds().max() - hi).magnitude(), 1e-3f);
+    }
+    EXPECT_GT(m.numMarks, 3 * m.maxMarks);
 }
 
 TEST_F(Wheels, UnknownGroundIsGravel) {
