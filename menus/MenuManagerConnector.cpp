@@ -18,7 +18,9 @@
 #include "core/sound/SoundController.h"
 #include "menus/MenuManager.h"
 #include "menus/StatsMenuManager.h"
+#include "engine/ui/tween/Tween.h"
 #include "menus/garage/GarageManager.h"
+#include "menus/garage/RTSCam.h"
 #include "menus/garage/MenuCarrierManager.h"
 #include "menus/garage/UIGarage.h"
 #include "menus/dialogs/UISaveLoad.h"
@@ -111,9 +113,13 @@ void MenuManagerConnector::Start() {
         e.OnLoadGameEvent.Subscribe(then([](MenuManagerConnector& p, std::function<void(float)> progress) {
             p.StartRace(std::move(progress));
         }));
-        e.OnGarageExit.Subscribe([](std::function<void()> callback) {
-            if (callback) callback();
-        });
+        e.OnGarageEnter.Subscribe(then([](MenuManagerConnector& p) {
+            p.ZoomCamera(true, {});
+            if (auto* garage = engine::FindObjectOfType<UIGarage>(true)) garage->OnGarageEnter();
+        }));
+        e.OnGarageExit.Subscribe(then([](MenuManagerConnector& p, std::function<void()> callback) {
+            p.ZoomCamera(false, std::move(callback));
+        }));
         e.OnEnableMainCamera.Subscribe(then([](MenuManagerConnector& p) {
             if (auto* camera = p.MainCamera.get()) camera->SetEnabled(true);
         }));
@@ -478,6 +484,45 @@ void MenuManagerConnector::SetNitro() {
         view->SetNitroUsage(true);
     }
     CashRegisterSound();
+}
+
+void MenuManagerConnector::ZoomCamera(bool garageMode, std::function<void()> onComplete) {
+    static constexpr const char* kFieldOfViewTween = "MenuCameraFieldOfView";
+    static constexpr const char* kNearClipTween = "MenuCameraNearClip";
+    engine::Tween::StopByName(gameObject(), kFieldOfViewTween);
+    engine::Tween::StopByName(gameObject(), kNearClipTween);
+    if (RTSCam* rig = mRTSCam.get()) {
+        if (garageMode)
+            rig->SetDistance(GarageCameraDistance, GarageCameraStrafe, GarageCameraUp);
+        else
+            rig->SetDistance(MenuCameraDistance, 0.0f, 0.3f);
+        rig->SetAutoRotationEnabled(!garageMode);
+    }
+    engine::Ref<MenuManagerConnector> self(this);
+    auto camera = [self]() -> engine::Camera* {
+        MenuManagerConnector* p = self.get();
+        return p ? p->MainCamera.get() : nullptr;
+    };
+    const float fovFrom = garageMode ? kMenuCameraFOV : GarageCameraFOV;
+    const float fovTo = garageMode ? GarageCameraFOV : kMenuCameraFOV;
+    engine::Tween::Value(gameObject(), fovFrom, fovTo, kZoomTime,
+                         [camera](float v) {
+                             if (engine::Camera* c = camera()) c->fieldOfView = v;
+                         })
+        .SetEase(engine::Ease::Linear)
+        .SetName(kFieldOfViewTween)
+        .SetOnComplete([camera, garageMode, onComplete] {
+            if (!garageMode)
+                if (engine::Camera* c = camera()) c->nearClipPlane = kMenuNearClip;
+            if (onComplete) onComplete();
+        });
+    engine::Tween::Value(gameObject(), garageMode ? kMenuNearClip : kGarageNearClip,
+                         garageMode ? kGarageNearClip : kMenuNearClip, kZoomTime,
+                         [camera](float v) {
+                             if (engine::Camera* c = camera()) c->nearClipPlane = v;
+                         })
+        .SetEase(engine::Ease::Linear)
+        .SetName(kNearClipTween);
 }
 
 void MenuManagerConnector::CashRegisterSound() {

@@ -17,6 +17,7 @@ namespace vd {
 
 class DailyBonusController;
 class MenuCarrierManager;
+class RTSCam;
 class SettingsMenuManager;
 class StatsMenuManager;
 
@@ -26,7 +27,18 @@ class StatsMenuManager;
 // the view's object; every panel it serves may be missing.
 class MenuManagerConnector : public engine::Behaviour {
 public:
+    // The menu's 3D camera on its showroom rig.
     engine::Ref<engine::Camera> MainCamera;
+    engine::Ref<RTSCam> mRTSCam;
+    float GarageCameraDistance = -4.0f;
+    float MenuCameraDistance = -5.8f;
+    float GarageCameraStrafe = -0.5f;
+    float GarageCameraUp = 0.1f;
+    float GarageCameraFOV = 30.0f;
+    static constexpr float kMenuCameraFOV = 63.0f;
+    static constexpr float kMenuNearClip = 1.1f;
+    static constexpr float kGarageNearClip = 3.2f;
+    static constexpr float kZoomTime = 0.1f;
     engine::Ref<DailyBonusController> mDailyBonusController;
     engine::Ref<engine::GameObject> SoundController;
     // Shown for a player who is not signed in (a plain picture is made when none is set).
@@ -71,6 +83,10 @@ public:
     // The traffic slider's position 0..1.
     void SetTraffic(float sliderValue);
     void SetNitro();
+
+    // The camera into the garage (closer, narrower, still) or back to the menu; onComplete runs
+    // when the field of view has arrived. A new move replaces one still running.
+    void ZoomCamera(bool garageMode, std::function<void()> onComplete);
 
     // Rewards the gifts and the daily bonus pay into the profile.
     void OnCashAdded(int cash);

@@ -4,7 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "engine/render/Camera.h"
 #include "engine/ui/UITexture.h"
+#include "menus/garage/RTSCam.h"
 #include "engine/ui/UIToggle.h"
 #include "menus/dialogs/UIMessageBox.h"
 #include "menus/dialogs/UISaveLoad.h"
@@ -236,6 +238,75 @@ TEST_F(CloudMenu, ALoadedSavedGameIsShownAtOnceAndTheMenuGoesHome) {
     EXPECT_FALSE(Node("SettingsMenu")->activeSelf());
     EXPECT_FALSE(Node("TrackSelectionMenu/Desert/DesertPurchaseWidget")->activeSelf());  // unlocked
     EXPECT_EQ(Text("ScenarioSelectionInfo/SeletedOptions2Sprite/Label"), "TEK YÖN");
+}
+
+}  // namespace
+}  // namespace vd
+
+namespace vd {
+namespace {
+
+using S = EMenuState;
+
+struct CameraShot {
+    float fieldOfView, nearClip;
+    bool autoRotation;
+};
+
+CameraShot Shot(MenuManagerConnector& presenter) {
+    return {presenter.MainCamera.get()->fieldOfView, presenter.MainCamera.get()->nearClipPlane,
+            presenter.mRTSCam.get()->AutoRotationEnabled()};
+}
+
+// The garage narrows the showroom camera and stills its turn; home widens it again; a quick way
+// in and out ends where the last move goes; Next from the garage switches it off for the set-up.
+TEST_F(RealMenu, TheGarageCameraZoomsInAndOutOnRealTime) {
+    auto* presenter = view->gameObject()->GetComponent<MenuManagerConnector>();
+    ASSERT_NE(presenter, nullptr);
+    ASSERT_NE(presenter->MainCamera.get(), nullptr);
+    ASSERT_NE(presenter->mRTSCam.get(), nullptr);
+    EXPECT_FLOAT_EQ(Shot(*presenter).fieldOfView, 63.0f);
+    EXPECT_FLOAT_EQ(Shot(*presenter).nearClip, 1.1f);
+
+    view->OnGarageButtonClicked();
+    run.Step(3);  // 0.05 s: on its way
+    EXPECT_GT(Shot(*presenter).fieldOfView, 30.0f);
+    EXPECT_LT(Shot(*presenter).fieldOfView, 63.0f);
+    run.StepSeconds(0.2);
+    CameraShot garage = Shot(*presenter);
+    EXPECT_FLOAT_EQ(garage.fieldOfView, 30.0f);
+    EXPECT_FLOAT_EQ(garage.nearClip, 3.2f);
+    EXPECT_FALSE(garage.autoRotation);
+
+    run.StepSeconds(0.5);
+    ASSERT_EQ(view->MenuState(), S::eGarage);
+    view->OnBackButtonClicked();
+    run.StepSeconds(0.3);
+    CameraShot home = Shot(*presenter);
+    EXPECT_FLOAT_EQ(home.fieldOfView, 63.0f);
+    EXPECT_FLOAT_EQ(home.nearClip, 1.1f);
+    EXPECT_TRUE(home.autoRotation);
+
+    // In and straight out: the way out starts from its own fixed values and wins.
+    run.StepSeconds(0.5);
+    presenter->ZoomCamera(true, {});
+    run.Step(2);
+    int completed = 0;
+    presenter->ZoomCamera(false, [&] { ++completed; });
+    run.StepSeconds(0.3);
+    EXPECT_FLOAT_EQ(Shot(*presenter).fieldOfView, 63.0f);
+    EXPECT_FLOAT_EQ(Shot(*presenter).nearClip, 1.1f);
+    EXPECT_EQ(completed, 1);
+
+    // Next from the garage leads to the set-up, which covers the camera.
+    view->OnGarageButtonClicked();
+    run.StepSeconds(0.8);
+    ASSERT_EQ(view->MenuState(), S::eGarage);
+    view->OnNextButtonClicked();
+    run.StepSeconds(1.0);
+    EXPECT_EQ(view->MenuState(), S::eModeSelecttion);
+    EXPECT_FALSE(presenter->MainCamera.get()->enabled());
+    EXPECT_FLOAT_EQ(Shot(*presenter).fieldOfView, 63.0f);
 }
 
 }  // namespace
