@@ -151,8 +151,12 @@ void MenuManagerConnector::Start() {
                  p.mDelayed.InvokeLater(&p, 0.3f, Guard(engine::Ref<MenuManagerConnector>(&p), [](MenuManagerConnector& q) { q.OnMultiplayerSearchFailed(); }));
              }),
              then([](MenuManagerConnector& p) {
+                 ++p.mRoomsEnded;
                  UIMessageBox::Instance()->CloseWidget();
                  p.mDelayed.InvokeLater(&p, 0.3f, Guard(engine::Ref<MenuManagerConnector>(&p), [](MenuManagerConnector& q) { q.OnMultiplayerSearchFailed(); }));
+             }),
+             then([](MenuManagerConnector& p, const std::string& inviter, bool shouldAutoAccept) {
+                 p.OnMultiplayerInvitationReceived(inviter, shouldAutoAccept);
              })});
         if (auto* bonus = mDailyBonusController.get()) {
             bonus->OnDailyBonusReadyEvent.Subscribe(then([](MenuManagerConnector& p, bool ready) {
@@ -550,6 +554,29 @@ void MenuManagerConnector::OnSearch() {
         if (view) view->SetMultiplayerSearching(texts.SearchingOpponent(), true);
         engine::MultiplayerRooms::Rooms().CreateRoom(0);
     }
+}
+
+void MenuManagerConnector::OnMultiplayerInvitationReceived(const std::string& name, bool shouldAtoAccept) {
+    const auto& texts = *LocalizedStringBuilder::Instance();
+    auto leave = [] { engine::MultiplayerRooms::Rooms().LeaveRoom(); };
+    if (!shouldAtoAccept) {
+        UIMessageBox::Instance()->ShowWithOneButton(texts.MultiPlayerRace(), texts.PleaseWaitForConnection(name),
+                                                    texts.Cancel(), leave, leave);
+        return;
+    }
+    engine::Ref<MenuManagerConnector> self(this);
+    auto accept = [self, name] {
+        MenuManagerConnector* p = self.get();
+        if (!p) return;
+        const int ended = p->mRoomsEnded;
+        engine::MultiplayerRooms::Rooms().AcceptInvitation();
+        // A room that ends meanwhile has closed the box for good: no waiting over its failure.
+        p->mDelayed.InvokeLater(p, 0.2f, Guard(self, [ended, name](MenuManagerConnector& q) {
+            if (q.mRoomsEnded == ended) q.OnMultiplayerInvitationReceived(name, false);
+        }));
+    };
+    UIMessageBox::Instance()->ShowWithTwoButton(texts.Invitation(), texts.YouHaveBeenInvited(name), texts.Accept(),
+                                                texts.Decline(), accept, leave, leave);
 }
 
 void MenuManagerConnector::OnCancelSearch() { engine::MultiplayerRooms::Rooms().LeaveRoom(); }

@@ -95,6 +95,8 @@ public:
 
     // The search's failure display: the searching text, spinners stopped, Next free again.
     void OnMultiplayerSearchFailed();
+    // A peer's invitation: asked to accept or decline, or told to wait for the connection.
+    void OnMultiplayerInvitationReceived(const std::string& name, bool shouldAtoAccept);
 
     IMenuManager* View();
 
@@ -116,6 +118,7 @@ private:
     IMenuManager* mView = nullptr;
     bool mViewLooked = false;
     std::optional<engine::Event<bool>::Token> mAuthenticatedToken;
+    int mRoomsEnded = 0;  // rooms left so far
 };
 
 }  // namespace vd

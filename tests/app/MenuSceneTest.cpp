@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "engine/platform/MultiplayerRooms.h"
 #include "engine/render/Camera.h"
+#include "localization/LocalizedStringBuilder.h"
 #include "engine/ui/UITexture.h"
 #include "menus/garage/RTSCam.h"
 #include "engine/ui/UIToggle.h"
@@ -307,6 +310,59 @@ TEST_F(RealMenu, TheGarageCameraZoomsInAndOutOnRealTime) {
     EXPECT_EQ(view->MenuState(), S::eModeSelecttion);
     EXPECT_FALSE(presenter->MainCamera.get()->enabled());
     EXPECT_FLOAT_EQ(Shot(*presenter).fieldOfView, 63.0f);
+}
+
+}  // namespace
+}  // namespace vd
+
+namespace vd {
+namespace {
+
+// A peer's invitation over the desktop rooms, which have no peer to connect to.
+class InvitedMenu : public testing::RealMenu {
+protected:
+    void BeforeBoot() override { engine::MultiplayerRooms::SetRooms(rooms); }
+    void TearDown() override { engine::MultiplayerRooms::SetRooms(nullptr); }
+    bool BoxOpen() { return UIMessageBox::Instance()->IsOpen(); }
+    std::shared_ptr<engine::DesktopMultiplayerRooms> rooms = std::make_shared<engine::DesktopMultiplayerRooms>();
+};
+
+TEST_F(InvitedMenu, AnInvitationIsAcceptedDeclinedOrWaitedForAndEveryAnswerLeavesOrJoinsTheRoom) {
+    const auto& texts = *LocalizedStringBuilder::Instance();
+    // Asked, and accepted: the room cannot be set up here, so it is left and the search shows
+    // its failure; no waiting box comes up over it afterwards.
+    rooms->ReceiveInvitation("ada", true);
+    run.StepSeconds(0.3);
+    ASSERT_TRUE(BoxOpen());
+    EXPECT_EQ(Text("MessageBox/Panel/Heading"), texts.Invitation());
+    EXPECT_EQ(Text("MessageBox/Panel/Message"), "YOU HAVE BEEN INVITED TO RACE WITH USER ADA");
+    Play("0 tap MainMenu/MessageBox/Panel/Ok\n", 60);
+    EXPECT_EQ(rooms->InvitationsAccepted(), 1);
+    EXPECT_EQ(rooms->RoomsLeft(), 1);
+    EXPECT_FALSE(BoxOpen());
+    EXPECT_EQ(Text("MultiplayerSearchingMenu/MultiplayerSearchingLabel"), texts.FailedTryAgain());
+
+    // Told to wait: its one button leaves the room.
+    rooms->ReceiveInvitation("bo", false);
+    run.StepSeconds(0.3);
+    ASSERT_TRUE(BoxOpen());
+    EXPECT_EQ(Text("MessageBox/Panel/Heading"), texts.MultiPlayerRace());
+    EXPECT_EQ(Text("MessageBox/Panel/Message"), "PLEASE WAIT FOR CONNECTION WITH USER BO");
+    Play("0 tap MainMenu/MessageBox/Panel/Done\n", 60);
+    EXPECT_EQ(rooms->RoomsLeft(), 2);
+    EXPECT_FALSE(BoxOpen());
+
+    // Asked, and declined or closed with the back key: the room is left.
+    for (const char* answer : {"0 tap MainMenu/MessageBox/Panel/Cancel\n", "0 hold Escape 1\n"}) {
+        const int left = rooms->RoomsLeft();
+        rooms->ReceiveInvitation("cy", true);
+        run.StepSeconds(0.3);
+        ASSERT_TRUE(BoxOpen());
+        Play(answer, 60);
+        EXPECT_EQ(rooms->RoomsLeft(), left + 1) << answer;
+        EXPECT_FALSE(BoxOpen());
+    }
+    EXPECT_EQ(rooms->InvitationsAccepted(), 1);
 }
 
 }  // namespace
