@@ -3,12 +3,15 @@
 #include <string_view>
 
 #include "app/StartupScenes.h"
+#include "content/AchievementList.h"
 #include "content/CarTemplates.h"
 #include "content/LightingTemplates.h"
 #include "content/RoadTemplates.h"
 #include "content/ScreenLayouts.h"
 #include "content/TextTables.h"
 #include "content/TrafficTemplates.h"
+#include "engine/core/GameObject.h"
+#include "menus/achievements/ZorvAchievementManager.h"
 #include "race/RaceScenes.h"
 
 namespace vd::app {
@@ -32,6 +35,11 @@ bool RegisterGame(std::string& error) {
         error = "the text tables are not usable (see the log above)";
         return false;
     }
+    // The achievements, whose names and descriptions are rows of the menu table.
+    if (!AchievementList::RegisterAll()) {
+        error = "the achievement list is not usable (see the log above)";
+        return false;
+    }
     // The lighting presets of every race scene.
     if (!LightingTemplates::RegisterAll()) {
         error = "the lighting data is not usable (see the log above)";
@@ -48,7 +56,8 @@ bool RegisterGame(std::string& error) {
     RegisterStartupScenes();
     RegisterStartupHooks();
     RaceScenes::Register([](std::string_view scene) { RoadTemplates::PlaceScenePieces(scene); },
-                         [] { return ScreenLayouts::LoadRaceHud().ok(); });
+                         [] { return ScreenLayouts::LoadRaceHud().ok(); },
+                         [](engine::GameObject& controller) { controller.AddComponent<ZorvAchievementManager>(); });
     return true;
 }
 

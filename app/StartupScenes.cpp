@@ -3,6 +3,8 @@
 #include <string>
 
 #include "content/GarageScreens.h"
+#include "menus/garage/GarageManager.h"
+#include "menus/garage/RTSCam.h"
 #include "menus/garage/MenuCarrierManager.h"
 #include "content/ScreenLayouts.h"
 #include "core/sound/SoundController.h"
@@ -145,8 +147,12 @@ void BuildMenu(engine::Scene) {
                 screen->SetParent(carrierPanel->second.get()->transform(), false);
                 screen->gameObject()->SetActive(true);
             }
-            if (garage.garage)
+            // The garage and the showroom report the shown car, purchases and shortfalls to the view.
+            if (garage.garage) {
                 m->Widgets["GarageUpMenu"] = garage.garage->gameObject()->GetComponent<engine::ui::UIWidget>();
+                garage.garage->SetMenuManager(m);
+            }
+            if (garage.showroom) garage.showroom->SetMenuManager(m);
             engine::Ref<UISaveLoad> cloud(garage.cloudSave);
             m->BackKeyOverride = [cloud] {
                 UISaveLoad* dialog = cloud.get();
@@ -161,7 +167,13 @@ void BuildMenu(engine::Scene) {
         }
         if (auto* p = view->GetComponent<MenuManagerConnector>()) {
             p->SoundController = soundObject;
-            p->MainCamera = camera;
+            // The 3D camera is the showroom's, on its rig; the scene camera behind only clears.
+            if (RTSCam* rig = garage.camera) {
+                p->mRTSCam = rig;
+                p->MainCamera = rig->gameObject()->GetComponent<engine::Camera>();
+            } else {
+                p->MainCamera = camera;
+            }
         }
         if (auto* u = view->GetComponent<MenuPurchaseManager>()) u->SoundController = soundObject;
     }

@@ -124,16 +124,19 @@ void BM_WindowRaceFrame(benchmark::State& state) {
         return;
     }
     std::vector<double> ms;
+    long news = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         race.fx.clock().Advance(1.0 / 60.0);
-        benchmark::DoNotOptimize(race.front->RunFrame());
+        news += engine::testkit::CountNews([&] { benchmark::DoNotOptimize(race.front->RunFrame()); });
         const auto elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         ms.push_back(elapsed * 1000.0);
         state.SetIterationTime(elapsed);
     }
     state.counters["median_ms"] = Median(ms);
     state.counters["traffic_cars"] = race.cars;
+    // The step's own allocations count here too (the labels it changes are laid out again).
+    state.counters["allocs_per_frame"] = static_cast<double>(news) / static_cast<double>(std::max<std::size_t>(ms.size(), 1));
 }
 BENCHMARK(BM_WindowRaceFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(300);
 

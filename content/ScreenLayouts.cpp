@@ -7,8 +7,10 @@
 #include "engine/core/Log.h"
 #include "engine/ui/binding/BindingRegistry.h"
 #include "engine/ui/binding/WidgetBindings.h"
+#include "localization/SceneTextTable.h"
 #include "menus/garage/GarageBindings.h"
 #include "menus/MenuBindings.h"
+#include "menus/SidePanelBindings.h"
 #include "race/hud/HudBindings.h"
 
 namespace vd {
@@ -19,6 +21,7 @@ void ScreenLayouts::RegisterBindings() {
     RegisterRaceHudBindings(registry);
     RegisterGarageBindings(registry);
     RegisterMenuBindings(registry);
+    RegisterSidePanelBindings(registry);
 }
 
 bool ScreenLayouts::CheckAll(const std::filesystem::path& folder) {
@@ -47,7 +50,7 @@ bool ScreenLayouts::CheckAll(const std::filesystem::path& folder) {
 int ScreenLayouts::TextRowsOf(std::string_view fileName) {
     // The menu scene's screens name rows of the menu table; every other screen's the GUI table's.
     const bool menuScene = fileName == kMenu || fileName == kGarage || fileName == kCareerList || fileName == kCloudSave;
-    return menuScene ? 134 : 39;
+    return menuScene ? SceneTextTable::kMenuRowCount : SceneTextTable::kGUIRowCount;
 }
 
 LayoutLoader::Result ScreenLayouts::LoadMenu() {

@@ -16,7 +16,7 @@ class SceneTextTable {
 public:
     using Row = std::array<std::string, LocalizedTexts::LanguageCount>;
 
-    static constexpr int kMenuRowCount = 134;  // the scene "Menu"
+    static constexpr int kMenuRowCount = 171;  // the scene "Menu"
     static constexpr int kGUIRowCount = 39;    // every other scene
     static constexpr std::string_view kMenuAsset = "Texts/Menu";
     static constexpr std::string_view kGUIAsset = "Texts/GUI";

@@ -65,6 +65,12 @@ void UILocalizationManager::Init(Kind& kind, std::string_view asset, std::string
     kind.initiated = true;
 }
 
+std::string UILocalizationManager::MenuText(int row) {
+    InitMenu();
+    const std::string* text = mMenu.textList->Find(row, LanguageSource::Current());
+    return text ? *text : std::string();
+}
+
 void UILocalizationManager::InitMenu() {
     Init(mMenu, SceneTextTable::kMenuAsset, "menu");
 }

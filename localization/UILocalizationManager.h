@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/singletons/ZorvSingleManager.h"
@@ -32,6 +33,10 @@ public:
     void ApplyGUILocalization();
     void ApplyMenuLocalization(int language);
     void ApplyGUILocalization(int language);
+
+    // The menu table's row in the profile's language; empty when the row or language is not in
+    // it. For labels whose row changes with what they show.
+    std::string MenuText(int row);
 
     // Build a table (from the registered text-table asset) and its empty registry, once.
     void InitMenu();

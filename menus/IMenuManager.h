@@ -1,9 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/Event.h"
+
+namespace engine {
+class Texture;
+}
 
 namespace vd {
 
@@ -71,7 +76,8 @@ public:
     virtual bool IsGarageEnabled() const = 0;
     virtual void SetCash(int aCash, bool withEffect, bool withSound, float animationTime) = 0;
     virtual void SetGold(int aGold, bool withEffect, bool withSound, float animationTime) = 0;
-    virtual void SetPlayerInfo(const std::string& aPlayerName) = 0;
+    // The avatar when one is given, the name when it is not empty.
+    virtual void SetPlayerInfo(std::shared_ptr<engine::Texture> aAvatar, const std::string& aPlayerName) = 0;
     virtual void SetNitroUsage(bool aEnabled) = 0;
     virtual void SetHighScores(int aOneWay, int aTwoWay, int aRandomMultiplayer, int aInviteMultiplayer) = 0;
     virtual void OnNotEnoughCashDialog(const std::string& text, bool isGold) = 0;
@@ -84,6 +90,8 @@ public:
     virtual void LoadGame() = 0;
     virtual void CloseSettingsThenGoHome() = 0;
     virtual void SetNextPrevChangeVehicleButtonsState(bool prevEnabled, bool nextEnabled) = 0;
+    // Writes the shown choices again in the profile's language.
+    virtual void RefreshLocalizedTexts() = 0;
 };
 
 }  // namespace vd

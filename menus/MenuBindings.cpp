@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIToggle.h"
 #include "engine/ui/UIWidget.h"
 #include "engine/ui/binding/BindingRegistry.h"
 #include "menus/DailyBonusController.h"
@@ -22,6 +23,7 @@ namespace {
 
 using engine::GameObject;
 using engine::ui::UILabel;
+using engine::ui::UIToggle;
 using engine::ui::UIWidget;
 
 template <typename T>
@@ -49,6 +51,18 @@ void RegisterView(engine::ui::BindingRegistry& registry) {
         .Property<GameObject*>("mDailyBonusController", "DailyBonusController", [](M& m, GameObject* go) {
             m.mDailyBonusController = go->GetComponent<DailyBonusController>();
         });
+    // The five choice groups, each toggle in the order of its group's values.
+    for (auto [name, group] : std::initializer_list<std::pair<const char*, std::vector<engine::Ref<UIToggle>> M::*>>{
+             {"TimeOfDays", &M::TimeOfDays},
+             {"WayTypes", &M::WayTypes},
+             {"RaceModes", &M::RaceModes},
+             {"Levels", &M::Levels},
+             {"MultiplayerRaceTypes", &M::MultiplayerRaceTypes}}) {
+        b.Property<std::vector<GameObject*>>(name, "UIToggle", [group](M& m, const std::vector<GameObject*>& v) {
+            (m.*group).clear();
+            for (auto* go : v) (m.*group).emplace_back(go->GetComponent<UIToggle>());
+        });
+    }
     // Every widget the view knows, under its own name.
     for (const char* name :
          {"MainDownMenu", "MainDownMenuButtons", "MainRightMenu", "RateUsButton", "NextButton", "BackButton",
@@ -62,7 +76,7 @@ void RegisterView(engine::ui::BindingRegistry& registry) {
           "GarageDownMenu", "GarageUpMenu", "GarageLeftMenu", "GaragePerformanceRating", "GarageTuningMainMenu",
           "GarageUnlockMenu", "GarageChangeCarButtons", "ButtonUpgrade", "SettingsMenu", "GameServicesMenu",
           "StatsMenu", "NotEnoughCashMenu", "GiftsMenu", "AchievementPopup", "FilterSprite", "CashLabel", "CoinLabel",
-          "PlayerNameLabel", "OneWayHighScore", "TwoWayHighScore", "RandomMultiplayerHighScore",
+          "PlayerNameLabel", "PlayerAvatarTexture", "OneWayHighScore", "TwoWayHighScore", "RandomMultiplayerHighScore",
           "InviteMultiplayerHighScore", "MultiplayerSearchingLabel", "CarrierModeMainLabel",
           "CarrierModePriceTextLabel", "CarrierModePriceLabel", "CarrierModeBonusTextLabel", "CarrierModeBonusLabel"}) {
         const std::string key = name;
@@ -144,6 +158,7 @@ void RegisterPanels(engine::ui::BindingRegistry& registry) {
         settings.Method(name, handler);
     settings.MethodWith<int>("OnControllerTypeChanged", [](Se& s, int i) { s.OnControllerTypeChanged(i); })
         .MethodWith<int>("OnUnitTypeChanged", [](Se& s, int i) { s.OnUnitTypeChanged(i); });
+    // The settings' widget references and the parameterless popup handlers: SidePanelBindings.
 
     using G = GiftsController;
     registry.Type<G>("GiftsController")

@@ -12,7 +12,9 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
 #include "localization/LocalizedStringBuilder.h"
+#include "localization/UILocalizationManager.h"
 #include "menus/DailyBonusController.h"
 #include "menus/MenuPurchaseManager.h"
 #include "menus/dialogs/ExitGameManager.h"
@@ -59,7 +61,7 @@ const std::set<std::string>& OtherWidgets() {
         "SeletedOptions2Sprite", "SeletedOptions3Sprite", "DesertPurchaseWidget", "CityPurchaseWidget",
         "EveningPurchaseWidget", "NightPurchaseWidget", "DesertPriceLabel", "CityPriceLabel", "EveningPriceLabel",
         "NightPriceLabel", "GarageChangePrevButton", "GarageChangeNextButton", "ButtonUpgrade", "NotEnoughCash",
-        "CashLabel", "CoinLabel", "PlayerNameLabel", "OneWayHighScore", "TwoWayHighScore",
+        "CashLabel", "CoinLabel", "PlayerNameLabel", "PlayerAvatarTexture", "OneWayHighScore", "TwoWayHighScore",
         "RandomMultiplayerHighScore", "InviteMultiplayerHighScore", "MultiplayerSearchingLabel",
         "DailyBonusButton"};
     return names;
@@ -213,7 +215,12 @@ void MenuManager::OnBackKey() {
         case S::eMultiplayerSearching: OnBackButtonClicked(); break;
         case S::eSettings: OnCloseSettingsButtonClicked(); break;
         case S::eNotEnoughCash: OnCloseNotEnoughCashButtonClicked(); break;
-        case S::eGameServicesMenu: OnCloseGameServicesButtonClicked(); break;
+        case S::eGameServicesMenu:
+            // The claim popup stands in for the list: back takes it away first, so it is never
+            // left over the main menu.
+            if (mPanels.IsActive("AchievementPopup")) OnCloseClaimButtonClicked();
+            else OnCloseGameServicesButtonClicked();
+            break;
         case S::eStats: OnCloseStatsButtonClicked(); break;
         case S::eGifts: OnCloseGiftsButtonClicked(); break;
         default: break;
@@ -298,8 +305,7 @@ void MenuManager::OnCommonRaceModeClicked(const std::string& spriteName, float d
 void MenuManager::ChooseMode(const std::string& spriteName) {
     if (!spriteName.empty()) {
         mShownMode = spriteName;
-        if (auto* sprite = dynamic_cast<engine::ui::UISprite*>(mPanels.Widget("SeletedModeSprite")))
-            sprite->SetSpriteName(spriteName);
+        ShowSelection("SeletedModeSprite", spriteName, true);
         SetOn("TrafficDensityWidget", spriteName == kFreeRide);
     }
     if (mShownMode == kCarrierMode) {
@@ -364,8 +370,7 @@ int MenuManager::CheckedTimeOfDay() const {
 void MenuManager::ChooseTrack(const std::string& spriteName) {
     if (!spriteName.empty()) {
         mShownTrack = spriteName;
-        if (auto* sprite = dynamic_cast<engine::ui::UISprite*>(mPanels.Widget("SeletedLevelSprite")))
-            sprite->SetSpriteName(spriteName);
+        ShowSelection("SeletedLevelSprite", spriteName, true);
     }
     const int kept = mUnlocks.Clamp(mShownTrack, CheckedTimeOfDay());
     LayOutOptionsRow();
@@ -418,7 +423,7 @@ void MenuManager::OnBackButtonClicked() {
             mMenuState = S::eMenuTranstiton;
             SetOn("LevelLabel", false);
             SetOn("ModeLabel", true);
-            Hide("CarrierSelectionMenu", T, 0, Then([](MenuManager& v) {
+            HideCarrierList(T, 0, false, Then([](MenuManager& v) {
                      v.MoveInfoToRest(T, D, {});
                      v.Show("ModeSelectionMenu", T, D, v.Then([](MenuManager& w) { w.mMenuState = S::eModeSelecttion; }));
                  }));
@@ -465,7 +470,7 @@ void MenuManager::OnGarageButtonClicked() {
         mMenuState = S::eMenuTranstiton;
         mEvents.OnEnableMainCamera.Invoke();
         HideScanerioSelectionMenu(T, 0, {});
-        Hide("CarrierSelectionMenu", T, 0);
+        HideCarrierList(T, 0, true, {});
     } else if (mMenuState == S::eMainMenu) {
         mMenuState = S::eMenuTranstiton;
         Show("BackButton", T, T);
@@ -511,6 +516,15 @@ void MenuManager::HideGarageMenu(float duration, float delay, std::function<void
                         w.mGarageEnabled = false;
                         if (onComplete) onComplete();
                     }));
+         }));
+}
+
+void MenuManager::HideCarrierList(float duration, float delay, bool toGarage, std::function<void()> onComplete) {
+    // A level tapped while the list slides away still answers through the presenter; once the
+    // list is gone its "update needed" action and lock must not stay on Next.
+    Hide("CarrierSelectionMenu", duration, delay, Then([toGarage, onComplete](MenuManager& v) {
+             v.SetNextButtonState(!toGarage || v.mOwnedVehicleLoaded, {});
+             if (onComplete) onComplete();
          }));
 }
 
@@ -609,7 +623,7 @@ void MenuManager::GoToMainMenu() {
     switch (from) {
         case S::eModeSelecttion: Hide("ModeSelectionMenu", T, 0); break;
         case S::eTrackSelection: Hide("TrackSelectionMenu", T, 0); break;
-        case S::eCarrierLevelSelection: Hide("CarrierSelectionMenu", T, 0); break;
+        case S::eCarrierLevelSelection: HideCarrierList(T, 0, false, {}); break;
         case S::eScenerioOptionsSelection: Hide("ScenerioOptionsMenu", T, 0); break;
         case S::eGarage: HideGarageMenu(T, 0, {}); break;
         default: break;
@@ -683,18 +697,39 @@ void MenuManager::ApplyScenarioInfo(int aTimeOfDay, int aWayType, int aRaceMode,
     pick(TimeOfDayNames(), aTimeOfDay, mShownOptions1);
     pick(WayNames(), aWayType, mShownOptions2);
     pick(MultiplayerTypeNames(), aMultiplayerType, mShownOptions3);
-    auto show = [this](const char* spriteName, const std::string& value, bool withLabel) {
-        auto* sprite = dynamic_cast<engine::ui::UISprite*>(mPanels.Widget(spriteName));
-        if (!sprite) return;
-        sprite->SetSpriteName(value);
-        if (!withLabel) return;
-        if (auto* label = sprite->gameObject()->GetComponentInChildren<engine::ui::UILabel>()) label->SetText(value);
-    };
-    show("SeletedLevelSprite", mShownTrack, true);
-    show("SeletedModeSprite", mShownMode, true);
-    show("SeletedOptions1Sprite", mShownOptions1, true);
-    show("SeletedOptions2Sprite", mShownOptions2, true);
-    show("SeletedOptions3Sprite", mShownOptions3, false);
+    RefreshLocalizedTexts();
+}
+
+int MenuManager::TextRowOf(const std::string& name) {
+    // The menu table's rows that name each choice.
+    static const std::map<std::string, int, std::less<>> rows{
+        {kCarrierMode, 21}, {kEndlessMode, 22}, {kAgainstTime, 23}, {kFreeRide, 24}, {kMultiplayerMode, 25},
+        {"HighWay", 18},    {"Desert", 19},     {"City", 20},       {"Morning", 13}, {"Evening", 14},
+        {"Midnight", 15},   {"OneWay", 16},     {"TwoWay", 17},     {"RandomUser", 99}, {"InviteUser", 100}};
+    const auto it = rows.find(name);
+    return it == rows.end() ? -1 : it->second;
+}
+
+void MenuManager::ShowSelection(const char* spriteName, const std::string& value, bool withLabel) {
+    // The presenter may fill the view before the view has started: the widgets by name then.
+    const auto it = Widgets.find(spriteName);
+    auto* sprite = it == Widgets.end() ? nullptr : dynamic_cast<engine::ui::UISprite*>(it->second.get());
+    if (!sprite) return;
+    sprite->SetSpriteName(value);
+    if (!withLabel) return;
+    // The player reads the choice in the text table's words, never the internal name.
+    const int row = TextRowOf(value);
+    // The summary may be hidden: its labels are written all the same.
+    if (auto* label = sprite->gameObject()->GetComponentInChildren<engine::ui::UILabel>(true))
+        label->SetText(row < 0 ? std::string() : UILocalizationManager::Instance()->MenuText(row));
+}
+
+void MenuManager::RefreshLocalizedTexts() {
+    ShowSelection("SeletedLevelSprite", mShownTrack, true);
+    ShowSelection("SeletedModeSprite", mShownMode, true);
+    ShowSelection("SeletedOptions1Sprite", mShownOptions1, true);
+    ShowSelection("SeletedOptions2Sprite", mShownOptions2, true);
+    ShowSelection("SeletedOptions3Sprite", mShownOptions3, false);
 }
 
 void MenuManager::SetScenarioInfo(int aTimeOfDay, int aWayType, int aRaceMode, int aMultiplayerType, int aLevel,
@@ -726,12 +761,7 @@ void MenuManager::CommonOptionClicked(std::string& shown, const std::string& spr
     ButtonSound();
     shown = name;
     MoveInfoToRest(time, 0, Then([spriteName, name, time](MenuManager& v) {
-                       if (auto* sprite = dynamic_cast<engine::ui::UISprite*>(v.mPanels.Widget(spriteName))) {
-                           sprite->SetSpriteName(name);
-                           if (spriteName != "SeletedOptions3Sprite")
-                               if (auto* label = sprite->gameObject()->GetComponentInChildren<engine::ui::UILabel>())
-                                   label->SetText(name);
-                       }
+                       v.ShowSelection(spriteName.c_str(), name, spriteName != "SeletedOptions3Sprite");
                        v.MoveInfoToRest(time, T / 10, {}, MenuPanels::kEaseInOut);
                    }), MenuPanels::kEaseInOut);
 }
@@ -788,7 +818,15 @@ void MenuManager::SetTrackPrices(int desert, int city, int highwayEvening, int h
     mUnlocks.cityNightPrice = cityNight;
 }
 
+void MenuManager::EnableChoice(std::vector<engine::Ref<engine::ui::UIToggle>>& group, std::size_t index, bool open) {
+    if (index >= group.size() || !group[index]) return;
+    // A disabled button keeps its toggle from being checked by a touch.
+    if (auto* button = group[index].get()->GetComponent<engine::ui::UIButtonColor>()) button->SetIsEnabled(open);
+}
+
 void MenuManager::RefreshTrackLocks() {
+    EnableChoice(Levels, 1, mUnlocks.desert);
+    EnableChoice(Levels, 2, mUnlocks.city);
     SetOn("DesertPurchaseWidget", !mUnlocks.desert);
     SetOn("CityPurchaseWidget", !mUnlocks.city);
     SetText("DesertPriceLabel", std::to_string(mUnlocks.desertPrice));
@@ -809,6 +847,8 @@ void MenuManager::RefreshTimeOfDayLocks() {
     } else {
         return;
     }
+    EnableChoice(TimeOfDays, 1, mUnlocks.TimeOfDayOpen(mShownTrack, 1));
+    EnableChoice(TimeOfDays, 2, mUnlocks.TimeOfDayOpen(mShownTrack, 2));
     SetOn("EveningPurchaseWidget", !mUnlocks.TimeOfDayOpen(mShownTrack, 1));
     SetOn("NightPurchaseWidget", !mUnlocks.TimeOfDayOpen(mShownTrack, 2));
     SetText("EveningPriceLabel", std::to_string(evening));
@@ -843,7 +883,10 @@ void MenuManager::SetGold(int aGold, bool withEffect, bool withSound, float anim
         if (auto* sound = mSound.get()) sound->PlayGoldSound(animationTime);
 }
 
-void MenuManager::SetPlayerInfo(const std::string& aPlayerName) {
+void MenuManager::SetPlayerInfo(std::shared_ptr<engine::Texture> aAvatar, const std::string& aPlayerName) {
+    if (aAvatar)
+        if (auto* w = mPanels.Widget("PlayerAvatarTexture"))
+            if (auto* texture = w->gameObject()->GetComponent<engine::ui::UITexture>()) texture->SetMainTexture(aAvatar);
     if (!aPlayerName.empty()) SetText("PlayerNameLabel", aPlayerName);
 }
 

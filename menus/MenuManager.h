@@ -47,6 +47,9 @@ public:
     static const std::array<const char*, 3>& TimeOfDayNames();  // Morning, Evening, Midnight
     static const std::array<const char*, 2>& WayNames();        // OneWay, TwoWay
     static const std::array<const char*, 2>& MultiplayerTypeNames();
+    // The menu text-table row that names a mode, track, time of day, way or race type; -1 for
+    // any other name.
+    static int TextRowOf(const std::string& name);
     // The widget names the view knows (panels, labels, sprites); a layout may set only these.
     static bool IsKnownWidget(const std::string& name);
 
@@ -82,7 +85,7 @@ public:
     bool IsGarageEnabled() const override { return mGarageEnabled; }
     void SetCash(int aCash, bool withEffect, bool withSound, float animationTime) override;
     void SetGold(int aGold, bool withEffect, bool withSound, float animationTime) override;
-    void SetPlayerInfo(const std::string& aPlayerName) override;
+    void SetPlayerInfo(std::shared_ptr<engine::Texture> aAvatar, const std::string& aPlayerName) override;
     void SetNitroUsage(bool aEnabled) override;
     void SetHighScores(int aOneWay, int aTwoWay, int aRandomMultiplayer, int aInviteMultiplayer) override;
     void OnNotEnoughCashDialog(const std::string& text, bool isGold) override;
@@ -95,6 +98,7 @@ public:
     void LoadGame() override;
     void CloseSettingsThenGoHome() override;
     void SetNextPrevChangeVehicleButtonsState(bool prevEnabled, bool nextEnabled) override;
+    void RefreshLocalizedTexts() override;
 
     // Navigation handlers.
     void OnNextButtonClicked();
@@ -171,6 +175,9 @@ private:
 
     void ShowGarageMenu(float duration, float delay, std::function<void()> onComplete);
     void HideGarageMenu(float duration, float delay, std::function<void()> onComplete);
+    // Slides the career list out and then clears Next's override; Next is then free, or on the
+    // way to the garage free only for an owned car.
+    void HideCarrierList(float duration, float delay, bool toGarage, std::function<void()> onComplete);
     void HideScanerioSelectionMenu(float duration, float delay, std::function<void()> onComplete);
     void MoveInfoToRest(float time, float delay, std::function<void()> done, int ease = MenuPanels::kEaseOut);
     void RefreshTrackLocks();
@@ -185,6 +192,8 @@ private:
     void OnBackKey();
     void Count(const std::string& labelName, std::optional<PointsCounter>& counter, int amount, bool withEffect,
                float animationTime);
+    void ShowSelection(const char* spriteName, const std::string& value, bool withLabel);
+    static void EnableChoice(std::vector<engine::Ref<engine::ui::UIToggle>>& group, std::size_t index, bool open);
     void CommonOptionClicked(std::string& shown, const std::string& spriteName, const std::string& name, float time);
 
     MenuPanels mPanels;

@@ -5,7 +5,12 @@
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/platform/MultiplayerRooms.h"
+#include "engine/render/Texture2D.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Markup.h"
+#include "core/helpers/DisplayCulture.h"
+#include "localization/TextCase.h"
+#include "multiplayer/gameservice/NetworkUtils.h"
 #include "localization/LocalizedStringBuilder.h"
 #include "menus/DailyBonusController.h"
 #include "menus/GiftsController.h"
@@ -13,7 +18,13 @@
 #include "core/sound/SoundController.h"
 #include "menus/MenuManager.h"
 #include "menus/StatsMenuManager.h"
+#include "engine/ui/tween/Tween.h"
+#include "menus/garage/GarageManager.h"
+#include "menus/garage/RTSCam.h"
 #include "menus/garage/MenuCarrierManager.h"
+#include "menus/garage/UIGarage.h"
+#include "menus/dialogs/UISaveLoad.h"
+#include "core/helpers/ZorvUtils.h"
 #include "profile/CarrierInfo.h"
 #include "engine/core/Lifetime.h"
 #include "localization/UILocalizationManager.h"
@@ -29,6 +40,23 @@ namespace vd {
 namespace {
 using Scenario = GameScenario;
 constexpr float kRenewDelay = 0.75f;
+constexpr float kWhatIsNewDelay = 4.0f;
+
+// A plain head-and-shoulders picture for a guest, until a drawn one exists.
+std::shared_ptr<engine::Texture> GuestPicture() {
+    constexpr int kSize = 64;
+    auto picture = std::make_shared<engine::Texture2D>(kSize, kSize);
+    const engine::Color back(0.16f, 0.2f, 0.28f), figure(0.62f, 0.68f, 0.78f);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const float dx = static_cast<float>(x - kSize / 2), headY = static_cast<float>(y - 40);
+            const bool head = dx * dx + headY * headY < 12.0f * 12.0f;
+            const bool shoulders = y < 24 && dx * dx + static_cast<float>((y - 4) * (y - 4)) < 24.0f * 24.0f;
+            picture->SetPixel(x, y, head || shoulders ? figure : back);
+        }
+    picture->Apply();
+    return picture;
+}
 
 // A handler that runs only while the presenter lives.
 template <typename F>
@@ -49,6 +77,15 @@ IMenuManager* MenuManagerConnector::View() {
 
 void MenuManagerConnector::Awake() {
     engine::Application::SetTargetFrameRate(Config::Game::TargetFrameRate);
+    if (!AvatarGuestTexture) AvatarGuestTexture = GuestPicture();
+    NetworkUtils::Initialize();
+    if (RtmInterface* rtm = NetworkUtils::Rtm()) {
+        engine::Ref<MenuManagerConnector> self(this);
+        mAuthenticatedToken = rtm->OnAuthenticatedEvent.Subscribe(this, [self](bool ok) {
+            if (auto* p = self.get()) p->OnGameServiceAuthenticated(ok);
+        });
+        rtm->SignIn({}, true);
+    }
     GameScenario::Instance().Init();
     if (auto* view = View()) {
         if (Config::Menu::LoadCarrierMenu) {
@@ -66,6 +103,8 @@ void MenuManagerConnector::Start() {
     GameScenario::Instance().SetUseNitro(false);
     engine::Ref<MenuManagerConnector> self(this);
     auto then = [self](auto f) { return Guard(self, f); };
+    if (GameScenario::Instance().ShowWhatIsNew)
+        mDelayed.InvokeLater(this, kWhatIsNewDelay, Guard(self, [](MenuManagerConnector& p) { p.ShowWhatIsNew(); }));
     if (IMenuManager* view = View()) {
         UIMessageBox::Instance()->SetMenuManager(view);
         InitMenuManager();
@@ -74,9 +113,13 @@ void MenuManagerConnector::Start() {
         e.OnLoadGameEvent.Subscribe(then([](MenuManagerConnector& p, std::function<void(float)> progress) {
             p.StartRace(std::move(progress));
         }));
-        e.OnGarageExit.Subscribe([](std::function<void()> callback) {
-            if (callback) callback();
-        });
+        e.OnGarageEnter.Subscribe(then([](MenuManagerConnector& p) {
+            p.ZoomCamera(true, {});
+            if (auto* garage = engine::FindObjectOfType<UIGarage>(true)) garage->OnGarageEnter();
+        }));
+        e.OnGarageExit.Subscribe(then([](MenuManagerConnector& p, std::function<void()> callback) {
+            p.ZoomCamera(false, std::move(callback));
+        }));
         e.OnEnableMainCamera.Subscribe(then([](MenuManagerConnector& p) {
             if (auto* camera = p.MainCamera.get()) camera->SetEnabled(true);
         }));
@@ -94,8 +137,7 @@ void MenuManagerConnector::Start() {
         e.OnStatsOpened.Subscribe(then([](MenuManagerConnector& p) {
             if (auto* stats = p.gameObject()->GetComponent<StatsMenuManager>()) {
                 stats->Initialize();
-                if (auto* label = stats->Label("PlayerNameLabel"))
-                    label->SetText(LocalizedStringBuilder::Instance()->Guest());
+                if (auto* label = stats->Label("PlayerNameLabel")) label->SetText(p.PlayerNameText());
             }
         }));
         e.OnSearchMultiplayerGameEvent.Subscribe(then([](MenuManagerConnector& p, int) { p.OnSearch(); }));
@@ -109,8 +151,12 @@ void MenuManagerConnector::Start() {
                  p.mDelayed.InvokeLater(&p, 0.3f, Guard(engine::Ref<MenuManagerConnector>(&p), [](MenuManagerConnector& q) { q.OnMultiplayerSearchFailed(); }));
              }),
              then([](MenuManagerConnector& p) {
+                 ++p.mRoomsEnded;
                  UIMessageBox::Instance()->CloseWidget();
                  p.mDelayed.InvokeLater(&p, 0.3f, Guard(engine::Ref<MenuManagerConnector>(&p), [](MenuManagerConnector& q) { q.OnMultiplayerSearchFailed(); }));
+             }),
+             then([](MenuManagerConnector& p, const std::string& inviter, bool shouldAutoAccept) {
+                 p.OnMultiplayerInvitationReceived(inviter, shouldAutoAccept);
              })});
         if (auto* bonus = mDailyBonusController.get()) {
             bonus->OnDailyBonusReadyEvent.Subscribe(then([](MenuManagerConnector& p, bool ready) {
@@ -138,8 +184,6 @@ void MenuManagerConnector::Start() {
                 }
             }));
         }
-        view->SetPlayerInfo(LocalizedStringBuilder::Instance()->Guest());
-        view->SetAuthenticatedAndInternetConnectionOK(false);
     }
     if (auto* settings = gameObject()->GetComponent<SettingsMenuManager>()) {
         InitSettings(*settings);
@@ -168,22 +212,107 @@ void MenuManagerConnector::Start() {
                 SettingsMenuManager::GetControllerMode(index, PlayerData::Instance().AutomaticThrottle()));
         });
         settings->OnUnitsChangedEvent.Subscribe([](int units) { PlayerData::Instance().SetUnits(units); });
-        settings->OnLanguageChangedEvent.Subscribe(then([](M& p, int language) {
-            PlayerData::Instance().SetLanguage(language);
-            UILocalizationManager::Instance()->ApplyMenuLocalization();
-            if (auto* s = p.gameObject()->GetComponent<SettingsMenuManager>())
-                s->UpdateCotrollerModePopUp(PlayerData::Instance().ControllerMode(), PlayerData::Instance().AutomaticThrottle());
-            if (auto* v = p.View()) v->SetPlayerInfo(LocalizedStringBuilder::Instance()->Guest());
-        }));
+        settings->OnLanguageChangedEvent.Subscribe(then([](M& p, int language) { p.OnLanguageChanged(language); }));
     }
     if (auto* gifts = gameObject()->GetComponent<GiftsController>()) {
         gifts->OnCashAdded.Subscribe(then([](MenuManagerConnector& p, int cash) { p.OnCashAdded(cash); }));
         gifts->OnGoldAdded.Subscribe(then([](MenuManagerConnector& p, int gold) { p.OnGoldAdded(gold); }));
     }
+    if (RtmInterface* rtm = NetworkUtils::Rtm()) {
+        rtm->SetGuestAvatarTexture(AvatarGuestTexture);
+        if (IMenuManager* view = View()) {
+            view->SetPlayerInfo(nullptr, PlayerNameText());
+            view->SetAuthenticatedAndInternetConnectionOK(rtm->IsAuthenticated());
+            rtm->GetAvatarTexture([self](std::shared_ptr<engine::Texture> avatar) {
+                if (auto* p = self.get())
+                    if (IMenuManager* v = p->View()) v->SetPlayerInfo(std::move(avatar), "");
+            });
+        }
+    }
+    if (auto* cloud = engine::FindObjectOfType<UISaveLoad>(true)) {
+        cloud->SetMenuManager(View());
+        cloud->SetTexture(GameIcon);
+        cloud->OnGameLoadedEvent.Subscribe(this, [self] {
+            if (auto* p = self.get()) p->OnGameLoadedFromCloud();
+        });
+    }
     if (auto* holder = SoundController.get()) mSound = holder->GetComponent<IMenuSoundInterface>();
 }
 
-void MenuManagerConnector::OnDestroy() { engine::MultiplayerRooms::Rooms().SetListener({}); }
+void MenuManagerConnector::OnDestroy() {
+    engine::MultiplayerRooms::Rooms().SetListener({});
+    if (RtmInterface* rtm = NetworkUtils::Rtm(); rtm && mAuthenticatedToken) rtm->OnAuthenticatedEvent.Unsubscribe(*mAuthenticatedToken);
+    mAuthenticatedToken.reset();
+}
+
+std::string MenuManagerConnector::PlayerNameText() const {
+    RtmInterface* rtm = NetworkUtils::Rtm();
+    if (!rtm || !rtm->IsAuthenticated()) return LocalizedStringBuilder::Instance()->Guest();
+    // An outside name: capitals by the device's culture, and never a colour tag.
+    return engine::ui::EscapeMarkup(ToUpperText(rtm->PlayerName(), DisplayCulture::Current().name));
+}
+
+void MenuManagerConnector::OnGameServiceAuthenticated(bool okkay) {
+    RtmInterface* rtm = NetworkUtils::Rtm();
+    const bool signedIn = rtm && rtm->IsAuthenticated();
+    IMenuManager* view = View();
+    auto* stats = gameObject()->GetComponent<StatsMenuManager>();
+    engine::ui::UILabel* statsName = stats ? stats->Label("PlayerNameLabel") : nullptr;
+    if (okkay || signedIn) {
+        if (view) view->SetPlayerInfo(nullptr, PlayerNameText());
+        if (statsName) statsName->SetText(PlayerNameText());
+    } else {
+        const std::string guest = LocalizedStringBuilder::Instance()->Guest();
+        if (view) view->SetPlayerInfo(AvatarGuestTexture, guest);
+        if (statsName) statsName->SetText(guest);
+    }
+    SetMenuManagerAuthAndInternetInfo(signedIn);
+}
+
+void MenuManagerConnector::SetMenuManagerAuthAndInternetInfo(bool aOK) {
+    if (IMenuManager* view = View()) view->SetAuthenticatedAndInternetConnectionOK(aOK);
+}
+
+void MenuManagerConnector::OnLanguageChanged(int language) {
+    PlayerData::Instance().SetLanguage(language);
+    UILocalizationManager::Instance()->ApplyMenuLocalization();
+    if (auto* garage = engine::FindObjectOfType<UIGarage>(true)) garage->RefreshLocalizedUIData();
+    if (auto* list = mCarrierList.get()) {
+        list->SetLevelNames();
+        list->AdjustCarrierModeUI();
+        SetCarrierRaceInfo();
+    }
+    if (auto* settings = gameObject()->GetComponent<SettingsMenuManager>())
+        settings->UpdateCotrollerModePopUp(PlayerData::Instance().ControllerMode(), PlayerData::Instance().AutomaticThrottle());
+    RtmInterface* rtm = NetworkUtils::Rtm();
+    if (IMenuManager* view = View()) {
+        if (!(rtm && rtm->IsAuthenticated())) view->SetPlayerInfo(nullptr, LocalizedStringBuilder::Instance()->Guest());
+        // The summary's choices are shown in words of the table too.
+        view->RefreshLocalizedTexts();
+    }
+}
+
+void MenuManagerConnector::OnGameLoadedFromCloud() {
+    InitMenuManager();
+    SetMenuHighScores();
+    if (auto* settings = gameObject()->GetComponent<SettingsMenuManager>()) InitSettings(*settings);
+    UILocalizationManager::Instance()->ApplyMenuLocalization();
+    // The loaded profile may speak another language: the level names follow it.
+    if (auto* list = mCarrierList.get()) list->SetLevelNames();
+    if (auto* showroom = engine::FindObjectOfType<GarageManager>(true)) showroom->OnGameLoadedFromCloud();
+    if (IMenuManager* view = View()) view->CloseSettingsThenGoHome();
+}
+
+void MenuManagerConnector::ShowWhatIsNew() {
+    UIMessageBox* box = UIMessageBox::Instance();
+    // A box already showing keeps the news for the next start of the menu.
+    if (box->IsOpen()) return;
+    GameScenario::Instance().ShowWhatIsNew = false;
+    const auto& texts = *LocalizedStringBuilder::Instance();
+    const std::string version = ZorvUtils::Instance().GetVersionString(Config::Game::SoftwareVersion);
+    box->ShowWithOneButton(std::string(Config::Menu::GreenColoredTextTag) + texts.WhatIsNew(version) + "[-]",
+                           "-" + texts.BugsFixed() + "\n\n" + texts.ThankYouForPlayingVantorDash(), texts.Done());
+}
 
 void MenuManagerConnector::InitSettings(SettingsMenuManager& settings) {
     PlayerData& p = PlayerData::Instance();
@@ -361,6 +490,45 @@ void MenuManagerConnector::SetNitro() {
     CashRegisterSound();
 }
 
+void MenuManagerConnector::ZoomCamera(bool garageMode, std::function<void()> onComplete) {
+    static constexpr const char* kFieldOfViewTween = "MenuCameraFieldOfView";
+    static constexpr const char* kNearClipTween = "MenuCameraNearClip";
+    engine::Tween::StopByName(gameObject(), kFieldOfViewTween);
+    engine::Tween::StopByName(gameObject(), kNearClipTween);
+    if (RTSCam* rig = mRTSCam.get()) {
+        if (garageMode)
+            rig->SetDistance(GarageCameraDistance, GarageCameraStrafe, GarageCameraUp);
+        else
+            rig->SetDistance(MenuCameraDistance, 0.0f, 0.3f);
+        rig->SetAutoRotationEnabled(!garageMode);
+    }
+    engine::Ref<MenuManagerConnector> self(this);
+    auto camera = [self]() -> engine::Camera* {
+        MenuManagerConnector* p = self.get();
+        return p ? p->MainCamera.get() : nullptr;
+    };
+    const float fovFrom = garageMode ? kMenuCameraFOV : GarageCameraFOV;
+    const float fovTo = garageMode ? GarageCameraFOV : kMenuCameraFOV;
+    engine::Tween::Value(gameObject(), fovFrom, fovTo, kZoomTime,
+                         [camera](float v) {
+                             if (engine::Camera* c = camera()) c->fieldOfView = v;
+                         })
+        .SetEase(engine::Ease::Linear)
+        .SetName(kFieldOfViewTween)
+        .SetOnComplete([camera, garageMode, onComplete] {
+            if (!garageMode)
+                if (engine::Camera* c = camera()) c->nearClipPlane = kMenuNearClip;
+            if (onComplete) onComplete();
+        });
+    engine::Tween::Value(gameObject(), garageMode ? kMenuNearClip : kGarageNearClip,
+                         garageMode ? kGarageNearClip : kMenuNearClip, kZoomTime,
+                         [camera](float v) {
+                             if (engine::Camera* c = camera()) c->nearClipPlane = v;
+                         })
+        .SetEase(engine::Ease::Linear)
+        .SetName(kNearClipTween);
+}
+
 void MenuManagerConnector::CashRegisterSound() {
     if (auto* sound = mSound.get()) sound->PlayCashRegisterSound();
 }
@@ -386,6 +554,29 @@ void MenuManagerConnector::OnSearch() {
         if (view) view->SetMultiplayerSearching(texts.SearchingOpponent(), true);
         engine::MultiplayerRooms::Rooms().CreateRoom(0);
     }
+}
+
+void MenuManagerConnector::OnMultiplayerInvitationReceived(const std::string& name, bool shouldAtoAccept) {
+    const auto& texts = *LocalizedStringBuilder::Instance();
+    auto leave = [] { engine::MultiplayerRooms::Rooms().LeaveRoom(); };
+    if (!shouldAtoAccept) {
+        UIMessageBox::Instance()->ShowWithOneButton(texts.MultiPlayerRace(), texts.PleaseWaitForConnection(name),
+                                                    texts.Cancel(), leave, leave);
+        return;
+    }
+    engine::Ref<MenuManagerConnector> self(this);
+    auto accept = [self, name] {
+        MenuManagerConnector* p = self.get();
+        if (!p) return;
+        const int ended = p->mRoomsEnded;
+        engine::MultiplayerRooms::Rooms().AcceptInvitation();
+        // A room that ends meanwhile has closed the box for good: no waiting over its failure.
+        p->mDelayed.InvokeLater(p, 0.2f, Guard(self, [ended, name](MenuManagerConnector& q) {
+            if (q.mRoomsEnded == ended) q.OnMultiplayerInvitationReceived(name, false);
+        }));
+    };
+    UIMessageBox::Instance()->ShowWithTwoButton(texts.Invitation(), texts.YouHaveBeenInvited(name), texts.Accept(),
+                                                texts.Decline(), accept, leave, leave);
 }
 
 void MenuManagerConnector::OnCancelSearch() { engine::MultiplayerRooms::Rooms().LeaveRoom(); }

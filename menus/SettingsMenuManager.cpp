@@ -15,6 +15,37 @@ namespace vd {
 
 void SettingsMenuManager::Start() {
     if (auto* holder = SoundController.get()) mSound = holder->GetComponent<IMenuSoundInterface>();
+    HookControls();
+}
+
+void SettingsMenuManager::HookControls() {
+    using Handler = void (SettingsMenuManager::*)();
+    auto hook = [this](engine::ui::EventDelegateList* list, Handler handler) {
+        if (!list) return;
+        engine::Ref<SettingsMenuManager> self(this);
+        list->Add(this, [self, handler] {
+            if (auto* panel = self.get()) (panel->*handler)();
+        });
+    };
+    auto slider = [](const engine::Ref<engine::ui::UIProgressBar>& s) { return s.get() ? &s.get()->onChange : nullptr; };
+    auto toggle = [](const engine::Ref<engine::ui::UIToggle>& t) { return t.get() ? &t.get()->onChange : nullptr; };
+    auto popup = [](const engine::Ref<engine::ui::UIPopupList>& p) { return p.get() ? &p.get()->onChange : nullptr; };
+    hook(slider(MusicLevelSlider), &SettingsMenuManager::OnMusicLevelChanged);
+    hook(slider(SoundFxLevelSlider), &SettingsMenuManager::OnSoundFXLevelChanged);
+    hook(slider(ControllerSensitivity), &SettingsMenuManager::OnSensitivityChanged);
+    hook(toggle(AutomaticTransmission), &SettingsMenuManager::OnAutomaticGearClicked);
+    hook(toggle(AutomaticThrottle), &SettingsMenuManager::OnAutomaticThrottleClicked);
+    hook(toggle(ShowBlood), &SettingsMenuManager::OnShowBloodClicked);
+    hook(toggle(ShowFPS), &SettingsMenuManager::OnShowFPSCounterClicked);
+    hook(toggle(LeftSideTraffic), &SettingsMenuManager::OnLeftSideTrafficClicked);
+    hook(toggle(MirrorsEnabled), &SettingsMenuManager::OnMirrorsEnabledClicked);
+    hook(toggle(FloatingDashboardEnabled), &SettingsMenuManager::OnFloatingDahsboardClicked);
+    hook(popup(ControllerMode), static_cast<Handler>(&SettingsMenuManager::OnControllerTypeChanged));
+    hook(popup(Units), static_cast<Handler>(&SettingsMenuManager::OnUnitTypeChanged));
+}
+
+void SettingsMenuManager::ShowItem(const engine::Ref<engine::ui::UIPopupList>& popup, int index) {
+    if (auto* p = popup.get()) p->SelectIndex(index, false);
 }
 
 void SettingsMenuManager::PlayButtonSound() {
@@ -60,6 +91,7 @@ void SettingsMenuManager::Initialize(float musicLevel, float soundEffectLevel, f
     SetToggle(MirrorsEnabled, mirrorsEnabled);
     SetToggle(FloatingDashboardEnabled, floatingDashboard);
     mUnitsPopupIndex = units;
+    ShowItem(Units, units);
     mLanguageIndex = language;
     if (auto* flag = LanguageSprite.get()) flag->SetSpriteName(GetLanguageString(language));
     UpdateCotrollerModePopUp(controllerMode, automaticThrottle);
@@ -68,6 +100,9 @@ void SettingsMenuManager::Initialize(float musicLevel, float soundEffectLevel, f
 
 void SettingsMenuManager::UpdateCotrollerModePopUp(int controllerMode, bool automaticThrottle) {
     mControllerPopupIndex = GetControllerModePopUpIndex(controllerMode, automaticThrottle);
+    ShowItem(ControllerMode, mControllerPopupIndex);
+    // A language change gives the popups new item texts; the units popup shows its item again too.
+    ShowItem(Units, mUnitsPopupIndex);
 }
 
 void SettingsMenuManager::RefreshControllerPreview() {
@@ -98,6 +133,14 @@ void SettingsMenuManager::OnAutomaticThrottleClicked() {
     OnAutomaticThrottleEnabledEvent.Invoke();
     OnControllerChangedEvent.Invoke(mControllerPopupIndex);
     RefreshControllerPreview();
+}
+
+void SettingsMenuManager::OnControllerTypeChanged() {
+    if (auto* popup = engine::ui::UIPopupList::current()) OnControllerTypeChanged(popup->selectedIndex());
+}
+
+void SettingsMenuManager::OnUnitTypeChanged() {
+    if (auto* popup = engine::ui::UIPopupList::current()) OnUnitTypeChanged(popup->selectedIndex());
 }
 
 void SettingsMenuManager::OnControllerTypeChanged(int index) {

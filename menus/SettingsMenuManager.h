@@ -9,6 +9,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/UIPopupList.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIToggle.h"
@@ -23,6 +24,8 @@ public:
     engine::Ref<engine::ui::UISprite> LanguageSprite;
     engine::Ref<engine::ui::UIToggle> AutomaticTransmission, AutomaticThrottle, ShowBlood, ShowFPS, LeftSideTraffic,
         MirrorsEnabled, FloatingDashboardEnabled;
+    engine::Ref<engine::ui::UIPopupList> Units;           // items: 0 kilometres, 1 miles
+    engine::Ref<engine::ui::UIPopupList> ControllerMode;  // items: 0 tilt, 1 buttons, 2 wheel
     std::vector<engine::Ref<engine::GameObject>> ManualGearButtons;
     std::vector<engine::Ref<engine::GameObject>> Controllers;  // one preview per stored mode 0..5
     engine::Ref<engine::GameObject> SoundController;
@@ -34,6 +37,7 @@ public:
         OnShowFPSCounterEvent, OnLeftSideTrafficEvent, OnMirrorsEnabledEvent, OnFloatingDahsboardEnabledEvent;
     engine::Event<int> OnLanguageChangedEvent, OnControllerChangedEvent, OnUnitsChangedEvent;
 
+    // Takes the sound player and hooks the controls' change lists to the handlers below.
     void Start() override;
 
     void Initialize(float musicLevel, float soundEffectLevel, float sensitivity, int language, bool automaticGear,
@@ -55,7 +59,9 @@ public:
     void OnLeftSideTrafficClicked() { OnLeftSideTrafficEvent.Invoke(); }
     void OnMirrorsEnabledClicked() { OnMirrorsEnabledEvent.Invoke(); }
     void OnFloatingDahsboardClicked() { OnFloatingDahsboardEnabledEvent.Invoke(); }
-    // The popups report their chosen item.
+    // The popups report the chosen item of the popup that raised the change; nothing without one.
+    void OnControllerTypeChanged();
+    void OnUnitTypeChanged();
     void OnControllerTypeChanged(int index);
     void OnUnitTypeChanged(int index);
     void OnLanguageChanged();
@@ -73,6 +79,8 @@ private:
     void PlayButtonSound();
     static void SetToggle(const engine::Ref<engine::ui::UIToggle>& toggle, bool on);
     static bool ToggleOn(const engine::Ref<engine::ui::UIToggle>& toggle);
+    static void ShowItem(const engine::Ref<engine::ui::UIPopupList>& popup, int index);
+    void HookControls();
 
     engine::Ref<IMenuSoundInterface> mSound;
     DelayedInvoke mDelayed;

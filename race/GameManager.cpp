@@ -18,6 +18,7 @@
 #include "profile/PlayerData.h"
 #include "profile/VehicleInfo.h"
 #include "race/CarrierModeManager.h"
+#include "race/IRaceAchievements.h"
 #include "race/RaceSceneNames.h"
 #include "race/RaceServices.h"
 #include "race/hud/IOManager.h"
@@ -207,9 +208,12 @@ void GameManager::Init() {
                          car, this);
         }
     }
-    if (!IsMode(Mode::eFREE) && car)
-        mOvertakeToken =
-            car->OnOverTakeEvent().Subscribe(this, [this](bool right) { OnOvertake(right); });
+    if (!IsMode(Mode::eFREE)) {
+        if (car)
+            mOvertakeToken =
+                car->OnOverTakeEvent().Subscribe(this, [this](bool right) { OnOvertake(right); });
+        if (auto* achievements = engine::FindObjectOfType<IRaceAchievements>()) achievements->Run(this, car);
+    }
 
     if (IRaceHud* hud = Hud()) hud->HideBuyNitroMenu(0.0f, 0.0f);
     mNumOfCrash = 0;

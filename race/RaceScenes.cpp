@@ -21,7 +21,7 @@ namespace vd {
 namespace {
 
 void Build(engine::Scene scene, const RaceScenes::ScenePieces& pieces,
-           const RaceScenes::HudLayout& hud) {
+           const RaceScenes::HudLayout& hud, const RaceScenes::ControllerParts& parts) {
     if (pieces) pieces(scene.name());
     RacePresentation::Build(scene.name());
     // The HUD first: the controller looks for it when it starts.
@@ -36,18 +36,19 @@ void Build(engine::Scene scene, const RaceScenes::ScenePieces& pieces,
     controller->AddComponent<VehicleManager>();
     controller->AddComponent<CarrierModeManager>();
     controller->AddComponent<RoadTrafficWorld>();
+    if (parts) parts(*controller);
     controller->AddComponent<GameManager>();
 }
 
 }  // namespace
 
-void RaceScenes::Register(ScenePieces placeScenePieces, HudLayout buildHud) {
+void RaceScenes::Register(ScenePieces placeScenePieces, HudLayout buildHud, ControllerParts addParts) {
     RacePresentation::RegisterTemplates();
     for (std::string_view name :
          {"Highway", "Desert", "City", "HighwayNight", "DesertNight", "CityNight"})
         engine::BuildList::SetBuilder(engine::BuildList::IndexOf(name),
-                                      [placeScenePieces, buildHud](engine::Scene scene) {
-                                          Build(scene, placeScenePieces, buildHud);
+                                      [placeScenePieces, buildHud, addParts](engine::Scene scene) {
+                                          Build(scene, placeScenePieces, buildHud, addParts);
                                       });
 }
 

@@ -3,6 +3,10 @@
 #include <functional>
 #include <string_view>
 
+namespace engine {
+class GameObject;
+}
+
 namespace vd {
 
 // The six race scenes (Highway, Desert, City and their night forms) as scene builders: the
@@ -17,7 +21,9 @@ public:
     using ScenePieces = std::function<void(std::string_view sceneName)>;
     // True when a UIManager now stands in the scene.
     using HudLayout = std::function<bool()>;
-    static void Register(ScenePieces placeScenePieces, HudLayout buildHud = {});
+    // Adds what the race uses from outside it (the achievement tick) to the controller object.
+    using ControllerParts = std::function<void(engine::GameObject& controller)>;
+    static void Register(ScenePieces placeScenePieces, HudLayout buildHud = {}, ControllerParts addParts = {});
 };
 
 }  // namespace vd

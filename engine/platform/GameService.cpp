@@ -1,5 +1,6 @@
 #include "engine/platform/GameService.h"
 
+#include <cstdlib>
 #include <mutex>
 
 #include "engine/core/Log.h"
@@ -21,6 +22,14 @@ bool DesktopGameService::PostScore(const std::string& leaderboardId, std::int64_
     if (mPosted.size() >= kMaxKept) mPosted.erase(mPosted.begin());
     mPosted.push_back({leaderboardId, score});
     return true;
+}
+
+std::optional<std::string> DesktopGameService::SignIn(bool) { return mLocalPlayer; }
+
+std::string DesktopGameService::LoginName() {
+    for (const char* variable : {"LOGNAME", "USER"})
+        if (const char* name = std::getenv(variable); name && *name) return name;
+    return "PLAYER";
 }
 
 bool DesktopGameService::SavedGamesAvailable() const { return DataFolder::FileIn(kSavedGameFileName).has_value(); }

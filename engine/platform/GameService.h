@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,13 @@ public:
     virtual std::string LeaderboardId(std::string_view key) const = 0;
     // Posts a score; false when the service refused it.
     virtual bool PostScore(const std::string& leaderboardId, std::int64_t score) = 0;
+
+    // Signs the player in (silent: without asking, as at the menu's start). The signed-in
+    // player's display name, or none: the player stays a guest.
+    virtual std::optional<std::string> SignIn(bool silent) {
+        (void)silent;
+        return std::nullopt;
+    }
 
     // The game's one saved game, as bytes. A saved game above kMaxSavedGameBytes is refused
     // whole, on reading and on writing.
@@ -49,6 +57,12 @@ public:
     std::string LeaderboardId(std::string_view key) const override;
     bool PostScore(const std::string& leaderboardId, std::int64_t score) override;
 
+    // The desktop signs in as its local player: the login name of the account running the game
+    // ("PLAYER" without one). None keeps the player a guest.
+    std::optional<std::string> SignIn(bool silent) override;
+    void SetLocalPlayer(std::optional<std::string> name) { mLocalPlayer = std::move(name); }
+    static std::string LoginName();
+
     // An account without leaderboards: every id is empty.
     void SetHasLeaderboards(bool has) { mHasLeaderboards = has; }
     const std::vector<Post>& Posted() const { return mPosted; }
@@ -62,6 +76,7 @@ public:
 private:
     std::vector<Post> mPosted;
     bool mHasLeaderboards = true;
+    std::optional<std::string> mLocalPlayer = LoginName();
 };
 
 // The game service the game talks to. An empty one restores the desktop stand-in.

@@ -65,8 +65,11 @@ std::vector<UIRoot*> UIRoot::list() {
 }
 
 UIRoot* UIRoot::First() {
-    auto live = list();
-    if (!live.empty()) return live.front();
+    // Asked by every widget drawn outside a root, each frame: no list is built.
+    auto& roots = Roots();
+    std::erase_if(roots, [](const Ref<UIRoot>& r) { return !r; });
+    for (auto& r : roots)
+        if (r->gameObject() && r->gameObject()->activeInHierarchy()) return r.get();
     return Engine::CurrentOrNull() ? FindObjectOfType<UIRoot>() : nullptr;
 }
 

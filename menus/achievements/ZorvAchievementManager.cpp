@@ -3,9 +3,7 @@
 #include "engine/time/Time.h"
 #include "profile/Config.h"
 #include "profile/PlayerData.h"
-#include "race/IGameManagerInterface.h"
 #include "services/AdManager.h"
-#include "vehicle/IVehicleControlInterface.h"
 
 namespace vd {
 
@@ -46,8 +44,8 @@ void ZorvAchievementManager::Init() {
 
 void ZorvAchievementManager::Run(IGameManagerInterface* game, IVehicleControlInterface* vehicle) {
     if (!Config::Game::AchievementEnabled) return;
-    mGameManager = game;
-    mVehicle = vehicle;
+    mGameManager = engine::Ref<IGameManagerInterface>(game);
+    mVehicle = engine::Ref<IVehicleControlInterface>(vehicle);
     Init();
     mRunning = true;
     mSinceCheck = mTickTime;  // the first check at once
@@ -62,9 +60,11 @@ void ZorvAchievementManager::Update() {
         Init();
         return;
     }
-    const int combo = mGameManager ? mGameManager->OvertakeCombo() : 0;
-    const float speed = mVehicle ? mVehicle->GetSpeed() : 10.0f;
-    const int meters = mVehicle ? mVehicle->GetDistanceMeters() : 10;
+    IGameManagerInterface* game = mGameManager.get();
+    IVehicleControlInterface* car = mVehicle.get();
+    const int combo = game ? game->OvertakeCombo() : 0;
+    const float speed = car ? car->GetSpeed() : 10.0f;
+    const int meters = car ? car->GetDistanceMeters() : 10;
     Check(combo, speed, meters);
 }
 
@@ -76,7 +76,7 @@ void ZorvAchievementManager::Check(int overtakeCombo, float speedKmh, int meters
             case EACHIEVEMENTTYPE::eOVERTAKE:
             case EACHIEVEMENTTYPE::eMETERS:
                 if (a.CheckAchievement(overtakeCombo, speedKmh, meters, 0)) {
-                    a.Unlock(100);
+                    if (a.Unlock(100)) ++mChanges;
                     return;
                 }
                 break;
@@ -89,8 +89,11 @@ bool ZorvAchievementManager::Pay(int factor) {
     for (auto& a : mAchievementsInRace) {
         if (a.ID != claimID || a.CheckForUnlock() || a.IsClaimed()) continue;
         PlayerData& p = PlayerData::Instance();
-        PlayerData::Instance().SetAchievementPercentage(a.ClaimKey(), 1);
+        auto batch = PlayerData::BeginBatch();  // the claim mark and the cash land together
+        p.SetAchievementPercentage(a.ClaimKey(), 1);
         p.SetCash(p.Cash() + a.Reward * factor);
+        batch.Commit();
+        ++mChanges;
         return true;
     }
     return false;

@@ -5,11 +5,11 @@
 
 #include "core/singletons/ZorvSingleManager.h"
 #include "engine/core/Object.h"
+#include "race/IGameManagerInterface.h"
+#include "race/IRaceAchievements.h"
+#include "vehicle/IVehicleControlInterface.h"
 
 namespace vd {
-
-class IGameManagerInterface;
-class IVehicleControlInterface;
 
 enum class EACHIEVEMENTTYPE { eSPEED = 0, eOVERTAKE = 1, eMETERS = 2, eSPECIAL = 3 };
 
@@ -23,8 +23,10 @@ enum class EACHIEVEMENTINDEX {
 // One goal reached within a race; once reached it stays reached, and its reward is paid once.
 struct ZorvAchievement {
     std::string ID;  // at least 12 characters
-    std::string Name;
-    std::string Description;
+    std::string Name;         // as shown: filled from NameRow in the player's language
+    std::string Description;  // the same from DescriptionRow
+    int NameRow = -1;         // rows of the menu text table
+    int DescriptionRow = -1;
     EACHIEVEMENTTYPE AchievementType = EACHIEVEMENTTYPE::eSPECIAL;
     EACHIEVEMENTINDEX AchievementIndex = EACHIEVEMENTINDEX::ePEICE_OF_CAKE;
     float AchieveThreshold = 0;
@@ -51,17 +53,21 @@ public:
 
 // Loads the list for its scene, checks the goals during a race every 0.27 s of game time, and
 // pays claims: once each, doubled only after a watched rewarded video.
-class ZorvAchievementManager : public ZorvSingleManager<ZorvAchievementManager> {
+class ZorvAchievementManager : public ZorvSingleManager<ZorvAchievementManager>, public IRaceAchievements {
 public:
     static constexpr float mTickTime = 0.27f;
     std::string claimID;
 
+    void Start() override { Init(); }
     void Init();
-    void Run(IGameManagerInterface* game, IVehicleControlInterface* vehicle);
+    void Run(IGameManagerInterface* game, IVehicleControlInterface* vehicle) override;
     void Update() override;
     // One walk of the list; at most one entry is reached per check.
     void Check(int overtakeCombo, float speedKmh, int meters);
     std::vector<ZorvAchievement>& GetAllAchievement() { return mAchievementsInRace; }
+
+    // Counts reached entries and paid claims, so a list on screen knows when to redraw.
+    int Changes() const { return mChanges; }
 
     // False when nothing was paid (unknown ID, not reached, already claimed).
     bool ClaimReward();
@@ -71,9 +77,10 @@ private:
     bool Pay(int factor);
 
     std::vector<ZorvAchievement> mAchievementsInRace;
-    IGameManagerInterface* mGameManager = nullptr;
-    IVehicleControlInterface* mVehicle = nullptr;
+    engine::Ref<IGameManagerInterface> mGameManager;
+    engine::Ref<IVehicleControlInterface> mVehicle;
     float mSinceCheck = 0;
+    int mChanges = 0;
     bool mRunning = false;
     bool mInitiated = false;
 };

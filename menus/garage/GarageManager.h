@@ -14,6 +14,7 @@
 namespace vd {
 
 class IGarageMenuView;
+class IMenuManager;
 class IItemSelectInterface;
 class IMenuSoundInterface;
 class IVehicleControlInterface;
@@ -47,6 +48,8 @@ public:
     void OnScrollBarClicked(std::string_view name);
     void OnGameLoadedFromCloud();
     void SetNextPrevButtonState() {}
+    // The main menu's view, when it is not on the showroom's own object.
+    void SetMenuManager(IMenuManager* menu) { mMenuManagerInterface.SetMenu(menu); }
     void PlayeButtonSound();
 
     int CurrentVehicleIndex() const { return mCurrentVehicleIndex; }

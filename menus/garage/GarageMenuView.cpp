@@ -57,6 +57,11 @@ void GarageMenuView::Find(engine::GameObject& object) {
     if (auto* menu = object.GetComponent<IMenuManager>()) mState->adapter = std::make_unique<MenuManagerAdapter>(menu);
 }
 
+void GarageMenuView::SetMenu(IMenuManager* menu) {
+    mState->view = engine::Ref<IGarageMenuView>();
+    mState->adapter = menu ? std::make_unique<MenuManagerAdapter>(menu) : nullptr;
+}
+
 IGarageMenuView* GarageMenuView::Get() const {
     if (IGarageMenuView* v = mState->view.get()) return v;
     if (mState->adapter && mState->adapter->Alive()) return mState->adapter.get();

@@ -141,9 +141,14 @@ void UIGarage::RefreshVehiclePropertiesUIData(bool first) {
     SetText(MassLabel, Fixed(setup->VehicleMass(), 0) + " KG");
     RefreshLocalizedUIData();
     engine::Ref<UIGarage> self(this);
-    mRatingCall.InvokeLater(this, first ? 0.5f : 0.3f, [self] {
-        if (UIGarage* g = self.get()) g->RunRatingStep();
-    });
+    mRatingPending = true;
+    if (isActiveAndEnabled()) {
+        mRatingCall.InvokeLater(this, first ? 0.5f : 0.3f, [self] {
+            if (UIGarage* g = self.get(); g && g->mRatingPending) g->RunRatingStep();
+        });
+    } else {
+        RunRatingStep();
+    }
     if (mBodyColorChangeButtonsAE) mBodyColorChangeButtonsAE->Hide(kButtonGroupTime, 0.0f);
     if (mRimColorChangeButtonsAE) mRimColorChangeButtonsAE->Hide(kButtonGroupTime, 0.0f);
 }
@@ -162,7 +167,12 @@ void UIGarage::RefreshUIData(bool first) {
     RefreshVehiclePropertiesUIData(first);
 }
 
+void UIGarage::OnDisable() {
+    if (mRatingPending) RunRatingStep();
+}
+
 void UIGarage::RunRatingStep() {
+    mRatingPending = false;
     IVehicleControlInterface* vehicle = mVehicle.get();
     IVehicleSetupInterface* setup = Setup();
     if (!vehicle || !setup) return;

@@ -28,6 +28,7 @@ class UIWidget;
 namespace vd {
 
 class IGarageMenuView;
+class IMenuManager;
 class IMenuSoundInterface;
 class IVehicleControlInterface;
 class IVehicleSetupInterface;
@@ -114,6 +115,7 @@ public:
 
     // The menu's view; else looked up on the own object at first use.
     void SetMenuView(IGarageMenuView* view);
+    void SetMenuManager(IMenuManager* menu) { mMenuManagerInterface.SetMenu(menu); }
     void SetPerformanceTest(PerformanceTest test) { mPerformanceTest = std::move(test); }
     // Runs the rating step now (what the delayed call runs).
     void RunRatingStep();
@@ -122,6 +124,9 @@ public:
 
     void Awake() override;
     void Start() override;
+    // A hidden garage's waiting calls die, so a rating still waiting is worked out at once: the
+    // career list reads it before the garage is ever opened.
+    void OnDisable() override;
 
 private:
     IGarageMenuView* MenuView();
@@ -140,6 +145,7 @@ private:
     GarageMenuView mMenuManagerInterface;
     PerformanceTest mPerformanceTest;
     DelayedInvoke mRatingCall;
+    bool mRatingPending = false;
 };
 
 }  // namespace vd

@@ -24,6 +24,11 @@ void RtmGooglePlay::ReportScore(const std::string& leaderboardKey, std::int64_t 
         engine::Log::Warning("Score for leaderboard '" + leaderboardKey + "' was not posted");
 }
 
+void RtmGooglePlay::SignIn(std::function<void(bool)> callback, bool silent) {
+    std::optional<std::string> player = engine::GameService::Service().SignIn(silent);
+    CompleteSignIn(player.has_value(), player.value_or(""), std::move(callback));
+}
+
 namespace {
 
 std::string SummaryText(std::string_view key) {

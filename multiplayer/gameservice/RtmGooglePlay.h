@@ -16,6 +16,8 @@ public:
 
     void OnInitialize() override;
     void ReportScore(const std::string& leaderboardKey, std::int64_t score) override;
+    // Through the platform's game service (on the desktop, its local player).
+    void SignIn(std::function<void(bool)> callback, bool silent) override;
 
     // Saved games through the platform's game service (on the desktop, a file of the data
     // folder). A saved game that cannot be read shows dashes and loads nothing.

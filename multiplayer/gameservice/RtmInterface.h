@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
+
 namespace engine {
 class Texture;
 }
@@ -28,6 +30,27 @@ public:
 
     void Initialize();
     bool IsInitialized() const { return mInitialized; }
+
+    // Sign-in. An implementation finishes a sign-in through CompleteSignIn.
+    virtual bool IsAuthenticated() const { return mAuthenticated; }
+    // The signed-in player's display name (empty for a guest).
+    const std::string& PlayerName() const { return mPlayerName; }
+    // Starts a sign-in (silent: the attempt at the menu's start); at its end the callback, when
+    // given, gets the result, and then OnAuthenticatedEvent is raised with it.
+    virtual void SignIn(std::function<void(bool)> callback, bool silent) {
+        (void)silent;
+        CompleteSignIn(false, {}, std::move(callback));
+    }
+    engine::Event<bool> OnAuthenticatedEvent;
+
+    // Avatars: the signed-in player's, none until known; the guest's, set by the menu.
+    using Avatar = std::shared_ptr<engine::Texture>;
+    const Avatar& PlayerAvatarTexture() const { return mPlayerAvatarTexture; }
+    const Avatar& GuestAvatarTexture() const { return mGuestAvatarTexture; }
+    void SetGuestAvatarTexture(Avatar avatar) { mGuestAvatarTexture = std::move(avatar); }
+    // Keeps the callback for an avatar that arrives later and calls it at once with the
+    // player's avatar when signed in and known, else with the guest's.
+    void GetAvatarTexture(std::function<void(Avatar)> onReady);
 
     // Saved games (the cloud save). Without an implementation they are unavailable, the summary
     // never arrives and there are no bytes to load.
@@ -51,9 +74,15 @@ public:
     }
 
 protected:
+    void CompleteSignIn(bool ok, std::string playerName, std::function<void(bool)> callback);
+
     std::map<std::string, std::string> mLeaderBoardIDs;
     bool mInitialized = false;
     SavedBytes mLastOpenedSaveGameData;
+    bool mAuthenticated = false;
+    std::string mPlayerName;
+    Avatar mPlayerAvatarTexture, mGuestAvatarTexture;
+    std::function<void(Avatar)> mOnProfilePhotoReadyAction;
 };
 
 }  // namespace vd

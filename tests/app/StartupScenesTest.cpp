@@ -354,3 +354,132 @@ TEST(MenuScene, OpensOnTheCareerListWhenTheLastRaceAskedForIt) {
 
 }  // namespace
 }  // namespace vd
+
+namespace vd {
+namespace {
+
+// A fresh profile has never opened the garage: the menu works out the race car's rating as it
+// starts, so the first career level, which that car's rating reaches, starts from Next.
+TEST(MenuScene, AFreshProfilesFirstCareerLevelStartsWithoutOpeningTheGarage) {
+    testing::StartOnEmptyStore();
+    Config::Game::PlayerVehiclePerformancedata = {};
+    ScreenLayouts::RegisterBindings();
+    ASSERT_TRUE(CarTemplates::RegisterAll());
+    ASSERT_TRUE(TextTables::RegisterAll());
+    testing::ServicesFixture services;
+    engine::testkit::EngineFixture run{1.0 / 60.0};
+    ASSERT_NO_FATAL_FAILURE(BootIntoMenu(run));
+    auto* view = engine::FindObjectOfType<MenuManager>();
+    ASSERT_NE(view, nullptr);
+    int loads = 0;
+    view->Events().OnLoadGameEvent.Subscribe([&](std::function<void(float)>) { ++loads; });
+    engine::testkit::ScriptedInput script(run);
+    ASSERT_TRUE(script.Load(R"(
+        0 tap MainMenu/NextButton
+        40 tap MainMenu/ModeSelectionMenu/Career
+        100 tap MainMenu/NextButton
+    )"));
+    script.At(99, [&] {
+        auto* list = engine::FindObjectOfType<MenuCarrierManager>();
+        ASSERT_NE(list, nullptr);
+        ASSERT_NE(list->SelectedCarrierInfo(), nullptr);
+        EXPECT_GE(Config::Game::PlayerVehiclePerformancedata.PerformanceRating,
+                  list->SelectedCarrierInfo()->PerformanceRating());
+        EXPECT_TRUE(list->VehiclePerformanceRatingOK());
+    });
+    script.Run(200);
+    for (const auto& fault : script.faults()) ADD_FAILURE() << fault;
+    EXPECT_FALSE(UIMessageBox::Instance()->IsOpen());  // no "update needed"
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(PlayerData::Instance().SelectedCarrierStage(), "LEVEL 1");
+}
+
+}  // namespace
+}  // namespace vd
+
+namespace vd {
+namespace {
+
+// A level tapped while the career list slides away answers after the player has left it: a
+// locked level with a rating out of reach must not leave its lock or its "update needed" box on
+// the Next of the screen the player went to.
+TEST(MenuScene, ALevelTappedAsTheCareerListLeavesLeavesNothingOnNext) {
+    const std::string tile = "MainMenu/CarrierSelectionMenu/CareerListScreen/CareerList/Levels/Tile2";
+    struct Case {
+        bool toGarage;     // the update-needed box's Upgrade, else Back
+        EMenuState then;   // where Next leads afterwards
+    };
+    for (const Case c : {Case{false, EMenuState::eCarrierLevelSelection}, Case{true, EMenuState::eModeSelecttion}}) {
+        SCOPED_TRACE(c.toGarage ? "to the garage" : "back");
+        testing::StartOnEmptyStore();
+        GameScenario::ResetForTesting();
+        ScreenLayouts::RegisterBindings();
+        ASSERT_TRUE(CarTemplates::RegisterAll());
+        ASSERT_TRUE(TextTables::RegisterAll());
+        testing::ServicesFixture services;
+        engine::testkit::EngineFixture run{1.0 / 60.0};
+        ASSERT_NO_FATAL_FAILURE(BootIntoMenu(run));
+        auto* view = engine::FindObjectOfType<MenuManager>();
+        ASSERT_NE(view, nullptr);
+        engine::testkit::ScriptedInput script(run);
+        ASSERT_TRUE(script.Load(R"(
+            0 tap MainMenu/NextButton
+            40 tap MainMenu/ModeSelectionMenu/Career
+        )"));
+        script.Run(100);
+        ASSERT_EQ(view->MenuState(), EMenuState::eCarrierLevelSelection);
+        Config::Game::PlayerVehiclePerformancedata = {};  // no level's rating is met now
+        if (c.toGarage)
+            view->OnGarageButtonClicked();
+        else
+            script.Tap(script.frame(), "MainMenu/BackButton");
+        script.Tap(script.frame() + 4, tile);
+        script.Run(90);
+        for (const auto& fault : script.faults()) ADD_FAILURE() << fault;
+        ASSERT_NE(view->MenuState(), EMenuState::eMenuTranstiton);
+        EXPECT_TRUE(view->NextEnabled());  // the garage shows the owned race car
+        view->OnNextButtonClicked();
+        run.Step(90);
+        EXPECT_FALSE(UIMessageBox::Instance()->IsOpen());
+        EXPECT_EQ(view->MenuState(), c.then);
+    }
+}
+
+}  // namespace
+}  // namespace vd
+
+namespace vd {
+namespace {
+
+// The garage and the showroom sit on their own screen object, yet tell the menu's view what
+// they show: Next follows the shown car's ownership and a car too dear opens the shortfall.
+TEST(MenuScene, TheGarageTellsTheMenuWhichCarItShowsAndWhatCashIsShort) {
+    testing::StartOnEmptyStore();
+    GameScenario::ResetForTesting();
+    ScreenLayouts::RegisterBindings();
+    ASSERT_TRUE(CarTemplates::RegisterAll());
+    ASSERT_TRUE(TextTables::RegisterAll());
+    testing::ServicesFixture services;
+    engine::testkit::EngineFixture run{1.0 / 60.0};
+    ASSERT_NO_FATAL_FAILURE(BootIntoMenu(run));
+    auto* view = engine::FindObjectOfType<MenuManager>();
+    ASSERT_NE(view, nullptr);
+    PlayerData::Instance().SetCash(0);
+    engine::testkit::ScriptedInput script(run);
+    ASSERT_TRUE(script.Load(R"(
+        0 tap MainMenu/MainDownMenu/Garage
+        60 tap GarageScreen/Garage/Buttons/NextCar
+        120 tap GarageScreen/Garage/Buttons/Buy
+    )"));
+    script.At(59, [&] {
+        EXPECT_EQ(view->MenuState(), EMenuState::eGarage);
+        EXPECT_TRUE(view->NextEnabled());  // the owned race car
+    });
+    script.At(119, [&] { EXPECT_FALSE(view->NextEnabled()); });  // a car not owned
+    script.Run(180);
+    for (const auto& fault : script.faults()) ADD_FAILURE() << fault;
+    EXPECT_EQ(view->MenuState(), EMenuState::eNotEnoughCash);
+}
+
+}  // namespace
+}  // namespace vd

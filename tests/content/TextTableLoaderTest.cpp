@@ -50,7 +50,7 @@ TEST(TextTables, ShippedTablesHaveEveryRowInEveryLanguage) {
         std::set<int> free;
         std::set<int> portugueseDiffer;
     };
-    for (const Shipped& s : {Shipped{TextTableLoader::kMenuFile, 134, {7, 26, 27, 63, 64, 113, 114, 115, 116},
+    for (const Shipped& s : {Shipped{TextTableLoader::kMenuFile, SceneTextTable::kMenuRowCount, {7, 26, 27, 63, 64, 113, 114, 115, 116},
                                      {29, 70, 92, 94, 96}},
                              Shipped{TextTableLoader::kGUIFile, 39, {}, {}}}) {
         SCOPED_TRACE(std::string(s.file));
@@ -74,7 +74,7 @@ TEST(TextTables, ShippedTablesHaveEveryRowInEveryLanguage) {
 
 // Typed from the tables by hand, blanks, line breaks and spellings as they stand.
 TEST(TextTables, ShippedTextsAreExact) {
-    const SceneTextTable menu = LoadShipped(TextTableLoader::kMenuFile, 134);
+    const SceneTextTable menu = LoadShipped(TextTableLoader::kMenuFile, SceneTextTable::kMenuRowCount);
     const SceneTextTable gui = LoadShipped(TextTableLoader::kGUIFile, 39);
     struct Pin {
         const SceneTextTable* table;

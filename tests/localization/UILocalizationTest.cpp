@@ -11,6 +11,7 @@
 #include "engine/testing/EngineFixture.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPopupList.h"
+#include "localization/SceneTextTable.h"
 #include "localization/UILocalizationElement.h"
 #include "localization/UILocalizationManager.h"
 #include "profile/PlayerData.h"
@@ -181,13 +182,16 @@ TEST_F(UILocalizationTest, ARowOrLanguageOutsideTheTableIsSkippedWithOneLogLine)
     engine::LogCapture log;
     fx.LoadScene(kMenuScene, [&](engine::Scene) {
         inside = TaggedLabel("Inside", 132);
-        beyond = TaggedLabel("Beyond", 134);
+        beyond = TaggedLabel("Beyond", SceneTextTable::kMenuRowCount);
         negative = TaggedLabel("Negative", -1);
     });
     EXPECT_EQ(inside->text(), "WITHDRAW CONSENT AND QUIT");
     EXPECT_EQ(beyond->text(), "scene text");
     EXPECT_EQ(negative->text(), "scene text");
-    EXPECT_EQ(LinesWith(log, "'Beyond': row 134 is outside the menu table (0-133)"), 1);
+    const std::string last = std::to_string(SceneTextTable::kMenuRowCount - 1);
+    EXPECT_EQ(LinesWith(log, "'Beyond': row " + std::to_string(SceneTextTable::kMenuRowCount) +
+                                 " is outside the menu table (0-" + last + ")"),
+              1);
     EXPECT_EQ(LinesWith(log, "'Negative': row -1 is outside the menu table"), 1);
     EXPECT_EQ(log.Lines().size(), 2u);
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineFixture.h"
+#include "engine/time/Time.h"
 #include "menus/achievements/ZorvAchievementManager.h"
 #include "profile/PlayerData.h"
 #include "profile/ProfileFixture.h"
@@ -60,11 +61,17 @@ TEST_F(AchievementTest, OneReachedPerCheckAndASpecialEntryStopsTheWalk) {
     EXPECT_EQ(Progress("meters"), 0);  // behind the special entry
 }
 
-TEST_F(AchievementTest, WithoutACarTheCheckUsesTenKmhAndTenMetres) {
-    auto& m = Manager({Entry("slow", T::eSPEED, 9, 10)});
+TEST_F(AchievementTest, WithoutACarTheCheckUsesTenKmhAndTenMetresAndStandsStillWhilePaused) {
+    auto& m = Manager({Entry("slow", T::eSPEED, 9, 10), Entry("short", T::eMETERS, 9, 10)});
+    engine::Time::SetTimeScale(0.0f);  // a paused race
     m.Run(nullptr, nullptr);
     fx.Step();
-    EXPECT_EQ(Progress("slow"), 100);
+    EXPECT_EQ(Progress("slow"), 100);  // the first check at once
+    fx.Step(100);
+    EXPECT_EQ(Progress("short"), 0);
+    engine::Time::SetTimeScale(1.0f);
+    fx.StepSeconds(0.3);
+    EXPECT_EQ(Progress("short"), 100);
 }
 
 TEST_F(AchievementTest, AClaimPaysOnceAndTheDoubleOnlyAfterAWatchedVideo) {

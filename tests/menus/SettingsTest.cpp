@@ -8,6 +8,7 @@
 #include "menus/MenuManagerConnector.h"
 #include "menus/MenuTestKit.h"
 #include "menus/SettingsMenuManager.h"
+#include "menus/UIKMtoMIL.h"
 #include "menus/dialogs/UIMessageBox.h"
 #include "profile/PlayerData.h"
 
@@ -92,6 +93,45 @@ TEST_F(SettingsTest, LanguageCyclesAndCalibrationTextComesBackAfterEachPress) {
     fx.StepSeconds(0.7);
     EXPECT_EQ(box->MessageLabel.get()->text(), texts.CalibrationText());
     EXPECT_TRUE(box->IsOpen());  // close-only: the buttons keep it open
+}
+
+}  // namespace
+
+namespace {
+
+using namespace vd;
+
+// The unit label follows the setting when it starts and, when asked to, each time it is
+// switched on; never by itself in between.
+TEST(UnitsLabel, WritesTheUnitOfTheSettingOnStartAndOnEachSwitchOn) {
+    vd::testing::StartOnEmptyStore();
+    engine::testkit::EngineFixture fx{1.0 / 60.0};
+    struct Case {
+        int units;
+        bool speed;
+        const char* text;
+    };
+    for (const Case c : {Case{0, false, "KM"}, Case{0, true, "KMH"}, Case{1, false, "MIL"}, Case{1, true, "MPH"}}) {
+        ASSERT_TRUE(PlayerData::Instance().SetUnits(c.units));
+        auto* go = engine::GameObject::Create("Unit");
+        auto* unit = go->AddComponent<UIKMtoMIL>();
+        unit->label = go->AddComponent<engine::ui::UILabel>();
+        unit->isSpeed = c.speed;
+        fx.Step();
+        EXPECT_EQ(unit->label.get()->text(), c.text);
+    }
+    ASSERT_TRUE(PlayerData::Instance().SetUnits(0));
+    auto* go = engine::GameObject::Create("Unit");
+    auto* unit = go->AddComponent<UIKMtoMIL>();
+    unit->label = go->AddComponent<engine::ui::UILabel>();
+    unit->changeOnEnable = true;
+    fx.Step();
+    ASSERT_TRUE(PlayerData::Instance().SetUnits(1));
+    fx.Step();
+    EXPECT_EQ(unit->label.get()->text(), "KM");
+    go->SetActive(false);
+    go->SetActive(true);
+    EXPECT_EQ(unit->label.get()->text(), "MIL");
 }
 
 }  // namespace

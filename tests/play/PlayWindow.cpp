@@ -72,9 +72,10 @@ engine::Texture2D PlayWindow::Shot() {
     return shot;
 }
 
-bool PlayWindow::StartRace(const std::string& map, GameScenario::ETimeOfDayType time, float density) {
+bool PlayWindow::StartRace(const std::string& map, GameScenario::ETimeOfDayType time, float density,
+                           GameScenario::EModeType mode) {
     GameScenario& scenario = GameScenario::Instance();
-    if (!scenario.SetModeType(GameScenario::EModeType::eFREE) || !scenario.SetLevel(map) ||
+    if (!scenario.SetModeType(mode) || !scenario.SetLevel(map) ||
         !scenario.SetTimeOfDayType(time) || !scenario.SetTrafficDensity(density))
         return false;
     GameLoader* loader = GameLoader::Instance();

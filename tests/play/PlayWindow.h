@@ -34,9 +34,10 @@ public:
     bool RunToScene(const std::string& name, int maxFrames);
     // Draws one more frame without moving the clock and returns it as drawn.
     engine::Texture2D Shot();
-    // From the menu: a free ride on the given map at the given time of day and traffic density, started through the
-    // game's loader, stepped until the race is on.
-    bool StartRace(const std::string& map, GameScenario::ETimeOfDayType time, float density);
+    // From the menu: a race (a free ride unless told) on the given map at the given time of day and traffic
+    // density, started through the game's loader, stepped until its scene is loaded.
+    bool StartRace(const std::string& map, GameScenario::ETimeOfDayType time, float density,
+                   GameScenario::EModeType mode = GameScenario::EModeType::eFREE);
     // A copy of the frame under $VD_PLAY_SHOTS (a folder) when set, to look at.
     static void Keep(const engine::Texture2D& shot, const std::string& name);
 

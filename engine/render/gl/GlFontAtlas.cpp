@@ -51,6 +51,7 @@ void GlFontAtlas::Reset() {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSize, kSize, 0, GL_RED, GL_UNSIGNED_BYTE, empty.data());
     mGlyphs.clear();
+    ++mGeneration;
     mPenX = mPenY = 1;
     mRowHeight = 0;
 }

@@ -31,6 +31,8 @@ public:
     Metrics MetricsFor(int pixelSize);
     float Kerning(char32_t left, char32_t right, int pixelSize);
     unsigned texture() const { return mTexture; }
+    // Counts the times the atlas filled up and started again: glyph places from before are stale.
+    unsigned generation() const { return mGeneration; }
 
 private:
     struct Face;
@@ -42,6 +44,7 @@ private:
     std::unique_ptr<Face> mFace;
     unsigned mTexture = 0;
     int mSelected = 0;
+    unsigned mGeneration = 0;
     int mPenX = 1, mPenY = 1, mRowHeight = 0;
     std::map<std::uint64_t, Glyph> mGlyphs;
 };

@@ -8,33 +8,28 @@
 
 namespace engine::gl {
 
-std::u32string DecodeUtf8(const std::string& text) {
-    std::u32string out;
-    for (std::size_t i = 0; i < text.size();) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        std::size_t extra = 0;
-        char32_t code = c;
-        if (c >= 0x80) {
-            if ((c >> 5) == 6) extra = 1, code = c & 0x1F;
-            else if ((c >> 4) == 14) extra = 2, code = c & 0x0F;
-            else if ((c >> 3) == 30) extra = 3, code = c & 0x07;
-            else extra = SIZE_MAX;
-        }
-        bool ok = extra != SIZE_MAX && i + extra < text.size();
-        for (std::size_t k = 1; ok && k <= extra; ++k) {
-            const unsigned char n = static_cast<unsigned char>(text[i + k]);
-            ok = (n >> 6) == 2;
-            code = (code << 6) | (n & 0x3F);
-        }
-        if (!ok) {
-            out.push_back(U'\uFFFD');
-            ++i;
-            continue;
-        }
-        out.push_back(code);
-        i += extra + 1;
+char32_t NextCodePoint(std::string_view text, std::size_t& i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    std::size_t extra = 0;
+    char32_t code = c;
+    if (c >= 0x80) {
+        if ((c >> 5) == 6) extra = 1, code = c & 0x1F;
+        else if ((c >> 4) == 14) extra = 2, code = c & 0x0F;
+        else if ((c >> 3) == 30) extra = 3, code = c & 0x07;
+        else extra = SIZE_MAX;
     }
-    return out;
+    bool ok = extra != SIZE_MAX && i + extra < text.size();
+    for (std::size_t k = 1; ok && k <= extra; ++k) {
+        const unsigned char n = static_cast<unsigned char>(text[i + k]);
+        ok = (n >> 6) == 2;
+        code = (code << 6) | (n & 0x3F);
+    }
+    if (!ok) {
+        ++i;
+        return U'\uFFFD';
+    }
+    i += extra + 1;
+    return code;
 }
 
 float GlLabelPainter::Advance(const Glyph& g, const Glyph* next, int pixelSize) {
@@ -43,76 +38,70 @@ float GlLabelPainter::Advance(const Glyph& g, const Glyph* next, int pixelSize) 
     return a;
 }
 
-std::vector<GlLabelPainter::Line> GlLabelPainter::Layout(const std::vector<Glyph>& text, int pixelSize,
-                                                         float maxWidth, bool wrap) {
-    std::vector<Line> lines;
+void GlLabelPainter::Layout(int pixelSize, float maxWidth, bool wrap) {
+    mLines.clear();
     Line line;
     // The line so far up to (not counting) its last space, to break there.
     std::size_t breakAt = SIZE_MAX;
     float widthAtBreak = 0;
-    auto width = [&](const std::vector<Glyph>& glyphs, std::size_t from, std::size_t to) {
+    auto width = [&](std::size_t from, std::size_t to) {
         float w = 0;
-        for (std::size_t i = from; i < to; ++i) w += Advance(glyphs[i], i + 1 < to ? &glyphs[i + 1] : nullptr, pixelSize);
+        for (std::size_t i = from; i < to; ++i) w += Advance(mText[i], i + 1 < to ? &mText[i + 1] : nullptr, pixelSize);
         return w;
     };
-    auto finish = [&] {
-        lines.push_back(std::move(line));
-        line = Line{};
-        breakAt = SIZE_MAX;
-    };
-    for (const Glyph& g : text) {
+    // The glyphs of the line in hand always end at the one being placed.
+    for (std::size_t i = 0; i < mText.size(); ++i) {
+        const Glyph& g = mText[i];
         if (g.code == U'\n') {
-            finish();
+            mLines.push_back(line);
+            line = Line{i + 1, i + 1, 0};
+            breakAt = SIZE_MAX;
             continue;
         }
-        const float kerning = line.glyphs.empty() ? 0.0f : mFont.Kerning(line.glyphs.back().code, g.code, pixelSize);
+        const bool empty = line.end == line.begin;
+        const float kerning = empty ? 0.0f : mFont.Kerning(mText[i - 1].code, g.code, pixelSize);
         const float advance = mFont.Get(g.code, pixelSize).advance;
-        if (wrap && !line.glyphs.empty() && line.width + kerning + advance > maxWidth + 0.5f && g.code != U' ') {
+        if (wrap && !empty && line.width + kerning + advance > maxWidth + 0.5f && g.code != U' ') {
             if (breakAt != SIZE_MAX) {
                 // Move the word after the last space to a new line; the space goes.
-                Line next;
-                next.glyphs.assign(line.glyphs.begin() + static_cast<std::ptrdiff_t>(breakAt) + 1, line.glyphs.end());
-                next.width = width(next.glyphs, 0, next.glyphs.size());
-                line.glyphs.resize(breakAt);
+                const Line next{breakAt + 1, i, width(breakAt + 1, i)};
+                line.end = breakAt;
                 line.width = widthAtBreak;
-                lines.push_back(std::move(line));
-                line = std::move(next);
-                breakAt = SIZE_MAX;
+                mLines.push_back(line);
+                line = next;
             } else {
-                finish();
+                mLines.push_back(line);
+                line = Line{i, i, 0};
             }
+            breakAt = SIZE_MAX;
         }
         if (g.code == U' ') {
-            breakAt = line.glyphs.size();
+            breakAt = i;
             widthAtBreak = line.width;
         }
-        line.width += (line.glyphs.empty() ? 0.0f : mFont.Kerning(line.glyphs.back().code, g.code, pixelSize)) + advance;
-        line.glyphs.push_back(g);
+        line.width += (line.end == line.begin ? 0.0f : mFont.Kerning(mText[i - 1].code, g.code, pixelSize)) + advance;
+        line.end = i + 1;
     }
-    lines.push_back(std::move(line));
-    return lines;
+    mLines.push_back(line);
 }
 
-void GlLabelPainter::Paint(const ui::UILabel& label, float pixelsPerUnit, float parentAlpha,
-                           const std::function<void(const Quad&)>& emit) {
-    std::vector<Glyph> text;
-    for (const auto& run : label.runs()) {
-        Color c = run.color;
-        c.a *= parentAlpha;
-        for (char32_t code : DecodeUtf8(run.text)) text.push_back({code, c});
-    }
-    if (text.empty()) return;
+void GlLabelPainter::Paint(const ui::UILabel& label, float pixelsPerUnit, std::vector<Quad>& quads) {
+    quads.clear();
+    mText.clear();
+    for (const auto& run : label.runs())
+        for (std::size_t i = 0; i < run.text.size();) mText.push_back({NextCodePoint(run.text, i), run.color});
+    if (mText.empty()) return;
     const float boxW = static_cast<float>(label.width()), boxH = static_cast<float>(label.height());
     const bool resizeFreely = label.overflowMethod == ui::LabelOverflow::ResizeFreely;
     const float ppu = pixelsPerUnit > 0 ? pixelsPerUnit : 1.0f;
 
     float scale = 1.0f;
-    std::vector<Line> lines;
+    std::vector<Line>& lines = mLines;
     float lineHeight = 0, ascender = 0;
     int pixelSize = 1;
     for (;;) {
         pixelSize = std::clamp(static_cast<int>(std::lround(static_cast<float>(label.fontSize) * scale * ppu)), 1, 256);
-        lines = Layout(text, pixelSize, boxW * ppu, !resizeFreely);
+        Layout(pixelSize, boxW * ppu, !resizeFreely);
         if (label.maxLineCount > 0 && static_cast<int>(lines.size()) > label.maxLineCount)
             lines.resize(static_cast<std::size_t>(label.maxLineCount));
         const auto metrics = mFont.MetricsFor(pixelSize);
@@ -146,8 +135,8 @@ void GlLabelPainter::Paint(const ui::UILabel& label, float pixelsPerUnit, float 
             float x = left;
             if (align == ui::TextAlignment::Center) x = left + (boxW - w) * 0.5f;
             else if (align == ui::TextAlignment::Right) x = left + boxW - w;
-            for (std::size_t i = 0; i < line.glyphs.size(); ++i) {
-                const Glyph& g = line.glyphs[i];
+            for (std::size_t i = line.begin; i < line.end; ++i) {
+                const Glyph& g = mText[i];
                 const GlFontAtlas::Glyph info = mFont.Get(g.code, pixelSize);
                 if (info.width > 0 && info.height > 0) {
                     Quad q;
@@ -158,9 +147,9 @@ void GlLabelPainter::Paint(const ui::UILabel& label, float pixelsPerUnit, float 
                     q.uvMax = {info.u1, info.v1};
                     q.color = g.color;
                     if (effect) q.color = Color{effect->r, effect->g, effect->b, effect->a * g.color.a};
-                    emit(q);
+                    quads.push_back(q);
                 }
-                x += Advance(g, i + 1 < line.glyphs.size() ? &line.glyphs[i + 1] : nullptr, pixelSize) / ppu;
+                x += Advance(g, i + 1 < line.end ? &mText[i + 1] : nullptr, pixelSize) / ppu;
             }
             baseline -= lineHeight;
         }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <functional>
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -16,8 +15,8 @@ namespace engine::gl {
 class GlFontAtlas;
 
 // Lays a label's printed text out in its rectangle (wrapping, shrinking to fit, alignment from
-// the label or its pivot, line limit) and hands out one quad per glyph in the label's local
-// space, effects (shadow, outline) first.
+// the label or its pivot, line limit) as one quad per glyph in the label's local space, effects
+// (shadow, outline) first. The colours are the label's own; the parents' alpha is the caller's.
 class GlLabelPainter {
 public:
     struct Quad {
@@ -29,26 +28,31 @@ public:
     explicit GlLabelPainter(GlFontAtlas& font) : mFont(font) {}
 
     // pixelsPerUnit: screen pixels per UI pixel, so glyphs are rasterised at the size they show.
-    void Paint(const ui::UILabel& label, float pixelsPerUnit, float parentAlpha,
-               const std::function<void(const Quad&)>& emit);
+    // Replaces what `quads` held.
+    void Paint(const ui::UILabel& label, float pixelsPerUnit, std::vector<Quad>& quads);
 
 private:
     struct Glyph {
         char32_t code;
         Color color;
     };
+    // Glyphs [begin, end) of mText.
     struct Line {
-        std::vector<Glyph> glyphs;
+        std::size_t begin = 0, end = 0;
         float width = 0;
     };
 
-    std::vector<Line> Layout(const std::vector<Glyph>& text, int pixelSize, float maxWidth, bool wrap);
+    void Layout(int pixelSize, float maxWidth, bool wrap);
     float Advance(const Glyph& g, const Glyph* next, int pixelSize);
 
     GlFontAtlas& mFont;
+    // Reused from label to label.
+    std::vector<Glyph> mText;
+    std::vector<Line> mLines;
 };
 
-// UTF-8 to code points; a broken sequence reads as U+FFFD.
-std::u32string DecodeUtf8(const std::string& text);
+// The code point at `i` of UTF-8 text, moving `i` past it; a broken sequence reads as U+FFFD
+// and moves one byte.
+char32_t NextCodePoint(std::string_view text, std::size_t& i);
 
 }  // namespace engine::gl

@@ -23,9 +23,10 @@ namespace {
 
 using V = GlFlatBatch::Vertex;
 
-// The points of a radial fill inside the unit square, as a fan from `centre`.
-std::vector<Vector2> RadialFan(Vector2 centre, float startDeg, float sweepDeg, int steps) {
-    std::vector<Vector2> pts{centre};
+// The points of a radial fill inside the unit square, as a fan from `centre`, into `pts`.
+void RadialFan(Vector2 centre, float startDeg, float sweepDeg, int steps, std::vector<Vector2>& pts) {
+    pts.clear();
+    pts.push_back(centre);
     for (int i = 0; i <= steps; ++i) {
         const float a = (startDeg - sweepDeg * static_cast<float>(i) / static_cast<float>(steps)) * Mathf::Deg2Rad;
         const Vector2 dir{std::cos(a), std::sin(a)};
@@ -37,7 +38,6 @@ std::vector<Vector2> RadialFan(Vector2 centre, float startDeg, float sweepDeg, i
         if (dir.y < -1e-6f) t = std::min(t, -centre.y / dir.y);
         pts.push_back({centre.x + dir.x * t, centre.y + dir.y * t});
     }
-    return pts;
 }
 
 }  // namespace
@@ -45,14 +45,22 @@ std::vector<Vector2> RadialFan(Vector2 centre, float startDeg, float sweepDeg, i
 GlUiRenderer::GlUiRenderer(GlTextureCache& textures, GlFlatBatch& flat, GlFontAtlas& font)
     : mTextures(textures), mFlat(flat), mFont(font), mLabels(font) {}
 
+Vector2 GlUiRenderer::ToClip::operator()(const Vector3& local) const {
+    const Vector3 world = own->TransformPoint(local);
+    const Vector3 p = root ? root->InverseTransformPoint(world) : world;
+    return Vector2{p.x / halfSize.x, p.y / halfSize.y};
+}
+
 void GlUiRenderer::Draw(const std::vector<ui::UIWidget*>& widgets, int width, int height) {
     mWidth = std::max(width, 1);
     mHeight = std::max(height, 1);
-    std::vector<const ui::UIWidget*> visible;
+    mVisible.clear();
     for (const ui::UIWidget* w : widgets)
-        if (w && w->isVisible()) visible.push_back(w);
-    std::stable_sort(visible.begin(), visible.end(),
-                     [](const ui::UIWidget* a, const ui::UIWidget* b) { return a->raycastDepth() < b->raycastDepth(); });
+        if (w && w->isVisible()) mVisible.push_back({w->raycastDepth(), static_cast<int>(mVisible.size()), w});
+    // std::sort with the order found as the last key: stable without std::stable_sort's buffer.
+    std::sort(mVisible.begin(), mVisible.end(), [](const Visible& a, const Visible& b) {
+        return a.depth != b.depth ? a.depth < b.depth : a.order < b.order;
+    });
     glViewport(0, 0, mWidth, mHeight);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -60,17 +68,13 @@ void GlUiRenderer::Draw(const std::vector<ui::UIWidget*>& widgets, int width, in
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     mScissor = false;
     glDisable(GL_SCISSOR_TEST);
-    for (const ui::UIWidget* w : visible) {
+    for (const Visible& v : mVisible) {
+        const ui::UIWidget* w = v.widget;
         const ui::UIRoot* root = w->root();
         const Vector2 virtualSize = root ? root->virtualSize()
                                          : Vector2{static_cast<float>(mWidth), static_cast<float>(mHeight)};
-        const Transform* rootT = root ? root->transform() : nullptr;
-        const Transform* own = w->transform();
-        const ToClip toClip = [&](const Vector3& local) {
-            const Vector3 world = own->TransformPoint(local);
-            const Vector3 p = rootT ? rootT->InverseTransformPoint(world) : world;
-            return Vector2{p.x / (virtualSize.x * 0.5f), p.y / (virtualSize.y * 0.5f)};
-        };
+        const ToClip toClip{w->transform(), root ? root->transform() : nullptr,
+                            {virtualSize.x * 0.5f, virtualSize.y * 0.5f}};
         Scissor(*w);
         if (auto* label = dynamic_cast<const ui::UILabel*>(w)) {
             DrawLabel(*label, toClip, static_cast<float>(mHeight) / std::max(virtualSize.y, 1.0f));
@@ -81,6 +85,7 @@ void GlUiRenderer::Draw(const std::vector<ui::UIWidget*>& widgets, int width, in
     mFlat.Flush();
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
+    mLabels.EndFrame();
 }
 
 void GlUiRenderer::Scissor(const ui::UIWidget& widget) {
@@ -167,7 +172,8 @@ void GlUiRenderer::DrawSprite(const ui::UIBasicSprite& sprite, const ToClip& toC
                 if (sprite.fillDirection == ui::FillDirection::Radial180) centre = {0.5f, 0.0f}, start = 180, sweep = 180 * fill;
                 if (sprite.fillDirection == ui::FillDirection::Radial90) centre = {0.0f, 0.0f}, start = 90, sweep = 90 * fill;
                 if (sprite.invert) start = start - (sprite.fillDirection == ui::FillDirection::Radial360 ? 360.0f : sprite.fillDirection == ui::FillDirection::Radial180 ? 180.0f : 90.0f) + sweep;
-                const auto fan = RadialFan(centre, start, sweep, std::max(2, static_cast<int>(sweep / 6.0f)));
+                RadialFan(centre, start, sweep, std::max(2, static_cast<int>(sweep / 6.0f)), mFan);
+                const auto& fan = mFan;
                 auto inRegion = [&](Vector2 f) { return Vector2{l + (r - l) * f.x, b + (t - b) * f.y}; };
                 for (std::size_t i = 1; i + 1 < fan.size(); ++i)
                     mFlat.Triangle(vertex(inRegion(fan[0])), vertex(inRegion(fan[i])), vertex(inRegion(fan[i + 1])));
@@ -182,15 +188,17 @@ void GlUiRenderer::DrawSprite(const ui::UIBasicSprite& sprite, const ToClip& toC
 void GlUiRenderer::DrawLabel(const ui::UILabel& label, const ToClip& toClip, float pixelsPerUnit) {
     const float own = label.color().a;
     const float parentAlpha = own > 1e-4f ? label.finalAlpha() / own : 0.0f;
+    // Laid out first: the glyphs going into the atlas may bind its texture.
+    const auto& quads = mLabels.Quads(label, pixelsPerUnit);
     mFlat.SetState(mFont.texture(), FlatMode::Coverage);
-    mLabels.Paint(label, pixelsPerUnit, parentAlpha, [&](const GlLabelPainter::Quad& q) {
-        // The font atlas may have been rebuilt (and re-bound) while the glyph was made.
-        mFlat.SetState(mFont.texture(), FlatMode::Coverage);
-        mFlat.Quad(V{toClip({q.min.x, q.min.y, 0}), {q.uvMin.x, q.uvMax.y}, q.color},
-                   V{toClip({q.min.x, q.max.y, 0}), {q.uvMin.x, q.uvMin.y}, q.color},
-                   V{toClip({q.max.x, q.max.y, 0}), {q.uvMax.x, q.uvMin.y}, q.color},
-                   V{toClip({q.max.x, q.min.y, 0}), {q.uvMax.x, q.uvMax.y}, q.color});
-    });
+    for (const GlLabelPainter::Quad& q : quads) {
+        Color c = q.color;
+        c.a *= parentAlpha;
+        mFlat.Quad(V{toClip({q.min.x, q.min.y, 0}), {q.uvMin.x, q.uvMax.y}, c},
+                   V{toClip({q.min.x, q.max.y, 0}), {q.uvMin.x, q.uvMin.y}, c},
+                   V{toClip({q.max.x, q.max.y, 0}), {q.uvMax.x, q.uvMin.y}, c},
+                   V{toClip({q.max.x, q.min.y, 0}), {q.uvMax.x, q.uvMax.y}, c});
+    }
 }
 
 }  // namespace engine::gl

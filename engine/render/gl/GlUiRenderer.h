@@ -1,11 +1,14 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "engine/render/gl/GlLabelPainter.h"
+#include "engine/render/gl/GlLabelCache.h"
+
+namespace engine {
+class Transform;
+}
 
 namespace engine::ui {
 class UIWidget;
@@ -29,7 +32,18 @@ public:
     void Draw(const std::vector<ui::UIWidget*>& widgets, int width, int height);
 
 private:
-    using ToClip = std::function<Vector2(const Vector3& local)>;
+    // A widget's local point to clip space, through its UI root's virtual screen.
+    struct ToClip {
+        const Transform* own;
+        const Transform* root;
+        Vector2 halfSize;
+        Vector2 operator()(const Vector3& local) const;
+    };
+    struct Visible {
+        int depth;
+        int order;  // keeps widgets of one depth in the order they came
+        const ui::UIWidget* widget;
+    };
     void DrawSprite(const ui::UIBasicSprite& sprite, const ToClip& toClip);
     void DrawLabel(const ui::UILabel& label, const ToClip& toClip, float pixelsPerUnit);
     void Scissor(const ui::UIWidget& widget);
@@ -37,7 +51,10 @@ private:
     GlTextureCache& mTextures;
     GlFlatBatch& mFlat;
     GlFontAtlas& mFont;
-    GlLabelPainter mLabels;
+    GlLabelCache mLabels;
+    // Reused each frame, so a steady frame allocates nothing here.
+    std::vector<Visible> mVisible;
+    std::vector<Vector2> mFan;
     int mWidth = 1;
     int mHeight = 1;
     bool mScissor = false;

@@ -210,6 +210,32 @@ TEST_F(GarageScreen, RatingOfFixedFiguresUsesTheSetUpsHandling) {
     EXPECT_EQ(CalculatePerformanceRating(expected, 1.5f), 292);
 }
 
+// Leaving the garage right after a car change, or changing the car while the garage is hidden,
+// still leaves the race car's rating behind for the career list.
+TEST_F(GarageScreen, AHiddenGarageWorksOutItsWaitingRatingAtOnce) {
+    int runs = 0;
+    garage->SetPerformanceTest([&](IVehicleControlInterface&) {
+        ++runs;
+        VehiclePerformanceData d;
+        d.AccTime = 5.0f;
+        d.BrakingTime = 2.8f;
+        d.TopSpeed = 240.6f;
+        return d;
+    });
+    Config::Game::PlayerVehiclePerformancedata = {};
+    garage->RefreshVehiclePropertiesUIData(false);
+    fx.StepSeconds(0.1);
+    EXPECT_EQ(runs, 0);  // still waiting its 0.3 s
+    garage->gameObject()->SetActive(false);
+    EXPECT_EQ(runs, 1);
+    EXPECT_GT(Config::Game::PlayerVehiclePerformancedata.PerformanceRating, 0);
+    garage->RefreshVehiclePropertiesUIData(false);
+    EXPECT_EQ(runs, 2);
+    garage->gameObject()->SetActive(true);
+    fx.StepSeconds(0.6);
+    EXPECT_EQ(runs, 2);  // nothing was left waiting
+}
+
 TEST_F(GarageScreen, ACarNeedsMoreCashThanItsPrice) {
     garage->SetVehicle(controller, other, nullptr, false);
     Player().SetCash(12000);

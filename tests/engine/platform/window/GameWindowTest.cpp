@@ -3,11 +3,14 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <new>
 
 #include "engine/app/Application.h"
 #include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
 #include "engine/platform/window/GameWindow.h"
 #include "engine/platform/window/Window.h"
@@ -22,6 +25,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/testing/CountingNew.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
@@ -247,6 +251,142 @@ TEST_F(WindowTest, WidgetsDrawInTheRootsVirtualScreen) {
     for (int x = 340; x < 940; ++x)
         if (const Color32 c = faded.GetPixel32(x, 360); c.r + c.g + c.b > 60) ++still;
     EXPECT_EQ(still, 0);
+}
+
+// The lit pixels of a frame inside a window rectangle: how many, how many red, and their extent.
+struct Ink {
+    int lit = 0, red = 0;
+    int minX = 1 << 20, maxX = -1, minY = 1 << 20, maxY = -1;
+    int width() const { return maxX - minX + 1; }
+    int height() const { return maxY - minY + 1; }
+};
+
+Ink InkIn(const Texture2D& shot, int x0, int y0, int x1, int y1) {
+    Ink ink;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const Color32 c = shot.GetPixel32(x, y);
+            if (c.r + c.g + c.b < 60) continue;
+            ++ink.lit;
+            if (c.r > 150 && c.g < 80 && c.b < 80) ++ink.red;
+            ink.minX = std::min(ink.minX, x), ink.maxX = std::max(ink.maxX, x);
+            ink.minY = std::min(ink.minY, y), ink.maxY = std::max(ink.maxY, y);
+        }
+    return ink;
+}
+
+// Labels keep their layout from frame to frame; whatever the layout reads must still show at once.
+TEST_F(WindowTest, ALabelShowsEachChangeOnTheNextFrame) {
+    MakeCamera(Color(0, 0, 0));
+    GameObject* rootObject = GameObject::Create("UI Root");
+    auto* root = rootObject->AddComponent<ui::UIRoot>();
+    root->manualWidth = 1280;
+    root->manualHeight = 720;
+    struct Case {
+        const char* name;
+        std::function<void(ui::UILabel&)> before, change;
+        std::function<bool(const Ink& before, const Ink& after)> shows;
+    };
+    const Case cases[] = {
+        {"text", [](ui::UILabel& l) { l.SetText("11"); }, [](ui::UILabel& l) { l.SetText("1111"); },
+         [](const Ink& b, const Ink& a) { return a.width() > b.width() * 3 / 2; }},
+        {"colour", [](ui::UILabel&) {}, [](ui::UILabel& l) { l.SetColor(Color(1, 0, 0)); },
+         [](const Ink& b, const Ink& a) { return b.red == 0 && a.red > 100; }},
+        {"font size", [](ui::UILabel&) {}, [](ui::UILabel& l) { l.fontSize = 60; },
+         [](const Ink& b, const Ink& a) { return a.height() > b.height() * 3 / 2; }},
+        {"width, wrapping", [](ui::UILabel& l) { l.overflowMethod = ui::LabelOverflow::ClampContent; },
+         [](ui::UILabel& l) { l.SetDimensions(110, 160); },
+         [](const Ink& b, const Ink& a) { return a.height() > b.height() * 3 / 2 && a.width() < b.width(); }},
+        {"height, shrinking", [](ui::UILabel&) {}, [](ui::UILabel& l) { l.SetDimensions(400, 14); },
+         [](const Ink& b, const Ink& a) { return a.height() < b.height() * 3 / 4; }},
+        {"visible characters", [](ui::UILabel& l) { l.SetVisibleCharacters(2); },
+         [](ui::UILabel& l) { l.SetVisibleCharacters(-1); },
+         [](const Ink& b, const Ink& a) { return a.width() > b.width() * 2; }},
+        {"markup read", [](ui::UILabel& l) { l.supportEncoding = false; l.SetText("[ff0000]Dash[-]"); },
+         [](ui::UILabel& l) { l.supportEncoding = true; },
+         [](const Ink& b, const Ink& a) { return b.red == 0 && a.red > 100 && a.width() < b.width(); }},
+        {"outline", [](ui::UILabel&) {},
+         [](ui::UILabel& l) { l.effectStyle = ui::LabelEffect::Outline; l.effectColor = Color(1, 0, 0); },
+         [](const Ink& b, const Ink& a) { return b.red == 0 && a.red > 50; }},
+        {"moved", [](ui::UILabel&) {}, [](ui::UILabel& l) { l.transform()->SetLocalPosition({100, 0, 0}); },
+         [](const Ink& b, const Ink& a) { return a.minX == b.minX + 100 && a.lit == b.lit; }},
+    };
+    for (const Case& c : cases) {
+        auto* label = GameObject::Create("Label", rootObject->transform())->AddComponent<ui::UILabel>();
+        label->SetDimensions(400, 160);
+        label->fontSize = 30;
+        label->SetText("Vantor Dash");
+        c.before(*label);
+        const Ink before = InkIn(Frames(), 300, 200, 980, 520);
+        c.change(*label);
+        const Ink after = InkIn(Frames(1), 300, 200, 980, 520);
+        EXPECT_GT(before.lit, 0) << c.name;
+        EXPECT_TRUE(c.shows(before, after)) << c.name << ": " << before.lit << " lit, " << before.width() << "x"
+                                            << before.height() << " -> " << after.lit << " lit, " << after.width()
+                                            << "x" << after.height() << ", red " << before.red << " -> " << after.red;
+        Destroy(label->gameObject());
+        Frames(1);
+    }
+}
+
+// The glyph atlas fills up and starts again: a label laid out before then is laid out anew
+// rather than drawn from glyph places that now hold other glyphs.
+TEST_F(WindowTest, ALabelStillReadsRightAfterTheGlyphAtlasStartsAgain) {
+    MakeCamera(Color(0, 0, 0));
+    GameObject* rootObject = GameObject::Create("UI Root");
+    auto* root = rootObject->AddComponent<ui::UIRoot>();
+    root->manualWidth = 1280;
+    root->manualHeight = 720;
+    auto* small = GameObject::Create("Small", rootObject->transform())->AddComponent<ui::UILabel>();
+    small->transform()->SetLocalPosition({0, 300, 0});
+    small->SetDimensions(600, 40);
+    small->fontSize = 30;
+    small->SetText("Vantor Dash 0123");
+    auto area = [](const Texture2D& shot) { return InkIn(shot, 300, 640, 980, 700); };
+    const Ink first = area(Frames());
+    ASSERT_GT(first.lit, 200);
+    // Two labels of big glyphs, one after the other, do not fit in the atlas together.
+    for (const char* text : {"ABCDEFGHIJKLMNOPQRST", "abcdefghijklmnopqrst"}) {
+        auto* big = GameObject::Create("Big", rootObject->transform())->AddComponent<ui::UILabel>();
+        big->transform()->SetLocalPosition({0, -250, 0});
+        big->SetDimensions(1200, 300);
+        big->fontSize = 256;
+        big->overflowMethod = ui::LabelOverflow::ResizeFreely;
+        big->SetText(text);
+        Frames(3);
+        Destroy(big->gameObject());
+    }
+    const Ink after = area(Frames(2));
+    EXPECT_NEAR(after.lit, first.lit, first.lit / 50);
+    EXPECT_EQ(after.minX, first.minX);
+    EXPECT_EQ(after.maxX, first.maxX);
+}
+
+// Once everything is laid out and uploaded, a frame of widgets (labels with markup, an outline,
+// wrapping, sprites, a radial fill, a widget outside any root) allocates nothing.
+TEST_F(WindowTest, ASteadyFrameOfWidgetsAllocatesNothing) {
+    if (!VD_COUNTING_NEW) GTEST_SKIP() << "allocations are not counted under the address sanitizer";
+    MakeCamera(Color(0, 0, 0));
+    MakeBox({0, 0, 0}, Color(1, 0, 0));
+    GameObject* rootObject = GameObject::Create("UI Root");
+    rootObject->AddComponent<ui::UIRoot>();
+    for (int i = 0; i < 4; ++i) {
+        auto* label = GameObject::Create("Label", rootObject->transform())->AddComponent<ui::UILabel>();
+        label->transform()->SetLocalPosition({0, -200.0f + 100.0f * static_cast<float>(i), 0});
+        label->SetDimensions(200, 60);
+        label->SetText("[ffff00]" + std::to_string(i * 1234) + "[-] km/h over a long road");
+        label->overflowMethod = i % 2 ? ui::LabelOverflow::ClampContent : ui::LabelOverflow::ShrinkContent;
+        label->effectStyle = i % 2 ? ui::LabelEffect::Outline8 : ui::LabelEffect::Shadow;
+    }
+    auto* dial = GameObject::Create("Dial", rootObject->transform())->AddComponent<ui::UISprite>();
+    dial->SetDimensions(80, 80);
+    dial->type = ui::SpriteType::Filled;
+    dial->fillDirection = ui::FillDirection::Radial360;
+    dial->SetFillAmount(0.7f);
+    GameObject::Create("Loose")->AddComponent<ui::UISprite>()->SetDimensions(20, 20);
+    Frames(5);
+    const long news = testkit::CountNews([&] { mFront->RunFrame(); });
+    EXPECT_EQ(news, 0);
 }
 
 TEST_F(WindowTest, HidingTheWindowPausesTheGameAndShowingItResumes) {

@@ -1,0 +1,131 @@
+#include "menus/SidePanelBindings.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPopupList.h"
+#include "engine/ui/UISlider.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UIToggle.h"
+#include "engine/ui/UIWidget.h"
+#include "engine/ui/binding/BindingRegistry.h"
+#include "localization/SceneTextTable.h"
+#include "localization/UILocalizationElement.h"
+#include "menus/SettingsMenuManager.h"
+#include "menus/UIKMtoMIL.h"
+#include "menus/achievements/AchievementUI.h"
+#include "menus/achievements/ZorvAchievementManager.h"
+
+namespace vd {
+
+namespace {
+
+using engine::GameObject;
+using Objects = std::vector<GameObject*>;
+namespace ui = engine::ui;
+
+template <typename C>
+engine::Ref<C> On(GameObject* go) {
+    return engine::Ref<C>(go->GetComponent<C>());
+}
+
+void RegisterKit(ui::BindingRegistry& registry) {
+    registry.Type<ui::UIToggle>("UIToggle")
+        .Property<int>("group", 0, 100, [](ui::UIToggle& t, int g) { t.group = g; })
+        .Property<bool>("startsActive", [](ui::UIToggle& t, bool on) { t.startsActive = on; })
+        .Property<GameObject*>("activeSprite", "UIWidget",
+                               [](ui::UIToggle& t, GameObject* go) { t.activeSprite = On<ui::UIWidget>(go); });
+    // Touch steps to the next item: the list itself is not drawn.
+    registry.Type<ui::UIPopupList>("UIPopupList")
+        .Property<GameObject*>("textLabel", "UILabel",
+                               [](ui::UIPopupList& p, GameObject* go) { p.textLabel = On<ui::UILabel>(go); })
+        .Method("SelectNext", [](ui::UIPopupList& p) {
+            if (p.items.empty()) return;
+            const int next = (p.selectedIndex() + 1) % static_cast<int>(p.items.size());
+            p.SelectIndex(next);
+        });
+    registry.Type<ui::UIGrid>("UIGrid")
+        .Property<float>("cellWidth", 0, 4096, [](ui::UIGrid& g, float w) { g.cellWidth = w; })
+        .Property<float>("cellHeight", 0, 4096, [](ui::UIGrid& g, float h) { g.cellHeight = h; })
+        .Property<int>("maxPerLine", 0, 100, [](ui::UIGrid& g, int n) { g.maxPerLine = n; })
+        .Property<bool>("vertical", [](ui::UIGrid& g, bool v) {
+            g.arrangement = v ? ui::UIGrid::Arrangement::Vertical : ui::UIGrid::Arrangement::Horizontal;
+        });
+    // A popup's items from a row of the menu table ("A;B;C"); labels take their row by textRow.
+    registry.Type<UILocalizationElement>("UILocalizationElement")
+        .Property<int>("ID", 0, SceneTextTable::kMenuRowCount - 1, [](UILocalizationElement& e, int row) { e.ID = row; })
+        .Property<GameObject*>("PopUpList", "UIPopupList",
+                               [](UILocalizationElement& e, GameObject* go) { e.PopUpList = On<ui::UIPopupList>(go); });
+}
+
+void RegisterSettings(ui::BindingRegistry& registry) {
+    using S = SettingsMenuManager;
+    auto b = registry.Type<S>("SettingsMenuManager");
+    for (const auto& [name, member] : std::initializer_list<std::pair<const char*, engine::Ref<ui::UIProgressBar> S::*>>{
+             {"SoundFxLevelSlider", &S::SoundFxLevelSlider},
+             {"MusicLevelSlider", &S::MusicLevelSlider},
+             {"ControllerSensitivity", &S::ControllerSensitivity}})
+        b.Property<GameObject*>(name, "UISlider",
+                                [member](S& s, GameObject* go) { s.*member = On<ui::UIProgressBar>(go); });
+    for (const auto& [name, member] : std::initializer_list<std::pair<const char*, engine::Ref<ui::UIToggle> S::*>>{
+             {"AutomaticTransmission", &S::AutomaticTransmission},
+             {"AutomaticThrottle", &S::AutomaticThrottle},
+             {"ShowBlood", &S::ShowBlood},
+             {"ShowFPS", &S::ShowFPS},
+             {"LeftSideTraffic", &S::LeftSideTraffic},
+             {"MirrorsEnabled", &S::MirrorsEnabled},
+             {"FloatingDashboardEnabled", &S::FloatingDashboardEnabled}})
+        b.Property<GameObject*>(name, "UIToggle", [member](S& s, GameObject* go) { s.*member = On<ui::UIToggle>(go); });
+    b.Property<GameObject*>("Units", "UIPopupList", [](S& s, GameObject* go) { s.Units = On<ui::UIPopupList>(go); })
+        .Property<GameObject*>("ControllerMode", "UIPopupList",
+                               [](S& s, GameObject* go) { s.ControllerMode = On<ui::UIPopupList>(go); })
+        .Property<GameObject*>("LanguageSprite", "UISprite",
+                               [](S& s, GameObject* go) { s.LanguageSprite = On<ui::UISprite>(go); })
+        .Property<Objects>("ManualGearButtons", [](S& s, const Objects& v) {
+            s.ManualGearButtons.assign(v.begin(), v.end());
+        })
+        .Property<Objects>("Controllers", [](S& s, const Objects& v) { s.Controllers.assign(v.begin(), v.end()); })
+        .Method("OnControllerTypeChanged", [](S& s) { s.OnControllerTypeChanged(); })
+        .Method("OnUnitTypeChanged", [](S& s) { s.OnUnitTypeChanged(); });
+
+    using K = UIKMtoMIL;
+    registry.Type<K>("UIKMtoMIL")
+        .Property<GameObject*>("label", "UILabel", [](K& k, GameObject* go) { k.label = On<ui::UILabel>(go); })
+        .Property<bool>("isSpeed", [](K& k, bool v) { k.isSpeed = v; })
+        .Property<bool>("changeOnEnable", [](K& k, bool v) { k.changeOnEnable = v; });
+}
+
+void RegisterAchievements(ui::BindingRegistry& registry) {
+    using M = ZorvAchievementManager;
+    registry.Type<M>("ZorvAchievementManager")
+        .Method("ClaimReward", [](M& m) { m.ClaimReward(); })
+        .Method("ClaimRewardx2", [](M& m) { m.ClaimRewardx2(); });
+
+    using U = AchievementUI;
+    registry.Type<U>("AchievementUI")
+        .Property<GameObject*>("itemPrefab", "AchievementLayout", [](U& u, GameObject* go) { u.itemPrefab = go; })
+        .Property<GameObject*>("iGrid", "UIGrid", [](U& u, GameObject* go) { u.iGrid = On<ui::UIGrid>(go); })
+        .Property<GameObject*>("adsItem", [](U& u, GameObject* go) { u.adsItem = go; });
+
+    using L = AchievementLayout;
+    auto row = registry.Type<L>("AchievementLayout");
+    for (const auto& [name, member] : std::initializer_list<std::pair<const char*, engine::Ref<ui::UILabel> L::*>>{
+             {"name", &L::name}, {"description", &L::description}, {"reward", &L::reward}})
+        row.Property<GameObject*>(name, "UILabel", [member](L& l, GameObject* go) { l.*member = On<ui::UILabel>(go); });
+    for (const auto& [name, member] : std::initializer_list<std::pair<const char*, engine::Ref<ui::UISprite> L::*>>{
+             {"iconSprite", &L::iconSprite}, {"bg", &L::bg}})
+        row.Property<GameObject*>(name, "UISprite", [member](L& l, GameObject* go) { l.*member = On<ui::UISprite>(go); });
+    row.Property<GameObject*>("button", "UIWidget", [](L& l, GameObject* go) { l.button = On<ui::UIWidget>(go); });
+}
+
+}  // namespace
+
+void RegisterSidePanelBindings(ui::BindingRegistry& registry) {
+    RegisterKit(registry);
+    RegisterSettings(registry);
+    RegisterAchievements(registry);
+}
+
+}  // namespace vd
