@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <epoxy/gl.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -18,6 +19,7 @@
 #include "engine/render/RenderServer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/gl/GlRenderBackend.h"
+#include "engine/scene/SceneManager.h"
 
 namespace engine::platform {
 
@@ -31,6 +33,8 @@ std::string DefaultFontPath() {
 struct GameWindow::Parts {
     gl::GlRenderBackend* renderer = nullptr;
     sdl::SdlInputBackend* input = nullptr;
+    int scene = -1;  // the active scene's handle at the last frame
+    bool trimPending = false;
 };
 
 std::unique_ptr<GameWindow> GameWindow::Create(Engine& engine, std::unique_ptr<Window> window,
@@ -100,6 +104,13 @@ bool GameWindow::RunFrame(Texture2D* capture) {
 
     // The step polls the input backend, then draws through the renderer.
     mEngine.Step();
+    // A scene change frees the last scene's objects; the allocator keeps their pages unless
+    // asked, and over a session of races the resident set would creep up by them. Given back a
+    // frame after the change, once the old scene is gone.
+    if (mParts->trimPending) malloc_trim(0);
+    const int scene = SceneManager::GetActiveScene().handle();
+    mParts->trimPending = scene != mParts->scene;
+    mParts->scene = scene;
     if (capture) {
         const int w = mWindow->drawableWidth(), h = mWindow->drawableHeight();
         std::vector<Color32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
