@@ -91,6 +91,7 @@ void MenuManagerConnector::Awake() {
         if (Config::Menu::LoadCarrierMenu) {
             view->SetInitialState(EMenuState::eCarrierLevelSelection);
             Config::Menu::LoadCarrierMenu = false;
+            mOpensOnCareerList = true;
         } else {
             view->SetInitialState(EMenuState::eMainMenu);
         }
@@ -126,6 +127,9 @@ void MenuManagerConnector::Start() {
         e.OnDisableMainCamera.Subscribe(then([](MenuManagerConnector& p) {
             if (auto* camera = p.MainCamera.get()) camera->SetEnabled(false);
         }));
+        // The view may have started first and asked for the camera off before anyone listened.
+        if (mOpensOnCareerList)
+            if (auto* camera = MainCamera.get()) camera->SetEnabled(false);
         e.OnTimeOfDayChanged.Subscribe(then([](MenuManagerConnector& p, int index) {
             if (index == 0) p.SelectMorning();
             else if (index == 1) p.SelectEvening();
@@ -241,7 +245,8 @@ void MenuManagerConnector::Start() {
 
 void MenuManagerConnector::OnDestroy() {
     engine::MultiplayerRooms::Rooms().SetListener({});
-    if (RtmInterface* rtm = NetworkUtils::Rtm(); rtm && mAuthenticatedToken) rtm->OnAuthenticatedEvent.Unsubscribe(*mAuthenticatedToken);
+    RtmInterface* rtm = NetworkUtils::Rtm();
+    if (rtm && mAuthenticatedToken) rtm->OnAuthenticatedEvent.Unsubscribe(*mAuthenticatedToken);
     mAuthenticatedToken.reset();
 }
 
@@ -282,8 +287,9 @@ void MenuManagerConnector::OnLanguageChanged(int language) {
         list->AdjustCarrierModeUI();
         SetCarrierRaceInfo();
     }
+    const PlayerData& player = PlayerData::Instance();
     if (auto* settings = gameObject()->GetComponent<SettingsMenuManager>())
-        settings->UpdateCotrollerModePopUp(PlayerData::Instance().ControllerMode(), PlayerData::Instance().AutomaticThrottle());
+        settings->UpdateCotrollerModePopUp(player.ControllerMode(), player.AutomaticThrottle());
     RtmInterface* rtm = NetworkUtils::Rtm();
     if (IMenuManager* view = View()) {
         if (!(rtm && rtm->IsAuthenticated())) view->SetPlayerInfo(nullptr, LocalizedStringBuilder::Instance()->Guest());

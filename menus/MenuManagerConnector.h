@@ -119,6 +119,7 @@ private:
     bool mViewLooked = false;
     std::optional<engine::Event<bool>::Token> mAuthenticatedToken;
     int mRoomsEnded = 0;  // rooms left so far
+    bool mOpensOnCareerList = false;
 };
 
 }  // namespace vd

@@ -9,7 +9,9 @@
 #include "engine/render/Camera.h"
 #include "localization/LocalizedStringBuilder.h"
 #include "engine/ui/UITexture.h"
+#include "menus/garage/GarageManager.h"
 #include "menus/garage/RTSCam.h"
+#include "engine/ui/testing/UiDriver.h"
 #include "engine/ui/UIToggle.h"
 #include "menus/dialogs/UIMessageBox.h"
 #include "menus/dialogs/UISaveLoad.h"
@@ -363,6 +365,40 @@ TEST_F(InvitedMenu, AnInvitationIsAcceptedDeclinedOrWaitedForAndEveryAnswerLeave
         EXPECT_FALSE(BoxOpen());
     }
     EXPECT_EQ(rooms->InvitationsAccepted(), 1);
+}
+
+}  // namespace
+}  // namespace vd
+
+namespace vd {
+namespace {
+
+using S = EMenuState;
+
+// The garage's car bar runs along the bottom under the menu's Next: both take their own taps,
+// and an overlay over the garage covers the bar like everything else.
+TEST_F(RealMenu, InTheGarageTheCarBarAndNextTakeTheirTapsAndAnOverlayCoversTheBar) {
+    PlayerData::Instance().SetCash(0);
+    auto* showroom = engine::FindObjectOfType<GarageManager>(true);
+    ASSERT_NE(showroom, nullptr);
+    Play(R"(
+        0 tap MainMenu/MainDownMenu/Garage
+        60 tap GarageScreen/Garage/CarBar/FordFiesta
+    )", 100);
+    ASSERT_EQ(view->MenuState(), S::eGarage);
+    EXPECT_EQ(showroom->CurrentVehicleIndex(), 1);
+    Play("0 tap GarageScreen/Garage/Buttons/Buy\n", 40);  // too dear
+    ASSERT_EQ(view->MenuState(), S::eNotEnoughCash);
+    engine::testkit::UiDriver driver(run);
+    EXPECT_FALSE(driver.Click("GarageScreen/Garage/CarBar/MiniCooper"));  // under the overlay
+    EXPECT_EQ(showroom->CurrentVehicleIndex(), 1);
+    Play(R"(
+        0 tap MainMenu/NotEnoughCashMenu/Close
+        40 tap GarageScreen/Garage/CarBar/MiniCooper
+        100 tap MainMenu/NextButton
+    )", 160);
+    EXPECT_EQ(showroom->CurrentVehicleIndex(), 0);
+    EXPECT_EQ(view->MenuState(), S::eModeSelecttion);
 }
 
 }  // namespace
