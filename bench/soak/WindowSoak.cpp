@@ -1,7 +1,8 @@
 // Plays the game in the real window for a given time, as a player on autopilot would: from the
 // menu into a race (endless and time races on each map, by day, in the evening and at night),
-// the throttle held with a little weaving until the game over, then Home and the next race. Samples the resident set size once a second and writes the samples
-// and a summary: start, peak, end and the slope after the warm-up.
+// the throttle held with a little weaving until the game over, then Home and the next race.
+// Samples the resident set size, the heap in use and what the allocator holds once a second, and
+// writes the samples and a summary: start, peak, end and the slopes after the warm-up.
 //
 // Usage: vd_window_soak [--seconds s] [--warmup s] [--out file] [--max-slope kib-per-min] [--fast]
 //   --seconds    how long to play (600)
@@ -9,10 +10,10 @@
 //                races, each map and time of day loaded once)
 //   --out        the samples as CSV (window-soak.csv); the summary goes to the same name with
 //                ".summary" added, and to stdout
-//   --max-slope  the slope after warm-up above which the run fails (256 KiB a minute)
+//   --max-slope  the heap's slope after warm-up above which the run fails (256 KiB a minute)
 //   --fast       frames as fast as they draw instead of 60 a second (more game in the time)
 // Runs under a display; without one: xvfb-run -s '-screen 0 1280x720x24' vd_window_soak ...
-// Exit codes: 0 flat, 1 could not start, 2 bad arguments, 3 the memory grew.
+// Exit codes: 0 flat, 1 could not start, 2 bad arguments, 3 the heap in use grew.
 #include <algorithm>
 #include <charconv>
 #include <chrono>
@@ -395,7 +396,9 @@ int main(int argc, char** argv) {
         for (const Sample& s : samples) peak = std::max(peak, s.kib);
         const double slope = SlopePerMinute(samples, &Sample::kib, settings->warmup);
         const double heapSlope = SlopePerMinute(samples, &Sample::heapKib, settings->warmup);
-        const bool grew = slope > settings->maxSlope;
+        // The verdict is on the heap in use: the resident set also follows the allocator's and
+        // the driver's free pages, which rise and fall with each scene without a leak.
+        const bool grew = heapSlope > settings->maxSlope;
         std::ostringstream summary;
         summary << "played " << (samples.empty() ? 0.0 : samples.back().seconds) << " s, " << pilot.frames
                 << " frames, " << pilot.races << " races, " << pilot.gameOvers << " game overs, "
@@ -407,9 +410,9 @@ int main(int argc, char** argv) {
                 << "KiB at each menu (resident/heap):";
         for (auto [rss, heap] : pilot.menuKiB) summary << ' ' << rss << '/' << heap;
         summary << "\n"
-                << "slope after " << settings->warmup << " s: " << slope << " KiB a minute resident ("
-                << (grew ? "grows" : "flat") << "; the limit is " << settings->maxSlope << "), " << heapSlope
-                << " KiB a minute heap\n";
+                << "slope after " << settings->warmup << " s: " << slope << " KiB a minute resident, " << heapSlope
+                << " KiB a minute heap in use (" << (grew ? "grows" : "flat") << "; the limit is "
+                << settings->maxSlope << ")\n";
         std::cout << summary.str();
         std::ofstream(settings->out + ".summary") << summary.str();
         status = grew ? 3 : 0;
