@@ -4,6 +4,7 @@
 
 #include "content/GarageScreens.h"
 #include "menus/garage/GarageManager.h"
+#include "menus/garage/RTSCam.h"
 #include "menus/garage/MenuCarrierManager.h"
 #include "content/ScreenLayouts.h"
 #include "core/sound/SoundController.h"
@@ -166,7 +167,13 @@ void BuildMenu(engine::Scene) {
         }
         if (auto* p = view->GetComponent<MenuManagerConnector>()) {
             p->SoundController = soundObject;
-            p->MainCamera = camera;
+            // The 3D camera is the showroom's, on its rig; the scene camera behind only clears.
+            if (RTSCam* rig = garage.camera) {
+                p->mRTSCam = rig;
+                p->MainCamera = rig->gameObject()->GetComponent<engine::Camera>();
+            } else {
+                p->MainCamera = camera;
+            }
         }
         if (auto* u = view->GetComponent<MenuPurchaseManager>()) u->SoundController = soundObject;
     }

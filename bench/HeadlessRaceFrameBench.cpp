@@ -1,5 +1,8 @@
 // One headless race frame: the player's car with its eleven contact rays, the endless road and
-// the traffic on it, every traffic car probing ahead and to its sides.
+// the traffic on it, every traffic car probing ahead and to its sides, and the race's
+// presentation: the player's car's own (wheels and skid marks, lamps, engine sound, cockpit),
+// the traffic's lamps and flares set by distance after the frame, the time of day and the chase
+// camera with its listener.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -8,6 +11,7 @@
 
 #include "content/CarTemplateLoader.h"
 #include "content/CarTemplates.h"
+#include "content/LightingTemplates.h"
 #include "content/RoadTemplates.h"
 #include "content/TrafficTemplates.h"
 #include "engine/core/GameObject.h"
@@ -17,16 +21,22 @@
 #include "engine/testing/EngineFixture.h"
 #include "profile/Config.h"
 #include "race/HeadlessRaceScene.h"
+#include "vehicle/PlayerVehicleController.h"
+#include "vehicle/lamps/LensFlareAdjustList.h"
+#include "vehicle/wheels/SkidmarkManager.h"
 #include "world/traffic/VehicleManager.h"
 
 namespace {
 
-void BM_HeadlessRaceFrame(benchmark::State& state) {
+enum class Drive { Cruise, Marking };
+
+void RaceFrame(benchmark::State& state, bool presentation, Drive drive) {
     engine::Log::SetEchoLevel(engine::LogLevel::Error);
     engine::PlayerPrefs::SetStore(std::make_unique<engine::MemoryPreferenceStore>());
     engine::testkit::EngineFixture fx{1.0 / vd::Config::Game::TargetFrameRate, vd::Config::Game::TimeScale};
     auto carData = vd::CarTemplateLoader::LoadFile(vd::CarTemplateLoader::DefaultCarsFolder() / "bmw_1.json");
-    if (!vd::RoadTemplates::RegisterAll() || !vd::TrafficTemplates::RegisterAll() || !carData.ok()) {
+    if (!vd::RoadTemplates::RegisterAll() || !vd::TrafficTemplates::RegisterAll() ||
+        !vd::LightingTemplates::RegisterAll() || !carData.ok()) {
         state.SkipWithError("the game data is not usable");
         return;
     }
@@ -38,27 +48,48 @@ void BM_HeadlessRaceFrame(benchmark::State& state) {
     options.density = static_cast<float>(state.range(0));
     options.playerSpeedKmh = 110.0f;
     options.seed = 5;
+    options.presentation = presentation;
     std::string error;
     if (!race.Build(options, player, error)) {
         state.SkipWithError(error.c_str());
         return;
     }
-    // Past the road's first pieces, into a steady stream of traffic.
-    for (int i = 0; i < 300; ++i) {
+    auto step = [&] {
         race.BeforeStep();
+        if (drive == Drive::Marking) {
+            // Braking hard from just above 100 km/h, held there: all four tyres mark every frame.
+            vd::PlayerVehicleController* car = race.Player();
+            car->SetCurrentSpeedMs(std::max(car->GetSpeedMs(), 30.0f));
+            car->SetThrottle(0.0f);
+            car->SetBrake(1.0f);
+        }
         fx.Step();
-    }
+    };
+    // Past the road's first pieces, into a steady stream of traffic (and a full mark ring).
+    for (int i = 0; i < 300; ++i) step();
     double cars = 0.0;
     std::int64_t frames = 0;
+    const int marksBefore = vd::SkidmarkManager::IsDestroyed() ? 0 : vd::SkidmarkManager::Instance()->numMarks;
     for (auto _ : state) {
-        race.BeforeStep();
-        fx.Step();
+        step();
         cars += static_cast<double>(race.Traffic()->VehiclesOnRoad().size());
         ++frames;
     }
+    const int marks = vd::SkidmarkManager::IsDestroyed() ? 0 : vd::SkidmarkManager::Instance()->numMarks;
     state.counters["traffic_cars"] = frames ? cars / static_cast<double>(frames) : 0.0;
+    state.counters["marks_per_frame"] = frames ? (marks - marksBefore) / static_cast<double>(frames) : 0.0;
+    state.counters["flare_adjusters"] = vd::LensFlareAdjustList::Count();
 }
+
+void BM_HeadlessRaceFrame(benchmark::State& state) { RaceFrame(state, true, Drive::Cruise); }
+void BM_HeadlessRaceFrameMarking(benchmark::State& state) { RaceFrame(state, true, Drive::Marking); }
+// The frame without the presentation, with a plain follow camera: the presentation's share is the
+// difference.
+void BM_HeadlessRaceFrameBare(benchmark::State& state) { RaceFrame(state, false, Drive::Cruise); }
+
 // Density 6 keeps about thirty traffic cars on the road around the player, 15 about forty.
 BENCHMARK(BM_HeadlessRaceFrame)->Arg(6)->Arg(8)->Arg(15)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_HeadlessRaceFrameMarking)->Arg(6)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_HeadlessRaceFrameBare)->Arg(6)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -711,13 +711,16 @@ int MenuManager::TextRowOf(const std::string& name) {
 }
 
 void MenuManager::ShowSelection(const char* spriteName, const std::string& value, bool withLabel) {
-    auto* sprite = dynamic_cast<engine::ui::UISprite*>(mPanels.Widget(spriteName));
+    // The presenter may fill the view before the view has started: the widgets by name then.
+    const auto it = Widgets.find(spriteName);
+    auto* sprite = it == Widgets.end() ? nullptr : dynamic_cast<engine::ui::UISprite*>(it->second.get());
     if (!sprite) return;
     sprite->SetSpriteName(value);
     if (!withLabel) return;
     // The player reads the choice in the text table's words, never the internal name.
     const int row = TextRowOf(value);
-    if (auto* label = sprite->gameObject()->GetComponentInChildren<engine::ui::UILabel>())
+    // The summary may be hidden: its labels are written all the same.
+    if (auto* label = sprite->gameObject()->GetComponentInChildren<engine::ui::UILabel>(true))
         label->SetText(row < 0 ? std::string() : UILocalizationManager::Instance()->MenuText(row));
 }
 

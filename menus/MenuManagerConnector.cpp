@@ -18,7 +18,13 @@
 #include "core/sound/SoundController.h"
 #include "menus/MenuManager.h"
 #include "menus/StatsMenuManager.h"
+#include "engine/ui/tween/Tween.h"
+#include "menus/garage/GarageManager.h"
+#include "menus/garage/RTSCam.h"
 #include "menus/garage/MenuCarrierManager.h"
+#include "menus/garage/UIGarage.h"
+#include "menus/dialogs/UISaveLoad.h"
+#include "core/helpers/ZorvUtils.h"
 #include "profile/CarrierInfo.h"
 #include "engine/core/Lifetime.h"
 #include "localization/UILocalizationManager.h"
@@ -34,6 +40,7 @@ namespace vd {
 namespace {
 using Scenario = GameScenario;
 constexpr float kRenewDelay = 0.75f;
+constexpr float kWhatIsNewDelay = 4.0f;
 
 // A plain head-and-shoulders picture for a guest, until a drawn one exists.
 std::shared_ptr<engine::Texture> GuestPicture() {
@@ -84,6 +91,7 @@ void MenuManagerConnector::Awake() {
         if (Config::Menu::LoadCarrierMenu) {
             view->SetInitialState(EMenuState::eCarrierLevelSelection);
             Config::Menu::LoadCarrierMenu = false;
+            mOpensOnCareerList = true;
         } else {
             view->SetInitialState(EMenuState::eMainMenu);
         }
@@ -96,6 +104,8 @@ void MenuManagerConnector::Start() {
     GameScenario::Instance().SetUseNitro(false);
     engine::Ref<MenuManagerConnector> self(this);
     auto then = [self](auto f) { return Guard(self, f); };
+    if (GameScenario::Instance().ShowWhatIsNew)
+        mDelayed.InvokeLater(this, kWhatIsNewDelay, Guard(self, [](MenuManagerConnector& p) { p.ShowWhatIsNew(); }));
     if (IMenuManager* view = View()) {
         UIMessageBox::Instance()->SetMenuManager(view);
         InitMenuManager();
@@ -104,15 +114,22 @@ void MenuManagerConnector::Start() {
         e.OnLoadGameEvent.Subscribe(then([](MenuManagerConnector& p, std::function<void(float)> progress) {
             p.StartRace(std::move(progress));
         }));
-        e.OnGarageExit.Subscribe([](std::function<void()> callback) {
-            if (callback) callback();
-        });
+        e.OnGarageEnter.Subscribe(then([](MenuManagerConnector& p) {
+            p.ZoomCamera(true, {});
+            if (auto* garage = engine::FindObjectOfType<UIGarage>(true)) garage->OnGarageEnter();
+        }));
+        e.OnGarageExit.Subscribe(then([](MenuManagerConnector& p, std::function<void()> callback) {
+            p.ZoomCamera(false, std::move(callback));
+        }));
         e.OnEnableMainCamera.Subscribe(then([](MenuManagerConnector& p) {
             if (auto* camera = p.MainCamera.get()) camera->SetEnabled(true);
         }));
         e.OnDisableMainCamera.Subscribe(then([](MenuManagerConnector& p) {
             if (auto* camera = p.MainCamera.get()) camera->SetEnabled(false);
         }));
+        // The view may have started first and asked for the camera off before anyone listened.
+        if (mOpensOnCareerList)
+            if (auto* camera = MainCamera.get()) camera->SetEnabled(false);
         e.OnTimeOfDayChanged.Subscribe(then([](MenuManagerConnector& p, int index) {
             if (index == 0) p.SelectMorning();
             else if (index == 1) p.SelectEvening();
@@ -138,8 +155,12 @@ void MenuManagerConnector::Start() {
                  p.mDelayed.InvokeLater(&p, 0.3f, Guard(engine::Ref<MenuManagerConnector>(&p), [](MenuManagerConnector& q) { q.OnMultiplayerSearchFailed(); }));
              }),
              then([](MenuManagerConnector& p) {
+                 ++p.mRoomsEnded;
                  UIMessageBox::Instance()->CloseWidget();
                  p.mDelayed.InvokeLater(&p, 0.3f, Guard(engine::Ref<MenuManagerConnector>(&p), [](MenuManagerConnector& q) { q.OnMultiplayerSearchFailed(); }));
+             }),
+             then([](MenuManagerConnector& p, const std::string& inviter, bool shouldAutoAccept) {
+                 p.OnMultiplayerInvitationReceived(inviter, shouldAutoAccept);
              })});
         if (auto* bonus = mDailyBonusController.get()) {
             bonus->OnDailyBonusReadyEvent.Subscribe(then([](MenuManagerConnector& p, bool ready) {
@@ -195,15 +216,7 @@ void MenuManagerConnector::Start() {
                 SettingsMenuManager::GetControllerMode(index, PlayerData::Instance().AutomaticThrottle()));
         });
         settings->OnUnitsChangedEvent.Subscribe([](int units) { PlayerData::Instance().SetUnits(units); });
-        settings->OnLanguageChangedEvent.Subscribe(then([](M& p, int language) {
-            PlayerData::Instance().SetLanguage(language);
-            UILocalizationManager::Instance()->ApplyMenuLocalization();
-            if (auto* s = p.gameObject()->GetComponent<SettingsMenuManager>())
-                s->UpdateCotrollerModePopUp(PlayerData::Instance().ControllerMode(), PlayerData::Instance().AutomaticThrottle());
-            RtmInterface* rtm = NetworkUtils::Rtm();
-            if (auto* v = p.View(); v && !(rtm && rtm->IsAuthenticated()))
-                v->SetPlayerInfo(nullptr, LocalizedStringBuilder::Instance()->Guest());
-        }));
+        settings->OnLanguageChangedEvent.Subscribe(then([](M& p, int language) { p.OnLanguageChanged(language); }));
     }
     if (auto* gifts = gameObject()->GetComponent<GiftsController>()) {
         gifts->OnCashAdded.Subscribe(then([](MenuManagerConnector& p, int cash) { p.OnCashAdded(cash); }));
@@ -220,12 +233,20 @@ void MenuManagerConnector::Start() {
             });
         }
     }
+    if (auto* cloud = engine::FindObjectOfType<UISaveLoad>(true)) {
+        cloud->SetMenuManager(View());
+        cloud->SetTexture(GameIcon);
+        cloud->OnGameLoadedEvent.Subscribe(this, [self] {
+            if (auto* p = self.get()) p->OnGameLoadedFromCloud();
+        });
+    }
     if (auto* holder = SoundController.get()) mSound = holder->GetComponent<IMenuSoundInterface>();
 }
 
 void MenuManagerConnector::OnDestroy() {
     engine::MultiplayerRooms::Rooms().SetListener({});
-    if (RtmInterface* rtm = NetworkUtils::Rtm(); rtm && mAuthenticatedToken) rtm->OnAuthenticatedEvent.Unsubscribe(*mAuthenticatedToken);
+    RtmInterface* rtm = NetworkUtils::Rtm();
+    if (rtm && mAuthenticatedToken) rtm->OnAuthenticatedEvent.Unsubscribe(*mAuthenticatedToken);
     mAuthenticatedToken.reset();
 }
 
@@ -255,6 +276,48 @@ void MenuManagerConnector::OnGameServiceAuthenticated(bool okkay) {
 
 void MenuManagerConnector::SetMenuManagerAuthAndInternetInfo(bool aOK) {
     if (IMenuManager* view = View()) view->SetAuthenticatedAndInternetConnectionOK(aOK);
+}
+
+void MenuManagerConnector::OnLanguageChanged(int language) {
+    PlayerData::Instance().SetLanguage(language);
+    UILocalizationManager::Instance()->ApplyMenuLocalization();
+    if (auto* garage = engine::FindObjectOfType<UIGarage>(true)) garage->RefreshLocalizedUIData();
+    if (auto* list = mCarrierList.get()) {
+        list->SetLevelNames();
+        list->AdjustCarrierModeUI();
+        SetCarrierRaceInfo();
+    }
+    const PlayerData& player = PlayerData::Instance();
+    if (auto* settings = gameObject()->GetComponent<SettingsMenuManager>())
+        settings->UpdateCotrollerModePopUp(player.ControllerMode(), player.AutomaticThrottle());
+    RtmInterface* rtm = NetworkUtils::Rtm();
+    if (IMenuManager* view = View()) {
+        if (!(rtm && rtm->IsAuthenticated())) view->SetPlayerInfo(nullptr, LocalizedStringBuilder::Instance()->Guest());
+        // The summary's choices are shown in words of the table too.
+        view->RefreshLocalizedTexts();
+    }
+}
+
+void MenuManagerConnector::OnGameLoadedFromCloud() {
+    InitMenuManager();
+    SetMenuHighScores();
+    if (auto* settings = gameObject()->GetComponent<SettingsMenuManager>()) InitSettings(*settings);
+    UILocalizationManager::Instance()->ApplyMenuLocalization();
+    // The loaded profile may speak another language: the level names follow it.
+    if (auto* list = mCarrierList.get()) list->SetLevelNames();
+    if (auto* showroom = engine::FindObjectOfType<GarageManager>(true)) showroom->OnGameLoadedFromCloud();
+    if (IMenuManager* view = View()) view->CloseSettingsThenGoHome();
+}
+
+void MenuManagerConnector::ShowWhatIsNew() {
+    UIMessageBox* box = UIMessageBox::Instance();
+    // A box already showing keeps the news for the next start of the menu.
+    if (box->IsOpen()) return;
+    GameScenario::Instance().ShowWhatIsNew = false;
+    const auto& texts = *LocalizedStringBuilder::Instance();
+    const std::string version = ZorvUtils::Instance().GetVersionString(Config::Game::SoftwareVersion);
+    box->ShowWithOneButton(std::string(Config::Menu::GreenColoredTextTag) + texts.WhatIsNew(version) + "[-]",
+                           "-" + texts.BugsFixed() + "\n\n" + texts.ThankYouForPlayingVantorDash(), texts.Done());
 }
 
 void MenuManagerConnector::InitSettings(SettingsMenuManager& settings) {
@@ -433,6 +496,45 @@ void MenuManagerConnector::SetNitro() {
     CashRegisterSound();
 }
 
+void MenuManagerConnector::ZoomCamera(bool garageMode, std::function<void()> onComplete) {
+    static constexpr const char* kFieldOfViewTween = "MenuCameraFieldOfView";
+    static constexpr const char* kNearClipTween = "MenuCameraNearClip";
+    engine::Tween::StopByName(gameObject(), kFieldOfViewTween);
+    engine::Tween::StopByName(gameObject(), kNearClipTween);
+    if (RTSCam* rig = mRTSCam.get()) {
+        if (garageMode)
+            rig->SetDistance(GarageCameraDistance, GarageCameraStrafe, GarageCameraUp);
+        else
+            rig->SetDistance(MenuCameraDistance, 0.0f, 0.3f);
+        rig->SetAutoRotationEnabled(!garageMode);
+    }
+    engine::Ref<MenuManagerConnector> self(this);
+    auto camera = [self]() -> engine::Camera* {
+        MenuManagerConnector* p = self.get();
+        return p ? p->MainCamera.get() : nullptr;
+    };
+    const float fovFrom = garageMode ? kMenuCameraFOV : GarageCameraFOV;
+    const float fovTo = garageMode ? GarageCameraFOV : kMenuCameraFOV;
+    engine::Tween::Value(gameObject(), fovFrom, fovTo, kZoomTime,
+                         [camera](float v) {
+                             if (engine::Camera* c = camera()) c->fieldOfView = v;
+                         })
+        .SetEase(engine::Ease::Linear)
+        .SetName(kFieldOfViewTween)
+        .SetOnComplete([camera, garageMode, onComplete] {
+            if (!garageMode)
+                if (engine::Camera* c = camera()) c->nearClipPlane = kMenuNearClip;
+            if (onComplete) onComplete();
+        });
+    engine::Tween::Value(gameObject(), garageMode ? kMenuNearClip : kGarageNearClip,
+                         garageMode ? kGarageNearClip : kMenuNearClip, kZoomTime,
+                         [camera](float v) {
+                             if (engine::Camera* c = camera()) c->nearClipPlane = v;
+                         })
+        .SetEase(engine::Ease::Linear)
+        .SetName(kNearClipTween);
+}
+
 void MenuManagerConnector::CashRegisterSound() {
     if (auto* sound = mSound.get()) sound->PlayCashRegisterSound();
 }
@@ -458,6 +560,29 @@ void MenuManagerConnector::OnSearch() {
         if (view) view->SetMultiplayerSearching(texts.SearchingOpponent(), true);
         engine::MultiplayerRooms::Rooms().CreateRoom(0);
     }
+}
+
+void MenuManagerConnector::OnMultiplayerInvitationReceived(const std::string& name, bool shouldAtoAccept) {
+    const auto& texts = *LocalizedStringBuilder::Instance();
+    auto leave = [] { engine::MultiplayerRooms::Rooms().LeaveRoom(); };
+    if (!shouldAtoAccept) {
+        UIMessageBox::Instance()->ShowWithOneButton(texts.MultiPlayerRace(), texts.PleaseWaitForConnection(name),
+                                                    texts.Cancel(), leave, leave);
+        return;
+    }
+    engine::Ref<MenuManagerConnector> self(this);
+    auto accept = [self, name] {
+        MenuManagerConnector* p = self.get();
+        if (!p) return;
+        const int ended = p->mRoomsEnded;
+        engine::MultiplayerRooms::Rooms().AcceptInvitation();
+        // A room that ends meanwhile has closed the box for good: no waiting over its failure.
+        p->mDelayed.InvokeLater(p, 0.2f, Guard(self, [ended, name](MenuManagerConnector& q) {
+            if (q.mRoomsEnded == ended) q.OnMultiplayerInvitationReceived(name, false);
+        }));
+    };
+    UIMessageBox::Instance()->ShowWithTwoButton(texts.Invitation(), texts.YouHaveBeenInvited(name), texts.Accept(),
+                                                texts.Decline(), accept, leave, leave);
 }
 
 void MenuManagerConnector::OnCancelSearch() { engine::MultiplayerRooms::Rooms().LeaveRoom(); }

@@ -17,6 +17,7 @@ namespace vd {
 
 class DailyBonusController;
 class MenuCarrierManager;
+class RTSCam;
 class SettingsMenuManager;
 class StatsMenuManager;
 
@@ -26,11 +27,24 @@ class StatsMenuManager;
 // the view's object; every panel it serves may be missing.
 class MenuManagerConnector : public engine::Behaviour {
 public:
+    // The menu's 3D camera on its showroom rig.
     engine::Ref<engine::Camera> MainCamera;
+    engine::Ref<RTSCam> mRTSCam;
+    float GarageCameraDistance = -4.0f;
+    float MenuCameraDistance = -5.8f;
+    float GarageCameraStrafe = -0.5f;
+    float GarageCameraUp = 0.1f;
+    float GarageCameraFOV = 30.0f;
+    static constexpr float kMenuCameraFOV = 63.0f;
+    static constexpr float kMenuNearClip = 1.1f;
+    static constexpr float kGarageNearClip = 3.2f;
+    static constexpr float kZoomTime = 0.1f;
     engine::Ref<DailyBonusController> mDailyBonusController;
     engine::Ref<engine::GameObject> SoundController;
     // Shown for a player who is not signed in (a plain picture is made when none is set).
     std::shared_ptr<engine::Texture> AvatarGuestTexture;
+    // Handed to the cloud save dialog for the saved game's picture.
+    std::shared_ptr<engine::Texture> GameIcon;
 
     void Awake() override;
     void Start() override;
@@ -40,6 +54,12 @@ public:
     // The game service's answer to a sign-in.
     void OnGameServiceAuthenticated(bool okkay);
     void SetMenuManagerAuthAndInternetInfo(bool aOK);
+    // The settings' language change: every text of the menu, the garage and the career list.
+    void OnLanguageChanged(int language);
+    // After a cloud load: the menu shows the loaded profile and goes home.
+    void OnGameLoadedFromCloud();
+    // The update's news, unless the message box is busy (then the next start of the menu).
+    void ShowWhatIsNew();
     void SetMenuHighScores();
     void InitSettings(SettingsMenuManager& settings);
 
@@ -64,6 +84,10 @@ public:
     void SetTraffic(float sliderValue);
     void SetNitro();
 
+    // The camera into the garage (closer, narrower, still) or back to the menu; onComplete runs
+    // when the field of view has arrived. A new move replaces one still running.
+    void ZoomCamera(bool garageMode, std::function<void()> onComplete);
+
     // Rewards the gifts and the daily bonus pay into the profile.
     void OnCashAdded(int cash);
     void OnGoldAdded(int gold);
@@ -71,6 +95,8 @@ public:
 
     // The search's failure display: the searching text, spinners stopped, Next free again.
     void OnMultiplayerSearchFailed();
+    // A peer's invitation: asked to accept or decline, or told to wait for the connection.
+    void OnMultiplayerInvitationReceived(const std::string& name, bool shouldAtoAccept);
 
     IMenuManager* View();
 
@@ -92,6 +118,8 @@ private:
     IMenuManager* mView = nullptr;
     bool mViewLooked = false;
     std::optional<engine::Event<bool>::Token> mAuthenticatedToken;
+    int mRoomsEnded = 0;  // rooms left so far
+    bool mOpensOnCareerList = false;
 };
 
 }  // namespace vd

@@ -8,9 +8,13 @@
 #include "engine/math/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/core/Lifetime.h"
+#include "engine/scene/Resources.h"
 #include "race/GameScenario.h"
+#include "race/RacePresentation.h"
 #include "vehicle/PlayerVehicleController.h"
 #include "vehicle/wheels/SkidmarkManager.h"
+#include "world/cameras/CameraController.h"
 #include "world/random/ObviousRandomRoadSequence.h"
 #include "world/random/ObviousRandomVehicleID.h"
 #include "world/random/ObviousRandomVehiclePositions.h"
@@ -57,11 +61,26 @@ bool HeadlessRaceScene::Build(const Options& options, engine::GameObject* player
 
     engine::Transform* player = mPlayer->GetTrasnform();
     player->SetPosition({options.playerLane, 0.0f, 0.0f});
-    auto* camera = engine::GameObject::Create("RaceCamera");
-    camera->SetTag(engine::Camera::kMainCameraTag);
-    camera->AddComponent<engine::Camera>();
-    mCamera = camera->transform();
-    mCamera->SetPosition(player->position() + engine::Vector3(0.0f, 2.0f, -6.0f));
+    if (options.presentation) {
+        if (!engine::Resources::Has(RacePresentation::kCameraTemplate)) RacePresentation::RegisterTemplates();
+        RacePresentation::Build(scenario.Level());
+        mRaceCamera = engine::FindObjectOfType<CameraController>();
+        if (!mRaceCamera) {
+            error = "the race camera could not be made";
+            return false;
+        }
+        IVehicleControlInterface* car = mPlayer.get();
+        mRaceCamera->Init(car->GetTopCamTransform(), car->GetDriverTransform(), car->GetHoodTransform(),
+                          car->GetBackTransform(), car);
+        mRaceCamera->SetCameraFollowData(car->GetCameraFollowData());
+        mRaceCamera->SetCameraMode(CameraController::ECameraMode::Outside);
+    } else {
+        auto* camera = engine::GameObject::Create("RaceCamera");
+        camera->SetTag(engine::Camera::kMainCameraTag);
+        camera->AddComponent<engine::Camera>();
+        mCamera = camera->transform();
+        mCamera->SetPosition(player->position() + engine::Vector3(0.0f, 2.0f, -6.0f));
+    }
 
     auto* controller = engine::GameObject::Create("RaceController");
     mTraffic = controller->AddComponent<VehicleManager>();
@@ -116,9 +135,11 @@ void HeadlessRaceScene::BeforeStep() {
         mTraffic->ShiftVehicles(shift);
         player->SetDeltaTransform({0.0f, 0.0f, shift});
         if (!SkidmarkManager::IsDestroyed()) SkidmarkManager::Instance()->ShiftSkidMarks(shift);
+        if (CameraController* camera = mRaceCamera.get()) camera->Shift(shift);
         mPending.push_back(Format("shift %.0f", shift));
     }
-    mCamera->SetPosition(player->GetTrasnform()->position() + engine::Vector3(0.0f, 2.0f, -6.0f));
+    if (engine::Transform* camera = mCamera.get())
+        camera->SetPosition(player->GetTrasnform()->position() + engine::Vector3(0.0f, 2.0f, -6.0f));
 }
 
 void HeadlessRaceScene::AfterStep(double time) {

@@ -14,6 +14,7 @@ class Transform;
 
 namespace vd {
 
+class CameraController;
 class PlayerVehicleController;
 class RoadManager;
 class VehicleManager;
@@ -21,8 +22,11 @@ class VehicleManager;
 // A race without its controller, for tools and benchmarks: the traffic, the camera and the road
 // set up in the race's order around a player's car that cruises straight in its lane (throttle
 // below the set speed, none above; a crash gets a continue that clears the road around it), with
-// the floating origin in single player. Build it inside a loaded race scene whose
-// road pieces are placed and whose traffic templates are registered. It reports what happens on
+// the floating origin in single player. The race's own presentation comes with it (the sun, the
+// time of day with the level's lighting, the flare pass, the skid marks and the race camera in
+// the chase view); without it a plain camera follows the car. Build it inside a loaded race
+// scene whose road pieces are placed and whose traffic (and, for the presentation, lighting)
+// templates are registered. It reports what happens on
 // the road as text lines, in a fixed order, so that two runs with the same seed can be compared.
 class HeadlessRaceScene {
 public:
@@ -34,6 +38,7 @@ public:
         float playerSpeedKmh = 120.0f;  // the cruise control's set speed, and the start speed
         int seed = 1;                 // the shared sequences and the engine's random state
         float playerLane = 1.67f;     // x of the player's lane
+        bool presentation = true;     // the race's lighting, skid marks and camera
     };
     using Sink = std::function<void(const std::string& line)>;
 
@@ -47,6 +52,8 @@ public:
     PlayerVehicleController* Player() const { return mPlayer.get(); }
     RoadManager* Road() const { return mRoad.get(); }
     VehicleManager* Traffic() const { return mTraffic.get(); }
+    // The race camera (none without the presentation).
+    CameraController* Camera() const { return mRaceCamera.get(); }
 
 private:
     void Emit(const std::string& line) const;
@@ -57,7 +64,8 @@ private:
     engine::Ref<PlayerVehicleController> mPlayer;
     engine::Ref<RoadManager> mRoad;
     engine::Ref<VehicleManager> mTraffic;
-    engine::Ref<engine::Transform> mCamera;
+    engine::Ref<engine::Transform> mCamera;       // the plain one
+    engine::Ref<CameraController> mRaceCamera;
     std::map<int, int> mLanes;  // traffic cars on the road by id: their lane
     std::vector<std::string> mPending;  // road and contact lines of this frame, in event order
 };

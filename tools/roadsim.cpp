@@ -14,6 +14,7 @@
 
 #include "content/CarTemplateLoader.h"
 #include "content/CarTemplates.h"
+#include "content/LightingTemplates.h"
 #include "content/RoadTemplates.h"
 #include "content/TrafficTemplates.h"
 #include "engine/core/GameObject.h"
@@ -86,8 +87,9 @@ int main(int argc, char** argv) {
     engine::Log::SetEchoLevel(engine::LogLevel::Error);
     engine::PlayerPrefs::SetStore(std::make_unique<engine::MemoryPreferenceStore>());
     engine::testkit::EngineFixture fx{1.0 / vd::Config::Game::TargetFrameRate, vd::Config::Game::TimeScale};
-    if (!vd::RoadTemplates::RegisterAll() || !vd::TrafficTemplates::RegisterAll()) {
-        std::cerr << "roadsim: the road or traffic data is not usable (see the log above)\n";
+    if (!vd::RoadTemplates::RegisterAll() || !vd::TrafficTemplates::RegisterAll() ||
+        !vd::LightingTemplates::RegisterAll()) {
+        std::cerr << "roadsim: the road, traffic or lighting data is not usable (see the log above)\n";
         return 1;
     }
     auto carData = vd::CarTemplateLoader::LoadFile(vd::CarTemplateLoader::DefaultCarsFolder() / "bmw_1.json");

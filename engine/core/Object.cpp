@@ -18,6 +18,9 @@ Object::Object(std::string name) : Object() { mName = std::move(name); }
 
 Object::Object(const Object& other) : Object() { mName = other.mName; }
 
-Object::~Object() { mControl->object = nullptr; }
+Object::~Object() {
+    mControl->object = nullptr;
+    ++sDeaths;
+}
 
 }  // namespace engine

@@ -32,14 +32,22 @@ public:
 
     const std::shared_ptr<ObjectControl>& Control() const { return mControl; }
 
+    // Moves on whenever an object dies, so a list of objects need only be looked over for dead
+    // ones after it moved.
+    static std::uint64_t DeathCount() { return sDeaths; }
+
 protected:
     // Marks the object dead for every handle; memory stays until the owner frees it.
-    void MarkDestroyed() { mControl->object = nullptr; }
+    void MarkDestroyed() {
+        mControl->object = nullptr;
+        ++sDeaths;
+    }
 
 private:
     std::string mName;
     std::uint64_t mId;
     std::shared_ptr<ObjectControl> mControl;
+    static inline std::uint64_t sDeaths = 0;
 };
 
 namespace detail {

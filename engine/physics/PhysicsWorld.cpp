@@ -55,12 +55,19 @@ void PhysicsWorld::Sync(bool always) {
         mSetChanged = false;
     }
     // Destroyed boxes stay registered until the end of the frame; they leave the sweep now.
-    std::erase_if(mEntries, [](const Entry& e) { return !e.box->IsAlive(); });
-    float span = 0;
-    bool changed = false;
-    for (Entry& e : mEntries) {
-        if (everyBox || e.transform->version() != e.version) {
-            changed = true;
+    if (everyBox || Object::DeathCount() != mSyncedDeaths)
+        std::erase_if(mEntries, [](const Entry& e) { return !e.box->IsAlive(); });
+    mSyncedDeaths = Object::DeathCount();
+    // Between full syncs the span only grows (a wider one only starts searches earlier); a full
+    // sync measures it again.
+    float span = everyBox ? 0.0f : mMaxSpanZ;
+    // Out of order only where a re-read box now sits before its left neighbour.
+    bool disordered = false;
+    bool lastMoved = false;
+    for (std::size_t i = 0; i < mEntries.size(); ++i) {
+        Entry& e = mEntries[i];
+        const bool moved = everyBox || e.transform->version() != e.version;
+        if (moved) {
             const Bounds& b = e.box->worldBox().bounds;
             e.version = e.box->WorldBoxVersion();
             const Vector3 lo = b.min(), hi = b.max();
@@ -70,22 +77,23 @@ void PhysicsWorld::Sync(bool always) {
                 constexpr float inf = std::numeric_limits<float>::infinity();
                 e.minX = e.minY = e.minZ = inf;
                 e.maxX = e.maxY = e.maxZ = -inf;
-                continue;
+            } else {
+                e.minX = lo.x;
+                e.minY = lo.y;
+                e.minZ = lo.z;
+                e.maxX = hi.x;
+                e.maxY = hi.y;
+                e.maxZ = hi.z;
+                // An empty box's span is negative infinity.
+                span = std::max(span, e.maxZ - e.minZ);
             }
-            e.minX = lo.x;
-            e.minY = lo.y;
-            e.minZ = lo.z;
-            e.maxX = hi.x;
-            e.maxY = hi.y;
-            e.maxZ = hi.z;
         }
-        // An empty box's span is negative infinity.
-        span = std::max(span, e.maxZ - e.minZ);
+        if ((moved || lastMoved) && i > 0 && mEntries[i - 1].minZ > e.minZ) disordered = true;
+        lastMoved = moved;
     }
     mMaxSpanZ = span;
-    // Boxes move a little between syncs, so the order is nearly right: insertion sort. Unmoved,
-    // it is still sorted.
-    if (changed) {
+    // Boxes move a little between syncs, so the order is nearly right: insertion sort.
+    if (disordered) {
         for (std::size_t i = 1; i < mEntries.size(); ++i) {
             if (!(mEntries[i - 1].minZ > mEntries[i].minZ)) continue;
             Entry e = mEntries[i];

@@ -61,6 +61,7 @@ private:
     bool mSetChanged = true;
     std::uint64_t mSyncedTransforms = ~0ull;
     std::uint64_t mSyncedShapes = ~0ull;
+    std::uint64_t mSyncedDeaths = ~0ull;
     float mMaxSpanZ = 0;
 
     // Reused every frame: nothing is allocated once the scene has settled.

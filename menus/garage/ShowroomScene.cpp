@@ -66,6 +66,7 @@ ShowroomScene::Parts ShowroomScene::Build() {
     parts.camera = engine::GameObject::Create("ShowroomCamera", pivot->transform());
     auto* camera = parts.camera->AddComponent<engine::Camera>();
     camera->fieldOfView = kFieldOfView;
+    camera->nearClipPlane = kNearClipPlane;
     parts.rig = parts.camera->AddComponent<RTSCam>();
     return parts;
 }

@@ -13,7 +13,9 @@ class RTSCam;
 // at the menu's distance). The cars themselves come from the garage's carousel.
 class ShowroomScene {
 public:
-    static constexpr float kFieldOfView = 30.0f;
+    // The menu's view; the garage narrows it (the presenter's camera move).
+    static constexpr float kFieldOfView = 63.0f;
+    static constexpr float kNearClipPlane = 1.1f;
     struct Parts {
         engine::GameObject* root = nullptr;
         engine::GameObject* floor = nullptr;

@@ -1,11 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "engine/platform/MultiplayerRooms.h"
+#include "engine/render/Camera.h"
+#include "localization/LocalizedStringBuilder.h"
 #include "engine/ui/UITexture.h"
+#include "menus/garage/GarageManager.h"
+#include "menus/garage/RTSCam.h"
+#include "engine/ui/testing/UiDriver.h"
 #include "engine/ui/UIToggle.h"
 #include "menus/dialogs/UIMessageBox.h"
+#include "menus/dialogs/UISaveLoad.h"
+#include "menus/SettingsMenuManager.h"
+#include "core/helpers/ZorvUtils.h"
+#include "engine/storage/DataFolder.h"
+#include "profile/Config.h"
+#include "tests/engine/storage/StorageTestSupport.h"
 #include "menus/MenuManager.h"
 #include "menus/MenuManagerConnector.h"
 #include "profile/PlayerData.h"
@@ -122,6 +136,270 @@ TEST_P(SignedInMenu, ShowsThePlayerOrTheGuestAndOpensTheOneAgainstOneModeOnlyToA
 
 INSTANTIATE_TEST_SUITE_P(Players, SignedInMenu, ::testing::Values("zoë [ff0000]", nullptr),
                          [](const auto& info) { return std::string(info.param ? "LocalPlayer" : "Guest"); });
+
+}  // namespace
+}  // namespace vd
+
+namespace vd {
+namespace {
+
+using S = EMenuState;
+
+class GuestMenu : public testing::RealMenu {
+protected:
+    void BeforeBoot() override { services.games->SetLocalPlayer(std::nullopt); }
+};
+
+// Turkish chosen in the settings: the tagged labels, the summary's choices, the career level
+// names, the garage's texts and the guest's name all change at once.
+TEST_F(GuestMenu, ALanguageChangeRewritesTheSummaryTheCareerNamesTheGarageAndTheGuest) {
+    const std::string tile = "CarrierSelectionMenu/CareerListScreen/CareerList/Levels/Tile1/LevelName";
+    auto* garageGears = engine::GameObject::Find("GarageScreen")->transform()->Find("Garage/CarData/TransmissionLabel");
+    ASSERT_NE(garageGears, nullptr);
+    const std::string gearsBefore = garageGears->gameObject()->GetComponent<engine::ui::UILabel>()->text();
+    EXPECT_EQ(Text("ScenarioSelectionInfo/SeletedOptions2Sprite/Label"), "ONE WAY");
+    EXPECT_EQ(Text("Header/PlayerNameLabel"), "GUEST");
+    EXPECT_EQ(Text(tile), "LEVEL 1");
+    auto* settings = view->gameObject()->GetComponent<SettingsMenuManager>();
+    ASSERT_NE(settings, nullptr);
+    settings->OnLanguageChangedEvent.Invoke(1);
+    EXPECT_EQ(PlayerData::Instance().Language(), 1);
+    EXPECT_EQ(Text("ScenarioSelectionInfo/SeletedOptions2Sprite/Label"), "TEK YÖN");
+    EXPECT_EQ(Text("ScenerioOptionsMenu/WayTypeWidget/OneWay/Label"), "TEK YÖN");  // a tagged label
+    EXPECT_EQ(Text("Header/PlayerNameLabel"), "MİSAFİR");
+    EXPECT_EQ(Text(tile), "BÖLÜM 1");
+    EXPECT_NE(garageGears->gameObject()->GetComponent<engine::ui::UILabel>()->text(), gearsBefore);
+}
+
+// After an update the news shows 4 s into the menu, once; a message box already showing then
+// keeps it for the next start of the menu.
+class UpdatedMenu : public testing::RealMenu {
+protected:
+    void BeforeBoot() override {
+        PlayerData::Instance().SetFirstPlayedVersion(Config::Game::SoftwareVersion - 1);
+        PlayerData::Instance().SetSoftwareVersion(Config::Game::SoftwareVersion - 1);
+        GameScenario::ResetForTesting();  // the race parameters of a process that starts now
+    }
+    std::string Heading() { return Text("MessageBox/Panel/Heading"); }
+};
+
+TEST_F(UpdatedMenu, TheNewsShowsFourSecondsInUnlessTheMessageBoxIsBusy) {
+    ASSERT_TRUE(GameScenario::Instance().ShowWhatIsNew);
+    run.StepSeconds(3.4);
+    EXPECT_FALSE(UIMessageBox::Instance()->IsOpen());
+    run.StepSeconds(0.8);
+    ASSERT_TRUE(UIMessageBox::Instance()->IsOpen());
+    EXPECT_NE(Heading().find(ZorvUtils::Instance().GetVersionString(Config::Game::SoftwareVersion)), std::string::npos);
+    EXPECT_EQ(Heading().rfind(std::string(Config::Menu::GreenColoredTextTag), 0), 0u);  // in green
+    EXPECT_FALSE(GameScenario::Instance().ShowWhatIsNew);
+}
+
+TEST_F(UpdatedMenu, ABusyMessageBoxKeepsTheNewsForTheNextStartOfTheMenu) {
+    view->OnMoreGamesButtonClicked();  // a box of its own
+    run.StepSeconds(4.5);
+    EXPECT_TRUE(GameScenario::Instance().ShowWhatIsNew);
+    EXPECT_EQ(Heading(), "");  // still the more-games box, which has none
+}
+
+// A saved game loaded from the cloud: the menu shows its cash, gold, unlocks and language at
+// once and goes home with the settings closed.
+class CloudMenu : public testing::RealMenu {
+protected:
+    void BeforeBoot() override {
+        previous = engine::DataFolder::Path();
+        ASSERT_TRUE(engine::DataFolder::SetPath(folder.Path()));
+    }
+    void TearDown() override {
+        if (!previous.empty()) engine::DataFolder::SetPath(previous);
+    }
+    engine::testing::TempFolder folder;
+    std::filesystem::path previous;
+};
+
+TEST_F(CloudMenu, ALoadedSavedGameIsShownAtOnceAndTheMenuGoesHome) {
+    PlayerData& player = PlayerData::Instance();
+    player.SetCash(123456);
+    player.SetGold(77);
+    player.SetDesertTrackEnabled(true);
+    player.SetLanguage(1);
+    ASSERT_TRUE(services.games->WriteSavedGame(player.GetSaveGameData(), "saved"));
+    player.SetCash(50);
+    player.SetGold(0);
+    player.SetDesertTrackEnabled(false);
+    player.SetLanguage(0);
+    Play("0 tap MainMenu/MainDownMenu/Settings\n", 30);
+    ASSERT_EQ(view->MenuState(), S::eSettings);
+    auto* dialog = engine::FindObjectOfType<UISaveLoad>(true);
+    ASSERT_NE(dialog, nullptr);
+    dialog->Show();
+    run.StepSeconds(0.5);
+    dialog->OnLoadButtonClicked();
+    dialog->OnContinueButtonClicked();
+    run.StepSeconds(1.5);
+    EXPECT_EQ(player.Cash(), 123456);
+    EXPECT_EQ(Text("Header/CashLabel"), "123456");
+    EXPECT_EQ(Text("Header/CoinLabel"), "77");
+    EXPECT_EQ(view->MenuState(), S::eMainMenu);
+    EXPECT_FALSE(Node("SettingsMenu")->activeSelf());
+    EXPECT_FALSE(Node("TrackSelectionMenu/Desert/DesertPurchaseWidget")->activeSelf());  // unlocked
+    EXPECT_EQ(Text("ScenarioSelectionInfo/SeletedOptions2Sprite/Label"), "TEK YÖN");
+}
+
+}  // namespace
+}  // namespace vd
+
+namespace vd {
+namespace {
+
+using S = EMenuState;
+
+struct CameraShot {
+    float fieldOfView, nearClip;
+    bool autoRotation;
+};
+
+CameraShot Shot(MenuManagerConnector& presenter) {
+    return {presenter.MainCamera.get()->fieldOfView, presenter.MainCamera.get()->nearClipPlane,
+            presenter.mRTSCam.get()->AutoRotationEnabled()};
+}
+
+// The garage narrows the showroom camera and stills its turn; home widens it again; a quick way
+// in and out ends where the last move goes; Next from the garage switches it off for the set-up.
+TEST_F(RealMenu, TheGarageCameraZoomsInAndOutOnRealTime) {
+    auto* presenter = view->gameObject()->GetComponent<MenuManagerConnector>();
+    ASSERT_NE(presenter, nullptr);
+    ASSERT_NE(presenter->MainCamera.get(), nullptr);
+    ASSERT_NE(presenter->mRTSCam.get(), nullptr);
+    EXPECT_FLOAT_EQ(Shot(*presenter).fieldOfView, 63.0f);
+    EXPECT_FLOAT_EQ(Shot(*presenter).nearClip, 1.1f);
+
+    view->OnGarageButtonClicked();
+    run.Step(3);  // 0.05 s: on its way
+    EXPECT_GT(Shot(*presenter).fieldOfView, 30.0f);
+    EXPECT_LT(Shot(*presenter).fieldOfView, 63.0f);
+    run.StepSeconds(0.2);
+    CameraShot garage = Shot(*presenter);
+    EXPECT_FLOAT_EQ(garage.fieldOfView, 30.0f);
+    EXPECT_FLOAT_EQ(garage.nearClip, 3.2f);
+    EXPECT_FALSE(garage.autoRotation);
+
+    run.StepSeconds(0.5);
+    ASSERT_EQ(view->MenuState(), S::eGarage);
+    view->OnBackButtonClicked();
+    run.StepSeconds(0.3);
+    CameraShot home = Shot(*presenter);
+    EXPECT_FLOAT_EQ(home.fieldOfView, 63.0f);
+    EXPECT_FLOAT_EQ(home.nearClip, 1.1f);
+    EXPECT_TRUE(home.autoRotation);
+
+    // In and straight out: the way out starts from its own fixed values and wins.
+    run.StepSeconds(0.5);
+    presenter->ZoomCamera(true, {});
+    run.Step(2);
+    int completed = 0;
+    presenter->ZoomCamera(false, [&] { ++completed; });
+    run.StepSeconds(0.3);
+    EXPECT_FLOAT_EQ(Shot(*presenter).fieldOfView, 63.0f);
+    EXPECT_FLOAT_EQ(Shot(*presenter).nearClip, 1.1f);
+    EXPECT_EQ(completed, 1);
+
+    // Next from the garage leads to the set-up, which covers the camera.
+    view->OnGarageButtonClicked();
+    run.StepSeconds(0.8);
+    ASSERT_EQ(view->MenuState(), S::eGarage);
+    view->OnNextButtonClicked();
+    run.StepSeconds(1.0);
+    EXPECT_EQ(view->MenuState(), S::eModeSelecttion);
+    EXPECT_FALSE(presenter->MainCamera.get()->enabled());
+    EXPECT_FLOAT_EQ(Shot(*presenter).fieldOfView, 63.0f);
+}
+
+}  // namespace
+}  // namespace vd
+
+namespace vd {
+namespace {
+
+// A peer's invitation over the desktop rooms, which have no peer to connect to.
+class InvitedMenu : public testing::RealMenu {
+protected:
+    void BeforeBoot() override { engine::MultiplayerRooms::SetRooms(rooms); }
+    void TearDown() override { engine::MultiplayerRooms::SetRooms(nullptr); }
+    bool BoxOpen() { return UIMessageBox::Instance()->IsOpen(); }
+    std::shared_ptr<engine::DesktopMultiplayerRooms> rooms = std::make_shared<engine::DesktopMultiplayerRooms>();
+};
+
+TEST_F(InvitedMenu, AnInvitationIsAcceptedDeclinedOrWaitedForAndEveryAnswerLeavesOrJoinsTheRoom) {
+    const auto& texts = *LocalizedStringBuilder::Instance();
+    // Asked, and accepted: the room cannot be set up here, so it is left and the search shows
+    // its failure; no waiting box comes up over it afterwards.
+    rooms->ReceiveInvitation("ada", true);
+    run.StepSeconds(0.3);
+    ASSERT_TRUE(BoxOpen());
+    EXPECT_EQ(Text("MessageBox/Panel/Heading"), texts.Invitation());
+    EXPECT_EQ(Text("MessageBox/Panel/Message"), "YOU HAVE BEEN INVITED TO RACE WITH USER ADA");
+    Play("0 tap MainMenu/MessageBox/Panel/Ok\n", 60);
+    EXPECT_EQ(rooms->InvitationsAccepted(), 1);
+    EXPECT_EQ(rooms->RoomsLeft(), 1);
+    EXPECT_FALSE(BoxOpen());
+    EXPECT_EQ(Text("MultiplayerSearchingMenu/MultiplayerSearchingLabel"), texts.FailedTryAgain());
+
+    // Told to wait: its one button leaves the room.
+    rooms->ReceiveInvitation("bo", false);
+    run.StepSeconds(0.3);
+    ASSERT_TRUE(BoxOpen());
+    EXPECT_EQ(Text("MessageBox/Panel/Heading"), texts.MultiPlayerRace());
+    EXPECT_EQ(Text("MessageBox/Panel/Message"), "PLEASE WAIT FOR CONNECTION WITH USER BO");
+    Play("0 tap MainMenu/MessageBox/Panel/Done\n", 60);
+    EXPECT_EQ(rooms->RoomsLeft(), 2);
+    EXPECT_FALSE(BoxOpen());
+
+    // Asked, and declined or closed with the back key: the room is left.
+    for (const char* answer : {"0 tap MainMenu/MessageBox/Panel/Cancel\n", "0 hold Escape 1\n"}) {
+        const int left = rooms->RoomsLeft();
+        rooms->ReceiveInvitation("cy", true);
+        run.StepSeconds(0.3);
+        ASSERT_TRUE(BoxOpen());
+        Play(answer, 60);
+        EXPECT_EQ(rooms->RoomsLeft(), left + 1) << answer;
+        EXPECT_FALSE(BoxOpen());
+    }
+    EXPECT_EQ(rooms->InvitationsAccepted(), 1);
+}
+
+}  // namespace
+}  // namespace vd
+
+namespace vd {
+namespace {
+
+using S = EMenuState;
+
+// The garage's car bar runs along the bottom under the menu's Next: both take their own taps,
+// and an overlay over the garage covers the bar like everything else.
+TEST_F(RealMenu, InTheGarageTheCarBarAndNextTakeTheirTapsAndAnOverlayCoversTheBar) {
+    PlayerData::Instance().SetCash(0);
+    auto* showroom = engine::FindObjectOfType<GarageManager>(true);
+    ASSERT_NE(showroom, nullptr);
+    Play(R"(
+        0 tap MainMenu/MainDownMenu/Garage
+        60 tap GarageScreen/Garage/CarBar/FordFiesta
+    )", 100);
+    ASSERT_EQ(view->MenuState(), S::eGarage);
+    EXPECT_EQ(showroom->CurrentVehicleIndex(), 1);
+    Play("0 tap GarageScreen/Garage/Buttons/Buy\n", 40);  // too dear
+    ASSERT_EQ(view->MenuState(), S::eNotEnoughCash);
+    engine::testkit::UiDriver driver(run);
+    EXPECT_FALSE(driver.Click("GarageScreen/Garage/CarBar/MiniCooper"));  // under the overlay
+    EXPECT_EQ(showroom->CurrentVehicleIndex(), 1);
+    Play(R"(
+        0 tap MainMenu/NotEnoughCashMenu/Close
+        40 tap GarageScreen/Garage/CarBar/MiniCooper
+        100 tap MainMenu/NextButton
+    )", 160);
+    EXPECT_EQ(showroom->CurrentVehicleIndex(), 0);
+    EXPECT_EQ(view->MenuState(), S::eModeSelecttion);
+}
 
 }  // namespace
 }  // namespace vd

@@ -19,6 +19,8 @@
 #include "engine/ui/UILabel.h"
 #include "localization/LocalizedStringBuilder.h"
 #include "menus/MenuManager.h"
+#include "menus/MenuManagerConnector.h"
+#include "engine/render/Camera.h"
 #include "menus/garage/MenuCarrierManager.h"
 #include "menus/dialogs/UIMessageBox.h"
 #include "profile/Config.h"
@@ -349,6 +351,10 @@ TEST(MenuScene, OpensOnTheCareerListWhenTheLastRaceAskedForIt) {
     auto* view = engine::FindObjectOfType<MenuManager>();
     EXPECT_TRUE(run.StepUntil([&] { return view->MenuState() == EMenuState::eCarrierLevelSelection; }, 120));
     EXPECT_FALSE(Config::Menu::LoadCarrierMenu);
+    // The set-up panels cover the showroom: its camera is off from the start.
+    auto* presenter = view->gameObject()->GetComponent<MenuManagerConnector>();
+    ASSERT_NE(presenter, nullptr);
+    EXPECT_FALSE(presenter->MainCamera.get()->enabled());
     EXPECT_NE(engine::FindObjectOfType<MenuCarrierManager>(), nullptr);
 }
 

@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/openal/OpenAlAudioBackend.h"
 #include "engine/core/Lifetime.h"
 #include "race/GameManager.h"
 #include "tests/play/PlayWindow.h"
@@ -71,27 +73,30 @@ Recording ReadWave(const std::filesystem::path& file) {
 struct Window {
     double rms = 0;
     double crossingsPerSecond = 0;
+    double seconds = 0;
 };
 
-Window Measure(const Recording& r, double from, double to) {
-    const auto a = static_cast<std::size_t>(std::max(from, 0.0) * r.rate);
-    const auto b = std::min(static_cast<std::size_t>(to * r.rate), r.samples.size());
+// Samples [from, to) of the recording.
+Window Measure(const Recording& r, std::size_t from, std::size_t to) {
+    to = std::min(to, r.samples.size());
     Window w;
-    if (b <= a + 1) return w;
+    if (to <= from + 1) return w;
     double sum = 0;
     int crossings = 0;
-    for (std::size_t i = a; i < b; ++i) {
+    for (std::size_t i = from; i < to; ++i) {
         sum += r.samples[i] * r.samples[i];
-        if (i > a && (r.samples[i - 1] < 0) != (r.samples[i] < 0)) ++crossings;
+        if (i > from && (r.samples[i - 1] < 0) != (r.samples[i] < 0)) ++crossings;
     }
-    w.rms = std::sqrt(sum / static_cast<double>(b - a));
-    w.crossingsPerSecond = crossings / (static_cast<double>(b - a) / r.rate);
+    w.seconds = static_cast<double>(to - from) / r.rate;
+    w.rms = std::sqrt(sum / static_cast<double>(to - from));
+    w.crossingsPerSecond = crossings / w.seconds;
     return w;
 }
 
 // A race makes sound: OpenAL Soft writes its mix to a wave file instead of a sound card, the game
-// is stepped at the pace of the real clock, and the engine's tone is measured in the idle second
-// of the count-down and in the half second of the highest revolutions with the throttle held.
+// is stepped no faster than the real clock, and the engine's tone is measured in the last second
+// of the count-down, idling, and in the third of a second up to the highest revolutions with the
+// throttle held.
 TEST(RaceSound, TheEngineToneRisesWithTheRevolutions) {
     const auto folder = std::filesystem::temp_directory_path() /
                         ("vd-sound-" + std::to_string(Clock::now().time_since_epoch().count()));
@@ -107,12 +112,11 @@ TEST(RaceSound, TheEngineToneRisesWithTheRevolutions) {
     setenv("LP_NUM_THREADS", "2", 1);
 
     struct Mark {
-        double at;  // seconds of real time since the window was asked for
+        double mixed;  // seconds of the recording mixed when the frame was over
         float rpm;
         bool racing;
     };
     std::vector<Mark> marks;
-    const auto opened = Clock::now();
     {
         PlayWindow play(/*sound=*/true);
         ASSERT_EQ(play.error(), "");
@@ -122,9 +126,17 @@ TEST(RaceSound, TheEngineToneRisesWithTheRevolutions) {
         ASSERT_NE(race, nullptr);
         IVehicleControlInterface* car = race->Vehicle();
         ASSERT_NE(car, nullptr);
+        // Where each frame falls on the recording: how much the device had mixed when the frame
+        // was over. What is mixed between two frames is mixed with what the first of them set (or
+        // the second), however late the wave writer runs or however long the frames take.
+        const auto* sound = dynamic_cast<const engine::openal::OpenAlAudioBackend*>(&play.fixture().engine().audio().backend());
+        ASSERT_NE(sound, nullptr) << "the window opened no sound device";
+        ASSERT_GE(sound->MixedSeconds(), 0) << "OpenAL Soft does not tell how much it has mixed";
 
-        // One game frame per sixtieth of a second of real time, the throttle held once racing.
-        const auto start = Clock::now();
+        // One game frame per sixtieth of a second of real time at most, the throttle held once
+        // racing. A slow frame is not made up for: a burst of frames would squeeze the rise of the
+        // revolutions into a moment of sound.
+        auto next = Clock::now();
         double racingFor = 0;
         bool held = false;
         for (int frame = 0; frame < 60 * 20 && racingFor < 6.0; ++frame) {
@@ -134,48 +146,50 @@ TEST(RaceSound, TheEngineToneRisesWithTheRevolutions) {
                 held = true;
             }
             play.input().Run(1);
-            const auto now = Clock::now();
-            marks.push_back({std::chrono::duration<double>(now - opened).count(), car->GetRPM(), racing});
+            marks.push_back({sound->MixedSeconds(), car->GetRPM(), racing});
             if (racing) racingFor += 1.0 / 60.0;
-            std::this_thread::sleep_until(start + std::chrono::microseconds((frame + 1) * 16667));
+            next = std::max(next + std::chrono::microseconds(16667), Clock::now());
+            std::this_thread::sleep_until(next);
         }
         ASSERT_GE(racingFor, 6.0) << "the race did not start";
     }
-    // The device closes as the game ends: the recording's end is this moment, which places it on
-    // the real clock whenever the device opened.
-    const double closed = std::chrono::duration<double>(Clock::now() - opened).count();
     unsetenv("ALSOFT_CONF");
 
     const Recording recording = ReadWave(wave);
     std::filesystem::remove_all(folder);
     ASSERT_GT(recording.rate, 0) << "no wave file from OpenAL Soft";
-    const double began = closed - static_cast<double>(recording.samples.size()) / recording.rate;
-    for (Mark& m : marks) m.at -= began;
+    const auto at = [&recording](const Mark& m) { return static_cast<std::size_t>(std::max(m.mixed, 0.0) * recording.rate); };
+    ASSERT_LE(at(marks.back()), recording.samples.size()) << "the recording is shorter than the mix";
 
-    // Idle: the last second of the count-down. High: the highest revolutions after the first half
-    // second of racing, heard just before them (a gear change follows the top).
-    const auto firstRacing = std::find_if(marks.begin(), marks.end(), [](const Mark& m) { return m.racing; });
-    ASSERT_NE(firstRacing, marks.end());
-    const double startAt = firstRacing->at;
+    // Idle: the last second of the count-down, up to just before the start. High: the highest
+    // revolutions after the first half second of racing, and the third of a second before them
+    // (a gear change follows the top).
+    const auto first = static_cast<std::size_t>(
+        std::find_if(marks.begin(), marks.end(), [](const Mark& m) { return m.racing; }) - marks.begin());
+    ASSERT_GE(first, 60u) << "less than a second of the count-down was left once the race had loaded";
     std::vector<float> idleRpm;
-    for (const Mark& m : marks)
-        if (!m.racing && m.at >= startAt - 1.0) idleRpm.push_back(m.rpm);
-    ASSERT_FALSE(idleRpm.empty());
+    for (std::size_t i = first - 60; i < first; ++i) idleRpm.push_back(marks[i].rpm);
     std::nth_element(idleRpm.begin(), idleRpm.begin() + static_cast<std::ptrdiff_t>(idleRpm.size() / 2), idleRpm.end());
     const float idle = idleRpm[idleRpm.size() / 2];
-    const auto top = std::max_element(marks.begin(), marks.end(), [startAt](const Mark& a, const Mark& b) {
-        const auto rpm = [startAt](const Mark& m) { return m.racing && m.at > startAt + 0.5 ? m.rpm : 0.0f; };
-        return rpm(a) < rpm(b);
-    });
-    ASSERT_GT(top->rpm, idle * 1.25f) << "the revolutions did not rise";
-    ASSERT_GT(firstRacing->at, 1.0) << "the recording began late";
+    std::size_t top = first + 30;
+    for (std::size_t i = top; i < marks.size(); ++i)
+        if (marks[i].rpm > marks[top].rpm) top = i;
+    ASSERT_GT(marks[top].rpm, idle * 1.25f) << "the revolutions did not rise";
 
-    const Window low = Measure(recording, startAt - 1.0, startAt - 0.05);
-    const Window high = Measure(recording, top->at - 0.35, top->at - 0.05);
+    // Should the mixer have fallen behind just then, the high part reaches further back, while the
+    // revolutions stay above halfway.
+    std::size_t from = top - 20;
+    const auto span = [&](std::size_t i) { return static_cast<double>(at(marks[top]) - at(marks[i])) / recording.rate; };
+    while (span(from) < 0.25 && from > first && marks[from - 1].rpm > (idle + marks[top].rpm) / 2) --from;
+    const Window low = Measure(recording, at(marks[first - 60]), at(marks[first - 3]));
+    const Window high = Measure(recording, at(marks[from]), at(marks[top]));
+    ASSERT_GT(low.seconds, 0.1) << "the count-down was hardly mixed";
+    ASSERT_GT(high.seconds, 0.1) << "the top revolutions were hardly mixed";
     EXPECT_GT(low.rms, 0.005) << "silent while idling";
-    EXPECT_GT(high.rms, 0.005) << "silent at " << top->rpm << " rpm";
+    EXPECT_GT(high.rms, 0.005) << "silent at " << marks[top].rpm << " rpm";
     EXPECT_GT(high.crossingsPerSecond, low.crossingsPerSecond * 1.2)
-        << "idle " << idle << " rpm: " << low.crossingsPerSecond << "/s; " << top->rpm << " rpm: " << high.crossingsPerSecond << "/s";
+        << "idle " << idle << " rpm: " << low.crossingsPerSecond << "/s over " << low.seconds << " s; " << marks[top].rpm
+        << " rpm: " << high.crossingsPerSecond << "/s over " << high.seconds << " s";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "content/CarTemplateLoader.h"
 #include "content/CarTemplates.h"
+#include "content/LightingTemplates.h"
 #include "content/RoadTemplates.h"
 #include "content/TrafficTemplates.h"
 #include "engine/core/GameObject.h"
@@ -38,6 +39,7 @@ protected:
         TrafficContactLink::Install();
         ASSERT_TRUE(RoadTemplates::RegisterAll());
         ASSERT_TRUE(TrafficTemplates::RegisterAll());
+        ASSERT_TRUE(LightingTemplates::RegisterAll());
         auto data = CarTemplateLoader::LoadFile(CarTemplateLoader::DefaultCarsFolder() / "bmw_1.json");
         ASSERT_TRUE(data.ok());
         fx.LoadScene(2, [](engine::Scene) { RoadTemplates::PlaceScenePieces("Highway"); });

@@ -22,6 +22,7 @@ bool Finite(const engine::Vector3& v) {
 void SkidmarkManager::Awake() {
     if (maxMarks < 1) maxMarks = 1;
     skidmarks.assign(static_cast<std::size_t>(maxMarks), markSection{});
+    mNext.clear();
     engine::GameObject* go = gameObject();
     auto* filter = go->GetComponent<engine::MeshFilter>();
     if (!filter) filter = go->AddComponent<engine::MeshFilter>();
@@ -47,21 +48,21 @@ int SkidmarkManager::AddSkidMark(const engine::Vector3& pos, const engine::Vecto
     if (!(intensity >= 0.0f) || !Finite(pos) || !Finite(normal)) return -1;
 
     const auto count = static_cast<int>(skidmarks.size());
-    if (mChangedAt.size() != skidmarks.size()) {
-        mChangedAt.assign(skidmarks.size(), 0);
-        mAllChanged = true;
-    }
-    const auto slot = static_cast<std::size_t>(numMarks % count);
-    markSection& curr = skidmarks[slot];
-    Changed(slot);
+    Track();
+    const int slot = numMarks % count;
+    // The section given up here takes the segment of the one chained from it along.
+    if (mNext[static_cast<std::size_t>(slot)] >= 0) Dirty(mNext[static_cast<std::size_t>(slot)]);
+    mNext[static_cast<std::size_t>(slot)] = -1;
+    markSection& curr = skidmarks[static_cast<std::size_t>(slot)];
     curr.pos = pos + normal * groundOffset;
     curr.normal = normal;
     curr.intensity = intensity;
     curr.lastIndex = lastIndex;
+    Dirty(slot);
 
     if (lastIndex != -1 && lastIndex >= 0) {
-        const auto lastSlot = static_cast<std::size_t>(lastIndex % count);
-        markSection& last = skidmarks[lastSlot];
+        const int lastSlot = lastIndex % count;
+        markSection& last = skidmarks[static_cast<std::size_t>(lastSlot)];
         engine::Vector3 across = engine::Vector3::Cross(curr.pos - last.pos, normal);
         const float length = across.magnitude();
         across = length > 1e-5f ? across / length : engine::Vector3(0.0f, 0.0f, 0.0f);
@@ -74,11 +75,21 @@ int SkidmarkManager::AddSkidMark(const engine::Vector3& pos, const engine::Vecto
             last.tangent = curr.tangent;
             last.posl = curr.posl;
             last.posr = curr.posr;
-            Changed(lastSlot);
         }
+        // One section continued twice is not followed slot by slot: look at every slot.
+        const int before = mNext[static_cast<std::size_t>(lastSlot)];
+        if (before >= 0 && before != slot &&
+            skidmarks[static_cast<std::size_t>(before)].lastIndex == lastIndex)
+            mAllChanged = true;
+        mNext[static_cast<std::size_t>(lastSlot)] = slot;
     }
     const int index = numMarks;
     ++numMarks;
+    // The section numMarks - maxMarks leaves the drawn window: the segment chained from it goes.
+    if (const int gone = numMarks - maxMarks; gone >= 0) {
+        const int next = mNext[static_cast<std::size_t>(gone % count)];
+        if (next >= 0) Dirty(next);
+    }
     updated = true;
     return index;
 }
@@ -97,6 +108,7 @@ void SkidmarkManager::SetMaxMarks(int val) {
     if (val == maxMarks || val < 1) return;
     maxMarks = val;
     skidmarks.assign(static_cast<std::size_t>(maxMarks), markSection{});
+    mNext.clear();  // a fresh ring has no chains
     mAllChanged = true;
     updated = true;
 }
@@ -144,6 +156,7 @@ void SkidmarkManager::Layout() {
     const std::vector<engine::Color> colors(vertices, engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
     mMesh->Rewrite(zeros, zeros, tangents, colors, uvs, triangles);
     mSlots.assign(count, Slot{});
+    mBlocks.assign((count + kBlock - 1) / kBlock, Block{});
     mLaidOut = mMesh;
 }
 
@@ -152,6 +165,7 @@ void SkidmarkManager::EmptySlot(std::size_t index) {
     const int collapsed[6] = {first, first, first, first, first, first};
     mMesh->WriteTriangles(0, static_cast<int>(index * 6), collapsed);
     mSlots[index].drawn = false;
+    mBlocks[index / kBlock].dirty = true;
 }
 
 void SkidmarkManager::WriteSlot(std::size_t index, const markSection& curr, const markSection& last) {
@@ -172,42 +186,76 @@ void SkidmarkManager::WriteSlot(std::size_t index, const markSection& curr, cons
                                    engine::Vector3::Min(vertices[2], vertices[3]));
     slot.hi = engine::Vector3::Max(engine::Vector3::Max(vertices[0], vertices[1]),
                                    engine::Vector3::Max(vertices[2], vertices[3]));
+    mBlocks[index / kBlock].dirty = true;
+}
+
+void SkidmarkManager::Track() {
+    const std::size_t count = skidmarks.size();
+    if (mNext.size() == count) return;
+    mNext.assign(count, -1);
+    mDirtyMark.assign(count, 0);
+    mDirty.clear();
+    mDirty.reserve(count);
+    mAllChanged = true;
+}
+
+void SkidmarkManager::Dirty(int slot) {
+    auto& mark = mDirtyMark[static_cast<std::size_t>(slot)];
+    if (mark) return;
+    mark = 1;
+    mDirty.push_back(slot);
+}
+
+void SkidmarkManager::Refresh(std::size_t index, std::size_t drawable) {
+    const markSection& curr = skidmarks[index];
+    if (index < drawable && Drawn(curr))
+        WriteSlot(index, curr, skidmarks[static_cast<std::size_t>(curr.lastIndex) % skidmarks.size()]);
+    else if (mSlots[index].drawn)
+        EmptySlot(index);
 }
 
 void SkidmarkManager::Rebuild() {
     if (!mMesh) return;
     const std::size_t count = skidmarks.size();
-    if (mChangedAt.size() != count) {
-        mChangedAt.assign(count, 0);
-        mAllChanged = true;
-    }
+    Track();
     // Anyone else's change of the mesh (or another mesh) lays the slots out afresh.
     if (mLaidOut.lock() != mMesh || mMesh->version() != mMeshVersion ||
         mMesh->vertexCount() != static_cast<int>(count * 4) || mSlots.size() != count) {
         Layout();
         mAllChanged = true;
     }
-    const bool all = mAllChanged;
+    const auto drawable = static_cast<std::size_t>(std::min(numMarks, static_cast<int>(count)));
+    // A window of another size than the ring is not followed slot by slot either.
+    if (mAllChanged || maxMarks != static_cast<int>(count)) {
+        for (std::size_t i = 0; i < count; ++i) Refresh(i, drawable);
+    } else {
+        for (int slot : mDirty) Refresh(static_cast<std::size_t>(slot), drawable);
+    }
+    for (int slot : mDirty) mDirtyMark[static_cast<std::size_t>(slot)] = 0;
+    mDirty.clear();
     mAllChanged = false;
 
-    const auto n = static_cast<std::size_t>(std::min(numMarks, static_cast<int>(count)));
+    // The bounds of the slots drawn, by blocks of slots: only the blocks written are gone over.
+    const std::size_t blocks = (count + kBlock - 1) / kBlock;
+    if (mBlocks.size() != blocks) mBlocks.assign(blocks, Block{});
     engine::Vector3 lo(0.0f, 0.0f, 0.0f), hi(0.0f, 0.0f, 0.0f);
     bool any = false;
-    for (std::size_t i = 0; i < n; ++i) {
-        const markSection& curr = skidmarks[i];
-        Slot& slot = mSlots[i];
-        if (!Drawn(curr)) {
-            if (slot.drawn) EmptySlot(i);
-            continue;
+    for (std::size_t b = 0; b < blocks; ++b) {
+        Block& block = mBlocks[b];
+        if (block.dirty) {
+            block.dirty = false;
+            block.any = false;
+            for (std::size_t i = b * kBlock; i < std::min(count, (b + 1) * kBlock); ++i) {
+                const Slot& slot = mSlots[i];
+                if (!slot.drawn) continue;
+                block.lo = block.any ? engine::Vector3::Min(block.lo, slot.lo) : slot.lo;
+                block.hi = block.any ? engine::Vector3::Max(block.hi, slot.hi) : slot.hi;
+                block.any = true;
+            }
         }
-        const auto from = static_cast<std::size_t>(curr.lastIndex) % count;
-        const std::uint64_t newest = std::max(mChangedAt[i], mChangedAt[from]);
-        if (all || !slot.drawn || newest > slot.written) {
-            WriteSlot(i, curr, skidmarks[from]);
-            slot.written = newest;
-        }
-        lo = any ? engine::Vector3::Min(lo, slot.lo) : slot.lo;
-        hi = any ? engine::Vector3::Max(hi, slot.hi) : slot.hi;
+        if (!block.any) continue;
+        lo = any ? engine::Vector3::Min(lo, block.lo) : block.lo;
+        hi = any ? engine::Vector3::Max(hi, block.hi) : block.hi;
         any = true;
     }
     engine::Bounds bounds;

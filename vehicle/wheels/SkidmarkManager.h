@@ -69,26 +69,39 @@ public:
 private:
     // What a section's slot in the mesh holds now.
     struct Slot {
-        std::uint64_t written = 0;  // the newest change of the section or its predecessor drawn
         bool drawn = false;
         engine::Vector3 lo{0.0f, 0.0f, 0.0f}, hi{0.0f, 0.0f, 0.0f};  // its four vertices' box
     };
 
+    // The bounds of a run of kBlock slots.
+    static constexpr std::size_t kBlock = 32;
+    struct Block {
+        bool dirty = true;
+        bool any = false;
+        engine::Vector3 lo{0.0f, 0.0f, 0.0f}, hi{0.0f, 0.0f, 0.0f};
+    };
+
     bool Drawn(const markSection& section) const;
-    void Changed(std::size_t section) { mChangedAt[section] = ++mChanges; }
     void Rebuild();
     // Sizes the mesh for the ring with every slot empty.
     void Layout();
+    // Follows a ring of a new size.
+    void Track();
+    void Dirty(int slot);
+    // Writes a slot's segment, or empties it, as its section stands now.
+    void Refresh(std::size_t index, std::size_t drawable);
     void WriteSlot(std::size_t index, const markSection& curr, const markSection& last);
     void EmptySlot(std::size_t index);
 
     engine::Ref<engine::Transform> mReference;  // kept, not read
-    std::vector<std::uint64_t> mChangedAt;      // per section: the change count when it last changed
-    std::uint64_t mChanges = 0;
-    bool mAllChanged = true;                    // every section moved (or the ring was replaced)
+    std::vector<int> mNext;         // per slot: the slot of the section chained from it, or -1
+    std::vector<int> mDirty;        // slots to bring up to date, each once
+    std::vector<char> mDirtyMark;
+    bool mAllChanged = true;        // every slot to bring up to date
     std::vector<Slot> mSlots;
-    std::weak_ptr<engine::Mesh> mLaidOut;       // the mesh the slots were laid out in
-    std::uint64_t mMeshVersion = 0;             // its version after the last update
+    std::vector<Block> mBlocks;
+    std::weak_ptr<engine::Mesh> mLaidOut;  // the mesh the slots were laid out in
+    std::uint64_t mMeshVersion = 0;        // its version after the last update
 };
 
 }  // namespace vd

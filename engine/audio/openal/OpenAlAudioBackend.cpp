@@ -2,6 +2,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
 
 #include <algorithm>
 #include <cmath>
@@ -60,6 +61,15 @@ OpenAlAudioBackend::~OpenAlAudioBackend() {
         alDeleteSources(1, &s.name);
     }
     for (auto& [key, buffer] : mBuffers) alDeleteBuffers(1, &buffer.second);
+}
+
+double OpenAlAudioBackend::MixedSeconds() const {
+    ALCdevice* device = mDevice->device;
+    if (!alcIsExtensionPresent(device, "ALC_SOFT_device_clock")) return -1;
+    const auto get = reinterpret_cast<LPALCGETINTEGER64VSOFT>(alcGetProcAddress(device, "alcGetInteger64vSOFT"));
+    ALCint64SOFT nanoseconds = -1;
+    if (get) get(device, ALC_DEVICE_CLOCK_SOFT, 1, &nanoseconds);
+    return nanoseconds < 0 ? -1 : static_cast<double>(nanoseconds) / 1e9;
 }
 
 unsigned OpenAlAudioBackend::BufferFor(const std::shared_ptr<const AudioClip>& clip) {

@@ -32,6 +32,9 @@ public:
     void Advance(double now) override;
 
     int liveSources() const { return static_cast<int>(mSources.size()); }
+    // Seconds of output the device has mixed since it opened (a wave writer's position in its
+    // file), or -1 when the device cannot tell.
+    double MixedSeconds() const;
 
 private:
     struct Device;

@@ -46,9 +46,15 @@ int GlRenderBackend::drawCalls() const { return mParts->scene.drawCalls() + mPar
 
 void GlRenderBackend::Draw(const RenderFrame& frame) {
     mParts->flat.ResetCounts();
+    // Before the world: writing new glyphs into the atlas must not wait for the world's draws.
+    mParts->ui->LayOut(frame.widgets, mWidth, mHeight);
     mParts->scene.Draw(frame, mWidth, mHeight);
     mParts->ui->Draw(frame.widgets, mWidth, mHeight);
     mParts->textures.Collect();
+    // The frame goes to the driver now. A frame drawn and not shown (a test stepping the engine
+    // without presenting) would otherwise stay queued in a software driver with those after it,
+    // and the first write to a texture they read (a new glyph) would pay for all of them at once.
+    glFlush();
     ++mFrames;
     // A driver error is a fault of ours; say so once rather than every frame.
     for (GLenum e = glGetError(); e != GL_NO_ERROR; e = glGetError()) {

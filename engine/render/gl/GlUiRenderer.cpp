@@ -51,7 +51,7 @@ Vector2 GlUiRenderer::ToClip::operator()(const Vector3& local) const {
     return Vector2{p.x / halfSize.x, p.y / halfSize.y};
 }
 
-void GlUiRenderer::Draw(const std::vector<ui::UIWidget*>& widgets, int width, int height) {
+void GlUiRenderer::LayOut(const std::vector<ui::UIWidget*>& widgets, int width, int height) {
     mWidth = std::max(width, 1);
     mHeight = std::max(height, 1);
     mVisible.clear();
@@ -61,6 +61,23 @@ void GlUiRenderer::Draw(const std::vector<ui::UIWidget*>& widgets, int width, in
     std::sort(mVisible.begin(), mVisible.end(), [](const Visible& a, const Visible& b) {
         return a.depth != b.depth ? a.depth < b.depth : a.order < b.order;
     });
+    // New glyphs are written into the atlas texture, and a software driver first finishes every
+    // queued draw up to the last one that read it. Laid out before the frame draws anything, a
+    // new digit of the count-down waits for the last frame only, not for this frame's world too.
+    for (int pass = 0; pass < 2; ++pass) {
+        const unsigned before = mFont.generation();
+        for (const Visible& v : mVisible)
+            if (auto* label = dynamic_cast<const ui::UILabel*>(v.widget))
+                mLabels.Quads(*label, PixelsPerUnit(VirtualSize(*label)));
+        // Had the atlas filled up and started again, the labels laid out before that are stale.
+        if (mFont.generation() == before) break;
+    }
+    mLaidOut = true;
+}
+
+void GlUiRenderer::Draw(const std::vector<ui::UIWidget*>& widgets, int width, int height) {
+    if (!mLaidOut) LayOut(widgets, width, height);
+    mLaidOut = false;
     glViewport(0, 0, mWidth, mHeight);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -71,13 +88,12 @@ void GlUiRenderer::Draw(const std::vector<ui::UIWidget*>& widgets, int width, in
     for (const Visible& v : mVisible) {
         const ui::UIWidget* w = v.widget;
         const ui::UIRoot* root = w->root();
-        const Vector2 virtualSize = root ? root->virtualSize()
-                                         : Vector2{static_cast<float>(mWidth), static_cast<float>(mHeight)};
+        const Vector2 virtualSize = VirtualSize(*w);
         const ToClip toClip{w->transform(), root ? root->transform() : nullptr,
                             {virtualSize.x * 0.5f, virtualSize.y * 0.5f}};
         Scissor(*w);
         if (auto* label = dynamic_cast<const ui::UILabel*>(w)) {
-            DrawLabel(*label, toClip, static_cast<float>(mHeight) / std::max(virtualSize.y, 1.0f));
+            DrawLabel(*label, toClip, PixelsPerUnit(virtualSize));
         } else if (auto* sprite = dynamic_cast<const ui::UIBasicSprite*>(w)) {
             DrawSprite(*sprite, toClip);
         }
@@ -86,6 +102,15 @@ void GlUiRenderer::Draw(const std::vector<ui::UIWidget*>& widgets, int width, in
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     mLabels.EndFrame();
+}
+
+Vector2 GlUiRenderer::VirtualSize(const ui::UIWidget& widget) const {
+    const ui::UIRoot* root = widget.root();
+    return root ? root->virtualSize() : Vector2{static_cast<float>(mWidth), static_cast<float>(mHeight)};
+}
+
+float GlUiRenderer::PixelsPerUnit(Vector2 virtualSize) const {
+    return static_cast<float>(mHeight) / std::max(virtualSize.y, 1.0f);
 }
 
 void GlUiRenderer::Scissor(const ui::UIWidget& widget) {
@@ -188,7 +213,8 @@ void GlUiRenderer::DrawSprite(const ui::UIBasicSprite& sprite, const ToClip& toC
 void GlUiRenderer::DrawLabel(const ui::UILabel& label, const ToClip& toClip, float pixelsPerUnit) {
     const float own = label.color().a;
     const float parentAlpha = own > 1e-4f ? label.finalAlpha() / own : 0.0f;
-    // Laid out first: the glyphs going into the atlas may bind its texture.
+    // Laid out first: the glyphs going into the atlas may bind its texture (only when the atlas
+    // started again since the frame's layout).
     const auto& quads = mLabels.Quads(label, pixelsPerUnit);
     mFlat.SetState(mFont.texture(), FlatMode::Coverage);
     for (const GlLabelPainter::Quad& q : quads) {

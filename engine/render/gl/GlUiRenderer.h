@@ -29,6 +29,9 @@ class GlUiRenderer {
 public:
     GlUiRenderer(GlTextureCache& textures, GlFlatBatch& flat, GlFontAtlas& font);
 
+    // Finds the frame's visible widgets and lays out their labels, putting new glyphs in the
+    // atlas; called before the frame draws anything. Draw does it itself when it was not called.
+    void LayOut(const std::vector<ui::UIWidget*>& widgets, int width, int height);
     void Draw(const std::vector<ui::UIWidget*>& widgets, int width, int height);
 
 private:
@@ -44,6 +47,8 @@ private:
         int order;  // keeps widgets of one depth in the order they came
         const ui::UIWidget* widget;
     };
+    Vector2 VirtualSize(const ui::UIWidget& widget) const;
+    float PixelsPerUnit(Vector2 virtualSize) const;
     void DrawSprite(const ui::UIBasicSprite& sprite, const ToClip& toClip);
     void DrawLabel(const ui::UILabel& label, const ToClip& toClip, float pixelsPerUnit);
     void Scissor(const ui::UIWidget& widget);
@@ -57,6 +62,7 @@ private:
     std::vector<Vector2> mFan;
     int mWidth = 1;
     int mHeight = 1;
+    bool mLaidOut = false;  // LayOut ran for the frame Draw is about to draw
     bool mScissor = false;
     int mScissorBox[4] = {0, 0, 0, 0};
 };

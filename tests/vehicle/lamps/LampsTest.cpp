@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -153,6 +155,47 @@ TEST_F(Lamps, FlareListIsWeakAndKeepsOneEntryPerLamp) {
     LensFlareAdjustList::ForEach([&](ILensFlareAdjust&) { ++calls; });
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(LensFlareAdjustList::Count(), 0);
+}
+
+// An adjuster that logs its calls and may change the list from inside the pass.
+class ProbeAdjuster : public engine::Behaviour, public ILensFlareAdjust {
+public:
+    std::vector<std::string>* log = nullptr;
+    std::function<void()> during;
+    bool AdjustmentEnabled() const override { return true; }
+    void SetAdjustmentEnabled(bool) override {}
+    void AdjustBrightness() override {
+        log->push_back(gameObject()->name());
+        if (during) std::exchange(during, nullptr)();
+    }
+};
+
+// The pass walks the list as it stands when it starts: an adjuster destroyed or removed by an
+// earlier one is not called, one registered during the pass waits for the next.
+TEST_F(Lamps, AFlarePassSeesTheListChangeUnderIt) {
+    std::vector<std::string> log;
+    auto probe = [&log](const char* name) {
+        auto* p = engine::GameObject::Create(name)->AddComponent<ProbeAdjuster>();
+        p->log = &log;
+        return p;
+    };
+    ProbeAdjuster* a = probe("a");
+    ProbeAdjuster* b = probe("b");
+    ProbeAdjuster* c = probe("c");
+    ProbeAdjuster* late = probe("late");
+    for (ProbeAdjuster* p : {a, b, c}) LensFlareAdjustList::Register(engine::Ref<ILensFlareAdjust>(p));
+    a->during = [&] {
+        engine::Destroy(b->gameObject());
+        LensFlareAdjustList::Unregister(c);
+        LensFlareAdjustList::Register(engine::Ref<ILensFlareAdjust>(late));
+        LensFlareAdjustList::Register(engine::Ref<ILensFlareAdjust>(a));  // already listed
+    };
+    LensFlareAdjustList::ForEach([](ILensFlareAdjust& adjuster) { adjuster.AdjustBrightness(); });
+    EXPECT_EQ(log, (std::vector<std::string>{"a"}));
+    EXPECT_EQ(LensFlareAdjustList::Count(), 2);
+    log.clear();
+    LensFlareAdjustList::ForEach([](ILensFlareAdjust& adjuster) { adjuster.AdjustBrightness(); });
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "late"}));
 }
 
 TEST_F(Lamps, FlareBrightnessFollowsTheCameraDistance) {
