@@ -9,16 +9,33 @@
 namespace engine {
 namespace {
 std::uint64_t gChangeCount = 0;
+std::vector<const Transform*> gMovedWatched;
+std::uint64_t gMovedWatchedEpoch = 0;
+// Nobody reading the journal must not grow it without end: past this, readers start over.
+constexpr std::size_t kMovedWatchedLimit = 1 << 14;
 }  // namespace
 
 Transform::Transform() : mVersion(++gChangeCount) {}
 
 std::uint64_t Transform::ChangeCount() { return gChangeCount; }
 
+const std::vector<const Transform*>& Transform::MovedWatched() { return gMovedWatched; }
+
+std::uint64_t Transform::MovedWatchedEpoch() { return gMovedWatchedEpoch; }
+
+void Transform::ResetMovedWatched() {
+    gMovedWatched.clear();
+    ++gMovedWatchedEpoch;
+}
+
 void Transform::MarkSubtreeStale() {
     mPoseStale = true;
     mInverseStale = true;
     mVersion = ++gChangeCount;
+    if (mWatched) {
+        if (gMovedWatched.size() >= kMovedWatchedLimit) ResetMovedWatched();
+        gMovedWatched.push_back(this);
+    }
     for (Transform* child : mChildren) child->MarkPoseStale();
 }
 

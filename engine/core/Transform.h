@@ -99,6 +99,16 @@ public:
     // Changes whenever any transform's world pose may have changed.
     static std::uint64_t ChangeCount();
 
+    // A watched transform notes each new version in a shared journal, so a reader of a few
+    // watched transforms among many (the physics world) need not look at all of them. Sticky.
+    void WatchMoves() { mWatched = true; }
+    // Watched transforms that took a new version since the journal was last reset, possibly
+    // destroyed since (compare, never dereference) and possibly repeated.
+    static const std::vector<const Transform*>& MovedWatched();
+    // Changes at every reset; a reader that saw another one has missed entries.
+    static std::uint64_t MovedWatchedEpoch();
+    static void ResetMovedWatched();
+
 private:
     friend class GameObject;
     friend class Engine;
@@ -120,6 +130,7 @@ private:
     mutable Quaternion mWorldRotation;
     mutable bool mPoseStale = true;
     mutable bool mInverseStale = true;
+    bool mWatched = false;
     std::uint64_t mVersion;
 };
 

@@ -37,7 +37,58 @@ void PhysicsWorld::Clear() {
     mEntries.clear();
     mTouching.clear();
     mNow.clear();
+    mByTransform.clear();
+    mEntryOfStale = true;
     mSetChanged = true;
+}
+
+void PhysicsWorld::Refresh(Entry& e, float& span) {
+    const Bounds& b = e.box->worldBox().bounds;
+    e.version = e.box->WorldBoxVersion();
+    const Vector3 lo = b.min(), hi = b.max();
+    if (std::isnan(lo.x) || std::isnan(lo.y) || std::isnan(lo.z) || std::isnan(hi.x) ||
+        std::isnan(hi.y) || std::isnan(hi.z)) {
+        // Nothing meets a box with no place: an empty one, sorted last.
+        constexpr float inf = std::numeric_limits<float>::infinity();
+        e.minX = e.minY = e.minZ = inf;
+        e.maxX = e.maxY = e.maxZ = -inf;
+    } else {
+        e.minX = lo.x;
+        e.minY = lo.y;
+        e.minZ = lo.z;
+        e.maxX = hi.x;
+        e.maxY = hi.y;
+        e.maxZ = hi.z;
+        // An empty box's span is negative infinity.
+        span = std::max(span, e.maxZ - e.minZ);
+    }
+}
+
+bool PhysicsWorld::RefreshJournaled(float& span) {
+    if (mEntryOfStale) {
+        mEntryOf.assign(mColliders.size(), kNoEntry);
+        for (std::size_t i = 0; i < mEntries.size(); ++i)
+            mEntryOf[mEntries[i].order] = static_cast<std::uint32_t>(i);
+        mEntryOfStale = false;
+    }
+    bool disordered = false;
+    const std::size_t n = mEntries.size();
+    for (const Transform* moved : Transform::MovedWatched()) {
+        auto it = std::lower_bound(mByTransform.begin(), mByTransform.end(), moved,
+                                   [](const auto& p, const Transform* t) { return p.first < t; });
+        for (; it != mByTransform.end() && it->first == moved; ++it) {
+            const std::uint32_t at = mEntryOf[it->second];
+            if (at == kNoEntry) continue;
+            Entry& e = mEntries[at];
+            // A transform named twice, or a box already read.
+            if (e.transform->version() == e.version) continue;
+            Refresh(e, span);
+            if ((at > 0 && mEntries[at - 1].minZ > e.minZ) ||
+                (at + 1 < n && e.minZ > mEntries[at + 1].minZ))
+                disordered = true;
+        }
+    }
+    return disordered;
 }
 
 void PhysicsWorld::Sync(bool always) {
@@ -48,48 +99,42 @@ void PhysicsWorld::Sync(bool always) {
     const bool everyBox = always || mSetChanged || shapes != mSyncedShapes;
     if (mSetChanged) {
         mEntries.clear();
+        mByTransform.clear();
         for (std::size_t i = 0; i < mColliders.size(); ++i)
-            if (mColliders[i])
-                mEntries.push_back(Entry{0, 0, 0, 0, 0, 0, static_cast<std::uint32_t>(i),
-                                         mColliders[i], mColliders[i]->transform(), 0});
+            if (BoxCollider* box = mColliders[i]) {
+                Transform* t = box->transform();
+                t->WatchMoves();
+                mEntries.push_back(Entry{0, 0, 0, 0, 0, 0, static_cast<std::uint32_t>(i), box, t, 0});
+                mByTransform.emplace_back(t, static_cast<std::uint32_t>(i));
+            }
+        std::sort(mByTransform.begin(), mByTransform.end());
+        mEntryOfStale = true;
         mSetChanged = false;
     }
     // Destroyed boxes stay registered until the end of the frame; they leave the sweep now.
-    if (everyBox || Object::DeathCount() != mSyncedDeaths)
+    if (everyBox || Object::DeathCount() != mSyncedDeaths) {
+        const std::size_t before = mEntries.size();
         std::erase_if(mEntries, [](const Entry& e) { return !e.box->IsAlive(); });
+        if (mEntries.size() != before) mEntryOfStale = true;
+    }
     mSyncedDeaths = Object::DeathCount();
     // Between full syncs the span only grows (a wider one only starts searches earlier); a full
     // sync measures it again.
     float span = everyBox ? 0.0f : mMaxSpanZ;
     // Out of order only where a re-read box now sits before its left neighbour.
     bool disordered = false;
-    bool lastMoved = false;
-    for (std::size_t i = 0; i < mEntries.size(); ++i) {
-        Entry& e = mEntries[i];
-        const bool moved = everyBox || e.transform->version() != e.version;
-        if (moved) {
-            const Bounds& b = e.box->worldBox().bounds;
-            e.version = e.box->WorldBoxVersion();
-            const Vector3 lo = b.min(), hi = b.max();
-            if (std::isnan(lo.x) || std::isnan(lo.y) || std::isnan(lo.z) || std::isnan(hi.x) ||
-                std::isnan(hi.y) || std::isnan(hi.z)) {
-                // Nothing meets a box with no place: an empty one, sorted last.
-                constexpr float inf = std::numeric_limits<float>::infinity();
-                e.minX = e.minY = e.minZ = inf;
-                e.maxX = e.maxY = e.maxZ = -inf;
-            } else {
-                e.minX = lo.x;
-                e.minY = lo.y;
-                e.minZ = lo.z;
-                e.maxX = hi.x;
-                e.maxY = hi.y;
-                e.maxZ = hi.z;
-                // An empty box's span is negative infinity.
-                span = std::max(span, e.maxZ - e.minZ);
-            }
+    if (!everyBox && mJournalEpoch == Transform::MovedWatchedEpoch()) {
+        // Every box's transform is watched and the journal holds every move since the last sync.
+        disordered = RefreshJournaled(span);
+    } else {
+        bool lastMoved = false;
+        for (std::size_t i = 0; i < mEntries.size(); ++i) {
+            Entry& e = mEntries[i];
+            const bool moved = everyBox || e.transform->version() != e.version;
+            if (moved) Refresh(e, span);
+            if ((moved || lastMoved) && i > 0 && mEntries[i - 1].minZ > e.minZ) disordered = true;
+            lastMoved = moved;
         }
-        if ((moved || lastMoved) && i > 0 && mEntries[i - 1].minZ > e.minZ) disordered = true;
-        lastMoved = moved;
     }
     mMaxSpanZ = span;
     // Boxes move a little between syncs, so the order is nearly right: insertion sort.
@@ -101,7 +146,12 @@ void PhysicsWorld::Sync(bool always) {
             for (; j > 0 && mEntries[j - 1].minZ > e.minZ; --j) mEntries[j] = mEntries[j - 1];
             mEntries[j] = e;
         }
+        mEntryOfStale = true;
     }
+    // From here the journal starts empty; a world that reads it next without having seen this
+    // epoch looks at every box.
+    Transform::ResetMovedWatched();
+    mJournalEpoch = Transform::MovedWatchedEpoch();
     mSyncedTransforms = Transform::ChangeCount();
     mSyncedShapes = shapes;
 }

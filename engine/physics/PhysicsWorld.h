@@ -54,6 +54,11 @@ private:
         std::uint64_t lo, hi;  // the two instance ids, smaller first: the pair's identity
     };
     void CollectTouching();
+    // Reads the entry's bounds again; widens span by its z extent.
+    static void Refresh(Entry& e, float& span);
+    // Re-reads the entries whose transforms the move journal names; true if one may now be out
+    // of order.
+    bool RefreshJournaled(float& span);
     void SortByIdentity(const std::vector<Pair>& pairs, std::vector<std::uint32_t>& index);
 
     std::vector<BoxCollider*> mColliders;
@@ -63,6 +68,14 @@ private:
     std::uint64_t mSyncedShapes = ~0ull;
     std::uint64_t mSyncedDeaths = ~0ull;
     float mMaxSpanZ = 0;
+    // Each registered box's transform with its place in Colliders(), sorted by transform, and
+    // each place's entry (kNoEntry for none): how a journaled transform finds its entries.
+    std::vector<std::pair<const Transform*, std::uint32_t>> mByTransform;
+    std::vector<std::uint32_t> mEntryOf;
+    bool mEntryOfStale = true;
+    static constexpr std::uint32_t kNoEntry = ~0u;
+    // The move journal as this world last left it: its epoch and how far it was read.
+    std::uint64_t mJournalEpoch = ~0ull;
 
     // Reused every frame: nothing is allocated once the scene has settled.
     std::vector<Pair> mTouching;  // last frame's, in dispatch order

@@ -463,3 +463,45 @@ TEST(Broadphase, TriggerEventsMatchTestingEveryPairInOrder) {
 }
 
 }  // namespace
+
+TEST(Broadphase, MovesAreSeenPastAFullMoveJournalAndByEveryBoxOfTheMovedObject) {
+    testkit::EngineFixture fx;
+    auto* car = GameObject::Create("car");
+    BoxCollider* body = car->AddComponent<BoxCollider>();
+    BoxCollider* bumper = car->AddComponent<BoxCollider>();
+    bumper->center = {0, 3, 0};
+    auto* other = GameObject::Create("other");
+    other->transform()->SetPosition({20, 0, 500});
+    other->AddComponent<BoxCollider>();
+    fx.Step();
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, -10}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider, body);
+    // One move, then far more moves of another object than the journal keeps, each read back in
+    // between, and no query among them.
+    other->transform()->SetPosition({20, 0, 300});
+    EXPECT_EQ(other->transform()->localToWorldMatrix().MultiplyPoint3x4({}).z, 300.0f);
+    for (int i = 0; i < 40000; ++i) {
+        car->transform()->SetPosition({0, 0, static_cast<float>(i % 1000)});
+        ASSERT_EQ(body->bounds().center.z, static_cast<float>(i % 1000)) << i;
+    }
+    car->transform()->SetPosition({0, 0, 100});
+    ASSERT_TRUE(Physics::Raycast({0, 0, -10}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider, body);
+    EXPECT_FLOAT_EQ(hit.distance, 109.5f);
+    ASSERT_TRUE(Physics::Raycast({0, 3, -10}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider, bumper);
+    EXPECT_FLOAT_EQ(hit.distance, 109.5f);
+    // Short of where it was: the sweep must have moved it, not only the exact test.
+    ASSERT_TRUE(Physics::Raycast({20, 0, -10}, {0, 0, 1}, hit, 400.0f));
+    EXPECT_EQ(hit.collider->gameObject(), other);
+    EXPECT_FLOAT_EQ(hit.distance, 309.5f);
+    // One move after the last query: both boxes of the object follow it.
+    car->transform()->SetPosition({0, 0, 400});
+    ASSERT_TRUE(Physics::Raycast({0, 3, -10}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider, bumper);
+    EXPECT_FLOAT_EQ(hit.distance, 409.5f);
+    ASSERT_TRUE(Physics::Raycast({0, 0, -10}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider, body);
+    EXPECT_FLOAT_EQ(hit.distance, 409.5f);
+}
