@@ -64,14 +64,13 @@ void PhysicsWorld::Refresh(Entry& e, float& span) {
     }
 }
 
-bool PhysicsWorld::RefreshJournaled(float& span) {
+void PhysicsWorld::RefreshJournaled(float& span, Disorder& disorder) {
     if (mEntryOfStale) {
         mEntryOf.assign(mColliders.size(), kNoEntry);
         for (std::size_t i = 0; i < mEntries.size(); ++i)
             mEntryOf[mEntries[i].order] = static_cast<std::uint32_t>(i);
         mEntryOfStale = false;
     }
-    bool disordered = false;
     const std::size_t n = mEntries.size();
     for (const Transform* moved : Transform::MovedWatched()) {
         auto it = std::lower_bound(mByTransform.begin(), mByTransform.end(), moved,
@@ -83,12 +82,10 @@ bool PhysicsWorld::RefreshJournaled(float& span) {
             // A transform named twice, or a box already read.
             if (e.transform->version() == e.version) continue;
             Refresh(e, span);
-            if ((at > 0 && mEntries[at - 1].minZ > e.minZ) ||
-                (at + 1 < n && e.minZ > mEntries[at + 1].minZ))
-                disordered = true;
+            if (at > 0 && mEntries[at - 1].minZ > e.minZ) disorder.Note(at);
+            if (at + 1 < n && e.minZ > mEntries[at + 1].minZ) disorder.Note(at + 1);
         }
     }
-    return disordered;
 }
 
 void PhysicsWorld::Sync(bool always) {
@@ -122,31 +119,38 @@ void PhysicsWorld::Sync(bool always) {
     // sync measures it again.
     float span = everyBox ? 0.0f : mMaxSpanZ;
     // Out of order only where a re-read box now sits before its left neighbour.
-    bool disordered = false;
+    Disorder disorder;
     if (!everyBox && mJournalEpoch == Transform::MovedWatchedEpoch()) {
         // Every box's transform is watched and the journal holds every move since the last sync.
-        disordered = RefreshJournaled(span);
+        RefreshJournaled(span, disorder);
     } else {
         bool lastMoved = false;
         for (std::size_t i = 0; i < mEntries.size(); ++i) {
             Entry& e = mEntries[i];
             const bool moved = everyBox || e.transform->version() != e.version;
             if (moved) Refresh(e, span);
-            if ((moved || lastMoved) && i > 0 && mEntries[i - 1].minZ > e.minZ) disordered = true;
+            if ((moved || lastMoved) && i > 0 && mEntries[i - 1].minZ > e.minZ) disorder.Note(i);
             lastMoved = moved;
         }
     }
     mMaxSpanZ = span;
-    // Boxes move a little between syncs, so the order is nearly right: insertion sort.
-    if (disordered) {
-        for (std::size_t i = 1; i < mEntries.size(); ++i) {
-            if (!(mEntries[i - 1].minZ > mEntries[i].minZ)) continue;
+    // Boxes move a little between syncs, so the order is nearly right: insertion sort, from the
+    // first pair out of order. Past the last one noted, the rest is in order once one pair is.
+    if (disorder.first <= disorder.last) {
+        for (std::size_t i = disorder.first; i < mEntries.size(); ++i) {
+            if (!(mEntries[i - 1].minZ > mEntries[i].minZ)) {
+                if (i > disorder.last) break;
+                continue;
+            }
             Entry e = mEntries[i];
             std::size_t j = i;
-            for (; j > 0 && mEntries[j - 1].minZ > e.minZ; --j) mEntries[j] = mEntries[j - 1];
+            for (; j > 0 && mEntries[j - 1].minZ > e.minZ; --j) {
+                mEntries[j] = mEntries[j - 1];
+                if (!mEntryOfStale) mEntryOf[mEntries[j].order] = static_cast<std::uint32_t>(j);
+            }
             mEntries[j] = e;
+            if (!mEntryOfStale) mEntryOf[e.order] = static_cast<std::uint32_t>(j);
         }
-        mEntryOfStale = true;
     }
     // From here the journal starts empty; a world that reads it next without having seen this
     // epoch looks at every box.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -56,9 +57,17 @@ private:
     void CollectTouching();
     // Reads the entry's bounds again; widens span by its z extent.
     static void Refresh(Entry& e, float& span);
-    // Re-reads the entries whose transforms the move journal names; true if one may now be out
-    // of order.
-    bool RefreshJournaled(float& span);
+    // Where entries may be out of order: pairs (i - 1, i) for i in [first, last].
+    struct Disorder {
+        std::size_t first = ~std::size_t{0}, last = 0;
+        void Note(std::size_t i) {
+            first = std::min(first, i);
+            last = std::max(last, i);
+        }
+    };
+    // Re-reads the entries whose transforms the move journal names, noting where one may now be
+    // out of order.
+    void RefreshJournaled(float& span, Disorder& disorder);
     void SortByIdentity(const std::vector<Pair>& pairs, std::vector<std::uint32_t>& index);
 
     std::vector<BoxCollider*> mColliders;
