@@ -214,13 +214,16 @@ void PhysicsWorld::CollectTouching() {
     Sync(true);
     mNow.clear();
     const std::size_t n = mEntries.size();
+    // Nothing runs during the collection, so each box is asked once.
+    mQueryable.resize(n);
+    for (std::size_t i = 0; i < n; ++i) mQueryable[i] = mEntries[i].box->IsQueryable();
     for (std::size_t i = 0; i < n; ++i) {
         const Entry& p = mEntries[i];
-        if (!p.box->IsQueryable()) continue;
+        if (!mQueryable[i]) continue;
         for (std::size_t k = i + 1; k < n && mEntries[k].minZ <= p.maxZ; ++k) {
             const Entry& q = mEntries[k];
             if (!p.box->isTrigger && !q.box->isTrigger) continue;
-            if (!q.box->IsQueryable() || q.box->gameObject() == p.box->gameObject()) continue;
+            if (!mQueryable[k] || q.box->gameObject() == p.box->gameObject()) continue;
             if (p.minX > q.maxX || p.maxX < q.minX || p.minY > q.maxY || p.maxY < q.minY ||
                 p.maxZ < q.minZ)
                 continue;

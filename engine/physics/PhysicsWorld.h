@@ -90,7 +90,7 @@ private:
     std::vector<Pair> mTouching;  // last frame's, in dispatch order
     std::vector<Pair> mNow;
     std::vector<std::uint32_t> mPrevIndex, mNowIndex;
-    std::vector<char> mStill, mWas;
+    std::vector<char> mStill, mWas, mQueryable;
 };
 
 }  // namespace engine
