@@ -1,8 +1,10 @@
 // Plays the game in the real window for a given time, as a player on autopilot would: from the
 // menu into a race (endless and time races on each map, by day, in the evening and at night),
-// the throttle held with a little weaving until the game over, then Home and the next race. Samples the resident set size once a second and writes the samples
-// and a summary: start, peak, end and the slope after the warm-up, and the longest frame around
-// each race's start (its count-down and first seconds, where a first use of anything shows).
+// the throttle held with a little weaving until the game over, then Home and the next race.
+// Samples the resident set size, the heap in use and what the allocator holds once a second, and
+// writes the samples and a summary: start, peak, end and the slopes after the warm-up, and the
+// longest frame around each race's start (its count-down and first seconds, where a first use of
+// anything shows).
 //
 // Usage: vd_window_soak [--seconds s] [--warmup s] [--out file] [--max-slope kib-per-min] [--fast]
 //                       [--unshown]
@@ -11,11 +13,11 @@
 //                races, each map and time of day loaded once)
 //   --out        the samples as CSV (window-soak.csv); the summary goes to the same name with
 //                ".summary" added, and to stdout
-//   --max-slope  the slope after warm-up above which the run fails (256 KiB a minute)
+//   --max-slope  the heap's slope after warm-up above which the run fails (256 KiB a minute)
 //   --fast       frames as fast as they draw instead of 60 a second (more game in the time)
 //   --unshown    frames drawn but never shown, as the play tests step the game, at 60 a second
 // Runs under a display; without one: xvfb-run -s '-screen 0 1280x720x24' vd_window_soak ...
-// Exit codes: 0 flat, 1 could not start, 2 bad arguments, 3 the memory grew.
+// Exit codes: 0 flat, 1 could not start, 2 bad arguments, 3 the heap in use grew.
 #include <algorithm>
 #include <charconv>
 #include <chrono>
@@ -109,19 +111,21 @@ std::optional<Settings> Parse(int argc, char** argv, std::string& error) {
     return s;
 }
 
-// The process's resident set, in KiB; 0 when it cannot be read.
-long ResidentKiB() {
+// A field of /proc/self/status in KiB ("VmRSS", "RssAnon", "RssFile"); 0 when it cannot be read.
+long StatusKiB(std::string_view field) {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) {
-            std::istringstream fields(line.substr(6));
+        if (line.size() > field.size() && line.compare(0, field.size(), field) == 0 && line[field.size()] == ':') {
+            std::istringstream fields(line.substr(field.size() + 1));
             long kib = 0;
             fields >> kib;
             return kib;
         }
     return 0;
 }
+
+long ResidentKiB() { return StatusKiB("VmRSS"); }
 
 // The bytes the allocator has handed out and not had back, in KiB. Growth in the resident set
 // with this flat is not the program's own: the allocator's free lists or the driver's mappings.
@@ -137,6 +141,7 @@ struct Sample {
     long kib;
     long heapKib;
     long allocatorKib;
+    long anonKib, fileKib;  // the resident set's anonymous and file-backed parts
 };
 
 // Least squares, in KiB a minute.
@@ -428,7 +433,7 @@ int main(int argc, char** argv) {
             std::cerr << "vd_window_soak: cannot write " << settings->out << "\n";
             return 1;
         }
-        csv << "seconds,rss_kib,heap_kib,allocator_kib,scene,races,game_overs\n";
+        csv << "seconds,rss_kib,heap_kib,allocator_kib,rss_anon_kib,rss_file_kib,scene,races,game_overs\n";
         Autopilot pilot(fx, *front, settings->unshown, !settings->fast);
         std::vector<Sample> samples;
         const auto start = std::chrono::steady_clock::now();
@@ -437,9 +442,10 @@ int main(int argc, char** argv) {
         while (elapsed() < settings->seconds) {
             if (!pilot.Frame()) break;
             if (const double now = elapsed(); now >= nextSample) {
-                samples.push_back({now, ResidentKiB(), HeapKiB(), AllocatorKiB()});
-                csv << static_cast<long>(now) << ',' << samples.back().kib << ',' << samples.back().heapKib << ','
-                    << samples.back().allocatorKib << ','
+                samples.push_back({now, ResidentKiB(), HeapKiB(), AllocatorKiB(), StatusKiB("RssAnon"), StatusKiB("RssFile")});
+                const Sample& s = samples.back();
+                csv << static_cast<long>(now) << ',' << s.kib << ',' << s.heapKib << ',' << s.allocatorKib << ','
+                    << s.anonKib << ',' << s.fileKib << ','
                     << engine::SceneManager::GetActiveScene().name() << ',' << pilot.races << ',' << pilot.gameOvers
                     << '\n';
                 csv.flush();
@@ -452,7 +458,9 @@ int main(int argc, char** argv) {
         for (const Sample& s : samples) peak = std::max(peak, s.kib);
         const double slope = SlopePerMinute(samples, &Sample::kib, settings->warmup);
         const double heapSlope = SlopePerMinute(samples, &Sample::heapKib, settings->warmup);
-        const bool grew = slope > settings->maxSlope;
+        // The verdict is on the heap in use: the resident set also follows the allocator's and
+        // the driver's free pages, which rise and fall with each scene without a leak.
+        const bool grew = heapSlope > settings->maxSlope;
         std::ostringstream summary;
         summary << "played " << (samples.empty() ? 0.0 : samples.back().seconds) << " s, " << pilot.frames
                 << " frames, " << pilot.races << " races, " << pilot.gameOvers << " game overs, "
@@ -464,9 +472,9 @@ int main(int argc, char** argv) {
                 << "KiB at each menu (resident/heap):";
         for (auto [rss, heap] : pilot.menuKiB) summary << ' ' << rss << '/' << heap;
         summary << "\n"
-                << "slope after " << settings->warmup << " s: " << slope << " KiB a minute resident ("
-                << (grew ? "grows" : "flat") << "; the limit is " << settings->maxSlope << "), " << heapSlope
-                << " KiB a minute heap\n"
+                << "slope after " << settings->warmup << " s: " << slope << " KiB a minute resident, " << heapSlope
+                << " KiB a minute heap in use (" << (grew ? "grows" : "flat") << "; the limit is "
+                << settings->maxSlope << ")\n"
                 << "longest frame of each race start (count-down and " << StartFrames::kRacingSeconds
                 << " s of racing), ms:";
         double worstStart = 0;
