@@ -26,6 +26,8 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 #include "engine/ui/binding/BindingRegistry.h"
+#include "engine/scene/Resources.h"
+#include "localization/LanguageSource.h"
 #include "localization/UILocalizationElement.h"
 #include "race/hud/OutputChannel.h"
 #include "race/hud/OutputNode.h"
@@ -144,6 +146,8 @@ private:
                         auto* tag = go->AddComponent<UILocalizationElement>();
                         tag->ID = row;
                         tag->Label = label;
+                        if (const std::string* text = Texts() ? Texts()->Find(row, LanguageSource::Current()) : nullptr)
+                            label->SetText(*text);
                     }
                 }
             } else {
@@ -466,6 +470,14 @@ private:
     FieldReader& r;
     const BindingRegistry& registry;
     const LayoutLoader::Options& options;
+    std::shared_ptr<const SceneTextTable> texts;
+    bool textsLooked = false;
+
+    const SceneTextTable* Texts() {
+        if (!textsLooked && !options.textTable.empty()) texts = engine::Resources::LoadData<SceneTextTable>(options.textTable);
+        textsLooked = true;
+        return texts.get();
+    }
     GameObject* root = nullptr;
     std::map<std::string, GameObject*> objects;  // by path below the root
     std::vector<std::function<void()>> later;

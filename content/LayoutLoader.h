@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "localization/SceneTextTable.h"
 
 namespace engine::ui {
 class BindingRegistry;
@@ -18,7 +19,8 @@ namespace vd {
 // position (or screen-edge anchor), size, depth, touch area, tweeners, components created by
 // type name, the values set on them, output-node bindings and button handlers. Every type,
 // property, method and handler is looked up in the binding registry; a label's text is a row
-// of the text table or comes from a channel or code, never from the file.
+// of the text table (set at once, and again by the scene's localization manager) or comes from
+// a channel or code, never from the file.
 //
 //   {"name": "RaceHud", "width": 1280, "height": 720,
 //    "nodes": [{"name": "LeftGauges", "kind": "panel", "anchor": "left", "x": 150, ...,
@@ -30,7 +32,11 @@ class LayoutLoader {
 public:
     struct Options {
         // Rows of the text table labels may name (the GUI table's by default).
-        int textRowCount = 39;
+        int textRowCount = SceneTextTable::kGUIRowCount;
+        // The registered text table a tagged label takes its first text from, in the player's
+        // language; a label that wakes after its scene's texts were written keeps that one.
+        // None registered: the label starts empty.
+        std::string_view textTable = SceneTextTable::kGUIAsset;
         // Where names resolve; the process's registry when none.
         const engine::ui::BindingRegistry* registry = nullptr;
         // Activate the built tree (Awake of every component) once it is complete.

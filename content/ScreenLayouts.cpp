@@ -34,11 +34,10 @@ bool ScreenLayouts::CheckAll(const std::filesystem::path& folder) {
         return false;
     }
     std::sort(files.begin(), files.end());
-    LayoutLoader::Options options;
-    options.activate = false;
     bool ok = true;
     for (const auto& file : files) {
-        options.textRowCount = TextRowsOf(file.filename().string());
+        LayoutLoader::Options options = OptionsFor(file.filename().string());
+        options.activate = false;
         LayoutLoader::Result result = LayoutLoader::LoadFile(file, options);
         for (const auto& fault : result.errors) engine::Log::Error(fault);
         if (result.ok()) engine::Destroy(result.root);
@@ -53,24 +52,28 @@ int ScreenLayouts::TextRowsOf(std::string_view fileName) {
     return menuScene ? SceneTextTable::kMenuRowCount : SceneTextTable::kGUIRowCount;
 }
 
-LayoutLoader::Result ScreenLayouts::LoadMenu() {
+LayoutLoader::Options ScreenLayouts::OptionsFor(std::string_view fileName) {
     LayoutLoader::Options options;
-    options.textRowCount = TextRowsOf(kMenu);
-    LayoutLoader::Result result = LayoutLoader::LoadFile(LayoutLoader::DefaultFolder() / kMenu, options);
+    options.textRowCount = TextRowsOf(fileName);
+    options.textTable = options.textRowCount == SceneTextTable::kMenuRowCount ? SceneTextTable::kMenuAsset
+                                                                              : SceneTextTable::kGUIAsset;
+    return options;
+}
+
+LayoutLoader::Result ScreenLayouts::LoadMenu() {
+    LayoutLoader::Result result = LayoutLoader::LoadFile(LayoutLoader::DefaultFolder() / kMenu, OptionsFor(kMenu));
     for (const auto& fault : result.errors) engine::Log::Error(fault);
     return result;
 }
 
 LayoutLoader::Result ScreenLayouts::LoadRaceHud() {
-    LayoutLoader::Result result = LayoutLoader::LoadFile(LayoutLoader::DefaultFolder() / kRaceHud);
+    LayoutLoader::Result result = LayoutLoader::LoadFile(LayoutLoader::DefaultFolder() / kRaceHud, OptionsFor(kRaceHud));
     for (const auto& fault : result.errors) engine::Log::Error(fault);
     return result;
 }
 
 LayoutLoader::Result ScreenLayouts::Load(std::string_view fileName) {
-    LayoutLoader::Options options;
-    options.textRowCount = TextRowsOf(fileName);
-    LayoutLoader::Result result = LayoutLoader::LoadFile(LayoutLoader::DefaultFolder() / std::string(fileName), options);
+    LayoutLoader::Result result = LayoutLoader::LoadFile(LayoutLoader::DefaultFolder() / std::string(fileName), OptionsFor(fileName));
     for (const auto& fault : result.errors) engine::Log::Error(fault);
     return result;
 }

@@ -17,6 +17,8 @@ public:
     static constexpr std::string_view kMenu = "Menu.json";
     // How many rows of its text table a file's labels may name.
     static int TextRowsOf(std::string_view fileName);
+    // A file's load options: its text table (the menu's or the GUI's) and that table's rows.
+    static LayoutLoader::Options OptionsFor(std::string_view fileName);
 
     // Fills the process's binding registry: the widget kit's types, then the race HUD's and the
     // garage's (with the career list and the cloud save dialog).

@@ -2,9 +2,12 @@
 // menu into a race (endless and time races on each map, by day, in the evening and at night),
 // the throttle held with a little weaving until the game over, then Home and the next race.
 // Samples the resident set size, the heap in use and what the allocator holds once a second, and
-// writes the samples and a summary: start, peak, end and the slopes after the warm-up.
+// writes the samples and a summary: start, peak, end and the slopes after the warm-up, and the
+// longest frame around each race's start (its count-down and first seconds, where a first use of
+// anything shows).
 //
 // Usage: vd_window_soak [--seconds s] [--warmup s] [--out file] [--max-slope kib-per-min] [--fast]
+//                       [--unshown]
 //   --seconds    how long to play (600)
 //   --warmup     samples before this are left out of the slope (240: one round of the three
 //                races, each map and time of day loaded once)
@@ -12,6 +15,7 @@
 //                ".summary" added, and to stdout
 //   --max-slope  the heap's slope after warm-up above which the run fails (256 KiB a minute)
 //   --fast       frames as fast as they draw instead of 60 a second (more game in the time)
+//   --unshown    frames drawn but never shown, as the play tests step the game, at 60 a second
 // Runs under a display; without one: xvfb-run -s '-screen 0 1280x720x24' vd_window_soak ...
 // Exit codes: 0 flat, 1 could not start, 2 bad arguments, 3 the heap in use grew.
 #include <algorithm>
@@ -19,6 +23,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <iostream>
 #include <malloc.h>
 #include <memory>
@@ -26,9 +31,11 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "app/GameContent.h"
+#include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/window/GameWindow.h"
@@ -52,7 +59,8 @@ using vd::GameManager;
 using vd::GameScenario;
 
 constexpr const char* kUsage =
-    "usage: vd_window_soak [--seconds s] [--warmup s] [--out file] [--max-slope kib-per-min] [--fast]\n";
+    "usage: vd_window_soak [--seconds s] [--warmup s] [--out file] [--max-slope kib-per-min] [--fast] "
+    "[--unshown]\n";
 
 struct Settings {
     double seconds = 600;
@@ -60,6 +68,7 @@ struct Settings {
     std::string out = "window-soak.csv";
     double maxSlope = 256;
     bool fast = false;
+    bool unshown = false;
 };
 
 std::optional<double> ReadNumber(std::string_view text) {
@@ -73,8 +82,8 @@ std::optional<Settings> Parse(int argc, char** argv, std::string& error) {
     Settings s;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg == "--fast") {
-            s.fast = true;
+        if (arg == "--fast" || arg == "--unshown") {
+            (arg == "--fast" ? s.fast : s.unshown) = true;
             continue;
         }
         if (i + 1 >= argc) {
@@ -170,10 +179,20 @@ const RacePick& PickFor(int race) {
     return kCycle[race % 3];
 }
 
+// The longest frame of one race's start: from the first frame of the count-down to some seconds
+// into the race. The frame that loads the race's scene is the loading screen's and is left out.
+struct StartFrames {
+    static constexpr double kRacingSeconds = 5;
+    double worstMs = 0;
+    double worstAt = 0;  // seconds since the count-down came up
+    bool worstRacing = false;
+    int frames = 0;
+};
+
 class Autopilot {
 public:
-    Autopilot(engine::testkit::EngineFixture& fx, engine::platform::GameWindow& front)
-        : mFx(fx), mFront(front), mUi(fx) {}
+    Autopilot(engine::testkit::EngineFixture& fx, engine::platform::GameWindow& front, bool unshown, bool paced)
+        : mFx(fx), mFront(front), mUi(fx), mUnshown(unshown), mPaced(paced) {}
 
     // One displayed frame and whatever the player does before it. False when the game quit.
     bool Frame();
@@ -183,11 +202,15 @@ public:
     long frames = 0;
     // The resident set a second after each time the menu came up.
     std::vector<std::pair<long, long>> menuKiB;  // resident, heap
+    // One for each race whose start was watched to the end.
+    std::vector<StartFrames> starts;
 
 private:
     enum class Phase { Boot, Menu, Loading, Racing, GameOver, Home };
     static std::string Scene() { return engine::SceneManager::GetActiveScene().name(); }
     void Enter(Phase phase) {
+        // A start not watched to the end (the race did not come) is not one.
+        if (phase == Phase::Menu) mStart.reset();
         mPhase = phase;
         mSince = frames;
     }
@@ -224,15 +247,43 @@ private:
     engine::testkit::EngineFixture& mFx;
     engine::platform::GameWindow& mFront;
     engine::testkit::UiDriver mUi;
+    bool mUnshown, mPaced;
+    std::chrono::steady_clock::time_point mNextUnshown;
     Phase mPhase = Phase::Boot;
     long mSince = 0;
+    // The start being watched, and the wall clock at its first frame.
+    std::optional<StartFrames> mStart;
+    std::chrono::steady_clock::time_point mStartedAt;
 };
 
 bool Autopilot::Frame() {
+    const auto begin = std::chrono::steady_clock::now();
     Step();
     mFx.clock().Advance(mFx.frameTime());
     ++frames;
-    return mFront.RunFrame();
+    bool going = true;
+    if (mUnshown) {
+        mFx.engine().Step();
+        going = !engine::Application::quitRequested();
+    } else {
+        going = mFront.RunFrame();
+    }
+    if (mStart) {
+        const auto end = std::chrono::steady_clock::now();
+        const double ms = std::chrono::duration<double, std::milli>(end - begin).count();
+        if (mStart->frames++ == 0) mStartedAt = begin;
+        if (ms > mStart->worstMs) {
+            mStart->worstMs = ms;
+            mStart->worstAt = std::chrono::duration<double>(begin - mStartedAt).count();
+            mStart->worstRacing = mPhase == Phase::Racing;
+        }
+    }
+    if (mUnshown && mPaced) {
+        // Kept to 60 a second like a shown frame; a slow frame is not made up for.
+        mNextUnshown = std::max(mNextUnshown + std::chrono::microseconds(16667), std::chrono::steady_clock::now());
+        std::this_thread::sleep_until(mNextUnshown);
+    }
+    return going;
 }
 
 void Autopilot::Step() {
@@ -280,15 +331,22 @@ void Autopilot::Step() {
             break;
         }
         case Phase::Loading:
-            if (auto* race = engine::FindObjectOfType<GameManager>();
-                race && race->GameState() == GameManager::EGameState::eRacing) {
-                ++races;
-                Enter(Phase::Racing);
+            if (auto* race = engine::FindObjectOfType<GameManager>()) {
+                if (!mStart) mStart.emplace();
+                if (race->GameState() == GameManager::EGameState::eRacing) {
+                    ++races;
+                    Enter(Phase::Racing);
+                }
             }
             break;
         case Phase::Racing: {
             auto* race = engine::FindObjectOfType<GameManager>();
             if (!race) break;
+            if (mStart && (InPhase() >= static_cast<long>(StartFrames::kRacingSeconds * kSecond) ||
+                           race->GameState() == GameManager::EGameState::eGameOver)) {
+                starts.push_back(*mStart);
+                mStart.reset();
+            }
             if (race->GameState() == GameManager::EGameState::eGameOver) {
                 Keys(false, false, false);
                 ++gameOvers;
@@ -376,7 +434,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         csv << "seconds,rss_kib,heap_kib,allocator_kib,rss_anon_kib,rss_file_kib,scene,races,game_overs\n";
-        Autopilot pilot(fx, *front);
+        Autopilot pilot(fx, *front, settings->unshown, !settings->fast);
         std::vector<Sample> samples;
         const auto start = std::chrono::steady_clock::now();
         auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
@@ -416,7 +474,17 @@ int main(int argc, char** argv) {
         summary << "\n"
                 << "slope after " << settings->warmup << " s: " << slope << " KiB a minute resident, " << heapSlope
                 << " KiB a minute heap in use (" << (grew ? "grows" : "flat") << "; the limit is "
-                << settings->maxSlope << ")\n";
+                << settings->maxSlope << ")\n"
+                << "longest frame of each race start (count-down and " << StartFrames::kRacingSeconds
+                << " s of racing), ms:";
+        double worstStart = 0;
+        for (const StartFrames& start : pilot.starts) {
+            summary << ' ' << std::fixed << std::setprecision(1) << start.worstMs << " ("
+                    << (start.worstRacing ? "racing" : "count-down") << ", " << start.worstAt << " s in, of "
+                    << start.frames << " frames)";
+            worstStart = std::max(worstStart, start.worstMs);
+        }
+        summary << "\nlongest race-start frame: " << worstStart << " ms\n";
         std::cout << summary.str();
         std::ofstream(settings->out + ".summary") << summary.str();
         status = grew ? 3 : 0;

@@ -6,13 +6,17 @@
 #include "content/LayoutLoader.h"
 #include "core/helpers/DisplayCulture.h"
 #include "engine/app/Application.h"
+#include "engine/scene/Resources.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/binding/BindingRegistry.h"
 #include "engine/ui/binding/WidgetBindings.h"
 #include "engine/ui/testing/UiDriver.h"
+#include "localization/SceneTextTable.h"
 #include "localization/UILocalizationElement.h"
+#include "profile/PlayerData.h"
+#include "profile/ProfileFixture.h"
 #include "race/hud/OutputManager.h"
 
 namespace {
@@ -98,6 +102,37 @@ TEST_F(LayoutLoaderTest, BuildsTheTreeWithItsBindingsValuesAndHandlers) {
     EXPECT_TRUE(driver.Click("Hud/Brake"));
     EXPECT_EQ(logic->calls, (std::vector<std::string>{"pressed", "released", "clicked"}));
     EXPECT_FALSE(root->transform()->Find("Spare")->gameObject()->activeSelf());
+}
+
+// A tagged label, shown at once or only later, starts with its row in the player's language:
+// nothing writes the texts again for a label that wakes after its scene has loaded.
+TEST_F(LayoutLoaderTest, ATaggedLabelStartsWithItsRowInThePlayersLanguage) {
+    vd::testing::StartOnEmptyStore();
+    ASSERT_TRUE(PlayerData::Instance().SetLanguage(2));
+    SceneTextTable::Row yes{"YES", "EVET", "JA"}, no{"NO", "HAYIR", "NEIN"};
+    engine::Resources::RegisterData("Texts/Probe", std::make_shared<SceneTextTable>(std::vector{yes, no}));
+    LayoutLoader::Options options;
+    options.textRowCount = 2;
+    options.textTable = "Texts/Probe";
+    const std::string nodes = R"(
+      {"name": "Shown", "kind": "label", "textRow": 0},
+      {"name": "Later", "kind": "panel", "active": false, "children": [
+         {"name": "Caption", "kind": "label", "textRow": 1}]})";
+    auto result = LayoutLoader::Parse(Wrap(nodes), "Hud.json", options);
+    ASSERT_TRUE(result.ok()) << (result.errors.empty() ? "" : result.errors.front());
+    auto text = [&](GameObject* root, const char* path) {
+        return root->transform()->Find(path)->gameObject()->GetComponent<engine::ui::UILabel>()->text();
+    };
+    EXPECT_EQ(text(result.root, "Shown"), "JA");
+    EXPECT_EQ(text(result.root, "Later/Caption"), "NEIN");
+
+    // Without the table registered the labels start empty; the layout itself is sound.
+    options.textTable = "Texts/Missing";
+    auto bare = LayoutLoader::Parse(Wrap(nodes), "Hud.json", options);
+    ASSERT_TRUE(bare.ok());
+    EXPECT_EQ(text(bare.root, "Later/Caption"), "");
+    engine::Resources::Clear();
+    PlayerData::Instance().SetLanguage(0);
 }
 
 TEST_F(LayoutLoaderTest, RefusesWhatTheRegistryDoesNotKnowNamingFileAndNode) {

@@ -4,7 +4,10 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "content/ScreenLayouts.h"
 #include "content/TextTables.h"
@@ -21,6 +24,7 @@
 #include "race/hud/UIControllerManager.h"
 #include "race/hud/UIManager.h"
 #include "race/hud/UISteeringWheel.h"
+#include "tests/content/ContentFileSupport.h"
 
 namespace {
 
@@ -190,6 +194,35 @@ TEST(ScreenLayoutsTest, StartUpCheckPassesTheGamesFilesAndRefusesABrokenOne) {
     EXPECT_FALSE(ScreenLayouts::CheckAll(folder));
     std::filesystem::remove_all(folder);
     EXPECT_FALSE(ScreenLayouts::CheckAll(folder)) << "no layouts at all is a fault too";
+}
+
+// Sprites draw as flat quads of their colour, white when none is set: a screen-sized one left
+// without a colour hides everything under it.
+TEST(ScreenLayoutsTest, NoScreenSizedSpriteIsLeftWithoutAColour) {
+    std::vector<std::string> bare;
+    int checked = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(LayoutLoader::DefaultFolder())) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path());
+        const nlohmann::json file = nlohmann::json::parse(in);
+        const int width = file.value("width", 1280), height = file.value("height", 720);
+        std::vector<std::pair<const nlohmann::json*, std::string>> open;
+        for (const auto& node : file.at("nodes")) open.emplace_back(&node, entry.path().filename().string() + ": ");
+        while (!open.empty()) {
+            auto [node, parent] = open.back();
+            open.pop_back();
+            const std::string path = parent + "/" + node->value("name", std::string());
+            if (node->value("kind", std::string()) == "sprite" && node->value("width", 100) >= width &&
+                node->value("height", 100) >= height) {
+                ++checked;
+                if (!node->contains("color")) bare.push_back(path);
+            }
+            if (node->contains("children"))
+                for (const auto& child : node->at("children")) open.emplace_back(&child, path);
+        }
+    }
+    EXPECT_GT(checked, 0) << "no screen-sized sprite found: the walk is broken";
+    EXPECT_TRUE(bare.empty()) << vd::testing::Joined(bare);
 }
 
 }  // namespace

@@ -165,6 +165,16 @@ TEST_F(RaceHudScreensTest, ARaceFromCountDownToTheGameOverScreen) {
     EXPECT_EQ(Text("GameOver/Money/Distance/Value"), "3.50");
     EXPECT_EQ(Text("GameOver/Money/Distance/Money"), "262");
     EXPECT_EQ(Text("GameOver/Money/Total/Value"), "272");
+    // The captions woke with the panel, long after the scene's texts were written.
+    for (const char* caption : {"Distance", "Speeding", "Overtake", "Opposite", "Total"}) {
+        SCOPED_TRACE(caption);
+        EXPECT_TRUE(On(std::string("GameOver/Money/") + caption + "/Caption"));
+    }
+    EXPECT_EQ(Text("GameOver/Money/Distance/Caption"), "DISTANCE");
+    EXPECT_EQ(Text("GameOver/Money/Speeding/Caption"), "SPEEDING");
+    EXPECT_EQ(Text("GameOver/Money/Overtake/Caption"), "OVERTAKE");
+    EXPECT_EQ(Text("GameOver/Money/Opposite/Caption"), "OPPOSITE\nLANE");
+    EXPECT_EQ(Text("GameOver/Money/Total/Caption"), "TOTAL\nMONEY\nEARNED");
     EXPECT_TRUE(On("GameOver/Buttons/Home"));
     EXPECT_FALSE(On("GameOver/Buttons/RaceAgain"));
 }

@@ -2,14 +2,18 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Transform.h"
+#include "engine/scene/Resources.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UIWidget.h"
+#include "localization/LanguageSource.h"
+#include "localization/SceneTextTable.h"
 #include "profile/Config.h"
 #include "race/GameManager.h"
 #include "tests/play/PlayWindow.h"
@@ -91,7 +95,9 @@ TEST(PlayGameOver, TheResultsPanelShowsTheRacesFiguresAndTheWayHome) {
     engine::ui::UILabel* distanceMoney = label("Money/Distance/Money");
     engine::ui::UILabel* overtakes = label("Money/Overtake/Value");
     engine::ui::UILabel* total = label("Money/Total/Value");
-    for (auto* l : {title, distance, distanceMoney, overtakes, total}) ASSERT_NE(l, nullptr);
+    engine::ui::UILabel* distanceCaption = label("Money/Distance/Caption");
+    engine::ui::UILabel* totalCaption = label("Money/Total/Caption");
+    for (auto* l : {title, distance, distanceMoney, overtakes, total, distanceCaption, totalCaption}) ASSERT_NE(l, nullptr);
     engine::GameObject* home = ui.Find("RaceHud/GameOver/Buttons/Home");
     ASSERT_NE(home, nullptr);
     auto* homeSprite = home->GetComponent<engine::ui::UIWidget>();
@@ -108,9 +114,24 @@ TEST(PlayGameOver, TheResultsPanelShowsTheRacesFiguresAndTheWayHome) {
     EXPECT_EQ(total->text(), std::to_string(Info::TotalMoneyEarned));
     EXPECT_TRUE(home->activeInHierarchy());
 
+    // The captions carry their rows of the GUI table in the player's language.
+    const auto texts = engine::Resources::LoadData<SceneTextTable>(SceneTextTable::kGUIAsset);
+    ASSERT_NE(texts, nullptr);
+    const std::pair<const char*, int> captions[] = {
+        {"Distance", 10}, {"Speeding", 11}, {"Overtake", 12}, {"Opposite", 13}, {"Total", 15}};
+    for (const auto& [row, id] : captions) {
+        const engine::ui::UILabel* caption = label((std::string("Money/") + row + "/Caption").c_str());
+        ASSERT_NE(caption, nullptr) << row;
+        const std::string* text = texts->Find(id, LanguageSource::Current());
+        ASSERT_NE(text, nullptr) << row;
+        EXPECT_FALSE(text->empty()) << row;
+        EXPECT_EQ(caption->text(), *text) << row;
+    }
+
     // Each is on the screen: the same frame drawn again without them differs in their places,
     // by at least a glyph's worth of pixels.
-    const std::vector<engine::ui::UIWidget*> widgets{title, distance, distanceMoney, overtakes, total, homeSprite};
+    const std::vector<engine::ui::UIWidget*> widgets{title, distance, distanceMoney, overtakes, total,
+                                                     distanceCaption, totalCaption, homeSprite};
     std::vector<Rect> places;
     for (engine::ui::UIWidget* w : widgets) places.push_back(OnScreen(*w, shot));
     for (engine::ui::UIWidget* w : widgets) w->gameObject()->SetActive(false);
