@@ -34,8 +34,13 @@
 #include "race/startup/LoadingScreen.h"
 #include "race/startup/UILoadingScene.h"
 #include "vehicle/IVehicleControlInterface.h"
+#include "tests/app/MenuSceneKit.h"
 #include "tests/profile/ProfileFixture.h"
 #include "tests/services/ServicesFixture.h"
+
+namespace vd {
+using testing::RealMenu;
+}  // namespace vd
 
 namespace vd {
 namespace {
@@ -174,15 +179,7 @@ void BootIntoMenu(engine::testkit::EngineFixture& run) {
 }
 
 // From scene 0 into the real menu, walked by touches to the hand-over of a race.
-TEST(MenuScene, StartsFromSceneZeroAndWalksTheMenuToTheRaceLoad) {
-    testing::StartOnEmptyStore();
-    ScreenLayouts::RegisterBindings();
-    ASSERT_TRUE(TextTables::RegisterAll());
-    testing::ServicesFixture services;
-    engine::testkit::EngineFixture run{1.0 / 60.0};
-    ASSERT_NO_FATAL_FAILURE(BootIntoMenu(run));
-    auto* view = engine::FindObjectOfType<MenuManager>();
-    ASSERT_NE(view, nullptr);
+TEST_F(RealMenu, StartsFromSceneZeroAndWalksTheMenuToTheRaceLoad) {
     EXPECT_EQ(view->MenuState(), EMenuState::eMainMenu);
     int loads = 0;
     view->Events().OnLoadGameEvent.Subscribe([&](std::function<void(float)>) { ++loads; });
@@ -271,16 +268,7 @@ TEST(MenuScene, ARaceFromTheMenuAndBackShowsTheNewCash) {
 namespace vd {
 namespace {
 
-TEST(MenuScene, TheGarageButtonSlidesTheGarageScreenInAndBackTakesItAway) {
-    testing::StartOnEmptyStore();
-    ScreenLayouts::RegisterBindings();
-    ASSERT_TRUE(CarTemplates::RegisterAll());
-    ASSERT_TRUE(TextTables::RegisterAll());
-    testing::ServicesFixture services;
-    engine::testkit::EngineFixture run{1.0 / 60.0};
-    ASSERT_NO_FATAL_FAILURE(BootIntoMenu(run));
-    auto* view = engine::FindObjectOfType<MenuManager>();
-    ASSERT_NE(view, nullptr);
+TEST_F(RealMenu, TheGarageButtonSlidesTheGarageScreenInAndBackTakesItAway) {
     engine::GameObject* garage = engine::GameObject::Find("GarageScreen")->transform()->Find("Garage")->gameObject();
     EXPECT_FALSE(garage->activeSelf());
     engine::testkit::ScriptedInput script(run);
@@ -303,15 +291,7 @@ namespace {
 
 // Choosing the career mode opens the level list on the menu; the open first level is processed
 // at once, so Next hands the race over with that level chosen.
-TEST(MenuScene, CareerModeShowsTheLevelListAndNextHandsTheChosenLevelOver) {
-    testing::StartOnEmptyStore();
-    ScreenLayouts::RegisterBindings();
-    ASSERT_TRUE(TextTables::RegisterAll());
-    testing::ServicesFixture services;
-    engine::testkit::EngineFixture run{1.0 / 60.0};
-    ASSERT_NO_FATAL_FAILURE(BootIntoMenu(run));
-    auto* view = engine::FindObjectOfType<MenuManager>();
-    ASSERT_NE(view, nullptr);
+TEST_F(RealMenu, CareerModeShowsTheLevelListAndNextHandsTheChosenLevelOver) {
     int loads = 0;
     view->Events().OnLoadGameEvent.Subscribe([&](std::function<void(float)>) { ++loads; });
     // The car's rating as the garage computed it, well above the first level's.
@@ -338,13 +318,7 @@ TEST(MenuScene, CareerModeShowsTheLevelListAndNextHandsTheChosenLevelOver) {
 }
 
 // A race that asked for the career list on its way home opens the menu there, once.
-TEST(MenuScene, OpensOnTheCareerListWhenTheLastRaceAskedForIt) {
-    testing::StartOnEmptyStore();
-    ScreenLayouts::RegisterBindings();
-    ASSERT_TRUE(TextTables::RegisterAll());
-    testing::ServicesFixture services;
-    engine::testkit::EngineFixture run{1.0 / 60.0};
-    ASSERT_NO_FATAL_FAILURE(BootIntoMenu(run));
+TEST_F(RealMenu, OpensOnTheCareerListWhenTheLastRaceAskedForIt) {
     engine::Ref<MenuManager> first(engine::FindObjectOfType<MenuManager>());
     ASSERT_TRUE(GameLoader::Instance()->LoadMenu({}, true));
     ASSERT_TRUE(run.StepUntil([&] { return !first.get() && engine::FindObjectOfType<MenuManager>(); }, 2000));
@@ -364,19 +338,15 @@ TEST(MenuScene, OpensOnTheCareerListWhenTheLastRaceAskedForIt) {
 namespace vd {
 namespace {
 
+// A fresh profile: no rating worked out for the race car yet.
+class FreshRatingMenu : public RealMenu {
+protected:
+    void BeforeBoot() override { Config::Game::PlayerVehiclePerformancedata = {}; }
+};
+
 // A fresh profile has never opened the garage: the menu works out the race car's rating as it
 // starts, so the first career level, which that car's rating reaches, starts from Next.
-TEST(MenuScene, AFreshProfilesFirstCareerLevelStartsWithoutOpeningTheGarage) {
-    testing::StartOnEmptyStore();
-    Config::Game::PlayerVehiclePerformancedata = {};
-    ScreenLayouts::RegisterBindings();
-    ASSERT_TRUE(CarTemplates::RegisterAll());
-    ASSERT_TRUE(TextTables::RegisterAll());
-    testing::ServicesFixture services;
-    engine::testkit::EngineFixture run{1.0 / 60.0};
-    ASSERT_NO_FATAL_FAILURE(BootIntoMenu(run));
-    auto* view = engine::FindObjectOfType<MenuManager>();
-    ASSERT_NE(view, nullptr);
+TEST_F(FreshRatingMenu, AFreshProfilesFirstCareerLevelStartsWithoutOpeningTheGarage) {
     int loads = 0;
     view->Events().OnLoadGameEvent.Subscribe([&](std::function<void(float)>) { ++loads; });
     engine::testkit::ScriptedInput script(run);
@@ -459,17 +429,7 @@ namespace {
 
 // The garage and the showroom sit on their own screen object, yet tell the menu's view what
 // they show: Next follows the shown car's ownership and a car too dear opens the shortfall.
-TEST(MenuScene, TheGarageTellsTheMenuWhichCarItShowsAndWhatCashIsShort) {
-    testing::StartOnEmptyStore();
-    GameScenario::ResetForTesting();
-    ScreenLayouts::RegisterBindings();
-    ASSERT_TRUE(CarTemplates::RegisterAll());
-    ASSERT_TRUE(TextTables::RegisterAll());
-    testing::ServicesFixture services;
-    engine::testkit::EngineFixture run{1.0 / 60.0};
-    ASSERT_NO_FATAL_FAILURE(BootIntoMenu(run));
-    auto* view = engine::FindObjectOfType<MenuManager>();
-    ASSERT_NE(view, nullptr);
+TEST_F(RealMenu, TheGarageTellsTheMenuWhichCarItShowsAndWhatCashIsShort) {
     PlayerData::Instance().SetCash(0);
     engine::testkit::ScriptedInput script(run);
     ASSERT_TRUE(script.Load(R"(
