@@ -87,11 +87,11 @@ bool HeadlessRaceScene::Build(const Options& options, engine::GameObject* player
     mRoad = controller->AddComponent<RoadManager>();
     mTraffic->Init(player, mPlayer.get(), nullptr);
     mRoad->OnRoadCreatedEvent.Subscribe(controller, [this](RoadInfo& piece) {
-        mPending.push_back(Format("place %s z %.2f length %.0f", piece.gameObject()->name().c_str(),
+        if (mSink) mPending.push_back(Format("place %s z %.2f length %.0f", piece.gameObject()->name().c_str(),
                                   piece.transform()->position().z, piece.Length));
     });
     mRoad->OnRoadWillDeleteEvent.Subscribe(controller, [this](RoadInfo& piece) {
-        mPending.push_back(Format("recycle %s z %.2f", piece.gameObject()->name().c_str(),
+        if (mSink) mPending.push_back(Format("recycle %s z %.2f", piece.gameObject()->name().c_str(),
                                   piece.transform()->position().z));
     });
     mTraffic->ConnectTo(*mRoad);
@@ -99,6 +99,7 @@ bool HeadlessRaceScene::Build(const Options& options, engine::GameObject* player
 
     mPlayer->OnCrashEvent().Subscribe(
         controller, [this](engine::Vector3 impact, const std::vector<Config::CollisionInfo>& contacts, bool crashed) {
+            if (!mSink) return;
             for (const Config::CollisionInfo& c : contacts) {
                 // Only touching contacts; a car seen ahead is not one.
                 if (c.Distance() >= 0.08f) continue;
@@ -119,8 +120,9 @@ void HeadlessRaceScene::BeforeStep() {
     if (!player) return;
     if (player->Crashed()) {
         // A continue, as the race gives one: the road around the car is cleared and it rolls on.
-        mPending.push_back("continue");
-        mTraffic->DeleteVehicles(player->GetTrasnform()->position(), {0, 1, 2, 3}, 60, 20);
+        if (mSink) mPending.push_back("continue");
+        static const std::vector<int> kEveryLane{0, 1, 2, 3};
+        mTraffic->DeleteVehicles(player->GetTrasnform()->position(), kEveryLane, 60, 20);
         player->ResetVehicle(true);
         player->StartRace(false);
     }
@@ -136,7 +138,7 @@ void HeadlessRaceScene::BeforeStep() {
         player->SetDeltaTransform({0.0f, 0.0f, shift});
         if (!SkidmarkManager::IsDestroyed()) SkidmarkManager::Instance()->ShiftSkidMarks(shift);
         if (CameraController* camera = mRaceCamera.get()) camera->Shift(shift);
-        mPending.push_back(Format("shift %.0f", shift));
+        if (mSink) mPending.push_back(Format("shift %.0f", shift));
     }
     if (engine::Transform* camera = mCamera.get())
         camera->SetPosition(player->GetTrasnform()->position() + engine::Vector3(0.0f, 2.0f, -6.0f));

@@ -47,6 +47,7 @@ public:
     // Before each engine step: the held speed and the floating origin. After it: the report.
     void BeforeStep();
     void AfterStep(double time);
+    // Lines are made only while a sink is set: without one a frame allocates nothing for them.
     void SetSink(Sink sink) { mSink = std::move(sink); }
 
     PlayerVehicleController* Player() const { return mPlayer.get(); }
