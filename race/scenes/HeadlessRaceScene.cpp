@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/core/Lifetime.h"
 #include "engine/scene/Resources.h"
+#include "engine/testing/EngineFixture.h"
 #include "race/controller/GameScenario.h"
 #include "race/scenes/RacePresentation.h"
 #include "vehicle/PlayerVehicleController.h"
@@ -33,6 +34,27 @@ std::string Format(const char* format, auto... args) {
 }
 
 }  // namespace
+
+bool HeadlessRaceScene::Start(engine::testkit::EngineFixture& fx, const Content& content, const Options& options,
+                              std::string& error) {
+    if (!content.registerTemplates || !content.placeScenePieces || !content.buildPlayerCar) {
+        error = "the race content is not given";
+        return false;
+    }
+    if (!content.registerTemplates()) {
+        error = "the road, traffic or lighting data is not usable (see the log)";
+        return false;
+    }
+    // The build list keeps the builder: it holds its own copies.
+    fx.LoadScene(2, [place = content.placeScenePieces, level = options.level](engine::Scene) { place(level); });
+    engine::GameObject* player = content.buildPlayerCar();
+    if (!player) {
+        error = "the player's car data is not usable (see the log)";
+        return false;
+    }
+    fx.Step();  // the car's first frame
+    return Build(options, player, error);
+}
 
 bool HeadlessRaceScene::Build(const Options& options, engine::GameObject* playerCar, std::string& error) {
     mOptions = options;
