@@ -49,6 +49,7 @@ void GameObject::SetLayer(int layer) {
         Log::Error("A layer must be between 0 and 31, not " + std::to_string(layer));
         return;
     }
+    if (layer != mLayer) ++sLayerChanges;
     mLayer = layer;
 }
 

@@ -21,8 +21,6 @@ void BoxCollider::OnExitWorld() {
     if (Engine* engine = Engine::CurrentOrNull()) engine->physics().Unregister(this);
 }
 
-std::uint64_t BoxCollider::ShapeChangeCount() { return ColliderVector::WriteCount(); }
-
 bool BoxCollider::IsQueryable() const {
     return mEnabled && IsAlive() && gameObject() && gameObject()->activeInHierarchy();
 }
