@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "core/helpers/Utf16.h"
+#include "core/text/Utf16.h"
 
 namespace vd {
 

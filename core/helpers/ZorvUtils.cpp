@@ -10,7 +10,7 @@
 #include <map>
 #include <utility>
 
-#include "core/helpers/DisplayCulture.h"
+#include "core/text/DisplayCulture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"

@@ -8,11 +8,11 @@
 #include "engine/platform/MultiplayerRooms.h"
 #include "engine/render/Camera.h"
 #include "localization/LocalizedStringBuilder.h"
-#include "engine/ui/UITexture.h"
+#include "engine/ui/widgets/UITexture.h"
 #include "menus/garage/GarageManager.h"
 #include "menus/garage/RTSCam.h"
 #include "engine/ui/testing/UiDriver.h"
-#include "engine/ui/UIToggle.h"
+#include "engine/ui/controls/UIToggle.h"
 #include "menus/dialogs/UIMessageBox.h"
 #include "menus/dialogs/UISaveLoad.h"
 #include "menus/SettingsMenuManager.h"
@@ -23,7 +23,7 @@
 #include "menus/MenuManager.h"
 #include "menus/MenuManagerConnector.h"
 #include "profile/PlayerData.h"
-#include "race/GameScenario.h"
+#include "race/controller/GameScenario.h"
 #include "tests/app/MenuSceneKit.h"
 
 namespace vd {

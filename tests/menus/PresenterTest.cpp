@@ -18,7 +18,7 @@
 #include "menus/dialogs/UIMessageBox.h"
 #include "profile/Config.h"
 #include "profile/PlayerData.h"
-#include "race/GameScenario.h"
+#include "race/controller/GameScenario.h"
 
 namespace {
 

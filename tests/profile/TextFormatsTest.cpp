@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "core/helpers/Utf16.h"
+#include "core/text/Utf16.h"
 #include "profile/NumberText.h"
 
 namespace vd {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/ui/UILabel.h"
+#include "engine/ui/widgets/UILabel.h"
 #include "engine/render/gl/GlFontAtlas.h"
 
 namespace engine::gl {

@@ -1,11 +1,11 @@
 #include "engine/ui/testing/UiDriver.h"
 
 #include "engine/core/Lifetime.h"
-#include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/events/UIBoxCollider.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/UICamera.h"
-#include "engine/ui/UIInput.h"
-#include "engine/ui/UIWidget.h"
+#include "engine/ui/events/UICamera.h"
+#include "engine/ui/controls/UIInput.h"
+#include "engine/ui/widgets/UIWidget.h"
 
 namespace engine::testkit {
 

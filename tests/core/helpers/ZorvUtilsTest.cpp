@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/helpers/DisplayCulture.h"
+#include "core/text/DisplayCulture.h"
 #include "core/helpers/ZorvUtils.h"
 #include "engine/core/Log.h"
 #include "engine/math/Vector4.h"

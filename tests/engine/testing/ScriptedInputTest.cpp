@@ -5,7 +5,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/testing/ScriptedInput.h"
-#include "engine/ui/UIEventListener.h"
+#include "engine/ui/events/UIEventListener.h"
 #include "engine/ui/UiTestScene.h"
 
 namespace {

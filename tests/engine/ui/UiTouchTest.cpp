@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "engine/core/Lifetime.h"
-#include "engine/ui/EventDelegate.h"
-#include "engine/ui/UIButton.h"
-#include "engine/ui/UIEventListener.h"
-#include "engine/ui/UIInput.h"
-#include "engine/ui/UILabel.h"
-#include "engine/ui/UIPopupList.h"
-#include "engine/ui/UISlider.h"
-#include "engine/ui/UIToggle.h"
+#include "engine/ui/events/EventDelegate.h"
+#include "engine/ui/controls/UIButton.h"
+#include "engine/ui/events/UIEventListener.h"
+#include "engine/ui/controls/UIInput.h"
+#include "engine/ui/widgets/UILabel.h"
+#include "engine/ui/controls/UIPopupList.h"
+#include "engine/ui/controls/UISlider.h"
+#include "engine/ui/controls/UIToggle.h"
 #include "tests/engine/ui/UiTestScene.h"
 
 using namespace uitest;

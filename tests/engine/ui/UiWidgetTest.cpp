@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/ui/Markup.h"
-#include "engine/ui/UIAnchor.h"
-#include "engine/ui/UILabel.h"
+#include "engine/ui/widgets/Markup.h"
+#include "engine/ui/widgets/UIAnchor.h"
+#include "engine/ui/widgets/UILabel.h"
 #include "tests/engine/ui/UiTestScene.h"
 
 using namespace uitest;
