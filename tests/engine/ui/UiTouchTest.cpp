@@ -13,6 +13,8 @@
 #include "engine/ui/controls/UIPopupList.h"
 #include "engine/ui/controls/UISlider.h"
 #include "engine/ui/controls/UIToggle.h"
+#include "engine/text/Utf8.h"
+#include "tests/engine/text/MalformedUtf8.h"
 #include "tests/engine/ui/UiTestScene.h"
 
 using namespace uitest;
@@ -390,6 +392,20 @@ TEST(UiInput, TypingHonoursLimitValidationAndSubmit) {
     EXPECT_EQ(submitted, (std::vector<std::string>{"ABCDEF"}));
     EXPECT_FALSE(input->isSelected());
     EXPECT_FALSE(s.driver.Type("Root/Missing", "x"));
+}
+
+TEST(UiInput, TypedBytesThatAreNoCharacterNeverEnterTheField) {
+    UiScene s;
+    UISprite* box = s.Box("Name", nullptr, 0, 0, 300, 60, 0);
+    auto* input = box->gameObject()->AddComponent<UIInput>();
+    for (const auto& c : engine::text::testkit::Utf8Cases()) {
+        input->SetValue("");
+        ASSERT_TRUE(s.driver.Type("Root/Name", c.bytes));
+        std::string kept;
+        for (char32_t cp : c.reads)
+            if (cp != engine::text::kReplacementCharacter) engine::text::AppendUtf8(cp, kept);
+        EXPECT_EQ(input->value(), kept) << c.what;
+    }
 }
 
 TEST(UiDriver, ClicksByPathAndPressesEscape) {
