@@ -7,7 +7,7 @@
 #include "core/timers/DelayedInvoke.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/UIWidget.h"
+#include "engine/ui/widgets/UIWidget.h"
 #include "menus/dialogs/DialogSlide.h"
 
 namespace vd {
