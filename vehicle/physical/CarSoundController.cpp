@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
 #include "profile/PlayerData.h"
 #include "vehicle/physical/CarController.h"
