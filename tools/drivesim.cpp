@@ -3,7 +3,9 @@
 // trace: speed, revolutions, gear and each wheel's forward and sideways slip at every sample,
 // every gear change, every leg and every cone hit. The same course gives the same trace, byte
 // for byte, in any process; the last line holds the final pose bit for bit.
-// Usage: drivesim [--car NAME] [--every SECONDS] [--seconds SECONDS]
+// With --record DIR the run is also saved there as a recording ("<level>_<car>_srvl"), to be
+// replayed as a ghost in the test drive.
+// Usage: drivesim [--car NAME] [--every SECONDS] [--seconds SECONDS] [--record DIR]
 // Exit codes: 0 done, 1 the game data is not usable, 2 bad arguments.
 #include <charconv>
 #include <cstdio>
@@ -26,12 +28,14 @@
 #include "engine/storage/MemoryPreferenceStore.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/testing/EngineFixture.h"
+#include "engine/storage/DataFolder.h"
 #include "race/testdrive/CourseDriver.h"
+#include "race/testdrive/TestDrive.h"
 #include "vehicle/physical/CarController.h"
 
 namespace {
 
-constexpr const char* kUsage = "usage: drivesim [--car NAME] [--every SECONDS] [--seconds SECONDS]\n";
+constexpr const char* kUsage = "usage: drivesim [--car NAME] [--every SECONDS] [--seconds SECONDS] [--record DIR]\n";
 
 bool ParseNumber(std::string_view text, float& out) {
     const char* end = text.data() + text.size();
@@ -48,6 +52,7 @@ int Fail(const std::string& message) {
 
 int main(int argc, char** argv) {
     std::string carName = "Giulia";
+    std::string recordDir;
     float every = 0.5f, seconds = 120.0f;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -64,6 +69,8 @@ int main(int argc, char** argv) {
         } else if (arg == "--seconds") {
             if (!ParseNumber(value, seconds) || !(seconds > 0.0f && seconds <= 3600.0f))
                 return Fail("seconds is a number above 0 and at most 3600");
+        } else if (arg == "--record") {
+            recordDir = value;
         } else {
             return Fail("unknown option " + std::string(arg));
         }
@@ -71,6 +78,7 @@ int main(int argc, char** argv) {
 
     engine::Log::SetEchoLevel(engine::LogLevel::Error);
     engine::PlayerPrefs::SetStore(std::make_unique<engine::MemoryPreferenceStore>());
+    if (!recordDir.empty() && !engine::DataFolder::SetPath(recordDir)) return Fail("cannot use the folder " + recordDir);
     engine::testkit::EngineFixture fx(1.0 / 60.0, 1.2f);
     fx.engine().dynamics().SetBackend(engine::CreateBulletDynamicsBackend());
 
@@ -94,6 +102,12 @@ int main(int argc, char** argv) {
     auto* car = carObject ? carObject->GetComponent<vd::CarController>() : nullptr;
     if (!car) return 1;
 
+    vd::TestDrive::Options options;
+    options.carName = carName;
+    options.keyboard = false;
+    options.record = !recordDir.empty();
+    vd::TestDrive* drive = vd::TestDrive::Create(carObject, options);
+
     float now = 0;
     auto* driver = engine::GameObject::Create("Driver")->AddComponent<vd::CourseDriver>();
     driver->car = engine::Ref<vd::CarController>(car);
@@ -102,18 +116,17 @@ int main(int argc, char** argv) {
     car->OnShiftGear.Subscribe([&](int gear) {
         std::printf("%7.2f shift %s (%d)\n", now, gear == 0 ? "R" : gear == 1 ? "N" : std::to_string(gear - 1).c_str(), gear);
     });
-    // Which cone a hit was: the car tells that it hit one, its body tells which.
-    std::string lastCone;
+    // The car tells that it hit a cone; its body's touch tells which one (told just before).
     carObject->GetComponent<engine::Rigidbody>()->OnCollisionEnter.Subscribe([&](const engine::Collision& c) {
         for (const auto& p : c.contacts)
             if (p.otherLayer == engine::LayerMask::NameToLayer("Cone") && p.otherCollider) {
-                lastCone = p.otherCollider->gameObject()->name();
+                std::printf("%7.2f touch %s\n", now, p.otherCollider->gameObject()->name().c_str());
                 break;
             }
     });
     car->OnConeHitEvent.Subscribe([&] {
         const auto p = car->transform()->position();
-        std::printf("%7.2f cone hit %s at z %.1f\n", now, lastCone.c_str(), p.z);
+        std::printf("%7.2f cone hit at z %.1f\n", now, p.z);
     });
 
     std::printf("drivesim %s: t speed(km/h) rpm gear z x | slip forward/sideways FL FR RL RR\n", carName.c_str());
@@ -136,6 +149,7 @@ int main(int argc, char** argv) {
         if (driver->Done() && doneFrames < 0) doneFrames = frame;
         if (doneFrames >= 0 && frame - doneFrames > 60) break;
     }
+    drive->Finish();
     const auto p = car->transform()->position();
     const auto q = car->transform()->rotation();
     std::printf("final %a %a %a %a %a %a %a collisions %d distance %d\n", p.x, p.y, p.z, q.x, q.y, q.z, q.w,

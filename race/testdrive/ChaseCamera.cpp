@@ -1,5 +1,6 @@
 #include "race/testdrive/ChaseCamera.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/time/Time.h"

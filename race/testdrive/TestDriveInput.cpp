@@ -1,5 +1,6 @@
 #include "race/testdrive/TestDriveInput.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
