@@ -37,7 +37,9 @@ void RegisterGameServicesBindings(ui::BindingRegistry& registry) {
              {"BoardLabel", &L::BoardLabel},
              {"FirstColumn", &L::FirstColumn},
              {"SecondColumn", &L::SecondColumn},
-             {"PlayerRow", &L::PlayerRow}})
+             {"PlayerRow", &L::PlayerRow},
+             {"PreviousLabel", &L::PreviousLabel},
+             {"NextLabel", &L::NextLabel}})
         b.Property<GameObject*>(name, "UILabel", [member](L& l, GameObject* go) { l.*member = On<ui::UILabel>(go); });
 }
 

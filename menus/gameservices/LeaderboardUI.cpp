@@ -1,5 +1,8 @@
 #include "menus/gameservices/LeaderboardUI.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "core/sound/SoundController.h"
 #include "core/text/DisplayCulture.h"
 #include "engine/ui/widgets/Markup.h"
@@ -44,6 +47,8 @@ void LeaderboardUI::Start() {
             else p->Hide();
         });
     }
+    SetText(PreviousLabel, "<");
+    SetText(NextLabel, ">");
     if (auto* root = RootWidget.get()) root->gameObject()->SetActive(false);
 }
 
@@ -75,13 +80,14 @@ void LeaderboardUI::Fill() {
     const RtmInterface::Board& board = mBoards[static_cast<std::size_t>(mBoard)];
     SetText(BoardLabel, BoardTitle(board.key) + "   " + NumberText::FormatInt(mBoard + 1) + "/" +
                             NumberText::FormatInt(static_cast<int>(mBoards.size())));
+    // Every column holds its 25 lines, so the rows start at its top however few there are.
     std::string columns[2];
-    for (std::size_t i = 0; i < board.top.size() && i < static_cast<std::size_t>(kRows); ++i) {
+    for (std::size_t i = 0; i < static_cast<std::size_t>(kRows); ++i) {
         std::string& column = columns[i < kRows / 2 ? 0 : 1];
-        if (!column.empty()) column += "\n";
-        column += RowText(board.top[i]);
+        if (i % (kRows / 2) != 0) column += "\n";
+        if (i < board.top.size()) column += RowText(board.top[i]);
+        else if (i == 0) column += "-";
     }
-    if (board.top.empty()) columns[0] = "-";
     SetText(FirstColumn, columns[0]);
     SetText(SecondColumn, columns[1]);
     SetText(PlayerRow, board.player ? RowText(*board.player) : std::string("-"));

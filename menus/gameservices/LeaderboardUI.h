@@ -24,6 +24,7 @@ public:
     engine::Ref<engine::ui::UILabel> FirstColumn;   // ranks 1 to 25
     engine::Ref<engine::ui::UILabel> SecondColumn;  // ranks 26 to 50
     engine::Ref<engine::ui::UILabel> PlayerRow;
+    engine::Ref<engine::ui::UILabel> PreviousLabel, NextLabel;
 
     void Start() override;
 

@@ -26,7 +26,11 @@ protected:
     std::string BoardText(const char* label) const {
         auto* t = engine::GameObject::Find("Leaderboards")->transform()->Find(std::string("Screen/Panel/") + label);
         auto* l = t ? t->gameObject()->GetComponent<engine::ui::UILabel>() : nullptr;
-        return l ? l->text() : std::string("<none>");
+        if (!l) return "<none>";
+        // Columns keep all their lines; what shows is what comes before the blank ones.
+        std::string text = l->text();
+        while (!text.empty() && text.back() == '\n') text.pop_back();
+        return text;
     }
 };
 
