@@ -53,27 +53,19 @@ void MenuGameServices::OnLogInButtonClicked() {
     });
 }
 
-void MenuGameServices::OnLeaderboardsButtonClicked() {
-    PlayButtonSound();
-    RtmInterface* rtm = GameServiceInterface();
-    if (!rtm || !rtm->IsAuthenticated()) {
-        OnLogInButtonClicked();
-        return;
-    }
-    mDelayed.InvokeLater(this, kActionDelay, [] {
-        if (RtmInterface* r = NetworkUtils::Rtm()) r->ShowLeaderboardUI();
-    });
-}
+void MenuGameServices::OnLeaderboardsButtonClicked() { OpenScreen(&RtmInterface::ShowLeaderboardUI); }
 
-void MenuGameServices::OnAchievementsButtonClicked() {
+void MenuGameServices::OnAchievementsButtonClicked() { OpenScreen(&RtmInterface::ShowAchievementsUI); }
+
+void MenuGameServices::OpenScreen(void (RtmInterface::*show)()) {
     PlayButtonSound();
     RtmInterface* rtm = GameServiceInterface();
     if (!rtm || !rtm->IsAuthenticated()) {
-        OnLogInButtonClicked();
+        OnLogInButtonClicked();  // a sign-in first (its own sound too)
         return;
     }
-    mDelayed.InvokeLater(this, kActionDelay, [] {
-        if (RtmInterface* r = NetworkUtils::Rtm()) r->ShowAchievementsUI();
+    mDelayed.InvokeLater(this, kActionDelay, [show] {
+        if (RtmInterface* r = NetworkUtils::Rtm()) (r->*show)();
     });
 }
 

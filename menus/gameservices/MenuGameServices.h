@@ -34,6 +34,8 @@ private:
     static constexpr float kActionDelay = 0.3f;  // real seconds, after the button's sound
 
     void PlayButtonSound();
+    // The service's screen, 0.3 s after the tap; while signed out a sign-in instead.
+    void OpenScreen(void (RtmInterface::*show)());
 
     engine::Ref<IMenuSoundInterface> mSound;
     DelayedInvoke mDelayed;
