@@ -6,8 +6,8 @@
 
 namespace vd {
 
-void MenuDialog::Prepare(engine::Behaviour& owner, engine::ui::UIWidget* panel, engine::ui::UIWidget* filter,
-                         engine::GameObject* soundHolder) {
+void MenuDialog::Prepare(engine::Behaviour& owner, engine::ui::UIWidget* panel,
+                         engine::ui::UIWidget* filter, engine::GameObject* soundHolder) {
     if (prepared()) return;
     mOwner = engine::Ref<engine::Behaviour>(&owner);
     mSelf = engine::RefToPart(this, &owner);

@@ -28,8 +28,8 @@ public:
 
     // Once, at the owner's Start or first use: finds the sound player on soundHolder and hides
     // the panel at once. Later calls do nothing.
-    void Prepare(engine::Behaviour& owner, engine::ui::UIWidget* panel, engine::ui::UIWidget* filter,
-                 engine::GameObject* soundHolder);
+    void Prepare(engine::Behaviour& owner, engine::ui::UIWidget* panel,
+                 engine::ui::UIWidget* filter, engine::GameObject* soundHolder);
     bool prepared() const { return mSlide.has_value(); }
 
     // Open from the call; the buttons close with the same time as the last opening.

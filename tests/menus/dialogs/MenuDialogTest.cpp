@@ -28,7 +28,7 @@ protected:
 };
 
 TEST_F(MenuDialogTest, OpensAtOnceAndClosesWhenTheSlideEndsWithTheOpeningsTime) {
-    EXPECT_FALSE(panel->gameObject()->activeSelf());  // hidden at once when prepared
+    EXPECT_FALSE(panel->gameObject()->activeSelf());           // hidden at once when prepared
     owner->dialog.Prepare(*owner, nullptr, nullptr, nullptr);  // a second call changes nothing
     int shown = 0, hidden = 0;
     owner->dialog.Open(0.25f, 0, [&] { ++shown; });
