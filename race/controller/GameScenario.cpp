@@ -125,6 +125,13 @@ void GameScenario::ResetForTesting() {
     Instance() = std::move(fresh);
 }
 
+void GameScenario::ForgetForTesting() {
+    ResetForTesting();
+    VehicleInfo::ClearRegistryForTesting();
+    CarrierInfo::ClearRegistryForTesting();
+    Instance().mInitiated = false;
+}
+
 GameScenario::GameScenario() {
     Init();
 }
@@ -137,6 +144,9 @@ void GameScenario::Init() {
     if (mInitiated) return;
 
     PlayerData& profile = PlayerData::Instance();
+    // The stamps and the catalogue's and career's records are a few hundred writes: one
+    // transaction, one sync.
+    auto batch = PlayerData::BeginBatch();
     if (profile.FirstPlayedVersionBuild() == kUnstampedVersionBuild)
         profile.SetFirstPlayedVersionBuild(Config::Game::SoftwareVersionBuild);
     if (profile.FirstPlayedVersion() == kUnstampedVersion)
@@ -153,6 +163,9 @@ void GameScenario::Init() {
     mLevel.clear();
     CreateVehicleDatabase(false);
     CreateCarrierModeDatabase(false);
+
+    if (!batch.Commit())
+        engine::Log::Error("GameScenario: the first run's records could not be stored");
 
     mVehicle = OwnedOrStartingCar(profile.SelectedVehicleName());
     if (mVehicle != profile.SelectedVehicleName())
