@@ -15,6 +15,7 @@
 #include "engine/render/RenderServer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/storage/PreferenceStore.h"
 #include "engine/ui/tween/TweenScheduler.h"
 
 namespace engine {
@@ -147,13 +148,24 @@ void Engine::Step() {
     AdvanceTime();
     // Sounds run on the real clock, whatever the time scale.
     mAudio->Step(mClock->Now());
-    mScenes->ProcessPendingLoads();
+    const auto startFrame = [this] {
+        mScenes->ProcessPendingLoads();
 
-    RunQueued();
+        RunQueued();
 
-    mInputBackend->Poll(*mInput);
-    mInput->BeginFrame();
-    RunStarts();
+        mInputBackend->Poll(*mInput);
+        mInput->BeginFrame();
+        RunStarts();
+    };
+    // A scene's set-up (its build, Awake and Start calls) stores what it writes in one
+    // transaction: one sync for the lot rather than one per write.
+    if (mScenes->ActivatesNext()) {
+        auto batch = PlayerPrefs::Store().BeginBatch();
+        startFrame();
+        if (!batch.Commit()) Log::Error("The new scene's preference writes could not be stored");
+    } else {
+        startFrame();
+    }
     mPhysics->DispatchTriggers();
     RunFixedSteps();
 

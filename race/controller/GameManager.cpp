@@ -73,7 +73,8 @@ void GameManager::OnSceneLoaded(engine::Scene scene) {
         return;
     }
 
-    std::string vehicle = scenario.Vehicle();
+    std::string vehicle = scenario.RaceVehicle();
+    if (vehicle != scenario.Vehicle()) engine::Log::Warning("'" + scenario.Vehicle() + "' is not owned; racing with " + vehicle);
     if (scenario.GetVehicleIndex(vehicle) < 0) {
         engine::Log::Warning("Unknown car '" + vehicle + "'; racing with MiniCooper");
         vehicle = "MiniCooper";
@@ -138,8 +139,7 @@ void GameManager::LocateParts() {
         mVehicleControlInterface = engine::Ref<IVehicleControlInterface>(
             FindOn<IVehicleControlInterface>(PlayerVehicle.get()));
         if (auto* car = mVehicleControlInterface.get()) {
-            const std::string& name = GameScenario::Instance().Vehicle();
-            VehicleInfo* record = VehicleInfo::GetVehicleInfoByName(name);
+            VehicleInfo* record = VehicleInfo::GetVehicleInfoByName(GameScenario::Instance().RaceVehicle());
             if (IVehicleSetupInterface* setup = car->VehicleSetup(); setup && record)
                 setup->Load(record, true);
         } else {
