@@ -2,6 +2,7 @@
 #include "engine/core/GameObject.h"
 
 #include "engine/input/Input.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/widgets/Markup.h"
 #include "engine/ui/events/UICamera.h"
 #include "engine/ui/widgets/UILabel.h"
@@ -16,57 +17,6 @@ struct CurrentScope {
     explicit CurrentScope(UIInput* in) : previous(sCurrentInput) { sCurrentInput = in; }
     ~CurrentScope() { sCurrentInput = previous; }
 };
-
-// Decodes one code point at text[i]; malformed bytes come back as U+FFFD, one byte each.
-char32_t Decode(std::string_view text, std::size_t& i) {
-    const auto b0 = static_cast<unsigned char>(text[i]);
-    int extra = 0;
-    if (b0 < 0x80) {
-        extra = 0;
-    } else if ((b0 >> 5) == 0x6) {
-        extra = 1;
-    } else if ((b0 >> 4) == 0xE) {
-        extra = 2;
-    } else if ((b0 >> 3) == 0x1E) {
-        extra = 3;
-    } else {
-        ++i;
-        return 0xFFFD;
-    }
-    if (i + static_cast<std::size_t>(extra) >= text.size()) {
-        ++i;
-        return 0xFFFD;
-    }
-    char32_t cp = extra == 0 ? b0 : (b0 & (0x3F >> extra));
-    for (int k = 1; k <= extra; ++k) {
-        const auto b = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-        if ((b & 0xC0) != 0x80) {
-            ++i;
-            return 0xFFFD;
-        }
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    i += static_cast<std::size_t>(extra) + 1;
-    return cp;
-}
-
-void Encode(char32_t cp, std::string& out) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
 
 bool IsDigit(char32_t c) {
     return c >= U'0' && c <= U'9';
@@ -112,8 +62,8 @@ char32_t UIInput::Validate(const std::string& text, char32_t ch) const {
 }
 
 void UIInput::SetValue(std::string value) {
-    if (characterLimit > 0 && Utf8Length(value) > characterLimit)
-        value = std::string(Utf8Prefix(value, characterLimit));
+    if (characterLimit > 0 && text::Utf8Length(value) > characterLimit)
+        value = std::string(text::Utf8Prefix(value, characterLimit));
     if (value == mValue) {
         UpdateLabel();
         return;
@@ -132,14 +82,14 @@ void UIInput::SetSelected(bool selected) {
 
 void UIInput::Insert(std::string_view utf8) {
     std::string next = mValue;
-    int length = Utf8Length(next);
+    int length = text::Utf8Length(next);
     std::size_t i = 0;
     while (i < utf8.size()) {
-        char32_t ch = Decode(utf8, i);
+        char32_t ch = text::NextCodePoint(utf8, i);
         if (characterLimit > 0 && length >= characterLimit) break;
         ch = Validate(next, ch);
         if (ch == 0) continue;
-        Encode(ch, next);
+        text::AppendUtf8(ch, next);
         ++length;
     }
     if (next != mValue) SetValue(std::move(next));
@@ -147,8 +97,8 @@ void UIInput::Insert(std::string_view utf8) {
 
 void UIInput::Backspace() {
     if (mValue.empty()) return;
-    int n = Utf8Length(mValue);
-    SetValue(std::string(Utf8Prefix(mValue, n - 1)));
+    int n = text::Utf8Length(mValue);
+    SetValue(std::string(text::Utf8Prefix(mValue, n - 1)));
 }
 
 void UIInput::Submit() {

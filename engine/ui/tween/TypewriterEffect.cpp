@@ -1,6 +1,7 @@
 #include "engine/ui/tween/TypewriterEffect.h"
 #include "engine/core/GameObject.h"
 
+#include "engine/text/Utf8.h"
 #include "engine/time/Time.h"
 #include "engine/ui/widgets/UILabel.h"
 
@@ -11,7 +12,7 @@ TypewriterEffect* sCurrentTypewriter = nullptr;
 
 // The code point at a code-point index of UTF-8 text (only its first byte matters here).
 char CharAt(const std::string& text, int index) {
-    std::string_view before = Utf8Prefix(text, index);
+    std::string_view before = text::Utf8Prefix(text, index);
     return before.size() < text.size() ? text[before.size()] : '\0';
 }
 }  // namespace
@@ -70,7 +71,7 @@ void TypewriterEffect::Update() {
     if (!mActive) return;
     mClock += Time::unscaledDeltaTime();
     const std::string printed = label->supportEncoding ? StripMarkup(label->text()) : label->text();
-    const int length = Utf8Length(printed);
+    const int length = text::Utf8Length(printed);
     if (charsPerSecond <= 0) mShown = length;
     while (mShown < length && mClock >= mNextTime) {
         const char c = CharAt(printed, mShown);

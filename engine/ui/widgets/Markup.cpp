@@ -90,40 +90,4 @@ std::string StripMarkup(std::string_view text) {
     return out;
 }
 
-namespace {
-
-// Where the code point starting at `i` ends. A lead byte takes the continuation bytes it
-// announces (fewer when the text breaks off); any other byte, a stray continuation byte too,
-// stands alone.
-std::size_t CodePointEnd(std::string_view text, std::size_t i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    std::size_t follow = 0;
-    if (c >= 0xC0 && c < 0xE0)
-        follow = 1;
-    else if (c >= 0xE0 && c < 0xF0)
-        follow = 2;
-    else if (c >= 0xF0 && c < 0xF8)
-        follow = 3;
-    std::size_t end = i + 1;
-    while (end < text.size() && end - i <= follow &&
-           (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-        ++end;
-    return end;
-}
-
-}  // namespace
-
-int Utf8Length(std::string_view text) {
-    int n = 0;
-    for (std::size_t i = 0; i < text.size(); i = CodePointEnd(text, i)) ++n;
-    return n;
-}
-
-std::string_view Utf8Prefix(std::string_view text, int count) {
-    if (count <= 0) return text.substr(0, 0);
-    std::size_t i = 0;
-    for (int seen = 0; i < text.size() && seen < count; ++seen) i = CodePointEnd(text, i);
-    return text.substr(0, i);
-}
-
 }  // namespace engine::ui

@@ -42,9 +42,4 @@ std::vector<MarkupRun> ParseMarkup(std::string_view text, const Color& baseColor
 // The printed text without its tags.
 std::string StripMarkup(std::string_view text);
 
-// Number of UTF-8 code points (a stray continuation byte counts as one).
-int Utf8Length(std::string_view text);
-// The first `count` code points.
-std::string_view Utf8Prefix(std::string_view text, int count);
-
 }  // namespace engine::ui

@@ -1,5 +1,7 @@
 #include "engine/ui/widgets/UILabel.h"
 
+#include "engine/text/Utf8.h"
+
 namespace engine::ui {
 
 void UILabel::SetText(std::string text) {
@@ -21,12 +23,12 @@ std::vector<MarkupRun> UILabel::runs() const {
     int left = mVisibleCharacters;
     for (auto& run : all) {
         if (left <= 0) break;
-        int n = Utf8Length(run.text);
+        int n = text::Utf8Length(run.text);
         if (n <= left) {
             cut.push_back(run);
             left -= n;
         } else {
-            cut.push_back({std::string(Utf8Prefix(run.text, left)), run.color});
+            cut.push_back({std::string(text::Utf8Prefix(run.text, left)), run.color});
             left = 0;
         }
     }
@@ -40,7 +42,7 @@ std::string UILabel::printedText() const {
 }
 
 int UILabel::printedLength() const {
-    return Utf8Length(supportEncoding ? StripMarkup(mText) : mText);
+    return text::Utf8Length(supportEncoding ? StripMarkup(mText) : mText);
 }
 
 void UILabel::SetVisibleCharacters(int count) {
