@@ -17,6 +17,7 @@
 #include "menus/SettingsMenuManager.h"
 #include "core/sound/SoundController.h"
 #include "menus/MenuManager.h"
+#include "menus/achievements/ZorvAchievementManager.h"
 #include "menus/StatsMenuManager.h"
 #include "engine/ui/tween/Tween.h"
 #include "menus/garage/GarageManager.h"
@@ -191,6 +192,9 @@ void MenuManagerConnector::Start() {
             }));
         }
     }
+    // A claimed achievement pays at once; the header follows as for every reward.
+    ZorvAchievementManager::Instance()->OnRewardPaidEvent.Subscribe(
+        this, then([](MenuManagerConnector& p, int) { p.ShowBalances(true, false, true, 0.6f); }));
     if (auto* settings = gameObject()->GetComponent<SettingsMenuManager>()) {
         InitSettings(*settings);
         using M = MenuManagerConnector;

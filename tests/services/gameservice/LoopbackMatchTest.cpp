@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Lifetime.h"
 #include "engine/testing/EngineFixture.h"
 #include "multiplayer/gameservice/MessageFacade.h"
 #include "multiplayer/gameservice/MultiplayerManager.h"
@@ -85,6 +86,16 @@ TEST_F(LoopbackMatch, BothSidesAgreeOnTheLeaderAndTheSeedAndBothLoad) {
     EXPECT_EQ(b.match->Opponent()->Name, "alice");
     EXPECT_EQ(opponentCars.size(), 2u);
     EXPECT_EQ(a.rtm.Frames().Dropped(), 0u);
+}
+
+TEST_F(LoopbackMatch, AManagerThatIsGoneHearsNothingAndSendsNothing) {
+    a.match->CreateRoom(0);
+    engine::Destroy(a.match->gameObject());
+    b.match->CreateRoom(0);
+    Run(0.6);
+    ASSERT_NE(a.rtm.ParticipantSelf(), nullptr) << "the room formed all the same";
+    EXPECT_EQ(a.loads, 0);
+    EXPECT_EQ(b.loads, 0) << "no set-up came from the side whose manager is gone";
 }
 
 TEST_F(LoopbackMatch, VariantsThatDifferNeverMeet) {
