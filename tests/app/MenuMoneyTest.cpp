@@ -139,5 +139,28 @@ TEST_F(MenuMoneyTest, LeavingTheGarageOnACarNotOwnedBringsTheRaceCarBack) {
     }
 }
 
+// The one-against-one choice made by touch is kept: Next searches for an opponent, and Next taps
+// while the search runs ask for no second room and start no race; once it has failed, Next tries
+// again.
+TEST_F(MenuMoneyTest, TheMultiplayerChoiceSearchesOnceAndNextWaitsWhileSearching) {
+    int searches = 0, loads = 0;
+    view->Events().OnSearchMultiplayerGameEvent.Subscribe([&](int) { ++searches; });
+    view->Events().OnLoadGameEvent.Subscribe([&](std::function<void(float)>) { ++loads; });
+    Play("0 tap MainMenu/NextButton\n40 tap MainMenu/ModeSelectionMenu/Multiplayer\n"
+         "100 tap MainMenu/TrackSelectionMenu/HighWay\n160 tap MainMenu/NextButton\n",
+         161);
+    EXPECT_EQ(GameScenario::Instance().ModeType(), GameScenario::EModeType::eMULTIPLAYER);
+    ASSERT_TRUE(run.StepUntil([&] { return searches > 0; }, 60));
+    EXPECT_EQ(view->MenuState(), EMenuState::eMultiplayerSearching);
+    EXPECT_FALSE(view->NextEnabled());
+    Play("0 tap MainMenu/NextButton\n", 2);
+    EXPECT_EQ(searches, 1);
+    // The stand-in service finds nobody: the failure text, and Next searches again.
+    ASSERT_TRUE(run.StepUntil([&] { return view->NextEnabled(); }, 300));
+    Play("0 tap MainMenu/NextButton\n", 2);
+    EXPECT_EQ(searches, 2);
+    EXPECT_EQ(loads, 0);
+}
+
 }  // namespace
 }  // namespace vd
