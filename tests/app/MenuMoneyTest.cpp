@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/app/Application.h"
 #include "engine/ui/testing/UiDriver.h"
 #include "menus/MenuManager.h"
 #include "menus/dialogs/UIMessageBox.h"
@@ -160,6 +161,21 @@ TEST_F(MenuMoneyTest, TheMultiplayerChoiceSearchesOnceAndNextWaitsWhileSearching
     Play("0 tap MainMenu/NextButton\n", 2);
     EXPECT_EQ(searches, 2);
     EXPECT_EQ(loads, 0);
+}
+
+// Any window from 800 x 600 up and from 4:3 to 21:9 (and a tall one) keeps the menu's buttons on
+// screen and tappable.
+TEST_F(MenuMoneyTest, TheMenusButtonsStayOnScreenAtEveryWindowShape) {
+    engine::testkit::UiDriver driver(run);
+    for (auto [w, h] : {std::pair{800, 600}, std::pair{600, 700}, std::pair{1280, 400}, std::pair{2560, 1080},
+                        std::pair{1024, 768}}) {
+        SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+        engine::Screen::SetResolution(w, h);
+        run.Step(3);
+        for (const char* path : {"NextButton", "MainDownMenu/Garage", "MainDownMenu/Settings", "MainDownMenu/Gifts",
+                                 "MainRightMenu/MoreGames", "MainRightMenu/Achievements"})
+            EXPECT_EQ(driver.WhyNotTappable(Node(path)), "") << path;
+    }
 }
 
 }  // namespace
