@@ -39,6 +39,11 @@ public:
     template <typename S>
     void CheckRow(std::string_view field, const FieldRow<S>& row, const S& in);
 
+    // A data set's faults, each logged as an error "<what>: <fault>", then their count and
+    // `instead` ("no car template was registered"). True when there are none.
+    static bool LogAll(std::string_view what, const std::vector<std::string>& faults,
+                       std::string_view instead);
+
     // "a.b" from "a" and "b" ("b" alone from an empty path), and "a[3]".
     static std::string Join(std::string_view path, std::string_view key);
     static std::string Index(std::string_view path, std::size_t i);
