@@ -121,6 +121,9 @@ void MenuManagerConnector::Start() {
             if (auto* garage = engine::FindObjectOfType<UIGarage>(true)) garage->OnGarageEnter();
         }));
         e.OnGarageExit.Subscribe(then([](MenuManagerConnector& p, std::function<void()> callback) {
+            // Leaving by Back (or Escape) while a car not owned is shown puts the race car back
+            // on the turntable; the showroom ignores it once the garage has closed.
+            if (auto* showroom = engine::FindObjectOfType<GarageManager>()) showroom->OnBackButtonClicked();
             p.ZoomCamera(false, std::move(callback));
         }));
         e.OnEnableMainCamera.Subscribe(then([](MenuManagerConnector& p) {
