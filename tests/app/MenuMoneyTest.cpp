@@ -3,9 +3,12 @@
 #include <functional>
 #include <string>
 
+#include "engine/app/Application.h"
 #include "engine/ui/testing/UiDriver.h"
 #include "menus/MenuManager.h"
+#include "menus/dialogs/UIMessageBox.h"
 #include "menus/garage/GarageManager.h"
+#include "profile/Config.h"
 #include "profile/GameStats.h"
 #include "profile/PlayerData.h"
 #include "profile/VehicleInfo.h"
@@ -104,6 +107,75 @@ TEST_F(MenuMoneyTest, NextOnALockedCareerLevelStartsNothing) {
     EXPECT_EQ(loads, 0);
     EXPECT_EQ(view->MenuState(), EMenuState::eCarrierLevelSelection);
     EXPECT_EQ(PlayerData::Instance().SelectedCarrierStage(), "LEVEL 1");
+}
+
+// The career tiles lie under every dialog: the update-needed box a tile's Next opens takes its
+// own taps.
+TEST_F(MenuMoneyTest, TheUpdateNeededBoxOverTheCareerListTakesItsTaps) {
+    Play("0 tap MainMenu/NextButton\n", 40);
+    Config::Game::PlayerVehiclePerformancedata = {};  // no level's rating is met now
+    Play("0 tap MainMenu/ModeSelectionMenu/Career\n60 tap MainMenu/NextButton\n", 100);
+    ASSERT_TRUE(UIMessageBox::Instance()->IsOpen());
+    engine::testkit::UiDriver driver(run);
+    for (const char* button : {"Ok", "Cancel", "Close"})
+        EXPECT_EQ(driver.WhyNotTappable(Node(std::string("MessageBox/Panel/") + button)), "") << button;
+    Play("0 tap MainMenu/MessageBox/Panel/Cancel\n", 40);
+    EXPECT_FALSE(UIMessageBox::Instance()->IsOpen());
+    EXPECT_EQ(view->MenuState(), EMenuState::eCarrierLevelSelection);
+}
+
+// Looking at a car not owned and leaving the garage puts the race car back on the turntable and
+// its rating back in the figures the career reads.
+TEST_F(MenuMoneyTest, LeavingTheGarageOnACarNotOwnedBringsTheRaceCarBack) {
+    const int rating = Config::Game::PlayerVehiclePerformancedata.PerformanceRating;
+    ASSERT_GT(rating, 0);
+    for (const char* leave : {"0 tap MainMenu/BackButton\n", "0 down Escape\n1 up Escape\n"}) {
+        SCOPED_TRACE(leave);
+        ASSERT_NO_FATAL_FAILURE(ToACarNotOwned());
+        Play(std::string(leave) + "60 tap MainMenu/MainDownMenu/Garage\n", 120);
+        EXPECT_EQ(Shown(), "MiniCooper");
+        EXPECT_EQ(GameScenario::Instance().Vehicle(), "MiniCooper");
+        EXPECT_EQ(Config::Game::PlayerVehiclePerformancedata.PerformanceRating, rating);
+        Play("0 tap MainMenu/BackButton\n", 60);
+    }
+}
+
+// The one-against-one choice made by touch is kept: Next searches for an opponent, and Next taps
+// while the search runs ask for no second room and start no race; once it has failed, Next tries
+// again.
+TEST_F(MenuMoneyTest, TheMultiplayerChoiceSearchesOnceAndNextWaitsWhileSearching) {
+    int searches = 0, loads = 0;
+    view->Events().OnSearchMultiplayerGameEvent.Subscribe([&](int) { ++searches; });
+    view->Events().OnLoadGameEvent.Subscribe([&](std::function<void(float)>) { ++loads; });
+    Play("0 tap MainMenu/NextButton\n40 tap MainMenu/ModeSelectionMenu/Multiplayer\n"
+         "100 tap MainMenu/TrackSelectionMenu/HighWay\n160 tap MainMenu/NextButton\n",
+         161);
+    EXPECT_EQ(GameScenario::Instance().ModeType(), GameScenario::EModeType::eMULTIPLAYER);
+    ASSERT_TRUE(run.StepUntil([&] { return searches > 0; }, 60));
+    EXPECT_EQ(view->MenuState(), EMenuState::eMultiplayerSearching);
+    EXPECT_FALSE(view->NextEnabled());
+    Play("0 tap MainMenu/NextButton\n", 2);
+    EXPECT_EQ(searches, 1);
+    // The stand-in service finds nobody: the failure text, and Next searches again.
+    ASSERT_TRUE(run.StepUntil([&] { return view->NextEnabled(); }, 300));
+    Play("0 tap MainMenu/NextButton\n", 2);
+    EXPECT_EQ(searches, 2);
+    EXPECT_EQ(loads, 0);
+}
+
+// Any window from 800 x 600 up and from 4:3 to 21:9 (and a tall one) keeps the menu's buttons on
+// screen and tappable.
+TEST_F(MenuMoneyTest, TheMenusButtonsStayOnScreenAtEveryWindowShape) {
+    engine::testkit::UiDriver driver(run);
+    for (auto [w, h] : {std::pair{800, 600}, std::pair{600, 700}, std::pair{1280, 400}, std::pair{2560, 1080},
+                        std::pair{1024, 768}}) {
+        SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+        engine::Screen::SetResolution(w, h);
+        run.Step(3);
+        for (const char* path : {"NextButton", "MainDownMenu/Garage", "MainDownMenu/Settings", "MainDownMenu/Gifts",
+                                 "MainRightMenu/MoreGames", "MainRightMenu/Achievements"})
+            EXPECT_EQ(driver.WhyNotTappable(Node(path)), "") << path;
+    }
 }
 
 }  // namespace
