@@ -5,17 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Cubemap.h"
-#include "engine/render/LensFlare.h"
-#include "engine/render/Light.h"
 #include "engine/render/Material.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/gl/GlFlatBatch.h"
 
@@ -34,7 +27,7 @@ void SetColor(int location, const Color& c) {
     if (location >= 0) glUniform4f(location, c.r, c.g, c.b, c.a);
 }
 
-bool InMask(int mask, const GameObject* go) { return go && (mask & (1 << (go->layer() & 31))) != 0; }
+bool InMask(int mask, int layer) { return (mask & (1 << (layer & 31))) != 0; }
 
 std::shared_ptr<Texture> SkyCube(const Material& skybox) {
     for (const char* name : {"_Tex", "_Cube", "_CubeTex", "_Skybox", "_MainTex"})
@@ -90,55 +83,45 @@ void GlSceneRenderer::Draw(const RenderFrame& frame, int width, int height) {
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    CollectLights(frame);
+    CollectLights(frame.lights());
     mCameras.clear();
-    for (const Camera* c : frame.cameras)
-        if (c && c->isActiveAndEnabled()) mCameras.push_back(c);
+    for (const CameraItem& c : frame.cameras()) mCameras.push_back(&c);
     // Lower depth first; the later camera draws over the earlier one. (An insertion sort: stable,
     // and unlike std::stable_sort it needs no buffer.)
     for (std::size_t i = 1; i < mCameras.size(); ++i)
         for (std::size_t j = i; j > 0 && mCameras[j]->depth < mCameras[j - 1]->depth; --j) std::swap(mCameras[j], mCameras[j - 1]);
-    for (const Camera* camera : mCameras) DrawCamera(*camera, frame);
+    for (const CameraItem* camera : mCameras) DrawCamera(*camera, frame);
     mMeshes.Collect();
 }
 
-void GlSceneRenderer::CollectLights(const RenderFrame& frame) {
+void GlSceneRenderer::CollectLights(std::span<const LightItem> lights) {
     mLights.clear();
-    std::vector<const Light*>& lights = mFoundLights;
-    lights.clear();
-    if (const Light* sun = frame.settings.sun.get(); sun && sun->isActiveAndEnabled()) lights.push_back(sun);
-    for (const Light* l : frame.lights)
-        if (l && l->isActiveAndEnabled() && std::find(lights.begin(), lights.end(), l) == lights.end())
-            lights.push_back(l);
-    for (const Light* l : lights) {
+    for (const LightItem& l : lights) {
         if (static_cast<int>(mLights.size()) == kMaxLights) break;
-        if (l->type == LightType::Area) continue;
-        const Transform* t = l->transform();
+        if (l.type == LightType::Area) continue;
         LightData d{};
-        if (l->type == LightType::Directional) {
-            const Vector3 toLight = -t->forward();
+        if (l.type == LightType::Directional) {
+            const Vector3 toLight = -l.forward;
             d.position[0] = toLight.x, d.position[1] = toLight.y, d.position[2] = toLight.z, d.position[3] = 0;
         } else {
-            const Vector3 p = t->position();
-            d.position[0] = p.x, d.position[1] = p.y, d.position[2] = p.z, d.position[3] = 1;
+            d.position[0] = l.position.x, d.position[1] = l.position.y, d.position[2] = l.position.z, d.position[3] = 1;
         }
-        d.color[0] = l->color.r * l->intensity, d.color[1] = l->color.g * l->intensity;
-        d.color[2] = l->color.b * l->intensity, d.color[3] = l->range;
+        d.color[0] = l.color.r * l.intensity, d.color[1] = l.color.g * l.intensity;
+        d.color[2] = l.color.b * l.intensity, d.color[3] = l.range;
         d.spot[3] = -2;
-        if (l->type == LightType::Spot) {
-            const Vector3 axis = t->forward();
-            d.spot[0] = axis.x, d.spot[1] = axis.y, d.spot[2] = axis.z;
-            d.spot[3] = std::cos(l->spotAngle * 0.5f * Mathf::Deg2Rad);
+        if (l.type == LightType::Spot) {
+            d.spot[0] = l.forward.x, d.spot[1] = l.forward.y, d.spot[2] = l.forward.z;
+            d.spot[3] = std::cos(l.spotAngle * 0.5f * Mathf::Deg2Rad);
         }
         mLights.push_back(d);
     }
 }
 
-void GlSceneRenderer::Clear(const Camera& camera, const RenderSettingsData& settings) {
+void GlSceneRenderer::Clear(const CameraItem& camera, const RenderSettingsData& settings) {
     switch (camera.clearFlags) {
         case CameraClearFlags::Skybox:
         case CameraClearFlags::SolidColor: {
-            Color c = camera.backgroundColor;
+            Color c = camera.background;
             // A sky without a cube map shows its tint.
             if (camera.clearFlags == CameraClearFlags::Skybox && settings.skybox && !SkyCube(*settings.skybox) &&
                 settings.skybox->HasProperty("_Tint"))
@@ -179,46 +162,41 @@ void GlSceneRenderer::DrawSkybox(const Matrix4x4& view, const Matrix4x4& project
     ++mDrawCalls;
 }
 
-void GlSceneRenderer::DrawCamera(const Camera& camera, const RenderFrame& frame) {
-    Clear(camera, frame.settings);
-    const Matrix4x4 view = camera.worldToCameraMatrix();
-    const Matrix4x4 projection = camera.projectionMatrix();
-    const Vector3 eye = camera.transform()->position();
+void GlSceneRenderer::DrawCamera(const CameraItem& camera, const RenderFrame& frame) {
+    const RenderSettingsData& settings = frame.settings();
+    Clear(camera, settings);
+    const Matrix4x4& view = camera.view;
+    const Matrix4x4& projection = camera.projection;
+    const Vector3 eye = camera.eye;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     // Both faces: imported and generated meshes do not agree on a winding.
     glDisable(GL_CULL_FACE);
-    if (camera.clearFlags == CameraClearFlags::Skybox && frame.settings.skybox)
-        DrawSkybox(view, projection, *frame.settings.skybox);
+    if (camera.clearFlags == CameraClearFlags::Skybox && settings.skybox) DrawSkybox(view, projection, *settings.skybox);
 
     std::vector<Item>& opaque = mOpaque;
     std::vector<Item>& transparent = mTransparent;
     opaque.clear();
     transparent.clear();
     int order = 0;
-    for (const Renderer* r : frame.renderers) {
-        if (!r || !r->isVisible() || !InMask(camera.cullingMask, r->gameObject())) continue;
-        if (!dynamic_cast<const MeshRenderer*>(r)) continue;
-        const auto* filter = r->GetComponent<MeshFilter>();
-        if (!filter) continue;
-        const GpuMesh* mesh = mMeshes.Get(filter->sharedMesh());
+    for (const MeshItem& m : frame.meshes()) {
+        if (!m.mesh || !InMask(camera.cullingMask, m.layer)) continue;
+        const GpuMesh* mesh = mMeshes.Get(m.mesh);
         if (!mesh) continue;
-        const Matrix4x4 model = r->transform()->localToWorldMatrix();
-        const auto& materials = r->sharedMaterials();
-        const float distance = (r->bounds().center - eye).magnitude();
+        const auto& materials = m.materials;
+        const float distance = (m.center - eye).magnitude();
         for (std::size_t s = 0; s < mesh->subMeshes.size() && s < materials.size(); ++s) {
             if (!materials[s] || mesh->subMeshes[s].count == 0) continue;
             Item item;
             item.mesh = mesh;
             item.subMesh = static_cast<int>(s);
             item.material = materials[s].get();
-            item.keep = materials[s];
             item.kind = KindOf(*materials[s]);
-            item.model = model;
+            item.model = m.model;
             item.distance = distance;
             item.queue = materials[s]->renderQueue();
             item.order = order++;
-            (IsTransparent(item.kind) || item.queue >= kTransparentQueue ? transparent : opaque).push_back(std::move(item));
+            (IsTransparent(item.kind) || item.queue >= kTransparentQueue ? transparent : opaque).push_back(item);
         }
     }
     // std::sort with the order found as the last key: stable without std::stable_sort's buffer.
@@ -234,17 +212,14 @@ void GlSceneRenderer::DrawCamera(const Camera& camera, const RenderFrame& frame)
     });
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    for (const Item& item : opaque) DrawItem(item, view, projection, eye, frame.settings);
+    for (const Item& item : opaque) DrawItem(item, view, projection, eye, settings);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const Item& item : transparent) DrawItem(item, view, projection, eye, frame.settings);
+    for (const Item& item : transparent) DrawItem(item, view, projection, eye, settings);
     DrawBillboards(camera, frame, projection * view);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    // Nothing of this frame's materials is held past it (the capacity stays).
-    opaque.clear();
-    transparent.clear();
 }
 
 void GlSceneRenderer::DrawItem(const Item& item, const Matrix4x4& view, const Matrix4x4& projection,
@@ -317,7 +292,7 @@ void GlSceneRenderer::DrawItem(const Item& item, const Matrix4x4& view, const Ma
     ++mDrawCalls;
 }
 
-void GlSceneRenderer::DrawBillboards(const Camera& camera, const RenderFrame& frame, const Matrix4x4& viewProjection) {
+void GlSceneRenderer::DrawBillboards(const CameraItem& camera, const RenderFrame& frame, const Matrix4x4& viewProjection) {
     const float aspect = static_cast<float>(mWidth) / static_cast<float>(mHeight);
     auto quad = [&](const Vector3& world, float halfHeightNdc, const Color& color) {
         const Vector4 clip = viewProjection * Vector4{world.x, world.y, world.z, 1.0f};
@@ -332,24 +307,22 @@ void GlSceneRenderer::DrawBillboards(const Camera& camera, const RenderFrame& fr
     // Particles: the emitter's particles in its start colour and size.
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     mFlat.SetState(mTextures.white(), FlatMode::Disc);
-    const Matrix4x4 projection = camera.projectionMatrix();
-    const Matrix4x4 view = camera.worldToCameraMatrix();
-    for (const ParticleSystem* p : frame.particles) {
-        if (!p || !p->isActiveAndEnabled() || p->particleCount() <= 0 || !InMask(camera.cullingMask, p->gameObject()))
-            continue;
-        const Vector3 pos = p->transform()->position();
+    const Matrix4x4& projection = camera.projection;
+    const Matrix4x4& view = camera.view;
+    for (const BillboardItem& p : frame.particles()) {
+        if (!InMask(camera.cullingMask, p.layer)) continue;
+        const Vector3 pos = p.position;
         const Vector4 v = view * Vector4{pos.x, pos.y, pos.z, 1.0f};
         const float depth = -v.z;
         if (depth <= 1e-3f) continue;
-        quad(pos, p->startSize * 0.5f * projection.m11 / depth, p->startColor);
+        quad(pos, p.size * 0.5f * projection.m11 / depth, p.color);
     }
     mFlat.Flush();
     // Flares: glints added over the scene where their objects are.
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-    for (const LensFlare* f : frame.flares) {
-        if (!f || !f->isActiveAndEnabled() || !f->flare || f->brightness <= 0.0f) continue;
-        if (!InMask(camera.cullingMask, f->gameObject())) continue;
-        quad(f->transform()->position(), 0.12f * std::min(f->brightness, 4.0f), f->color);
+    for (const BillboardItem& f : frame.flares()) {
+        if (!InMask(camera.cullingMask, f.layer)) continue;
+        quad(f.position, 0.12f * std::min(f.size, 4.0f), f.color);
     }
     mFlat.Flush();
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

@@ -14,14 +14,15 @@
 
 namespace engine {
 class Material;
+struct RenderSettingsData;
 }
 
 namespace engine::gl {
 
 class GlFlatBatch;
 
-// Draws the world as each camera sees it: its clear, the skybox, the meshes with their
-// materials under the scene's ambient light, fog and lights, then lens flares and particles.
+// Draws the frame's world items as each camera sees them: its clear, the skybox, the meshes with
+// their materials under the scene's ambient light, fog and lights, then particles and flares.
 class GlSceneRenderer {
 public:
     GlSceneRenderer(GlTextureCache& textures, GlFlatBatch& flat);
@@ -39,7 +40,6 @@ private:
         const GpuMesh* mesh = nullptr;
         int subMesh = 0;
         const Material* material = nullptr;
-        std::shared_ptr<Material> keep;
         ShaderKind kind = ShaderKind::Diffuse;
         Matrix4x4 model;
         float distance = 0;
@@ -47,13 +47,13 @@ private:
         int order = 0;  // keeps equal items in the order they were found
     };
 
-    void DrawCamera(const Camera& camera, const RenderFrame& frame);
-    void Clear(const Camera& camera, const RenderSettingsData& settings);
+    void DrawCamera(const CameraItem& camera, const RenderFrame& frame);
+    void Clear(const CameraItem& camera, const RenderSettingsData& settings);
     void DrawSkybox(const Matrix4x4& view, const Matrix4x4& projection, const Material& skybox);
-    void CollectLights(const RenderFrame& frame);
+    void CollectLights(std::span<const LightItem> lights);
     void DrawItem(const Item& item, const Matrix4x4& view, const Matrix4x4& projection, const Vector3& eye,
                   const RenderSettingsData& settings);
-    void DrawBillboards(const Camera& camera, const RenderFrame& frame, const Matrix4x4& viewProjection);
+    void DrawBillboards(const CameraItem& camera, const RenderFrame& frame, const Matrix4x4& viewProjection);
 
     GlTextureCache& mTextures;
     GlFlatBatch& mFlat;
@@ -73,8 +73,7 @@ private:
     };
     std::vector<LightData> mLights;
     // Reused each frame, so a steady frame allocates nothing here.
-    std::vector<const Camera*> mCameras;
-    std::vector<const Light*> mFoundLights;
+    std::vector<const CameraItem*> mCameras;
     std::vector<Item> mOpaque, mTransparent;
 };
 
