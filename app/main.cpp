@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/GameContent.h"
+#include "app/GameServices.h"
 #include "app/Options.h"
 #include "engine/app/Application.h"
 #include "engine/app/Engine.h"
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
         engine::PlayerPrefs::SetStore(std::move(store));
     else
         engine::Log::Warning("Preferences are kept in memory only for this run");
+    vd::app::InstallGameService(dataDir / "preferences.db");
 
     // A window when there is a display and it gives OpenGL 3.3; headless otherwise.
     std::unique_ptr<engine::platform::Window> window;

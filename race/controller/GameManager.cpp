@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/text/DisplayCulture.h"
 #include "engine/app/Application.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
@@ -22,6 +21,7 @@
 #include "race/scenes/RaceSceneNames.h"
 #include "race/links/RaceServices.h"
 #include "race/hud/controls/IOManager.h"
+#include "race/modes/RaceModes.h"
 #include "vehicle/IVehicleSetupInterface.h"
 #include "world/random/ObviousRandomRoadSequence.h"
 #include "world/random/ObviousRandomVehicleID.h"
@@ -31,7 +31,6 @@ namespace vd {
 
 namespace {
 
-using Mode = GameScenario::EModeType;
 constexpr float kLane2 = Config::Game::Lines[2];
 
 // The first component of an object that implements I.
@@ -41,19 +40,6 @@ I* FindOn(engine::GameObject* object) {
     for (const auto& component : object->Components())
         if (auto* face = dynamic_cast<I*>(component.get())) return face;
     return nullptr;
-}
-
-// Numbers in the player's culture, without fixed digits ("100", "0.1", "1.2").
-std::string ShortNumber(float value) {
-    std::string text = DisplayCulture::FormatFixed(value, 2);
-    const std::string& point = DisplayCulture::Current().decimalSeparator;
-    const auto at = text.find(point);
-    if (at == std::string::npos) return text;
-    while (!text.empty() && text.back() == '0') text.pop_back();
-    if (text.size() >= point.size() &&
-        text.compare(text.size() - point.size(), point.size(), point) == 0)
-        text.resize(text.size() - point.size());
-    return text;
 }
 
 }  // namespace
@@ -79,12 +65,10 @@ void GameManager::OnDestroy() {
 void GameManager::OnSceneLoaded(engine::Scene scene) {
     if (PlayerVehicle) return;  // one race a scene
     GameScenario& scenario = GameScenario::Instance();
-    mMode = scenario.ModeType();
+    mRules = RaceModes::Make(scenario.ModeType());
     scenario.SetLevel(RaceSceneNames::MapName(scene.name()));
-    if (mMode == Mode::eMULTIPLAYER) {
-        // The one-against-one race is not part of this build yet.
-        engine::Log::Error(
-            "Multiplayer race refused: this build has no one-against-one race; back to the menu");
+    if (const std::string refusal = mRules->Refusal(); !refusal.empty()) {
+        engine::Log::Error(refusal);
         mRefused = true;
         return;
     }
@@ -94,22 +78,42 @@ void GameManager::OnSceneLoaded(engine::Scene scene) {
         engine::Log::Warning("Unknown car '" + vehicle + "'; racing with MiniCooper");
         vehicle = "MiniCooper";
     }
+    const RaceGrid grid = mRules->Grid();
     PlayerVehicle =
-        engine::Resources::Instantiate("Cars/" + vehicle, engine::Vector3{kLane2, 0.0f, 0.0f});
+        engine::Resources::Instantiate("Cars/" + vehicle, engine::Vector3{grid.playerX, 0.0f, 0.0f});
 
-    mSeed = engine::Random::Range(0, 21);
+    mSeed = grid.seed;
     ObviousRandomRoadSequence::Seed(mSeed);
     ObviousRandomVehiclePositions::Seed(mSeed);
     ObviousRandomVehicleID::Seed(mSeed);
 }
 
+IRaceMode& GameManager::Rules() {
+    // A controller that missed the scene load takes the race parameters' mode now.
+    if (!mRules) mRules = RaceModes::Make(GameScenario::Instance().ModeType());
+    return *mRules;
+}
+
+RaceModeParts GameManager::Parts() {
+    RaceModeParts parts;
+    parts.controller = this;
+    parts.clock = this;
+    parts.car = mVehicleControlInterface.get();
+    parts.career = mCarrierModeManager.get();
+    parts.level = mSelectedCarrierInfo;
+    parts.hud = Hud();
+    parts.world = World();
+    return parts;
+}
+
 void GameManager::Start() {
-    if (mRefused || GameScenario::Instance().ModeType() == Mode::eMULTIPLAYER) {
-        if (!mRefused)
-            engine::Log::Error(
-                "Multiplayer race refused: this build has no one-against-one race; back to the "
-                "menu");
-        mRefused = true;
+    if (!mRefused) {
+        if (const std::string refusal = Rules().Refusal(); !refusal.empty()) {
+            engine::Log::Error(refusal);
+            mRefused = true;
+        }
+    }
+    if (mRefused) {
         LoadMainMenu(false);
         return;
     }
@@ -200,15 +204,12 @@ void GameManager::Init() {
         car->SetNitroLevel(scenario.UseNitro() ? 100.0f : 0.0f);
     }
 
-    if (IsMode(Mode::eCARRIER)) {
-        if (CarrierModeManager* career = mCarrierModeManager.get()) {
-            mCarrierCompletedToken = career->OnCompletedEvent.Subscribe(
-                this, [this](bool bonus) { OnCarrierModeCompleted(bonus); });
-            career->Init(Hud() ? Hud()->CarrierMultiGauge() : nullptr, mSelectedCarrierInfo, this,
-                         car, this);
-        }
-    }
-    if (!IsMode(Mode::eFREE)) {
+    // Only a career race sets the goals going; they are idle otherwise and never report.
+    if (CarrierModeManager* career = mCarrierModeManager.get())
+        mCarrierCompletedToken = career->OnCompletedEvent.Subscribe(
+            this, [this](bool bonus) { OnCarrierModeCompleted(bonus); });
+    Rules().Init(Parts());
+    if (Rules().IsScored()) {
         if (car)
             mOvertakeToken =
                 car->OnOverTakeEvent().Subscribe(this, [this](bool right) { OnOvertake(right); });
@@ -225,7 +226,8 @@ void GameManager::Init() {
 
 void GameManager::StartGame() {
     SetCameraMode(PlayerData::Instance().CameraMode());
-    if (!IsMode(Mode::eCARRIER)) mRemainingRaceTimer.SetInterval(100.0f);
+    if (const std::optional<float> seconds = Rules().RaceClockSeconds())
+        mRemainingRaceTimer.SetInterval(*seconds);
     mRaceTimer.SetInterval(43200.0f);
 }
 
@@ -236,8 +238,7 @@ void GameManager::StartRace() {
     if (hud) {
         hud->RunStartTimer([this] { OnRaceStarted(); });
         PlayerData& profile = PlayerData::Instance();
-        if (!IsMode(Mode::eMULTIPLAYER) && !GameScenario::Instance().UseNitro() &&
-            profile.Gold() > 0) {
+        if (Rules().OffersNitro() && !GameScenario::Instance().UseNitro() && profile.Gold() > 0) {
             hud->ShowBuyNitroMenu(
                 hud->StartTimerInterval() - 0.3f,
                 [this] {
@@ -266,26 +267,14 @@ void GameManager::OnRaceStarted() {
         if (IOManager* io = Input()) io->OnThrottlePressed();
     if (IRaceHud* hud = Hud()) hud->ShowGamePlayMenu(true);
 
-    if (IsMode(Mode::eTIME) || IsMode(Mode::eCARRIER)) {
+    if (Rules().ClockOutEndsRace()) {
         mRemainingRaceTimer.SetTickCallback([this] { OnRaceTimerTicked(); });
         if (!mRemainingRaceTimer.IsRunning()) mRemainingRaceTimer.Start(this);
     }
     if (!mRaceTimer.IsRunning()) mRaceTimer.Start(this);
     if (auto* career = mCarrierModeManager.get()) career->Resume();
     if (IRaceHud* hud = Hud()) hud->Reset();
-
-    if (IsMode(Mode::eCARRIER) && mSelectedCarrierInfo) {
-        if (auto* car = mVehicleControlInterface.get(); car && car->GetTrasnform()) {
-            const float z0 = car->GetTrasnform()->position().z - 1.5f;
-            IRaceWorld* world = World();
-            if (world && mSelectedCarrierInfo->Type() == CarrierInfo::ECarrierInfoType::eTime)
-                world->SetCheckPointData(1, mSelectedCarrierInfo->Distance(), z0);
-            else if (world &&
-                     mSelectedCarrierInfo->Type() == CarrierInfo::ECarrierInfoType::eCheckPoint)
-                world->SetCheckPointData(mSelectedCarrierInfo->Count(),
-                                         mSelectedCarrierInfo->Distance(), z0);
-        }
-    }
+    Rules().OnRaceStarted(Parts());
 }
 
 void GameManager::SetPausedState(bool paused) {
@@ -353,7 +342,7 @@ void GameManager::Update() {
     // Quality adaptation belongs to phones; the desktop keeps the stored level.
     if (engine::Application::isMobilePlatform() && ++mFPSCheckTimer >= 11) mFPSCheckTimer = 0;
 
-    if (!IsMode(Mode::eMULTIPLAYER)) ShiftOrigin();
+    if (Rules().ShiftsOrigin()) ShiftOrigin();
     if (IRaceHud* hud = Hud()) hud->HandleLastSecond(10, mRemainingRaceTimer.Value());
     UpdateScore();
     ModeTick();
@@ -397,30 +386,17 @@ void GameManager::UpdateScore() {
         mOnScoreMultiplied.Invoke(m);
     }
     const float f = (r ? 2.5f : 1.0f) * (fast ? 2.0f : 1.0f);
-    const float k = IsMode(Mode::eINFINITE) ? 2.6e-6f : 4e-6f;
+    const float k = Rules().ScoreFactor();
     // Ruling 2: a speed that is not a number scores nothing.
     if (v > 70.0f && std::isfinite(v)) {
         const float base = v + 40.0f;
         mScore += k * base * base * base * f * engine::Time::deltaTime();
     }
-    if (IsMode(Mode::eCARRIER) && mSelectedCarrierInfo &&
-        mSelectedCarrierInfo->Type() == CarrierInfo::ECarrierInfoType::ePointBased) {
-        const float count = static_cast<float>(mSelectedCarrierInfo->Count());
-        if (mScore < 0.0f) mScore = 0.0f;
-        if (mScore > count) mScore = count;
-    }
+    mScore = Rules().ClampScore(mScore, Parts());
 }
 
 void GameManager::ModeTick() {
-    if (IsMode(Mode::eCARRIER)) {
-        if (auto* career = mCarrierModeManager.get()) career->Tick();
-    } else if (IsMode(Mode::eINFINITE)) {
-        IVehicleControlInterface* car = mVehicleControlInterface.get();
-        if (!car) return;
-        const int d = car->GetDistanceMeters() % 5000;
-        if (d > 4300 && d < 4330) GameScenario::Instance().SetTrafficDensity(18.0f);
-        if (d > 4960 && d < 4999) GameScenario::Instance().SetTrafficDensity(13.0f);
-    }
+    Rules().Tick(Parts());
 }
 
 void GameManager::OnOvertake(bool isRight) {
@@ -437,21 +413,7 @@ void GameManager::OnOvertake(bool isRight) {
     mScore += p;
 
     const int side = isRight ? 1 : -1;
-    std::string text;
-    if (IsMode(Mode::eINFINITE)) {
-        text = ShortNumber(p);
-    } else if (IsMode(Mode::eTIME) || IsMode(Mode::eCARRIER)) {
-        mRemainingRaceTimer.SetValue(mRemainingRaceTimer.Value() + 0.1f);
-        const bool points =
-            IsMode(Mode::eCARRIER) && mSelectedCarrierInfo &&
-            mSelectedCarrierInfo->Type() == CarrierInfo::ECarrierInfoType::ePointBased;
-        text = points ? ShortNumber(p) : ShortNumber(0.1f) + "s.";
-    } else if (IsMode(Mode::eMULTIPLAYER)) {
-        const float b = static_cast<float>(mOvertakeCombo - 1) * 0.2f + 1.0f;
-        if (auto* car = mVehicleControlInterface.get())
-            car->SetNitroLevel(car->GetNitroLevel() + b);
-        text = ShortNumber(b) + "% NOS";
-    }
+    const std::string text = Rules().OnOvertake(Parts(), mOvertakeCombo, p);
     if (IRaceHud* hud = Hud()) hud->Overtake(side, text, mOvertakeCombo,
                                              engine::RefToPart(&mOvertakeComboTimer, this));
 }
@@ -466,7 +428,7 @@ void GameManager::PauseTimers() {
 
 void GameManager::PauseRace(bool multiplayerModePause) {
     IVehicleControlInterface* car = mVehicleControlInterface.get();
-    if (multiplayerModePause && IsMode(Mode::eMULTIPLAYER)) {
+    if (multiplayerModePause && Rules().HudPauseHoldsOnlyTheCar()) {
         if (IRaceHud* hud = Hud()) hud->StopStartTimer();
         if (car && car->GetTrasnform()) {
             const engine::Vector3 p = car->GetTrasnform()->position();
@@ -494,7 +456,7 @@ void GameManager::PauseReaction() {
     // and its resume would leave the player on a dead count-down.
     if (mGameOver) return;
     if (IRaceHud* hud = Hud()) hud->ShowPauseMenu();
-    if (IsMode(Mode::eMULTIPLAYER))
+    if (Rules().PauseAbandonsRace())
         EndMultiplayerGame(true, true, false);
     else
         PauseRace(false);
@@ -539,7 +501,7 @@ void GameManager::OnPlayerVehicleCrashed(engine::Vector3, const std::vector<Conf
     IVehicleControlInterface* car = mVehicleControlInterface.get();
     IRaceWorld* world = World();
 
-    if (IsMode(Mode::eINFINITE)) {
+    if (Rules().OnFatalCrash() == IRaceMode::ECrash::eExtraLife) {
         if (!mExtraLifeUsed) {
             HandleExtraLife();
             mExtraLifeUsed = true;
@@ -548,7 +510,7 @@ void GameManager::OnPlayerVehicleCrashed(engine::Vector3, const std::vector<Conf
         }
         return;
     }
-    // Time, career, free (and multiplayer): fly, fade, then go on or end.
+    // The crash sequence: fly, fade, then go on or end.
     mPlayerVehicleCrashedNonInfiniteMode = true;
     if (world) world->CameraGameOver(car ? car->GetSpeedMs() : 0.0f, 4.0f, nullptr);
     mDelayed.InvokeLater(this, 0.8f, [this] {
@@ -562,13 +524,17 @@ void GameManager::OnPlayerVehicleCrashed(engine::Vector3, const std::vector<Conf
 }
 
 void GameManager::AfterCrashFade() {
-    if (IsMode(Mode::eFREE)) {
-        ContinueGame(true);
-    } else if (mRemainingRaceTimer.Value() <= 0.0f) {
-        if (IRaceHud* hud = Hud()) hud->HideCrackedScreen(1.5f);
-        BeforeGameOver(true);
-    } else {
-        ContinueGame(true);
+    switch (Rules().AfterCrashSequence(Parts())) {
+        case IRaceMode::EAfterCrash::eContinue:
+            ContinueGame(true);
+            break;
+        case IRaceMode::EAfterCrash::eBeforeGameOver:
+            if (IRaceHud* hud = Hud()) hud->HideCrackedScreen(1.5f);
+            BeforeGameOver(true);
+            break;
+        case IRaceMode::EAfterCrash::eEndMultiplayerGame:
+            EndMultiplayerGame(false, false, false);
+            break;
     }
     mPlayerVehicleCrashedNonInfiniteMode = false;
 }
@@ -630,18 +596,17 @@ void GameManager::BeforeGameOver(bool forceResetVehicle) {
     const int cost = 2 * mGameOverContinueCount - 1;
     const bool possible = mGameOverContinueCount < 4 &&
                           (PlayerData::Instance().Gold() >= cost || mGameOverContinueCount < 2);
-    const bool careerOrMultiplayer = IsMode(Mode::eCARRIER) || IsMode(Mode::eMULTIPLAYER);
-    if (possible) {
-        if (careerOrMultiplayer) {
+    switch (Rules().WhenRaceCannotGoOn(possible)) {
+        case IRaceMode::EEnding::eContinueOffer:
             PauseRace(false);
             OpenContinueOffer(cost, forceResetVehicle);
-        } else {
+            break;
+        case IRaceMode::EEnding::eFlyThenGameOver:
             FlyThenGameOver();
-        }
-    } else if (careerOrMultiplayer || IsMode(Mode::eTIME)) {
-        GameOver();
-    } else {
-        FlyThenGameOver();
+            break;
+        case IRaceMode::EEnding::eGameOver:
+            GameOver();
+            break;
     }
 }
 
@@ -739,10 +704,10 @@ void GameManager::ContinueGame(bool resetVehicle) {
 
 // --- The end -------------------------------------------------------------------------------
 
-RaceResults::Race GameManager::CollectResults() const {
+RaceResults::Race GameManager::CollectResults() {
     RaceResults::Race race;
     const GameScenario& scenario = GameScenario::Instance();
-    race.Mode = mMode;
+    race.Mode = Rules().Type();
     race.Way = scenario.WayType();
     race.TimeOfDay = scenario.TimeOfDayType();
     race.Score = mScore;
@@ -750,10 +715,7 @@ RaceResults::Race GameManager::CollectResults() const {
     race.Crashes = mNumOfCrash;
     race.RaceTime = RaceTime();
     race.Level = mSelectedCarrierInfo;
-    if (const auto* career = mCarrierModeManager.get(); career && mMode == Mode::eCARRIER) {
-        race.CareerCompleted = career->Completed();
-        race.CareerCompletedWithBonus = career->CompletedWithBonus();
-    }
+    Rules().FillResults(race, Parts());
     if (const IVehicleControlInterface* car = mVehicleControlInterface.get()) {
         race.AutomaticTransmission = car->IsAutomaticTransmission();
         race.DistanceMeters = car->GetDistanceMeters();
@@ -795,8 +757,8 @@ void GameManager::GameOver() {
     const int language = PlayerData::Instance().Language();
     auto shown = [this] { mGameState = EGameState::eGameOver; };
     RaceServices& services = RaceServices::Current();
-    switch (mMode) {
-        case Mode::eTIME:
+    switch (Rules().GameOverBranch()) {
+        case IRaceMode::EGameOverBranch::eTime:
             Info::GameOverType = LocalizedTexts::TimeIsUp(language);
             mDelayed.InvokeLater(this, 0.4f, [this, shown] {
                 PauseRace(false);
@@ -804,7 +766,7 @@ void GameManager::GameOver() {
                     h->ShowGameOverMenu(RaceServices::Current().IsVideoAvaliable(), false, shown);
             });
             break;
-        case Mode::eCARRIER: {
+        case IRaceMode::EGameOverBranch::eCareer: {
             const bool met = race.CareerCompleted;
             if (met && mSelectedCarrierInfo)
                 Info::GameOverType = LocalizedTexts::Level(language) + " " +
@@ -820,10 +782,20 @@ void GameManager::GameOver() {
             });
             break;
         }
-        default: {
+        case IRaceMode::EGameOverBranch::eMultiplayer:
+            Info::GameOverType = Info::MultiplayerWin         ? LocalizedTexts::YouWin(language)
+                                 : Info::MultiplayerCancelled ? LocalizedTexts::Cancelled(language)
+                                                              : LocalizedTexts::YouLost(language);
+            mDelayed.InvokeLater(this, 0.4f, [this, shown] {
+                PauseRace(false);
+                mDelayed.InvokeLater(this, 0.3f, [this, shown] {
+                    if (IRaceHud* h = Hud()) h->ShowGameOverMenu(false, true, shown);
+                });
+            });
+            break;
+        case IRaceMode::EGameOverBranch::eEndless: {
             Info::GameOverType = LocalizedTexts::Crahsed(language);
-            const bool offer = mMode == Mode::eINFINITE &&
-                               RaceResults::DoubleEarningsOffered(Info::TotalMoneyEarned,
+            const bool offer = RaceResults::DoubleEarningsOffered(Info::TotalMoneyEarned,
                                                                   engine::Random::Range(0, 100)) &&
                                services.IsVideoAvaliable();
             mDelayed.InvokeLater(this, 0.3f, [this, shown, offer] {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "core/singletons/ZorvSingleManager.h"
@@ -16,6 +17,7 @@
 #include "race/controller/IRaceHudActions.h"
 #include "race/controller/IRaceWorld.h"
 #include "race/controller/RaceResults.h"
+#include "race/modes/IRaceMode.h"
 #include "vehicle/IVehicleControlInterface.h"
 
 namespace vd {
@@ -27,8 +29,9 @@ class IOManager;
 // The race controller, one on each race scene's controller object: places the player's car,
 // seeds the shared sequences, sets up road, traffic, camera, HUD and career goals in a fixed
 // order, runs the count-down and the race states, scores, pauses, handles crashes, continues
-// and the end of the race, and writes the results. The one-against-one race is not built: a
-// multiplayer race refuses to start.
+// and the end of the race, and writes the results. Where the modes differ it asks the race's
+// mode rules (race/modes). The one-against-one race is not built: a multiplayer race refuses to
+// start.
 class GameManager : public ZorvSingleManager<GameManager>,
                     public IGameManagerInterface,
                     public IRaceHudActions,
@@ -115,7 +118,9 @@ private:
     void LocateParts();
     void StartGame();
     void OnRaceStarted();
-    bool IsMode(GameScenario::EModeType mode) const { return mMode == mode; }
+    // The mode's rules, made at the scene load (or at the start from the race parameters).
+    IRaceMode& Rules();
+    RaceModeParts Parts();
 
     // Frame.
     void ShiftOrigin();
@@ -138,7 +143,7 @@ private:
     void FlyThenGameOver();
     void ContinueGame(bool resetVehicle);
     void GameOver();
-    RaceResults::Race CollectResults() const;
+    RaceResults::Race CollectResults();
 
     IRaceHud* Hud() const { return mUIManager.get(); }
     IRaceWorld* World() const { return mWorld.get(); }
@@ -146,7 +151,7 @@ private:
 
     EGameState mGameState = EGameState::eNothing;
     EGameState mOldGameState = EGameState::eNothing;
-    GameScenario::EModeType mMode = GameScenario::EModeType::eCARRIER;
+    std::unique_ptr<IRaceMode> mRules;
     engine::Ref<CarrierModeManager> mCarrierModeManager;
     engine::Ref<IVehicleControlInterface> mVehicleControlInterface;
     engine::Ref<IRaceWorld> mWorld;

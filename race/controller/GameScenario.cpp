@@ -117,6 +117,13 @@ void GameScenario::ResetForTesting() {
     Instance() = std::move(fresh);
 }
 
+void GameScenario::ForgetForTesting() {
+    ResetForTesting();
+    VehicleInfo::ClearRegistryForTesting();
+    CarrierInfo::ClearRegistryForTesting();
+    Instance().mInitiated = false;
+}
+
 GameScenario::GameScenario() {
     Init();
 }
@@ -129,6 +136,9 @@ void GameScenario::Init() {
     if (mInitiated) return;
 
     PlayerData& profile = PlayerData::Instance();
+    // The stamps and the catalogue's and career's records are a few hundred writes: one
+    // transaction, one sync.
+    auto batch = PlayerData::BeginBatch();
     if (profile.FirstPlayedVersionBuild() == kUnstampedVersionBuild)
         profile.SetFirstPlayedVersionBuild(Config::Game::SoftwareVersionBuild);
     if (profile.FirstPlayedVersion() == kUnstampedVersion)
@@ -145,6 +155,9 @@ void GameScenario::Init() {
     mLevel.clear();
     CreateVehicleDatabase(false);
     CreateCarrierModeDatabase(false);
+
+    if (!batch.Commit())
+        engine::Log::Error("GameScenario: the first run's records could not be stored");
 
     mVehicle = profile.SelectedVehicleName();
     mOpponentVehicle = mVehicle;

@@ -43,6 +43,9 @@ public:
     // Tests only: forgets every car and career record and builds a fresh object (which runs its
     // first Init against the current preference store).
     static void ResetForTesting();
+    // Benchmarks only: as at the start of a process, no records and no first Init yet, so the
+    // menu's own Init builds them against the store it finds.
+    static void ForgetForTesting();
 
     GameScenario(const GameScenario&) = delete;
     GameScenario& operator=(const GameScenario&) = delete;

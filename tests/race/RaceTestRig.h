@@ -67,6 +67,7 @@ public:
 class RecordingWorld : public engine::Behaviour, public IRaceWorld {
 public:
     std::vector<std::vector<int>> deleted;
+    std::vector<float> placedCheckPoints;
     int cameraMode = 0;
 
     void InitTraffic(engine::Transform*, IVehicleControlInterface*) override { Log("InitTraffic"); }
@@ -92,7 +93,7 @@ public:
     void SetCheckPointData(int count, int spacing, float) override {
         Log("SetCheckPointData " + std::to_string(count) + " " + std::to_string(spacing));
     }
-    void PlaceCheckPoint(float) override {}
+    void PlaceCheckPoint(float z) override { placedCheckPoints.push_back(z); }
     bool HasCamera() const override { return true; }
     void SetCameraMode(int mode) override {
         cameraMode = mode;

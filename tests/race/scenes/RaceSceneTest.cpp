@@ -15,6 +15,9 @@
 #include "engine/storage/SqlitePreferenceStore.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/time/Time.h"
+#include "engine/ui/testing/UiDriver.h"
+#include "engine/ui/widgets/UILabel.h"
+#include "localization/LocalizedTexts.h"
 #include "profile/CarrierInfo.h"
 #include "profile/CipherSettings.h"
 #include "profile/Config.h"
@@ -27,6 +30,8 @@
 #include "race/links/UIManagerRaceHud.h"
 #include "tests/engine/storage/StorageTestSupport.h"
 #include "tests/profile/ProfileFixture.h"
+#include "tests/race/RaceTestRig.h"
+#include "tests/race/controller/GameManagerTestAccess.h"
 
 namespace vd {
 namespace {
@@ -144,6 +149,65 @@ TEST_F(RaceSceneTest, AnEndlessRaceOnTheHudFacade) {
     ASSERT_TRUE(fx.StepUntil([&] { return gm->IsGameOver(); }, 60 * 5));
     ASSERT_TRUE(fx.StepUntil([&] { return gm->GameState() == State::eGameOver; }, 60 * 3));
     EXPECT_EQ(PlayerData::Instance().GameStat().NumberOfGamesPlayed(), 1);
+}
+
+// A free ride that ends (nothing in the ride itself ends it: a crash always goes on) ends the
+// endless way: "CRASHED !", and on the game-over screen, as the HUD's layout draws it, the button
+// that doubles the earnings for a watched video, which a tap through the screen's hit test pays.
+TEST_F(RaceSceneTest, AFreeRideThatEndsOffersToDoubleItsEarningsOnTheGameOverScreen) {
+    ASSERT_TRUE(TextTables::RegisterAll());
+    ScreenLayouts::RegisterBindings();
+    RaceScenes::Register([](std::string_view scene) { RoadTemplates::PlaceScenePieces(scene); },
+                         [] { return ScreenLayouts::LoadRaceHud().ok(); });
+    testing::ScriptedServices services;
+    services.videoReady = true;
+    RaceServices::Install(&services);
+    struct Uninstall {
+        ~Uninstall() { RaceServices::Install(nullptr); }
+    } uninstall;
+    PlayerData& profile = PlayerData::Instance();
+    ASSERT_TRUE(GameScenario::Instance().SetModeType(GameScenario::EModeType::eFREE));
+    ASSERT_TRUE(profile.SetAutomaticThrottle(true));
+    ASSERT_TRUE(profile.SetCash(0));
+    ASSERT_TRUE(engine::SceneManager::LoadScene("Highway"));
+    fx.Step();
+    GameManager* gm = Controller();
+    ASSERT_NE(gm, nullptr);
+    ASSERT_TRUE(fx.StepUntil([&] { return gm->GameState() == State::eRacing; }, 400));
+    ASSERT_TRUE(fx.StepUntil([&] { return gm->Vehicle()->GetDistanceMeters() >= 150; }, 60 * 30));
+
+    // The offer is a draw (39 % below 1500 earned): take a state of the engine's random
+    // sequence that offers it.
+    std::uint32_t state = 1;
+    for (;; ++state) {
+        engine::Random::InitState(state);
+        if (engine::Random::Range(0, 100) >= 61) break;
+    }
+    engine::Random::InitState(state);
+    GameManagerTestAccess::GameOver(*gm);
+    ASSERT_TRUE(fx.StepUntil([&] { return gm->GameState() == State::eGameOver; }, 60 * 3));
+    EXPECT_EQ(Info::GameOverType, LocalizedTexts::Crahsed(0));
+    const int earned = Info::TotalMoneyEarned;
+    ASSERT_GT(earned, 0);
+    EXPECT_LE(earned, 1499);
+    EXPECT_EQ(profile.Cash(), earned);
+    // A free ride adds nothing to the lifetime statistics.
+    EXPECT_EQ(profile.GameStat().NumberOfGamesPlayed(), 0);
+
+    fx.StepSeconds(6.0);  // the figures count up, then the buttons come
+    engine::testkit::UiDriver ui{fx};
+    engine::GameObject* button = ui.Find("RaceHud/GameOver/WatchVideo");
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->activeInHierarchy());
+    ASSERT_TRUE(ui.Click(button));
+    EXPECT_EQ(services.videosShown, 1);
+    EXPECT_EQ(profile.Cash(), 2 * earned);
+    EXPECT_EQ(Info::TotalMoneyEarned, 2 * earned);
+    fx.StepSeconds(3.0);
+    EXPECT_FALSE(button->activeInHierarchy());
+    engine::GameObject* total = ui.Find("RaceHud/GameOver/Money/Total/Value");
+    ASSERT_NE(total, nullptr);
+    EXPECT_EQ(total->GetComponent<engine::ui::UILabel>()->text(), std::to_string(2 * earned));
 }
 
 }  // namespace
