@@ -1,14 +1,14 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
 #include "engine/render/RenderItems.h"
 #include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/GlShaders.h"
 
 namespace engine::gl {
-
-enum class FlatMode { Textured = 0, Coverage = 1, Disc = 2 };
 
 // Collects flat triangles in clip space and draws them in as few calls as the texture and mode
 // changes allow.
@@ -33,7 +33,7 @@ public:
     void ResetCounts() { mDrawCalls = 0; }
 
 private:
-    GlProgram mProgram;
+    std::array<GlProgram, 3> mPrograms;  // one a mode
     unsigned mVao = 0;
     unsigned mBuffer = 0;
     std::vector<Vertex> mVertices;

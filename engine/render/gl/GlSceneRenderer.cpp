@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Cubemap.h"
 #include "engine/render/Material.h"
@@ -49,11 +50,35 @@ GlSceneRenderer::~GlSceneRenderer() {
     if (mSkyboxBuffer) glDeleteBuffers(1, &mSkyboxBuffer);
 }
 
+void GlSceneRenderer::MeshProgram::FindUniforms() {
+    model = program.Uniform("uModel"), view = program.Uniform("uView"), projection = program.Uniform("uProjection");
+    normal = program.Uniform("uNormalMatrix"), color = program.Uniform("uColor");
+    mainTexST = program.Uniform("uMainTexST"), ambient = program.Uniform("uAmbient");
+    static const char* const kPosition[kMaxLights] = {"uLightPosition[0]", "uLightPosition[1]", "uLightPosition[2]",
+                                                       "uLightPosition[3]"};
+    static const char* const kColor[kMaxLights] = {"uLightColor[0]", "uLightColor[1]", "uLightColor[2]",
+                                                    "uLightColor[3]"};
+    static const char* const kSpot[kMaxLights] = {"uLightSpot[0]", "uLightSpot[1]", "uLightSpot[2]", "uLightSpot[3]"};
+    for (int i = 0; i < kMaxLights; ++i) {
+        lightPosition[i] = program.Uniform(kPosition[i]);
+        lightColor[i] = program.Uniform(kColor[i]);
+        lightSpot[i] = program.Uniform(kSpot[i]);
+    }
+    fogColor = program.Uniform("uFogColor"), fog = program.Uniform("uFog");
+    cameraPosition = program.Uniform("uCameraPosition"), mainTex = program.Uniform("uMainTex");
+    illumTex = program.Uniform("uIllumTex"), emission = program.Uniform("uEmission");
+    cube = program.Uniform("uCube"), hasCube = program.Uniform("uHasCube");
+    cubeRotation = program.Uniform("uCubeRotation"), reflect = program.Uniform("uReflect");
+    alphaTex = program.Uniform("uAlphaTex");
+}
+
 bool GlSceneRenderer::Build(std::string& error) {
-    for (std::size_t k = 0; k < mPrograms.size(); ++k) {
-        const auto kind = static_cast<ShaderKind>(k);
-        if (!mPrograms[k].Build(std::string(KindName(kind)), MeshVertexSource(), MeshFragmentSource(kind), error))
-            return false;
+    for (int k = 0; k < static_cast<int>(ShaderKind::Count); ++k) {
+        // Every light shape, and each fog in turn.
+        const MeshVariant all{static_cast<ShaderKind>(k), k % 3 + 1, 3,
+                              {LightShape::Directional, LightShape::Point, LightShape::Spot}};
+        GlProgram probe;
+        if (!probe.Build(all.Name(), MeshVertexSource(), MeshFragmentSource(all), error)) return false;
     }
     if (!mSkybox.Build("skybox", SkyboxVertexSource(), SkyboxFragmentSource(), error)) return false;
     // A unit cube as 36 corners.
@@ -83,7 +108,7 @@ void GlSceneRenderer::Draw(const RenderFrame& frame, int width, int height) {
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    CollectLights(frame.lights());
+    CollectLights(frame.lights(), frame.settings());
     mCameras.clear();
     for (const CameraItem& c : frame.cameras()) mCameras.push_back(&c);
     // Lower depth first; the later camera draws over the earlier one. (An insertion sort: stable,
@@ -94,11 +119,15 @@ void GlSceneRenderer::Draw(const RenderFrame& frame, int width, int height) {
     mMeshes.Collect();
 }
 
-void GlSceneRenderer::CollectLights(std::span<const LightItem> lights) {
+void GlSceneRenderer::CollectLights(std::span<const LightItem> lights, const RenderSettingsData& settings) {
     mLights.clear();
+    mFrameVariant = MeshVariant{};
+    // The first four lights light the scene; of those, the ones that give no light are left out.
+    int taken = 0;
     for (const LightItem& l : lights) {
-        if (static_cast<int>(mLights.size()) == kMaxLights) break;
+        if (taken == kMaxLights) break;
         if (l.type == LightType::Area) continue;
+        ++taken;
         LightData d{};
         if (l.type == LightType::Directional) {
             const Vector3 toLight = -l.forward;
@@ -113,8 +142,63 @@ void GlSceneRenderer::CollectLights(std::span<const LightItem> lights) {
             d.spot[0] = l.forward.x, d.spot[1] = l.forward.y, d.spot[2] = l.forward.z;
             d.spot[3] = std::cos(l.spotAngle * 0.5f * Mathf::Deg2Rad);
         }
+        if (d.color[0] == 0 && d.color[1] == 0 && d.color[2] == 0) continue;
+        mFrameVariant.lights[mLights.size()] = d.position[3] == 0 ? LightShape::Directional
+                                               : d.spot[3] > -1.5f ? LightShape::Spot
+                                                                   : LightShape::Point;
         mLights.push_back(d);
     }
+    mFrameVariant.lightCount = static_cast<int>(mLights.size());
+    if (settings.fog)
+        mFrameVariant.fogMode = settings.fogMode == FogMode::Linear ? 1 : settings.fogMode == FogMode::Exponential ? 2 : 3;
+    mFramePrograms.fill(nullptr);
+}
+
+GlSceneRenderer::MeshProgram* GlSceneRenderer::ProgramFor(ShaderKind kind, const Pass& pass) {
+    MeshProgram*& found = mFramePrograms[static_cast<std::size_t>(kind)];
+    if (!found) {
+        MeshVariant variant = mFrameVariant;
+        variant.kind = kind;
+        auto [it, fresh] = mVariants.try_emplace(variant.Key());
+        if (fresh) {
+            auto program = std::make_unique<MeshProgram>();
+            std::string error;
+            if (program->program.Build(variant.Name(), MeshVertexSource(), MeshFragmentSource(variant), error)) {
+                program->FindUniforms();
+                it->second = std::move(program);
+            } else {
+                Log::Error("OpenGL: " + error);
+            }
+        }
+        found = it->second.get();
+        if (!found) return nullptr;
+    }
+    MeshProgram& p = *found;
+    if (mInUse != &p) {
+        p.program.Use();
+        mInUse = &p;
+    }
+    if (p.pass == mPass) return &p;
+    // What every mesh of the pass shares.
+    p.pass = mPass;
+    const RenderSettingsData& settings = *pass.settings;
+    SetMatrix(p.view, *pass.view);
+    SetMatrix(p.projection, *pass.projection);
+    const Color ambient = settings.ambientLight * settings.ambientIntensity;
+    glUniform3f(p.ambient, ambient.r, ambient.g, ambient.b);
+    for (std::size_t i = 0; i < mLights.size(); ++i) {
+        glUniform4fv(p.lightPosition[i], 1, mLights[i].position);
+        glUniform4fv(p.lightColor[i], 1, mLights[i].color);
+        glUniform4fv(p.lightSpot[i], 1, mLights[i].spot);
+    }
+    SetColor(p.fogColor, settings.fogColor);
+    glUniform3f(p.fog, settings.fogDensity, settings.fogStartDistance, settings.fogEndDistance);
+    glUniform3f(p.cameraPosition, pass.eye.x, pass.eye.y, pass.eye.z);
+    glUniform1i(p.mainTex, 0);
+    if (p.illumTex >= 0) glUniform1i(p.illumTex, 1);
+    if (p.cube >= 0) glUniform1i(p.cube, 2);
+    if (p.alphaTex >= 0) glUniform1i(p.alphaTex, 3);
+    return &p;
 }
 
 void GlSceneRenderer::Clear(const CameraItem& camera, const RenderSettingsData& settings) {
@@ -172,7 +256,9 @@ void GlSceneRenderer::DrawCamera(const CameraItem& camera, const RenderFrame& fr
     glDepthFunc(GL_LESS);
     // Both faces: imported and generated meshes do not agree on a winding.
     glDisable(GL_CULL_FACE);
-    if (camera.clearFlags == CameraClearFlags::Skybox && settings.skybox) DrawSkybox(view, projection, *settings.skybox);
+    ++mPass;
+    mInUse = nullptr;
+    const Pass pass{&view, &projection, eye, &settings};
 
     std::vector<Item>& opaque = mOpaque;
     std::vector<Item>& transparent = mTransparent;
@@ -212,60 +298,42 @@ void GlSceneRenderer::DrawCamera(const CameraItem& camera, const RenderFrame& fr
     });
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    for (const Item& item : opaque) DrawItem(item, view, projection, eye, settings);
+    for (const Item& item : opaque) DrawItem(item, pass);
+    // The sky lies on the far plane behind everything: drawn after the opaque meshes, it is
+    // shaded only where none of them already stands.
+    if (camera.clearFlags == CameraClearFlags::Skybox && settings.skybox) {
+        DrawSkybox(view, projection, *settings.skybox);
+        mInUse = nullptr;
+    }
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const Item& item : transparent) DrawItem(item, view, projection, eye, settings);
+    for (const Item& item : transparent) DrawItem(item, pass);
     DrawBillboards(camera, frame, projection * view);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }
 
-void GlSceneRenderer::DrawItem(const Item& item, const Matrix4x4& view, const Matrix4x4& projection,
-                               const Vector3& eye, const RenderSettingsData& settings) {
-    GlProgram& program = mPrograms[static_cast<std::size_t>(item.kind)];
+void GlSceneRenderer::DrawItem(const Item& item, const Pass& pass) {
+    MeshProgram* found = ProgramFor(item.kind, pass);
+    if (!found) return;
+    const MeshProgram& program = *found;
     const Material& m = *item.material;
-    program.Use();
-    SetMatrix(program.Uniform("uModel"), item.model);
-    SetMatrix(program.Uniform("uView"), view);
-    SetMatrix(program.Uniform("uProjection"), projection);
+    SetMatrix(program.model, item.model);
     const Matrix4x4 normal = item.model.inverse().transpose();
     const float n3[9] = {normal.m00, normal.m10, normal.m20, normal.m01, normal.m11,
                          normal.m21, normal.m02, normal.m12, normal.m22};
-    glUniformMatrix3fv(program.Uniform("uNormalMatrix"), 1, GL_FALSE, n3);
-    SetColor(program.Uniform("uColor"), m.HasProperty(Material::kColor) ? m.color() : Color::white());
+    glUniformMatrix3fv(program.normal, 1, GL_FALSE, n3);
+    SetColor(program.color, m.HasProperty(Material::kColor) ? m.color() : Color::white());
     const Vector4 st = m.HasProperty("_MainTex_ST") ? m.GetVector("_MainTex_ST") : Vector4{1, 1, 0, 0};
-    glUniform4f(program.Uniform("uMainTexST"), st.x, st.y, st.z, st.w);
-    const Color ambient = settings.ambientLight * settings.ambientIntensity;
-    glUniform3f(program.Uniform("uAmbient"), ambient.r, ambient.g, ambient.b);
-    glUniform1i(program.Uniform("uLightCount"), static_cast<int>(mLights.size()));
-    static const char* const kPosition[kMaxLights] = {"uLightPosition[0]", "uLightPosition[1]", "uLightPosition[2]",
-                                                       "uLightPosition[3]"};
-    static const char* const kColor[kMaxLights] = {"uLightColor[0]", "uLightColor[1]", "uLightColor[2]",
-                                                    "uLightColor[3]"};
-    static const char* const kSpot[kMaxLights] = {"uLightSpot[0]", "uLightSpot[1]", "uLightSpot[2]", "uLightSpot[3]"};
-    for (std::size_t i = 0; i < mLights.size(); ++i) {
-        glUniform4fv(program.Uniform(kPosition[i]), 1, mLights[i].position);
-        glUniform4fv(program.Uniform(kColor[i]), 1, mLights[i].color);
-        glUniform4fv(program.Uniform(kSpot[i]), 1, mLights[i].spot);
-    }
-    int fogMode = 0;
-    if (settings.fog)
-        fogMode = settings.fogMode == FogMode::Linear ? 1 : settings.fogMode == FogMode::Exponential ? 2 : 3;
-    glUniform1i(program.Uniform("uFogMode"), fogMode);
-    SetColor(program.Uniform("uFogColor"), settings.fogColor);
-    glUniform3f(program.Uniform("uFog"), settings.fogDensity, settings.fogStartDistance, settings.fogEndDistance);
-    glUniform3f(program.Uniform("uCameraPosition"), eye.x, eye.y, eye.z);
+    glUniform4f(program.mainTexST, st.x, st.y, st.z, st.w);
 
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, mTextures.Texture2D(m.mainTexture()));
-    glUniform1i(program.Uniform("uMainTex"), 0);
     if (item.kind == ShaderKind::SelfIlluminated) {
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, mTextures.Texture2D(m.GetTexture("_Illum")));
-        glUniform1i(program.Uniform("uIllumTex"), 1);
-        glUniform1f(program.Uniform("uEmission"), m.GetFloat("_Emission"));
+        glUniform1f(program.emission, m.GetFloat("_Emission"));
     }
     if (item.kind == ShaderKind::Reflective || item.kind == ShaderKind::Glass) {
         auto cube = m.GetTexture("_Cube");
@@ -273,15 +341,13 @@ void GlSceneRenderer::DrawItem(const Item& item, const Matrix4x4& view, const Ma
         const unsigned cubeName = mTextures.Cube(cube);
         glActiveTexture(GL_TEXTURE2);
         glBindTexture(GL_TEXTURE_CUBE_MAP, cubeName ? cubeName : mTextures.whiteCube());
-        glUniform1i(program.Uniform("uCube"), 2);
-        glUniform1i(program.Uniform("uHasCube"), cubeName ? 1 : 0);
-        SetMatrix(program.Uniform("uCubeRotation"), m.GetMatrix("_Rotation"));
-        glUniform1f(program.Uniform("uReflect"), m.HasProperty("_ReflectValue") ? m.GetFloat("_ReflectValue") : 0.5f);
+        glUniform1i(program.hasCube, cubeName ? 1 : 0);
+        SetMatrix(program.cubeRotation, m.GetMatrix("_Rotation"));
+        glUniform1f(program.reflect, m.HasProperty("_ReflectValue") ? m.GetFloat("_ReflectValue") : 0.5f);
     }
     if (item.kind == ShaderKind::Glass) {
         glActiveTexture(GL_TEXTURE3);
         glBindTexture(GL_TEXTURE_2D, mTextures.Texture2D(m.GetTexture("_AlphaTex")));
-        glUniform1i(program.Uniform("uAlphaTex"), 3);
     }
     glActiveTexture(GL_TEXTURE0);
     const auto& range = item.mesh->subMeshes[static_cast<std::size_t>(item.subMesh)];
