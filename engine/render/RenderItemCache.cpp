@@ -48,18 +48,50 @@ RenderItemCache::RenderItemCache(const std::vector<Camera*>& cameras, const std:
       mScreenList(screen),
       mSettings(settings) {}
 
+namespace {
+
+// Moves the slot at `index` to the end of the `count` in use, keeping the others in order.
+template <typename T>
+void Retire(std::vector<T>& slots, std::size_t index, std::size_t count) {
+    std::rotate(slots.begin() + static_cast<std::ptrdiff_t>(index), slots.begin() + static_cast<std::ptrdiff_t>(index) + 1,
+                slots.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
+}  // namespace
+
+void RenderItemCache::AddRenderer() {
+    if (mMeshCount == mMeshes.size()) {
+        mMeshes.emplace_back();
+        mMeshSeen.emplace_back();
+    }
+    mMeshSeen[mMeshCount] = MeshSeen{};
+    ++mMeshCount;
+}
+
 void RenderItemCache::RemoveRenderer(std::size_t index) {
-    mMeshes.erase(mMeshes.begin() + static_cast<std::ptrdiff_t>(index));
-    mMeshSeen.erase(mMeshSeen.begin() + static_cast<std::ptrdiff_t>(index));
+    Retire(mMeshes, index, mMeshCount);
+    Retire(mMeshSeen, index, mMeshCount);
+    --mMeshCount;
+    MeshItem& retired = mMeshes[mMeshCount];
+    retired.mesh.reset();
+    retired.materials.clear();
 }
 
 void RenderItemCache::AddScreen() {
-    mRecords.emplace_back();
-    mRecords.back().id = ++mNextScreenId;
+    if (mRecordCount == mRecords.size()) mRecords.emplace_back();
+    ScreenRecord& record = mRecords[mRecordCount++];
+    // The drawable itself names its run, so one that leaves and comes back (a pooled popup) finds
+    // its layout still kept; a new one in the same place has a new version and is laid out anew.
+    record.id = reinterpret_cast<std::uintptr_t>(mScreenList.back());
+    record.built = record.placed = false;
+    record.alpha = -1;
 }
 
 void RenderItemCache::RemoveScreen(std::size_t index) {
-    mRecords.erase(mRecords.begin() + static_cast<std::ptrdiff_t>(index));
+    Retire(mRecords, index, mRecordCount);
+    ScreenRecord& retired = mRecords[--mRecordCount];
+    retired.shape.texture.reset();
+    retired.sprite.texture.reset();
 }
 
 std::span<const CameraItem> RenderItemCache::Cameras() {
@@ -94,7 +126,7 @@ std::span<const LightItem> RenderItemCache::Lights() {
 std::span<const MeshItem> RenderItemCache::Meshes() {
     if (Due(mMeshesSynced))
         for (std::size_t i = 0; i < mRendererList.size(); ++i) SyncMesh(i);
-    return mMeshes;
+    return {mMeshes.data(), mMeshCount};
 }
 
 void RenderItemCache::SyncMesh(std::size_t index) {
@@ -206,6 +238,7 @@ void RenderItemCache::SyncScreen(std::size_t index, const ScreenPlacement& place
     record.alpha = place.alpha;
     const Color c{record.shape.color.r, record.shape.color.g, record.shape.color.b, place.alpha};
     record.vertices.clear();
+    record.vertices.reserve(record.shape.triangles.capacity());
     for (const SpriteShape::Corner& corner : record.shape.triangles)
         record.vertices.push_back(ScreenVertex{mapping.ToClip(corner.local), corner.uv, c});
     record.sprite.triangles = record.vertices;

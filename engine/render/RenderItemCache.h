@@ -29,7 +29,8 @@ public:
                     const RenderSettingsData& settings);
 
     // Slots follow the server's lists: added at the end, removed at the index the component had.
-    void AddRenderer() { mMeshes.emplace_back(), mMeshSeen.emplace_back(); }
+    // A removed slot keeps its memory for the next one (cars come and go all through a race).
+    void AddRenderer();
     void RemoveRenderer(std::size_t index);
     void AddScreen();
     void RemoveScreen(std::size_t index);
@@ -90,16 +91,17 @@ private:
     std::uint64_t mFrame = 0;
     std::uint64_t mCamerasSynced = 0, mLightsSynced = 0, mMeshesSynced = 0, mParticlesSynced = 0,
                   mFlaresSynced = 0, mScreenSynced = 0;
-    std::uint64_t mNextScreenId = 0;
     std::uint64_t mPlacements = 0;
 
     std::vector<CameraItem> mCameras;
     std::vector<LightItem> mLights;
-    std::vector<MeshItem> mMeshes;
+    std::vector<MeshItem> mMeshes;  // the first mMeshCount are in use
     std::vector<MeshSeen> mMeshSeen;
+    std::size_t mMeshCount = 0;
     std::vector<BillboardItem> mParticles;
     std::vector<BillboardItem> mFlares;
-    std::vector<ScreenRecord> mRecords;
+    std::vector<ScreenRecord> mRecords;  // the first mRecordCount are in use
+    std::size_t mRecordCount = 0;
     std::vector<Order> mOrder;
     std::vector<ScreenItem> mScreen;
 };

@@ -110,7 +110,7 @@ enum class TextEffect { None, Shadow, Outline, Outline8 };
 // A label's printed text and what its layout reads. The backend lays it out with its font once
 // per version and keeps the result.
 struct GlyphRunItem {
-    std::uint64_t id = 0;       // the label's, the same every frame
+    std::uint64_t id = 0;       // the label's, the same every frame it is drawn
     std::uint64_t version = 0;  // moves with anything below
     std::span<const Glyph> glyphs;
     int width = 0, height = 0;  // the label's rectangle, in UI pixels

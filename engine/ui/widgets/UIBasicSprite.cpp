@@ -67,6 +67,8 @@ void UIBasicSprite::FillShape(SpriteShape& out, const Vector4& uv) const {
                                                                           : 90.0f) +
                             sweep;
                 const int steps = std::max(2, static_cast<int>(sweep / 6.0f));
+                // Room for the fullest fan at once, so a dial that fills up does not grow it step by step.
+                out.triangles.reserve(3 * 60);
                 auto edge = [&](int i) {
                     const float a = (start - sweep * static_cast<float>(i) / static_cast<float>(steps)) * Mathf::Deg2Rad;
                     const Vector2 dir{std::cos(a), std::sin(a)};
