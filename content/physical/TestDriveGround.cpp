@@ -5,7 +5,6 @@
 #include "content/fields/FieldReader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/dynamics/MeshCollider.h"
 #include "engine/physics/dynamics/Rigidbody.h"
@@ -186,15 +185,14 @@ engine::GameObject* TestDriveGround::Build() const {
     ground->transform()->SetPosition({centerX, 0, centerZ});
     ground->SetLayer(engine::LayerMask::NameToLayer("Asphalt"));
     ground->AddComponent<engine::MeshCollider>()->SetSharedMesh(ground->GetComponent<engine::MeshFilter>()->sharedMesh());
-    // A patch stands 2 cm proud of the asphalt, so the wheels find it first.
+    // A patch lies 2 cm above the asphalt, so the wheels find it first. Patches are surfaces too:
+    // Bullet's rays against a box hundreds of metres long land centimetres off.
     for (const Patch& p : patches) {
         engine::GameObject* patch =
             Drawn(p.layer, root->transform(), Plane(p.sizeX, p.sizeZ), Paint("TestDrive/" + p.layer, p.color));
         patch->transform()->SetPosition({p.centerX, 0.02f, p.centerZ});
         patch->SetLayer(engine::LayerMask::NameToLayer(p.layer));
-        auto* box = patch->AddComponent<engine::BoxCollider>();
-        box->size = Vector3{p.sizeX, 0.04f, p.sizeZ};
-        box->center = Vector3{0, -0.02f, 0};
+        patch->AddComponent<engine::MeshCollider>()->SetSharedMesh(patch->GetComponent<engine::MeshFilter>()->sharedMesh());
     }
     const auto coneMesh = Cone(coneBase, coneHeight);
     const auto coneMaterial = Paint("TestDrive/Cone", coneColor);

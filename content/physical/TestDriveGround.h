@@ -15,8 +15,8 @@ class GameObject;
 namespace vd {
 
 // The test drive's flat ground from content/physical/TestDrive.json: an asphalt plane (a mesh
-// collider on "Asphalt"), loose patches (boxes on "Gravel" and "Grass"), and light cones on "Cone"
-// that the car can knock over.
+// collider on "Asphalt"), loose patches (planes on "Gravel" and "Grass"), and light cones on
+// "Cone" that the car can knock over.
 struct TestDriveGround {
     struct Patch {
         std::string layer;

@@ -30,7 +30,7 @@ void ChaseCamera::LateUpdate() {
     if (!t) return;
     if (!mPlaced) return Snap();
     const engine::Vector3 wanted = Behind(*t, distance, height);
-    transform()->SetPosition(engine::Vector3::SmoothDamp(transform()->position(), wanted, mVelocity, 0.15f,
+    transform()->SetPosition(engine::Vector3::SmoothDamp(transform()->position(), wanted, mVelocity, 0.06f,
                                                          engine::Time::unscaledDeltaTime()));
     transform()->LookAt(t->position() + engine::Vector3::up() * lookHeight);
 }

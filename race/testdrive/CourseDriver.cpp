@@ -66,8 +66,8 @@ void CourseDriver::FixedUpdate() {
     if (mLeg < 0) {
         // The course never wants reverse: the pedals keep the box in its forward gears.
         c->SetAutoShiftGearFromThrottleAndBrake(false);
-        c->ShiftGear(2);
         Begin(0);
+        c->ShiftGear(2);
     }
     if (Done()) {
         c->SetThrottle(0);

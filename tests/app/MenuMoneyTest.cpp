@@ -5,7 +5,9 @@
 
 #include "engine/ui/testing/UiDriver.h"
 #include "menus/MenuManager.h"
+#include "menus/dialogs/UIMessageBox.h"
 #include "menus/garage/GarageManager.h"
+#include "profile/Config.h"
 #include "profile/GameStats.h"
 #include "profile/PlayerData.h"
 #include "profile/VehicleInfo.h"
@@ -104,6 +106,37 @@ TEST_F(MenuMoneyTest, NextOnALockedCareerLevelStartsNothing) {
     EXPECT_EQ(loads, 0);
     EXPECT_EQ(view->MenuState(), EMenuState::eCarrierLevelSelection);
     EXPECT_EQ(PlayerData::Instance().SelectedCarrierStage(), "LEVEL 1");
+}
+
+// The career tiles lie under every dialog: the update-needed box a tile's Next opens takes its
+// own taps.
+TEST_F(MenuMoneyTest, TheUpdateNeededBoxOverTheCareerListTakesItsTaps) {
+    Play("0 tap MainMenu/NextButton\n", 40);
+    Config::Game::PlayerVehiclePerformancedata = {};  // no level's rating is met now
+    Play("0 tap MainMenu/ModeSelectionMenu/Career\n60 tap MainMenu/NextButton\n", 100);
+    ASSERT_TRUE(UIMessageBox::Instance()->IsOpen());
+    engine::testkit::UiDriver driver(run);
+    for (const char* button : {"Ok", "Cancel", "Close"})
+        EXPECT_EQ(driver.WhyNotTappable(Node(std::string("MessageBox/Panel/") + button)), "") << button;
+    Play("0 tap MainMenu/MessageBox/Panel/Cancel\n", 40);
+    EXPECT_FALSE(UIMessageBox::Instance()->IsOpen());
+    EXPECT_EQ(view->MenuState(), EMenuState::eCarrierLevelSelection);
+}
+
+// Looking at a car not owned and leaving the garage puts the race car back on the turntable and
+// its rating back in the figures the career reads.
+TEST_F(MenuMoneyTest, LeavingTheGarageOnACarNotOwnedBringsTheRaceCarBack) {
+    const int rating = Config::Game::PlayerVehiclePerformancedata.PerformanceRating;
+    ASSERT_GT(rating, 0);
+    for (const char* leave : {"0 tap MainMenu/BackButton\n", "0 down Escape\n1 up Escape\n"}) {
+        SCOPED_TRACE(leave);
+        ASSERT_NO_FATAL_FAILURE(ToACarNotOwned());
+        Play(std::string(leave) + "60 tap MainMenu/MainDownMenu/Garage\n", 120);
+        EXPECT_EQ(Shown(), "MiniCooper");
+        EXPECT_EQ(GameScenario::Instance().Vehicle(), "MiniCooper");
+        EXPECT_EQ(Config::Game::PlayerVehiclePerformancedata.PerformanceRating, rating);
+        Play("0 tap MainMenu/BackButton\n", 60);
+    }
 }
 
 }  // namespace

@@ -539,12 +539,17 @@ void DynamicsWorld::Touches() {
         }
         return rec.collider->InstanceId();
     };
+    // A pair begins to touch when a point comes within kTouching, and goes on touching while it
+    // keeps any point at all: a cone that rattles against the car is one touch, not several.
+    constexpr float kTouching = 0.01f;
     mNowTouching.clear();
     for (const BackendContact& c : mContacts) {
         Rigidbody *a, *b;
         const std::uint64_t ka = side(c.tagA, a), kb = side(c.tagB, b);
         if (ka == 0 || kb == 0 || ka == kb) continue;
-        mNowTouching.emplace_back(std::min(ka, kb), std::max(ka, kb));
+        const std::pair<std::uint64_t, std::uint64_t> key(std::min(ka, kb), std::max(ka, kb));
+        if (c.separation <= kTouching || std::binary_search(mTouching.begin(), mTouching.end(), key))
+            mNowTouching.push_back(key);
     }
     std::sort(mNowTouching.begin(), mNowTouching.end());
     mNowTouching.erase(std::unique(mNowTouching.begin(), mNowTouching.end()), mNowTouching.end());
@@ -561,7 +566,7 @@ void DynamicsWorld::Touches() {
         for (const BackendContact& c : mContacts) {
             Rigidbody *a, *b;
             const std::uint64_t ka = side(c.tagA, a), kb = side(c.tagB, b);
-            if (std::min(ka, kb) != pair.first || std::max(ka, kb) != pair.second) continue;
+            if (std::min(ka, kb) != pair.first || std::max(ka, kb) != pair.second || c.separation > kTouching) continue;
             const ColliderRec& ra = mColliders[c.tagA];
             const ColliderRec& rb = mColliders[c.tagB];
             // `first` is the side with the smaller id.
