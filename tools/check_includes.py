@@ -7,7 +7,7 @@ import re
 import sys
 from pathlib import Path
 
-SOURCE_DIRS = ["engine", "netproto", "core", "profile", "vehicle", "world", "race", "localization", "menus",
+SOURCE_DIRS = ["engine", "netproto", "server", "core", "profile", "vehicle", "world", "race", "localization", "menus",
                "services", "multiplayer", "content", "app", "tools", "bench", "tests"]
 SUFFIXES = {".h", ".hpp", ".cpp", ".cc", ".inl"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
@@ -18,7 +18,7 @@ ONLY = re.compile(r"^only\s+(\S+)\s*->\s*([^:]+):\s*(\S.*)$")
 # through the engine, so each needs a "lib" line naming who may include it.
 GUARDED = re.compile(r"^(sqlite3|curl/|png|SDL|GL/|AL/|unistd|sys/|spawn|poll|fcntl|netinet/|"
                      r"arpa/|dlfcn|pthread|cxxabi|nlohmann/|X11/|EGL/|vulkan/|epoxy/|ft2build|freetype/|enet/|"
-                     r"bt[A-Z]|Bullet|LinearMath/)")
+                     r"bt[A-Z]|Bullet|LinearMath/|sodium)")
 
 
 def read_table(path):
