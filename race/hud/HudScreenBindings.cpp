@@ -54,7 +54,6 @@ template <> const char* TypeNameOf<UIGameOverManager>() { return "UIGameOverMana
 template <> const char* TypeNameOf<UIGameOverContinue>() { return "UIGameOverContinue"; }
 template <> const char* TypeNameOf<UIExtraLife>() { return "UIExtraLife"; }
 template <> const char* TypeNameOf<UIBuyNitro>() { return "UIBuyNitro"; }
-template <> const char* TypeNameOf<UIMultiplayerStartMenu>() { return "UIMultiplayerStartMenu"; }
 template <> const char* TypeNameOf<UIOvertake>() { return "UIOvertake"; }
 template <> const char* TypeNameOf<UIOvertakeCombo>() { return "UIOvertakeCombo"; }
 template <> const char* TypeNameOf<UICarrierMultiplayerGauge>() { return "UICarrierMultiplayerGauge"; }
