@@ -6,7 +6,7 @@
 #include "localization/LocalizedStringBuilder.h"
 #include "menus/dialogs/UIMessageBox.h"
 #include "profile/PlayerData.h"
-#include "services/AdManager.h"
+#include "services/ads/AdManager.h"
 
 namespace vd {
 

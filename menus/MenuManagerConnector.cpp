@@ -33,7 +33,7 @@
 #include "profile/PlayerData.h"
 #include "race/GameScenario.h"
 #include "race/startup/GameLoader.h"
-#include "services/AdManager.h"
+#include "services/ads/AdManager.h"
 
 namespace vd {
 

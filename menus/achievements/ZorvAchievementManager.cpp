@@ -3,7 +3,7 @@
 #include "engine/time/Time.h"
 #include "profile/Config.h"
 #include "profile/PlayerData.h"
-#include "services/AdManager.h"
+#include "services/ads/AdManager.h"
 
 namespace vd {
 

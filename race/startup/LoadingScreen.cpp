@@ -8,8 +8,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "race/startup/AdMobAutoTracker.h"
-#include "services/AdManager.h"
-#include "services/SDKManager.h"
+#include "services/ads/AdManager.h"
+#include "services/startup/SDKManager.h"
 
 namespace vd {
 

@@ -6,7 +6,7 @@
 #include "engine/scene/AsyncOperation.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
-#include "services/AdUnitConfig.h"
+#include "services/ads/AdUnitConfig.h"
 
 namespace vd {
 

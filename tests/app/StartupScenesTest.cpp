@@ -13,7 +13,7 @@
 #include "content/TrafficTemplates.h"
 #include "engine/core/Lifetime.h"
 #include "engine/math/Random.h"
-#include "engine/platform/Ads.h"
+#include "engine/platform/ads/Ads.h"
 #include "engine/testing/ScriptedInput.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UILabel.h"

@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "engine/platform/Ads.h"
-#include "engine/platform/Analytics.h"
+#include "engine/platform/ads/Ads.h"
+#include "engine/platform/analytics/Analytics.h"
 #include "engine/platform/GameService.h"
 #include "engine/testing/EngineFixture.h"
-#include "services/AdManager.h"
-#include "services/FirebaseManager.h"
-#include "services/SDKManager.h"
+#include "services/ads/AdManager.h"
+#include "services/analytics/FirebaseManager.h"
+#include "services/startup/SDKManager.h"
 
 namespace vd::testing {
 

@@ -1,12 +1,12 @@
-#include "services/AdManager.h"
+#include "services/ads/AdManager.h"
 
 #include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
-#include "services/FirebaseManager.h"
-#include "services/GameConfig.h"
+#include "services/analytics/FirebaseManager.h"
+#include "services/startup/GameConfig.h"
 
 namespace vd {
 namespace {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/singletons/SDKSingleton.h"
-#include "engine/platform/Analytics.h"
-#include "services/AdUnitConfig.h"
+#include "engine/platform/analytics/Analytics.h"
+#include "services/ads/AdUnitConfig.h"
 
 namespace vd {
 

@@ -1,8 +1,8 @@
-#include "services/ZorvRewardedVideoManager.h"
+#include "services/ads/facades/ZorvRewardedVideoManager.h"
 
 #include <utility>
 
-#include "services/AdManager.h"
+#include "services/ads/AdManager.h"
 
 namespace vd {
 

@@ -1,4 +1,4 @@
-#include "services/FirebaseManager.h"
+#include "services/analytics/FirebaseManager.h"
 
 #include "engine/core/Log.h"
 #include "engine/time/Routine.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "services/FirebaseManager.h"
+#include "services/analytics/FirebaseManager.h"
 #include "tests/services/ServicesFixture.h"
 
 namespace vd {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "services/AdManager.h"
-#include "services/GameConfig.h"
-#include "services/ZorvRewardedVideoManager.h"
+#include "services/ads/AdManager.h"
+#include "services/startup/GameConfig.h"
+#include "services/ads/facades/ZorvRewardedVideoManager.h"
 #include "tests/services/ServicesFixture.h"
 
 namespace vd {

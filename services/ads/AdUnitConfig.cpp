@@ -1,4 +1,4 @@
-#include "services/AdUnitConfig.h"
+#include "services/ads/AdUnitConfig.h"
 
 namespace vd {
 

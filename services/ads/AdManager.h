@@ -7,9 +7,9 @@
 
 #include "core/singletons/SDKSingleton.h"
 #include "engine/core/Event.h"
-#include "engine/platform/Ads.h"
+#include "engine/platform/ads/Ads.h"
 #include "engine/time/Routine.h"
-#include "services/AdUnitConfig.h"
+#include "services/ads/AdUnitConfig.h"
 
 namespace vd {
 
