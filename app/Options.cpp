@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/platform/ads/DesktopAds.h"
 #include "profile/CipherSettings.h"
 
 namespace vd::app {
@@ -15,7 +16,11 @@ const char* UsageText() {
            "  --screenshot FILE write frame N (with --frames N, else the first) as a PNG, then quit\n"
            "  --data-dir DIR    keep the profile and records in DIR\n"
            "                    (default: $VANTOR_DASH_DATA_DIR, else $XDG_DATA_HOME/vantor-dash,\n"
-           "                    else ~/.local/share/vantor-dash)\n";
+           "                    else ~/.local/share/vantor-dash)\n"
+           "  --ads KINDS       also show these ad kinds as panels: all, none, or a comma list of\n"
+           "                    banner, mrec, interstitial, appopen, native (default: $VANTOR_DASH_ADS,\n"
+           "                    else none; rewarded videos always show)\n"
+           "  --no-analytics    keep no analytics file (also VANTOR_DASH_ANALYTICS=off)\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -59,6 +64,17 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             options.screenshot = *v;
+        } else if (a == "--ads") {
+            auto v = value("--ads");
+            if (!v) return std::nullopt;
+            std::string problem;
+            if (!engine::DesktopAds::ParseKinds(*v, problem)) {
+                error = "--ads: " + problem;
+                return std::nullopt;
+            }
+            options.ads = *v;
+        } else if (a == "--no-analytics") {
+            options.noAnalytics = true;
         } else {
             error = "unknown argument '" + a + "'";
             return std::nullopt;

@@ -14,6 +14,11 @@ struct Options {
     std::optional<std::string> dataDir;
     // Write the last frame drawn as a PNG here, then quit (needs a window).
     std::optional<std::string> screenshot;
+    // The ad kinds shown besides the rewarded ones ("all", "none" or a comma list); unset:
+    // $VANTOR_DASH_ADS, else none.
+    std::optional<std::string> ads;
+    // No analytics file (also $VANTOR_DASH_ANALYTICS=off).
+    bool noAnalytics = false;
 };
 
 // A headless run without --frames: ten seconds, through the start-up scenes to the menu.

@@ -12,6 +12,7 @@
 #include "menus/MenuBindings.h"
 #include "menus/SidePanelBindings.h"
 #include "race/hud/HudBindings.h"
+#include "services/overlays/OverlayBindings.h"
 
 namespace vd {
 
@@ -22,6 +23,7 @@ void ScreenLayouts::RegisterBindings() {
     RegisterGarageBindings(registry);
     RegisterMenuBindings(registry);
     RegisterSidePanelBindings(registry);
+    RegisterOverlayBindings(registry);
 }
 
 bool ScreenLayouts::CheckAll(const std::filesystem::path& folder) {

@@ -59,7 +59,10 @@ void LoadingScreen::Update() {
     }
     mSliderValue = std::min(mSliderValue + engine::Time::deltaTime(), maxWaitTime);
     ShowProgress();
-    if (mSliderValue >= minWait && isOpenAdsReady) LoadNextScene();
+    // An opening ad that never reaches the screen is not waited for: on as soon as the splash is ready.
+    const AdManager* ads = AdManager::Instance();
+    const bool openingShows = !ads || ads->Shows(AdUnitConfig::AdType::InterstitialOpen);
+    if (!openingShows || (mSliderValue >= minWait && isOpenAdsReady)) LoadNextScene();
 }
 
 void LoadingScreen::LoadNextScene() {

@@ -12,7 +12,8 @@ namespace vd {
 
 // Scene 0: starts the services, loads the splash with its activation held and fills the bar.
 // From minWait on it hands over as soon as the opening ad has loaded, at maxWaitTime anyway,
-// and only once the splash waits for its activation.
+// and only once the splash waits for its activation. When the opening ad does not reach the
+// screen (turned off on the desktop) it hands over as soon as the splash waits.
 class LoadingScreen : public engine::Behaviour {
 public:
     engine::Ref<engine::ui::UIProgressBar> progressBar;

@@ -1,15 +1,71 @@
 #include "services/analytics/FirebaseManager.h"
 
+#include <algorithm>
+#include <variant>
+
+#include "engine/app/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/network/Network.h"
 #include "engine/time/Routine.h"
+#include "services/ads/AdManager.h"
+#include "services/startup/GameConfig.h"
 
 namespace vd {
+namespace {
+
+// Wraps a service callback that may arrive on a worker thread: the work runs on the main thread
+// at the start of a later frame, and only while the manager lives.
+template <typename... Args, typename F>
+std::function<void(Args...)> OnMainThread(FirebaseManager* manager, F work) {
+    engine::Engine* engine = engine::Engine::CurrentOrNull();
+    engine::Ref<FirebaseManager> self(manager);
+    return [engine, self, work = std::move(work)](Args... args) {
+        auto run = [self, work, args...] {
+            if (auto* m = self.get()) work(*m, args...);
+        };
+        if (engine) engine->PostToMainThread(std::move(run));
+        else run();
+    };
+}
+
+std::string TextOf(const engine::RemoteValue& value) {
+    if (const bool* b = std::get_if<bool>(&value)) return *b ? "true" : "false";
+    if (const auto* i = std::get_if<std::int64_t>(&value)) return std::to_string(*i);
+    return std::get<std::string>(value);
+}
+
+std::optional<std::int64_t> IntOf(const engine::RemoteValue& value) {
+    if (const auto* i = std::get_if<std::int64_t>(&value)) return *i;
+    if (const bool* b = std::get_if<bool>(&value)) return *b ? 1 : 0;
+    const std::string& text = std::get<std::string>(value);
+    try {
+        std::size_t used = 0;
+        const long long v = std::stoll(text, &used);
+        if (used == text.size()) return v;
+    } catch (...) {
+    }
+    return std::nullopt;
+}
+
+std::optional<bool> BoolOf(const engine::RemoteValue& value) {
+    if (const bool* b = std::get_if<bool>(&value)) return *b;
+    if (const auto* i = std::get_if<std::int64_t>(&value)) return *i != 0;
+    const std::string& text = std::get<std::string>(value);
+    if (text == "true" || text == "True" || text == "1") return true;
+    if (text == "false" || text == "False" || text == "0") return false;
+    return std::nullopt;
+}
+
+}  // namespace
+
+int FirebaseManager::Clamp(std::int64_t value, Range range) {
+    return static_cast<int>(std::clamp(value, range.lo, range.hi));
+}
 
 void FirebaseManager::Awake() {
-    engine::Ref<FirebaseManager> self(this);
-    engine::Analytics::Service().CheckDependencies([self](bool available) {
-        if (auto* manager = self.get()) manager->OnDependencies(available);
-    });
+    engine::Log::Info("[FirebaseManager] Checking the analytics service's dependencies...");
+    engine::Analytics::Service().CheckDependencies(
+        OnMainThread<bool>(this, [](FirebaseManager& m, bool available) { m.OnDependencies(available); }));
 }
 
 void FirebaseManager::Start() {
@@ -23,15 +79,18 @@ void FirebaseManager::Start() {
 
 void FirebaseManager::OnDependencies(bool available) {
     isFirebaseReady = available;
+    engine::Analytics::Service().SetCollectionEnabled(true);
     if (!available) {
-        engine::Log::Error("Firebase failed to initialise: its dependencies are not available");
+        engine::Log::Error("[FirebaseManager] The analytics service failed to initialise: its dependencies are not available");
         return;
     }
-    engine::Log::Info("Firebase initialised");
+    engine::Log::Info("[FirebaseManager] The analytics service is ready");
+    FetchRemoteConfig();
+    StartMessaging();
     Flush();
 }
 
-bool FirebaseManager::IsInternetAvailable() const { return engine::Analytics::Service().IsOnline(); }
+bool FirebaseManager::IsInternetAvailable() const { return engine::Network::IsReachable(); }
 
 void FirebaseManager::LogEvent(const std::string& eventName, std::optional<Parameters> parameters) {
     if (isFirebaseReady && IsInternetAvailable()) {
@@ -39,6 +98,7 @@ void FirebaseManager::LogEvent(const std::string& eventName, std::optional<Param
         return;
     }
     engine::Log::Warning("Analytics event '" + eventName + "' queued until the service is reachable");
+    // A copy of the caller's values: a caller that reuses its map changes nothing queued.
     eventQueue.emplace_back(eventName, std::move(parameters));
 }
 
@@ -61,6 +121,76 @@ void FirebaseManager::Flush() {
     }
 }
 
+void FirebaseManager::FetchRemoteConfig() {
+    const engine::RemoteValues defaults{{"GameTrialTime", std::int64_t{GameConfig::GameTrialTime}},
+                                        {"MaxRetryLoadAd", std::int64_t{GameConfig::MaxRetryLoadAd}},
+                                        {"CountDownTime", std::int64_t{GameConfig::CountDownTime}},
+                                        {"InReview", GameConfig::InReview}};
+    engine::Analytics::RemoteConfig().SetDefaults(defaults,
+                                                  OnMainThread<>(this, [](FirebaseManager& m) { m.OnDefaultsSet(); }));
+}
+
+void FirebaseManager::OnDefaultsSet() {
+    // A cache expiry of 0: always ask the server.
+    engine::Analytics::RemoteConfig().Fetch(
+        0, OnMainThread<engine::RemoteFetchStatus>(this, [](FirebaseManager& m, engine::RemoteFetchStatus status) {
+            m.OnFetched(status);
+        }));
+}
+
+void FirebaseManager::OnFetched(engine::RemoteFetchStatus status) {
+    if (status != engine::RemoteFetchStatus::Success) {
+        engine::Log::Error("❌ Failed to fetch remote config.");
+        return;
+    }
+    engine::Analytics::RemoteConfig().Activate(
+        OnMainThread<bool>(this, [](FirebaseManager& m, bool) { m.ApplyRemoteConfig(); }));
+}
+
+void FirebaseManager::ApplyRemoteConfig() {
+    isRemoteConfigFetched = true;
+    engine::Log::Info("✅ Remote Config Fetched and Activated.");
+    const auto& config = engine::Analytics::RemoteConfig();
+    if (auto v = config.Get("InReview"))
+        if (auto b = BoolOf(*v)) GameConfig::InReview = *b;
+    auto apply = [&config](const char* key, int& field, Range range) {
+        auto v = config.Get(key);
+        auto i = v ? IntOf(*v) : std::nullopt;
+        if (!i) return;
+        const int clamped = Clamp(*i, range);
+        if (clamped != *i)
+            engine::Log::Warning(std::string("[FirebaseManager] Remote ") + key + " " + std::to_string(*i) +
+                                 " is out of range; using " + std::to_string(clamped));
+        field = clamped;
+    };
+    apply("GameTrialTime", GameConfig::GameTrialTime, kGameTrialTimeRange);
+    apply("MaxRetryLoadAd", GameConfig::MaxRetryLoadAd, kMaxRetryLoadAdRange);
+    apply("CountDownTime", GameConfig::CountDownTime, kCountDownTimeRange);
+    if (auto* ads = AdManager::Instance()) ads->Init();
+}
+
+void FirebaseManager::StartMessaging() {
+    auto& messaging = engine::Analytics::Messaging();
+    mTokenSubscription = messaging.TokenReceived().Subscribe(this, [](const std::string&) {
+        // The token itself stays out of the log.
+        engine::Log::Info("[FirebaseManager] Received a registration token");
+    });
+    mMessageSubscription = messaging.MessageReceived().Subscribe(this, [](const engine::PushMessage& message) {
+        std::string data;
+        for (const auto& [key, value] : message.data) data += (data.empty() ? "" : ", ") + key + "=" + value;
+        engine::Log::Info("[FirebaseManager] Received a message: {" + data + "}");
+        if (message.hasNotification)
+            engine::Log::Info("[FirebaseManager] Notification: " + message.title + ": " + message.body);
+    });
+    messaging.SubscribeTopic(kTopic, OnMainThread<engine::TopicStatus>(this, [](FirebaseManager&, engine::TopicStatus status) {
+        if (status == engine::TopicStatus::Subscribed)
+            engine::Log::Info(std::string("[FirebaseManager] Subscribed to ") + kTopic);
+        else
+            engine::Log::Error(std::string("[FirebaseManager] Subscribing to ") + kTopic +
+                               (status == engine::TopicStatus::Cancelled ? " was cancelled" : " failed"));
+    }));
+}
+
 void FirebaseManager::ShowAd(AdUnitConfig::AdType kind, const std::string& name) {
     const char* event = nullptr;
     switch (kind) {
@@ -73,6 +203,40 @@ void FirebaseManager::ShowAd(AdUnitConfig::AdType kind, const std::string& name)
         default: return;
     }
     LogEvent(event, Parameters{{"name", name}});
+}
+
+void FirebaseManager::ShowAdFail(AdUnitConfig::AdType kind) {
+    const char* event = nullptr;
+    switch (kind) {
+        case AdUnitConfig::AdType::Banner: event = "ad_banner_show_fail"; break;
+        case AdUnitConfig::AdType::MREC: event = "ad_mrec_show_fail"; break;
+        case AdUnitConfig::AdType::Interstitial: event = "ad_inter_show_fail"; break;
+        case AdUnitConfig::AdType::InterstitialOpen: event = "ad_inter_open_show_fail"; break;
+        case AdUnitConfig::AdType::Rewarded: event = "ad_reward_show_fail"; break;
+        case AdUnitConfig::AdType::AppOpen: event = "ad_open_show_fail"; break;
+        default: return;
+    }
+    LogEvent(event);
+}
+
+void FirebaseManager::RateGame(int rate) { LogEvent("rate_game", Parameters{{"rate", std::to_string(rate)}}); }
+
+void FirebaseManager::PlayGame(int roomId) {
+    // The service's standard content-selection event.
+    LogEvent("select_content", Parameters{{"content_type", "gameplay"}, {"item_id", std::to_string(roomId)}});
+}
+
+std::optional<std::string> FirebaseManager::GetRemoteConfigString(const std::string& key) const {
+    if (!isRemoteConfigFetched) return std::nullopt;
+    auto v = engine::Analytics::RemoteConfig().Get(key);
+    return v ? std::optional<std::string>(TextOf(*v)) : std::optional<std::string>("");
+}
+
+int FirebaseManager::GetRemoteConfigInt(const std::string& key) const {
+    if (!isRemoteConfigFetched) return 0;
+    auto v = engine::Analytics::RemoteConfig().Get(key);
+    auto i = v ? IntOf(*v) : std::nullopt;
+    return i ? static_cast<int>(std::clamp<std::int64_t>(*i, INT32_MIN, INT32_MAX)) : 0;
 }
 
 void FirebaseManager::LevelEvent(const std::string& eventName, const std::string& mode, const std::string& vehicle,
@@ -120,6 +284,10 @@ void FirebaseManager::LevelCarrierWin(int levelIndex, const std::string& levelTy
 void FirebaseManager::LevelCarrierLose(int levelIndex, const std::string& levelType, const std::string& wayType,
                                        const std::string& timeOffDay) {
     CarrierEvent("level_carrier_lose", levelIndex, levelType, wayType, timeOffDay);
+}
+void FirebaseManager::BuyCar(const std::string& carname) { LogEvent("car_buy", Parameters{{"carname", carname}}); }
+void FirebaseManager::UpgradeCar(const std::string& carname, const std::string& upgradeType) {
+    LogEvent("car_upgrade", Parameters{{"carname", carname}, {"upgradeType", upgradeType}});
 }
 
 }  // namespace vd

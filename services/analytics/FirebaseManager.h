@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
@@ -12,25 +13,46 @@
 
 namespace vd {
 
-// The game's face to the analytics service. Events wait in a queue, in the order logged, while
-// the service is not ready or the device is offline; a check every 5 s sends them.
+// The game's face to the cloud analytics, remote-configuration and push-messaging service.
+// Events are copied into an in-memory queue, in the order logged, while the service is not
+// ready or the device is offline; readiness and a check every 5 s of game time (while online)
+// send them. Once ready it fetches remote configuration into GameConfig (clamped to sane
+// ranges), starts the ad manager again with it, and subscribes to the push topic.
 class FirebaseManager : public SDKSingleton<FirebaseManager> {
 public:
     // Parameter names and their text values, in order.
     using Parameters = engine::AnalyticsEvent::Parameters;
     static constexpr float kFlushInterval = 5.0f;
+    static constexpr const char* kTopic = "/topics/all";
+
+    // The ranges remote integers are clamped to.
+    struct Range {
+        std::int64_t lo, hi;
+    };
+    static constexpr Range kGameTrialTimeRange{0, 86400};
+    static constexpr Range kMaxRetryLoadAdRange{0, 10};
+    static constexpr Range kCountDownTimeRange{0, 60};
 
     void Awake() override;
     void Start() override;
 
-    // Without parameters when `parameters` is empty (an event that has none).
+    // The one entry point for analytics events; without parameters when `parameters` is empty.
     void LogEvent(const std::string& eventName, std::optional<Parameters> parameters = std::nullopt);
+    // The device reports a carrier-data or local-area connection.
     bool IsInternetAvailable() const;
     bool IsReady() const { return isFirebaseReady; }
+    bool IsRemoteConfigFetched() const { return isRemoteConfigFetched; }
     std::size_t QueuedCount() const { return eventQueue.size(); }
 
     // The ad show event of a unit; kinds above AppOpen have none.
     void ShowAd(AdUnitConfig::AdType kind, const std::string& name);
+    // The events without parameters named by ad kind 0 to 5 (no flow sends them).
+    void ShowAdFail(AdUnitConfig::AdType kind);
+    void RateGame(int rate);
+    void PlayGame(int roomId);
+    // Nothing before the fetch has completed; else the value as text, or as a whole number.
+    std::optional<std::string> GetRemoteConfigString(const std::string& key) const;
+    int GetRemoteConfigInt(const std::string& key) const;
 
     // "level_start", "level_win", "level_lose": mode, car, gearbox and nitro ("True"/"False"),
     // time of day and way, each the enumerator's name.
@@ -48,12 +70,21 @@ public:
                          const std::string& timeOffDay);
     void LevelCarrierLose(int levelIndex, const std::string& levelType, const std::string& wayType,
                           const std::string& timeOffDay);
+    void BuyCar(const std::string& carname);
+    void UpgradeCar(const std::string& carname, const std::string& upgradeType);
 
     // "True" or "False", as the events carry booleans.
     static std::string BoolText(bool value) { return value ? "True" : "False"; }
+    // A remote whole number narrowed into its range.
+    static int Clamp(std::int64_t value, Range range);
 
 private:
     void OnDependencies(bool available);
+    void FetchRemoteConfig();
+    void OnDefaultsSet();
+    void OnFetched(engine::RemoteFetchStatus status);
+    void ApplyRemoteConfig();
+    void StartMessaging();
     void Send(const std::string& eventName, const std::optional<Parameters>& parameters);
     void Flush();
     void LevelEvent(const std::string& eventName, const std::string& mode, const std::string& vehicle,
@@ -63,7 +94,10 @@ private:
                       const std::string& wayType, const std::string& timeOffDay);
 
     bool isFirebaseReady = false;
+    bool isRemoteConfigFetched = false;
     std::deque<std::pair<std::string, std::optional<Parameters>>> eventQueue;
+    int mTokenSubscription = 0;
+    int mMessageSubscription = 0;
 };
 
 }  // namespace vd

@@ -4,11 +4,13 @@
 
 namespace vd {
 
-// Starts the services in their order: analytics when created, then the ads on Init.
+// Starts the services in their order when it is created: analytics first (its dependency check
+// begins at once), then the ad manager and its Init (consent, then the ad SDK). Its own Init
+// does nothing.
 class SDKManager : public SDKSingleton<SDKManager> {
 public:
     void Awake() override;
-    void Init() override;
+    void Start() override;
 };
 
 }  // namespace vd

@@ -2,11 +2,10 @@
 
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "services/ads/AdManager.h"
 
 namespace vd {
-
-void ZorvRewardedVideoManager::LoadVideo() {}
 
 bool ZorvRewardedVideoManager::IsVideoAvaliable() const {
     auto* ads = AdManager::Instance();
@@ -14,10 +13,16 @@ bool ZorvRewardedVideoManager::IsVideoAvaliable() const {
 }
 
 void ZorvRewardedVideoManager::ShowVideo(std::function<void(bool)> watched) {
+    auto* ads = AdManager::Instance();
+    if (ads && ads->IsFullScreenShowing()) {
+        // One video at a time: a second press while one shows starts nothing.
+        engine::Log::Info("[ZorvRewardedVideoManager] A video is already showing");
+        if (watched) watched(false);
+        return;
+    }
     const std::uint64_t show = ++mShow;
     // A show still waiting for its answer is over: its caller hears "not watched".
     if (auto previous = std::exchange(mVideoWathced, std::move(watched))) previous(false);
-    auto* ads = AdManager::Instance();
     if (!ads) {
         OnVideoNotWatched(show);
         return;
@@ -30,10 +35,12 @@ void ZorvRewardedVideoManager::ShowVideo(std::function<void(bool)> watched) {
         "",
         [self, show] {
             if (auto* facade = self.get()) facade->OnVideoNotWatched(show);
-        });
+        },
+        this);
 }
 
 void ZorvRewardedVideoManager::OnVideoWatched() {
+    mReload.InvokeLater(this, 0.5f, [this] { LoadVideo(); });
     OnVideoWatchedEvent.Invoke();
     if (auto watched = std::exchange(mVideoWathced, nullptr)) watched(true);
 }
