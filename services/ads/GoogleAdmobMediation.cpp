@@ -24,7 +24,11 @@ void GoogleAdmobMediation::InitializeGoogleMobileAdsConsent() {
 }
 
 void GoogleAdmobMediation::InitializeGoogleMobileAds() {
-    if (_isInitialized.has_value()) return;  // running or done: one start per process
+    if (_isInitialized.has_value()) {
+        // Running or done: one start per process.
+        engine::Log::Info("[GoogleAdmobMediation] The ad SDK is already starting or started");
+        return;
+    }
     _isInitialized = false;
     engine::Log::Info("[GoogleAdmobMediation] Starting the ad SDK...");
     std::weak_ptr<GoogleAdmobMediation> weak = weak_from_this();

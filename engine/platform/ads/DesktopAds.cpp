@@ -43,7 +43,7 @@ struct DesktopAds::Core {
     std::vector<Pending> queue;
     std::map<std::string, double> loadDelay;
     std::map<std::string, AdError> loadError;
-    std::map<std::string, int> loadRequests;
+    std::map<std::string, std::vector<double>> loadRequests;
     std::vector<std::string> shown;
     std::function<void(std::optional<AdapterStatus>)> initDone;
     bool holdInit = false;
@@ -224,7 +224,7 @@ std::unique_ptr<IAd> DesktopAds::Load(const AdRequest& request, AdEvents events)
     auto state = std::make_shared<AdState>();
     state->request = request;
     state->events = std::move(events);
-    ++c.loadRequests[request.unitId];
+    c.loadRequests[request.unitId].push_back(c.now);
     auto delay = c.loadDelay.find(request.unitId);
     const double seconds = delay == c.loadDelay.end() ? 0.0 : delay->second;
     if (seconds >= 0) {
@@ -322,7 +322,11 @@ int DesktopAds::InitializeRequests() const { return mCore->initRequests; }
 bool DesktopAds::EventsOnMainThread() const { return mCore->eventsOnMainThread; }
 int DesktopAds::LoadRequests(const std::string& unitId) const {
     auto it = mCore->loadRequests.find(unitId);
-    return it == mCore->loadRequests.end() ? 0 : it->second;
+    return it == mCore->loadRequests.end() ? 0 : static_cast<int>(it->second.size());
+}
+std::vector<double> DesktopAds::LoadRequestTimes(const std::string& unitId) const {
+    auto it = mCore->loadRequests.find(unitId);
+    return it == mCore->loadRequests.end() ? std::vector<double>{} : it->second;
 }
 const std::vector<std::string>& DesktopAds::Shown() const { return mCore->shown; }
 bool DesktopAds::IsDisplayed(const std::string& unitId) const {

@@ -80,6 +80,8 @@ public:
     int InitializeRequests() const;
     bool EventsOnMainThread() const;
     int LoadRequests(const std::string& unitId) const;
+    // When each load of the unit was asked for (the time of the pump before it).
+    std::vector<double> LoadRequestTimes(const std::string& unitId) const;
     // Units whose show reached the screen, in order.
     const std::vector<std::string>& Shown() const;
     // A view or the full-screen ad of the unit is on the screen.
