@@ -3,18 +3,18 @@
 #include <string_view>
 
 #include "app/StartupScenes.h"
-#include "content/AchievementList.h"
+#include "content/achievements/AchievementList.h"
 #include "content/services/AdConfigListLoader.h"
 #include "content/services/NotificationDataLoader.h"
-#include "content/CarTemplates.h"
-#include "content/LightingTemplates.h"
-#include "content/RoadTemplates.h"
-#include "content/ScreenLayouts.h"
-#include "content/TextTables.h"
-#include "content/TrafficTemplates.h"
+#include "content/cars/CarTemplates.h"
+#include "content/lighting/LightingTemplates.h"
+#include "content/roads/RoadTemplates.h"
+#include "content/ui/ScreenLayouts.h"
+#include "content/texts/TextTables.h"
+#include "content/traffic/TrafficTemplates.h"
 #include "engine/core/GameObject.h"
 #include "menus/achievements/ZorvAchievementManager.h"
-#include "race/RaceScenes.h"
+#include "race/scenes/RaceScenes.h"
 
 namespace vd::app {
 

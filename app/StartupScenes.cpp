@@ -2,23 +2,23 @@
 
 #include <string>
 
-#include "content/GarageScreens.h"
+#include "content/ui/GarageScreens.h"
 #include "menus/garage/GarageManager.h"
 #include "menus/garage/RTSCam.h"
 #include "menus/garage/MenuCarrierManager.h"
-#include "content/ScreenLayouts.h"
+#include "content/ui/ScreenLayouts.h"
 #include "core/sound/SoundController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
 #include "engine/math/Color.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/BuildList.h"
-#include "engine/ui/UILabel.h"
-#include "engine/ui/UIWidget.h"
-#include "engine/ui/UIPanel.h"
-#include "engine/ui/UIProgressBar.h"
-#include "engine/ui/UIRoot.h"
-#include "engine/ui/UISprite.h"
+#include "engine/ui/widgets/UILabel.h"
+#include "engine/ui/widgets/UIWidget.h"
+#include "engine/ui/widgets/UIPanel.h"
+#include "engine/ui/controls/UIProgressBar.h"
+#include "engine/ui/widgets/UIRoot.h"
+#include "engine/ui/widgets/UISprite.h"
 #include "menus/DailyBonusController.h"
 #include "menus/MenuManager.h"
 #include "menus/MenuManagerConnector.h"
@@ -29,8 +29,8 @@
 #include "menus/dialogs/UISaveLoad.h"
 #include "menus/dialogs/RateUsMenuManager.h"
 #include "menus/dialogs/UIMessageBox.h"
-#include "race/GameScenario.h"
-#include "race/hud/OutputNode.h"
+#include "race/controller/GameScenario.h"
+#include "race/hud/output/OutputNode.h"
 #include "race/startup/Entrence.h"
 #include "race/startup/GameLoader.h"
 #include "race/startup/LoadingScreen.h"
@@ -156,6 +156,10 @@ void BuildMenu(engine::Scene) {
             if (garage.careerList && carrierPanel != m->Widgets.end() && carrierPanel->second.get()) {
                 engine::Transform* screen = garage.careerList->transform()->root();
                 screen->SetParent(carrierPanel->second.get()->transform(), false);
+                // Inside the menu it is drawn and touched in the menu's space, at its own size:
+                // its root and camera would scale it to a screen of its own.
+                if (auto* own = screen->gameObject()->GetComponent<engine::ui::UIRoot>()) engine::Destroy(own);
+                if (engine::Transform* cam = screen->Find("Camera")) engine::Destroy(cam->gameObject());
                 screen->gameObject()->SetActive(true);
             }
             // The garage and the showroom report the shown car, purchases and shortfalls to the view.

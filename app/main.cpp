@@ -8,6 +8,7 @@
 
 #include "app/DesktopServices.h"
 #include "app/GameContent.h"
+#include "app/GameServices.h"
 #include "app/Options.h"
 #include "engine/app/Application.h"
 #include "engine/app/Engine.h"
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
         engine::PlayerPrefs::SetStore(std::move(store));
     else
         engine::Log::Warning("Preferences are kept in memory only for this run");
+    vd::app::InstallGameService(dataDir / "preferences.db");
 
     // A window when there is a display and it gives OpenGL 3.3; headless otherwise.
     std::unique_ptr<engine::platform::Window> window;

@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "content/CarTemplateLoader.h"
+#include "content/cars/CarTemplateLoader.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineFixture.h"
 #include "vehicle/EngineSimulator.h"

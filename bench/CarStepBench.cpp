@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "bench/TempStore.h"
-#include "content/CarTemplateLoader.h"
-#include "content/CarTemplates.h"
+#include "content/cars/CarTemplateLoader.h"
+#include "content/cars/CarTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"

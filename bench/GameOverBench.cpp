@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "bench/TempStore.h"
-#include "content/CarTemplates.h"
-#include "content/RoadTemplates.h"
-#include "content/TrafficTemplates.h"
+#include "content/cars/CarTemplates.h"
+#include "content/roads/RoadTemplates.h"
+#include "content/traffic/TrafficTemplates.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
@@ -16,10 +16,10 @@
 #include "engine/testing/EngineFixture.h"
 #include "profile/PlayerData.h"
 #include "profile/PlayerPrefsCryp.h"
-#include "race/GameManager.h"
-#include "race/GameScenario.h"
-#include "race/HeadlessRaceHud.h"
-#include "race/RaceScenes.h"
+#include "race/controller/GameManager.h"
+#include "race/controller/GameScenario.h"
+#include "race/links/HeadlessRaceHud.h"
+#include "race/scenes/RaceScenes.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "content/ScreenLayouts.h"
+#include "content/ui/ScreenLayouts.h"
 #include "engine/app/Application.h"
 #include "engine/testing/EngineFixture.h"
-#include "race/hud/OutputManager.h"
+#include "race/hud/output/OutputManager.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <cstdint>
 #include <string>
 
-#include "content/ScreenLayouts.h"
-#include "content/TextTables.h"
+#include "content/ui/ScreenLayouts.h"
+#include "content/texts/TextTables.h"
 #include "core/timers/ZorvTimer.h"
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineFixture.h"
-#include "race/hud/OutputManager.h"
+#include "race/hud/output/OutputManager.h"
 #include "race/hud/UIManager.h"
 
 namespace {

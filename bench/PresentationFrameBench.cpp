@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "content/LightingTemplates.h"
-#include "content/TrafficTemplates.h"
+#include "content/lighting/LightingTemplates.h"
+#include "content/traffic/TrafficTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -15,7 +15,7 @@
 #include "engine/storage/MemoryPreferenceStore.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/testing/EngineFixture.h"
-#include "race/GameScenario.h"
+#include "race/controller/GameScenario.h"
 #include "world/cameras/CameraController.h"
 #include "world/environment/EnvManager.h"
 #include "world/environment/TimeOfDayManager.h"

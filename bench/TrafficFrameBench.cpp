@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "content/RoadTemplates.h"
-#include "content/TrafficTemplates.h"
+#include "content/roads/RoadTemplates.h"
+#include "content/traffic/TrafficTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -15,7 +15,7 @@
 #include "engine/storage/PreferenceStore.h"
 #include "engine/testing/EngineFixture.h"
 #include "profile/Config.h"
-#include "race/GameScenario.h"
+#include "race/controller/GameScenario.h"
 #include "world/road/RoadManager.h"
 #include "world/road/RoadPieceTables.h"
 #include "world/traffic/VehicleManager.h"

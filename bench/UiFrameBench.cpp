@@ -4,15 +4,15 @@
 
 #include "engine/app/Application.h"
 #include "engine/testing/EngineFixture.h"
-#include "engine/ui/TweenAlpha.h"
-#include "engine/ui/TweenPosition.h"
-#include "engine/ui/UIBoxCollider.h"
-#include "engine/ui/UIButton.h"
-#include "engine/ui/UICamera.h"
-#include "engine/ui/UILabel.h"
-#include "engine/ui/UIPanel.h"
-#include "engine/ui/UIRoot.h"
-#include "engine/ui/UISprite.h"
+#include "engine/ui/tween/TweenAlpha.h"
+#include "engine/ui/tween/TweenPosition.h"
+#include "engine/ui/events/UIBoxCollider.h"
+#include "engine/ui/controls/UIButton.h"
+#include "engine/ui/events/UICamera.h"
+#include "engine/ui/widgets/UILabel.h"
+#include "engine/ui/widgets/UIPanel.h"
+#include "engine/ui/widgets/UIRoot.h"
+#include "engine/ui/widgets/UISprite.h"
 
 using namespace engine;
 using namespace engine::ui;

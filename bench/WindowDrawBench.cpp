@@ -13,8 +13,8 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/ui/UILabel.h"
-#include "engine/ui/UIRoot.h"
+#include "engine/ui/widgets/UILabel.h"
+#include "engine/ui/widgets/UIRoot.h"
 
 using namespace engine;
 

@@ -18,8 +18,8 @@
 #include "engine/storage/MemoryPreferenceStore.h"
 #include "engine/testing/CountingNew.h"
 #include "engine/testing/EngineFixture.h"
-#include "race/GameManager.h"
-#include "race/GameScenario.h"
+#include "race/controller/GameManager.h"
+#include "race/controller/GameScenario.h"
 #include "world/traffic/AIVehicle.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <initializer_list>
 
-#include "core/helpers/DisplayCulture.h"
-#include "engine/ui/Markup.h"
+#include "core/text/DisplayCulture.h"
+#include "engine/ui/widgets/Markup.h"
 #include "localization/TextCase.h"
 #include "localization/TextColorTags.h"
 

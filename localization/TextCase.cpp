@@ -2,21 +2,14 @@
 
 #include <cstddef>
 
-#include "core/helpers/Utf16.h"
+#include "engine/text/Utf8.h"
 
 namespace vd {
 
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
-
-// A malformed sequence gives U+FFFD and moves past its first byte only, so the following
-// characters still decode.
-char32_t DecodeOne(std::string_view text, std::size_t& i) {
-    if (auto c = DecodeUtf8(text, i)) return *c;
-    ++i;
-    return kReplacement;
-}
+using engine::text::AppendUtf8;
+using engine::text::NextCodePoint;
 
 // In these blocks capital and small letters alternate; oddLower says whether the small letter
 // sits on the odd code point of each pair.
@@ -71,7 +64,7 @@ std::string ToUpperText(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
     std::size_t i = 0;
-    while (i < utf8.size()) AppendUtf8(ToUpperCodePoint(DecodeOne(utf8, i)), out);
+    while (i < utf8.size()) AppendUtf8(ToUpperCodePoint(NextCodePoint(utf8, i)), out);
     return out;
 }
 
@@ -81,7 +74,7 @@ std::string ToUpperText(std::string_view utf8, std::string_view cultureName) {
     out.reserve(utf8.size());
     std::size_t i = 0;
     while (i < utf8.size()) {
-        const char32_t c = DecodeOne(utf8, i);
+        const char32_t c = NextCodePoint(utf8, i);
         AppendUtf8(dottedI && c == U'i' ? char32_t{0x130} : ToUpperCodePoint(c), out);
     }
     return out;

@@ -5,8 +5,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "engine/ui/UILabel.h"
-#include "engine/ui/UIPopupList.h"
+#include "engine/ui/widgets/UILabel.h"
+#include "engine/ui/controls/UIPopupList.h"
 
 namespace vd {
 

@@ -10,8 +10,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/UILabel.h"
-#include "engine/ui/UIWidget.h"
+#include "engine/ui/widgets/UILabel.h"
+#include "engine/ui/widgets/UIWidget.h"
 #include "menus/dialogs/DialogSlide.h"
 
 namespace vd {

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "core/timers/DelayedInvoke.h"
-#include "core/ui/ToggleOnOff.h"
+#include "core/ui/toggles/ToggleOnOff.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
-#include "engine/ui/UIWidget.h"
+#include "engine/ui/widgets/UIWidget.h"
 
 namespace vd {
 

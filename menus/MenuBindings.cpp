@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/ui/UILabel.h"
-#include "engine/ui/UIToggle.h"
-#include "engine/ui/UIWidget.h"
+#include "engine/ui/widgets/UILabel.h"
+#include "engine/ui/controls/UIToggle.h"
+#include "engine/ui/widgets/UIWidget.h"
 #include "engine/ui/binding/BindingRegistry.h"
 #include "menus/DailyBonusController.h"
 #include "menus/GiftsController.h"

@@ -5,14 +5,14 @@
 #include <set>
 #include <utility>
 
-#include "core/ui/TweenedPositionTransition.h"
+#include "core/ui/transitions/TweenedPositionTransition.h"
 #include "core/web/ZorvSharing.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Desktop.h"
-#include "engine/ui/UIButton.h"
-#include "engine/ui/UIProgressBar.h"
-#include "engine/ui/UISprite.h"
-#include "engine/ui/UITexture.h"
+#include "engine/ui/controls/UIButton.h"
+#include "engine/ui/controls/UIProgressBar.h"
+#include "engine/ui/widgets/UISprite.h"
+#include "engine/ui/widgets/UITexture.h"
 #include "localization/LocalizedStringBuilder.h"
 #include "localization/UILocalizationManager.h"
 #include "menus/DailyBonusController.h"

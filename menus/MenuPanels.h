@@ -5,11 +5,11 @@
 #include <optional>
 #include <string>
 
-#include "core/ui/FadeAnimatedEnable.h"
-#include "core/ui/PositionAnimatedEnable.h"
+#include "core/ui/enablers/FadeAnimatedEnable.h"
+#include "core/ui/enablers/PositionAnimatedEnable.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector3.h"
-#include "engine/ui/UIWidget.h"
+#include "engine/ui/widgets/UIWidget.h"
 
 namespace vd {
 

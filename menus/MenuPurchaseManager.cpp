@@ -4,7 +4,7 @@
 #include "menus/MenuManager.h"
 #include "profile/Config.h"
 #include "profile/PlayerData.h"
-#include "race/GameScenario.h"
+#include "race/controller/GameScenario.h"
 
 namespace vd {
 

@@ -5,8 +5,8 @@
 #include "core/sound/IMenuSoundInterface.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/UILabel.h"
-#include "engine/ui/UIWidget.h"
+#include "engine/ui/widgets/UILabel.h"
+#include "engine/ui/widgets/UIWidget.h"
 
 namespace vd {
 

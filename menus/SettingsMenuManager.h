@@ -9,10 +9,10 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/UIPopupList.h"
-#include "engine/ui/UIProgressBar.h"
-#include "engine/ui/UISprite.h"
-#include "engine/ui/UIToggle.h"
+#include "engine/ui/controls/UIPopupList.h"
+#include "engine/ui/controls/UIProgressBar.h"
+#include "engine/ui/widgets/UISprite.h"
+#include "engine/ui/controls/UIToggle.h"
 
 namespace vd {
 

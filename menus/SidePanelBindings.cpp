@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/UIGrid.h"
-#include "engine/ui/UILabel.h"
-#include "engine/ui/UIPopupList.h"
-#include "engine/ui/UISlider.h"
-#include "engine/ui/UISprite.h"
-#include "engine/ui/UIToggle.h"
-#include "engine/ui/UIWidget.h"
+#include "engine/ui/widgets/UIGrid.h"
+#include "engine/ui/widgets/UILabel.h"
+#include "engine/ui/controls/UIPopupList.h"
+#include "engine/ui/controls/UISlider.h"
+#include "engine/ui/widgets/UISprite.h"
+#include "engine/ui/controls/UIToggle.h"
+#include "engine/ui/widgets/UIWidget.h"
 #include "engine/ui/binding/BindingRegistry.h"
 #include "localization/SceneTextTable.h"
 #include "localization/UILocalizationElement.h"

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "core/helpers/DisplayCulture.h"
+#include "core/text/DisplayCulture.h"
 #include "core/helpers/ZorvUtils.h"
 #include "profile/CarrierInfo.h"
 #include "profile/Config.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
-#include "engine/ui/UILabel.h"
+#include "engine/ui/widgets/UILabel.h"
 
 namespace vd {
 

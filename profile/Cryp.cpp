@@ -1,6 +1,6 @@
 #include "profile/Cryp.h"
 
-#include "core/helpers/Utf16.h"
+#include "core/text/Utf16.h"
 #include "profile/XOREncryptionDecryption.h"
 
 namespace vd {

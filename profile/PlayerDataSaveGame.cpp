@@ -12,7 +12,7 @@
 #include "profile/NumberText.h"
 #include "profile/PlayerData.h"
 #include "profile/PlayerPrefsCryp.h"
-#include "core/helpers/Utf16.h"
+#include "core/text/Utf16.h"
 
 namespace vd {
 namespace {

@@ -1,6 +1,6 @@
 #include "profile/SerializableDictionary.h"
 
-#include "core/helpers/Utf16.h"
+#include "core/text/Utf16.h"
 #include "engine/core/Log.h"
 #include "profile/NumberText.h"
 #include "profile/VehicleInfo.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "content/CarTemplateLoader.h"
-#include "content/CarTemplates.h"
+#include "content/cars/CarTemplateLoader.h"
+#include "content/cars/CarTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"

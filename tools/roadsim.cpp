@@ -12,18 +12,18 @@
 #include <string>
 #include <string_view>
 
-#include "content/CarTemplateLoader.h"
-#include "content/CarTemplates.h"
-#include "content/LightingTemplates.h"
-#include "content/RoadTemplates.h"
-#include "content/TrafficTemplates.h"
+#include "content/cars/CarTemplateLoader.h"
+#include "content/cars/CarTemplates.h"
+#include "content/lighting/LightingTemplates.h"
+#include "content/roads/RoadTemplates.h"
+#include "content/traffic/TrafficTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/storage/MemoryPreferenceStore.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/testing/EngineFixture.h"
 #include "profile/Config.h"
-#include "race/HeadlessRaceScene.h"
+#include "race/scenes/HeadlessRaceScene.h"
 
 namespace {
 

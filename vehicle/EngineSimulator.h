@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/timers/DelayedInvoke.h"
-#include "core/helpers/ZorvLerp.h"
+#include "core/smoothing/ZorvLerp.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "vehicle/CarEvent.h"

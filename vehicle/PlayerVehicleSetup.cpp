@@ -5,7 +5,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/ui/UILabel.h"
+#include "engine/ui/widgets/UILabel.h"
 #include "profile/Config.h"
 #include "profile/VehicleInfo.h"
 #include "vehicle/EngineSimulator.h"

@@ -47,8 +47,8 @@
 #include "engine/ui/testing/UiDriver.h"
 #include "profile/CipherSettings.h"
 #include "profile/PlayerPrefsCryp.h"
-#include "race/GameManager.h"
-#include "race/GameScenario.h"
+#include "race/controller/GameManager.h"
+#include "race/controller/GameScenario.h"
 #include "race/startup/GameLoader.h"
 #include "vehicle/IVehicleControlInterface.h"
 

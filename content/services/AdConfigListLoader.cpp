@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/FieldReader.h"
+#include "content/fields/FieldReader.h"
 #include "engine/core/Log.h"
 
 namespace vd {

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/FieldReader.h"
+#include "content/fields/FieldReader.h"
 
 namespace vd {
 

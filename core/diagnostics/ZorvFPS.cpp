@@ -1,6 +1,6 @@
 #include "core/diagnostics/ZorvFPS.h"
 
-#include "core/helpers/DisplayCulture.h"
+#include "core/text/DisplayCulture.h"
 #include "engine/time/Time.h"
 
 namespace vd {

@@ -10,7 +10,7 @@
 #include <map>
 #include <utility>
 
-#include "core/helpers/DisplayCulture.h"
+#include "core/text/DisplayCulture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
@@ -20,6 +20,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Resources.h"
+#include "engine/text/Utf8.h"
 
 namespace vd {
 namespace {
@@ -58,46 +59,14 @@ bool IsUnicodeNumber(char32_t cp) {
     return it != std::begin(kNumberRanges) && cp <= std::prev(it)->second;
 }
 
-// Length of the UTF-8 character at pos; a malformed byte counts as one character that is not a
-// number.
-std::size_t NextCharacter(std::string_view s, std::size_t pos, char32_t& cp) {
-    const auto b0 = static_cast<unsigned char>(s[pos]);
-    cp = 0xFFFD;
-    if (b0 < 0x80) {
-        cp = b0;
-        return 1;
-    }
-    std::size_t len;
-    char32_t value;
-    char32_t minimum;
-    if ((b0 & 0xE0) == 0xC0) {
-        len = 2, value = b0 & 0x1Fu, minimum = 0x80;
-    } else if ((b0 & 0xF0) == 0xE0) {
-        len = 3, value = b0 & 0x0Fu, minimum = 0x800;
-    } else if ((b0 & 0xF8) == 0xF0) {
-        len = 4, value = b0 & 0x07u, minimum = 0x10000;
-    } else {
-        return 1;
-    }
-    if (pos + len > s.size()) return 1;
-    for (std::size_t k = 1; k < len; ++k) {
-        const auto b = static_cast<unsigned char>(s[pos + k]);
-        if ((b & 0xC0) != 0x80) return 1;
-        value = (value << 6) | (b & 0x3Fu);
-    }
-    if (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return 1;
-    cp = value;
-    return len;
-}
-
 template <typename Keep>
 std::string Filter(std::string_view text, Keep keep) {
     std::string out;
     for (std::size_t pos = 0; pos < text.size();) {
-        char32_t cp;
-        const std::size_t len = NextCharacter(text, pos, cp);
-        if (keep(cp)) out.append(text.substr(pos, len));
-        pos += len;
+        // A malformed subpart reads as U+FFFD, which is not a number.
+        const auto c = engine::text::DecodeUtf8(text, pos);
+        if (keep(c.codePoint)) out.append(text.substr(pos, c.length));
+        pos += c.length;
     }
     return out;
 }

@@ -5,7 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/math/Color.h"
-#include "engine/ui/UIWidget.h"
+#include "engine/ui/widgets/UIWidget.h"
 
 namespace vd {
 

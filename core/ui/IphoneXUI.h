@@ -2,8 +2,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "engine/ui/UIRect.h"
-#include "engine/ui/UIRoot.h"
+#include "engine/ui/widgets/UIRect.h"
+#include "engine/ui/widgets/UIRoot.h"
 
 namespace vd {
 

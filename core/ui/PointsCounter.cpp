@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "core/helpers/DisplayCulture.h"
+#include "core/text/DisplayCulture.h"
 #include "core/helpers/ZorvUtils.h"
 #include "engine/core/Log.h"
 #include "engine/time/Routine.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/ui/UITweener.h"
+#include "engine/ui/tween/UITweener.h"
 
 namespace vd {
 

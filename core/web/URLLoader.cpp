@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "core/helpers/Base64.h"
+#include "core/text/Base64.h"
 #include "core/web/WWWRequest.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PreferenceStore.h"

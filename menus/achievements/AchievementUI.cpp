@@ -1,10 +1,10 @@
 #include "menus/achievements/AchievementUI.h"
 
-#include "core/helpers/DisplayCulture.h"
+#include "core/text/DisplayCulture.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Resources.h"
-#include "engine/ui/UIEventListener.h"
+#include "engine/ui/events/UIEventListener.h"
 #include "localization/LanguageSource.h"
 #include "localization/SceneTextTable.h"
 #include "localization/UILocalizationManager.h"

@@ -5,8 +5,8 @@
 
 #include "core/singletons/ZorvSingleManager.h"
 #include "engine/core/Object.h"
-#include "race/IGameManagerInterface.h"
-#include "race/IRaceAchievements.h"
+#include "race/controller/IGameManagerInterface.h"
+#include "race/controller/IRaceAchievements.h"
 #include "vehicle/IVehicleControlInterface.h"
 
 namespace vd {

@@ -3,9 +3,9 @@
 #include <functional>
 #include <optional>
 
-#include "core/ui/FadeAnimatedEnable.h"
-#include "core/ui/PositionAnimatedEnable.h"
-#include "engine/ui/UIWidget.h"
+#include "core/ui/enablers/FadeAnimatedEnable.h"
+#include "core/ui/enablers/PositionAnimatedEnable.h"
+#include "engine/ui/widgets/UIWidget.h"
 
 namespace vd {
 

@@ -9,8 +9,8 @@
 #include "core/sound/IMenuSoundInterface.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/ui/UILabel.h"
-#include "engine/ui/UIWidget.h"
+#include "engine/ui/widgets/UILabel.h"
+#include "engine/ui/widgets/UIWidget.h"
 #include "menus/dialogs/DialogSlide.h"
 
 namespace vd {

@@ -4,10 +4,10 @@
 
 #include "core/sound/IMenuSoundInterface.h"
 #include "engine/core/Log.h"
-#include "engine/ui/UIButton.h"
-#include "engine/ui/UILabel.h"
-#include "engine/ui/UISprite.h"
-#include "engine/ui/UIWidget.h"
+#include "engine/ui/controls/UIButton.h"
+#include "engine/ui/widgets/UILabel.h"
+#include "engine/ui/widgets/UISprite.h"
+#include "engine/ui/widgets/UIWidget.h"
 #include "localization/LocalizedStringBuilder.h"
 #include "multiplayer/gameservice/NetworkUtils.h"
 #include "multiplayer/gameservice/RtmInterface.h"
@@ -100,7 +100,13 @@ void UISaveLoad::Show(std::function<void()> onUIClosed) {
 
 void UISaveLoad::OnSavedGameOpened(std::optional<std::vector<std::string>> meta, const std::string& status) {
     if (status != "success") {
-        Close();
+        // The cloud copy could not be read: say so, offer nothing that could overwrite it, close.
+        SetText(MessageLabel, Texts().LoadingFailedToCloud());
+        mMessageReset.Cancel();
+        engine::Ref<UISaveLoad> self(this);
+        mMessageReset.InvokeLater(this, kCancelledMessageTime, [self] {
+            if (UISaveLoad* d = self.get()) d->Close();
+        });
         return;
     }
     if (!meta) {  // no saved game yet: save the local progress at once

@@ -10,7 +10,7 @@
 
 #include "core/singletons/ZorvSingleManager.h"
 #include "core/timers/DelayedInvoke.h"
-#include "core/ui/FadeAnimatedEnable.h"
+#include "core/ui/enablers/FadeAnimatedEnable.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/UIButton.h"
-#include "engine/ui/UIInput.h"
-#include "engine/ui/UILabel.h"
-#include "engine/ui/UISlider.h"
-#include "engine/ui/UISprite.h"
-#include "engine/ui/UITexture.h"
-#include "engine/ui/UIWidget.h"
+#include "engine/ui/controls/UIButton.h"
+#include "engine/ui/controls/UIInput.h"
+#include "engine/ui/widgets/UILabel.h"
+#include "engine/ui/controls/UISlider.h"
+#include "engine/ui/widgets/UISprite.h"
+#include "engine/ui/widgets/UITexture.h"
+#include "engine/ui/widgets/UIWidget.h"
 #include "engine/ui/binding/BindingRegistry.h"
 #include "menus/dialogs/UISaveLoad.h"
 #include "menus/garage/GarageManager.h"

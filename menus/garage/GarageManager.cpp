@@ -14,7 +14,7 @@
 #include "menus/garage/UIGarage.h"
 #include "profile/PlayerData.h"
 #include "profile/VehicleInfo.h"
-#include "race/GameScenario.h"
+#include "race/controller/GameScenario.h"
 #include "vehicle/IVehicleControlInterface.h"
 #include "vehicle/IVehicleSetupInterface.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/ui/TweenedPositionObjectTransition.h"
+#include "core/ui/transitions/TweenedPositionObjectTransition.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Gestures.h"

@@ -1,7 +1,7 @@
 #include "menus/garage/ReflectionVehicleSetup.h"
 
 #include "engine/core/Transform.h"
-#include "engine/ui/UILabel.h"
+#include "engine/ui/widgets/UILabel.h"
 #include "profile/VehicleInfo.h"
 
 namespace vd {

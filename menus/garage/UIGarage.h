@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "core/timers/DelayedInvoke.h"
-#include "core/ui/ScaleAnimatedEnable.h"
+#include "core/ui/enablers/ScaleAnimatedEnable.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"

@@ -6,11 +6,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/SpringPanel.h"
-#include "engine/ui/UIBoxCollider.h"
-#include "engine/ui/UIPanel.h"
-#include "engine/ui/UIScrollView.h"
-#include "engine/ui/UIWidget.h"
+#include "engine/ui/tween/SpringPanel.h"
+#include "engine/ui/events/UIBoxCollider.h"
+#include "engine/ui/widgets/UIPanel.h"
+#include "engine/ui/widgets/UIScrollView.h"
+#include "engine/ui/widgets/UIWidget.h"
 
 namespace vd {
 

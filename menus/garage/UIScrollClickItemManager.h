@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "core/ui/FadeAnimatedEnable.h"
+#include "core/ui/enablers/FadeAnimatedEnable.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
-#include "engine/ui/UIEventReceiver.h"
+#include "engine/ui/events/UIEventReceiver.h"
 #include "menus/garage/IItemSelectInterface.h"
 
 namespace engine::ui {

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "core/helpers/DisplayCulture.h"
+#include "core/text/DisplayCulture.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
-#include "engine/ui/UILabel.h"
-#include "engine/ui/UISlider.h"
-#include "engine/ui/UIWidget.h"
+#include "engine/ui/widgets/UILabel.h"
+#include "engine/ui/controls/UISlider.h"
+#include "engine/ui/widgets/UIWidget.h"
 
 namespace vd {
 

@@ -7,9 +7,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Texture2D.h"
-#include "engine/ui/UICamera.h"
-#include "engine/ui/UITexture.h"
-#include "engine/ui/UIWidget.h"
+#include "engine/ui/events/UICamera.h"
+#include "engine/ui/widgets/UITexture.h"
+#include "engine/ui/widgets/UIWidget.h"
 #include "menus/garage/ColorSpectrum.h"
 
 namespace vd {

@@ -7,7 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
-#include "engine/ui/UIEventReceiver.h"
+#include "engine/ui/events/UIEventReceiver.h"
 
 namespace engine {
 class Texture2D;

@@ -2,14 +2,14 @@
 
 #include <vector>
 
-#include "engine/ui/UIWidget.h"
+#include "engine/ui/widgets/UIWidget.h"
 #include "engine/ui/binding/BindingRegistry.h"
 #include "race/hud/HudScreenBindings.h"
-#include "race/hud/UIControllerManager.h"
-#include "race/hud/UIDragDetector.h"
-#include "race/hud/UIEventForwarder.h"
-#include "race/hud/UIInputCalibration.h"
-#include "race/hud/UISteeringWheel.h"
+#include "race/hud/controls/UIControllerManager.h"
+#include "race/hud/controls/UIDragDetector.h"
+#include "race/hud/controls/UIEventForwarder.h"
+#include "race/hud/controls/UIInputCalibration.h"
+#include "race/hud/controls/UISteeringWheel.h"
 
 namespace vd {
 

@@ -5,11 +5,11 @@
 
 #include "core/ui/UIRootUtils.h"
 #include "engine/core/Log.h"
-#include "engine/ui/UIAnchor.h"
-#include "engine/ui/UIRoot.h"
+#include "engine/ui/widgets/UIAnchor.h"
+#include "engine/ui/widgets/UIRoot.h"
 #include "profile/Config.h"
 #include "profile/PlayerData.h"
-#include "race/GameScenario.h"
+#include "race/controller/GameScenario.h"
 
 namespace vd {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "profile/PlayerData.h"
-#include "race/GameScenario.h"
+#include "race/controller/GameScenario.h"
 #include "race/startup/GameLoader.h"
 #include "race/startup/UILoadingScene.h"
 

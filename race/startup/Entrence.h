@@ -2,11 +2,11 @@
 
 #include <optional>
 
-#include "core/ui/FadeAnimatedEnable.h"
+#include "core/ui/enablers/FadeAnimatedEnable.h"
 #include "engine/app/Application.h"
 #include "engine/core/Behaviour.h"
 #include "engine/time/Routine.h"
-#include "engine/ui/UIRect.h"
+#include "engine/ui/widgets/UIRect.h"
 
 namespace vd {
 

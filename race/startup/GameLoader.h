@@ -7,7 +7,7 @@
 #include "core/singletons/ZorvSingleManager.h"
 #include "engine/scene/AsyncOperation.h"
 #include "engine/time/Routine.h"
-#include "race/GameScenario.h"
+#include "race/controller/GameScenario.h"
 
 namespace vd {
 

@@ -4,8 +4,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/scene/AsyncOperation.h"
-#include "engine/ui/UILabel.h"
-#include "engine/ui/UIProgressBar.h"
+#include "engine/ui/widgets/UILabel.h"
+#include "engine/ui/controls/UIProgressBar.h"
 #include "services/ads/AdUnitConfig.h"
 
 namespace vd {

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "core/helpers/TimeFormatUtil.h"
+#include "core/text/TimeFormatUtil.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"

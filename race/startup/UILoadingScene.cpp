@@ -1,6 +1,6 @@
 #include "race/startup/UILoadingScene.h"
 
-#include "race/hud/OutputManager.h"
+#include "race/hud/output/OutputManager.h"
 
 namespace vd {
 

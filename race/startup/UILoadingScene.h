@@ -3,10 +3,10 @@
 #include <functional>
 #include <optional>
 
-#include "core/ui/FadeAnimatedEnable.h"
+#include "core/ui/enablers/FadeAnimatedEnable.h"
 #include "engine/core/Behaviour.h"
-#include "engine/ui/UIRect.h"
-#include "race/hud/OutputChannel.h"
+#include "engine/ui/widgets/UIRect.h"
+#include "race/hud/output/OutputChannel.h"
 #include "race/startup/GameLoader.h"
 
 namespace vd {

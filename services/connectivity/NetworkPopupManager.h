@@ -4,9 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/ads/AdTypes.h"
 #include "engine/time/Routine.h"
-#include "engine/ui/UIButton.h"
-#include "engine/ui/UILabel.h"
-#include "engine/ui/UISprite.h"
+#include "engine/ui/controls/UIButton.h"
+#include "engine/ui/widgets/UILabel.h"
+#include "engine/ui/widgets/UISprite.h"
 #include "engine/ui/tween/TweenHandle.h"
 
 namespace vd {

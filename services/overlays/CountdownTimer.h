@@ -3,7 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/Routine.h"
-#include "engine/ui/UILabel.h"
+#include "engine/ui/widgets/UILabel.h"
 
 namespace vd {
 

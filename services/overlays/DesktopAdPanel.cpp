@@ -6,7 +6,7 @@
 #include "engine/core/Lifetime.h"
 #include "engine/platform/ads/Ads.h"
 #include "engine/platform/ads/DesktopAds.h"
-#include "engine/ui/UIWidget.h"
+#include "engine/ui/widgets/UIWidget.h"
 
 namespace vd {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/UIButton.h"
-#include "engine/ui/UILabel.h"
+#include "engine/ui/controls/UIButton.h"
+#include "engine/ui/widgets/UILabel.h"
 
 namespace vd {
 

@@ -3,7 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/Routine.h"
-#include "engine/ui/UIButton.h"
+#include "engine/ui/controls/UIButton.h"
 
 namespace vd {
 

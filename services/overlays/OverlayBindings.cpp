@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/ui/UIButton.h"
-#include "engine/ui/UILabel.h"
-#include "engine/ui/UISprite.h"
+#include "engine/ui/controls/UIButton.h"
+#include "engine/ui/widgets/UILabel.h"
+#include "engine/ui/widgets/UISprite.h"
 #include "engine/ui/binding/BindingRegistry.h"
 #include "services/connectivity/NetworkPopupManager.h"
 #include "services/overlays/CountdownTimer.h"

@@ -3,7 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/ads/AdTypes.h"
-#include "engine/ui/UISprite.h"
+#include "engine/ui/widgets/UISprite.h"
 #include "engine/ui/tween/TweenHandle.h"
 #include "services/ads/AdUnitConfig.h"
 

@@ -12,8 +12,8 @@
 #include "engine/time/Time.h"
 #include "menus/achievements/ZorvAchievementManager.h"
 #include "profile/PlayerData.h"
-#include "race/GameManager.h"
-#include "race/GameScenario.h"
+#include "race/controller/GameManager.h"
+#include "race/controller/GameScenario.h"
 #include "tests/profile/ProfileFixture.h"
 #include "tests/services/ServicesFixture.h"
 

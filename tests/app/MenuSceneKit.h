@@ -5,17 +5,17 @@
 #include <string>
 
 #include "app/StartupScenes.h"
-#include "content/CarTemplates.h"
-#include "content/ScreenLayouts.h"
-#include "content/TextTables.h"
+#include "content/cars/CarTemplates.h"
+#include "content/ui/ScreenLayouts.h"
+#include "content/texts/TextTables.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/testing/ScriptedInput.h"
-#include "engine/ui/UILabel.h"
+#include "engine/ui/widgets/UILabel.h"
 #include "menus/MenuManager.h"
-#include "race/GameScenario.h"
+#include "race/controller/GameScenario.h"
 #include "tests/profile/ProfileFixture.h"
 #include "tests/services/ServicesFixture.h"
 

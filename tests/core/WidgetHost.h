@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineFixture.h"
-#include "engine/ui/UIWidget.h"
+#include "engine/ui/widgets/UIWidget.h"
 
 namespace vd::testing {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/helpers/DisplayCulture.h"
+#include "core/text/DisplayCulture.h"
 #include "localization/LocalizedTexts.h"
 #include "localization/TextCase.h"
 

@@ -4,7 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/text/Utf8.h"
 #include "localization/TextCase.h"
+#include "tests/engine/text/MalformedUtf8.h"
 
 namespace {
 
@@ -67,6 +69,12 @@ TEST(TextCaseTest, MalformedBytesBecomeReplacementCharacters) {
         {"\xF4\x90\x80\x80", fffd + fffd + fffd + fffd},  // beyond U+10FFFF
     };
     for (const auto& c : cases) EXPECT_EQ(ToUpperText(c.in), c.out);
+    // Upper-casing reads characters where every other user of text does.
+    for (const auto& c : engine::text::testkit::Utf8Cases()) {
+        std::string upper;
+        for (char32_t cp : c.reads) engine::text::AppendUtf8(ToUpperCodePoint(cp), upper);
+        EXPECT_EQ(ToUpperText(c.bytes), upper) << c.what;
+    }
 }
 
 // Across the blocks that have case pairs, upper-casing is idempotent, keeps Cyrillic in

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "content/TextTables.h"
+#include "content/texts/TextTables.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Resources.h"
 #include "engine/testing/EngineFixture.h"
-#include "engine/ui/UILabel.h"
-#include "engine/ui/UIPopupList.h"
+#include "engine/ui/widgets/UILabel.h"
+#include "engine/ui/controls/UIPopupList.h"
 #include "localization/SceneTextTable.h"
 #include "localization/UILocalizationElement.h"
 #include "localization/UILocalizationManager.h"

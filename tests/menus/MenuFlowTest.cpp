@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/testing/ScriptedInput.h"
-#include "engine/ui/UIBoxCollider.h"
-#include "engine/ui/UIButton.h"
+#include "engine/ui/events/UIBoxCollider.h"
+#include "engine/ui/controls/UIButton.h"
 #include "menus/MenuManager.h"
 #include "menus/MenuPurchaseManager.h"
 #include "menus/MenuTestKit.h"
@@ -14,7 +14,7 @@
 #include "menus/dialogs/RateUsMenuManager.h"
 #include "menus/dialogs/UIMessageBox.h"
 #include "profile/PlayerData.h"
-#include "race/GameScenario.h"
+#include "race/controller/GameScenario.h"
 
 namespace {
 

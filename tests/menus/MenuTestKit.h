@@ -2,31 +2,19 @@
 
 #include <string>
 
-#include "core/sound/IMenuSoundInterface.h"
+#include "tests/core/MenuSoundFake.h"
 #include "engine/app/Application.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineFixture.h"
-#include "engine/ui/UICamera.h"
-#include "engine/ui/UILabel.h"
-#include "engine/ui/UIRoot.h"
-#include "engine/ui/UISprite.h"
-#include "engine/ui/UIWidget.h"
+#include "engine/ui/events/UICamera.h"
+#include "engine/ui/widgets/UILabel.h"
+#include "engine/ui/widgets/UIRoot.h"
+#include "engine/ui/widgets/UISprite.h"
+#include "engine/ui/widgets/UIWidget.h"
 #include "profile/ProfileFixture.h"
 
 namespace vd::testing {
-
-struct CountingSound : engine::Behaviour, IMenuSoundInterface {
-    int buttons = 0;
-    void PlayButtonSound() override { ++buttons; }
-    void PlayCashRegisterSound() override {}
-    void PlaySetupSound() override {}
-    void PlayCashSound(float) override {}
-    void PlayGoldSound(float) override {}
-    void PlayTypingSound(float) override {}
-    void PlayAchievementSound() override {}
-    void PlayLoopedTikTakSound(bool, float) override {}
-};
 
 // A 1280 x 720 UI root with a camera and a sound player, on a 60 fps fake clock.
 class MenuTest : public ::testing::Test {
@@ -39,7 +27,7 @@ protected:
         root->AddComponent<engine::ui::UIRoot>();
         engine::GameObject::Create("Camera", root->transform())->AddComponent<engine::ui::UICamera>();
         soundObject = engine::GameObject::Create("Sound");
-        sound = soundObject->AddComponent<CountingSound>();
+        sound = soundObject->AddComponent<vd::testing::FakeMenuSound>();
     }
     template <typename W = engine::ui::UISprite>
     W* Widget(const std::string& name, engine::GameObject* parent = nullptr, int w = 400, int h = 200) {
@@ -55,7 +43,7 @@ protected:
     engine::testkit::EngineFixture fx;
     engine::GameObject* root = nullptr;
     engine::GameObject* soundObject = nullptr;
-    CountingSound* sound = nullptr;
+    vd::testing::FakeMenuSound* sound = nullptr;
 };
 
 }  // namespace vd::testing

@@ -5,6 +5,8 @@
 #include <fstream>
 
 #include "app/GameContent.h"
+#include "app/GameServices.h"
+#include "multiplayer/gameservice/NetworkUtils.h"
 #include "engine/platform/window/Window.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/DataFolder.h"
@@ -36,6 +38,9 @@ PlayWindow::PlayWindow(bool sound) : mFolder(FreshFolder()) {
     CipherSettings::RestoreDefaults();
     PlayerPrefsCryp::ClearCache();
     GameScenario::ResetForTesting();
+    // The desktop's game service, as the game installs it, on this run's profile database.
+    NetworkUtils::ResetForTesting();
+    app::InstallGameService(mFolder / "preferences.db");
 
     auto window = engine::platform::Window::Open({});
     if (!window) {
@@ -57,6 +62,7 @@ PlayWindow::PlayWindow(bool sound) : mFolder(FreshFolder()) {
 PlayWindow::~PlayWindow() {
     mFixture.engine().Quit();
     mFront.reset();
+    NetworkUtils::ResetForTesting();
     engine::PlayerPrefs::SetStore(nullptr);
     std::error_code ignored;
     std::filesystem::remove_all(mFolder, ignored);

@@ -9,7 +9,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/testing/ScriptedInput.h"
-#include "race/GameScenario.h"
+#include "race/controller/GameScenario.h"
 
 namespace vd::testing {
 

@@ -15,7 +15,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/openal/OpenAlAudioBackend.h"
 #include "engine/core/Lifetime.h"
-#include "race/GameManager.h"
+#include "race/controller/GameManager.h"
 #include "tests/play/PlayWindow.h"
 #include "vehicle/IVehicleControlInterface.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "ProfileFixture.h"
-#include "core/helpers/DisplayCulture.h"
+#include "core/text/DisplayCulture.h"
 #include "profile/CareerTable.h"
 #include "profile/CarrierInfo.h"
 #include "profile/Config.h"

@@ -3,7 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "core/helpers/Utf16.h"
+#include "core/text/Utf16.h"
+#include "tests/engine/text/MalformedUtf8.h"
 #include "profile/NumberText.h"
 
 namespace vd {
@@ -70,6 +71,9 @@ TEST(Utf16, MalformedInputIsRefusedNotAltered) {
                              "\xF4\x90\x80\x80",  // above U+10FFFF
                              "ok\xFF"};
     for (const char* text : badUtf8) EXPECT_FALSE(Utf8ToUtf16(text).has_value());
+    // The cipher refuses exactly what the codec reads as a replacement.
+    for (const auto& c : engine::text::testkit::Utf8Cases())
+        EXPECT_EQ(Utf8ToUtf16(c.bytes).has_value(), engine::text::testkit::ReadsWellFormed(c)) << c.what;
 
     const std::u16string badUtf16[] = {std::u16string(1, char16_t(0xD800)),
                                        std::u16string(1, char16_t(0xDC00)),

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "race/IGameManagerInterface.h"
-#include "race/IRaceHudActions.h"
+#include "race/controller/IGameManagerInterface.h"
+#include "race/controller/IRaceHudActions.h"
 #include "vehicle/CameraFollowData.h"
 #include "vehicle/IVehicleControlInterface.h"
 

@@ -14,13 +14,13 @@
 #include "engine/time/Time.h"
 #include "profile/Config.h"
 #include "profile/PlayerData.h"
-#include "race/CarrierModeManager.h"
-#include "race/GameManager.h"
-#include "race/GameScenario.h"
-#include "race/HeadlessRaceHud.h"
-#include "race/IRaceWorld.h"
-#include "race/RaceServices.h"
-#include "race/hud/IOManager.h"
+#include "race/controller/CarrierModeManager.h"
+#include "race/controller/GameManager.h"
+#include "race/controller/GameScenario.h"
+#include "race/links/HeadlessRaceHud.h"
+#include "race/controller/IRaceWorld.h"
+#include "race/links/RaceServices.h"
+#include "race/hud/controls/IOManager.h"
 #include "tests/profile/ProfileFixture.h"
 #include "tests/race/RaceFakes.h"
 
@@ -67,6 +67,7 @@ public:
 class RecordingWorld : public engine::Behaviour, public IRaceWorld {
 public:
     std::vector<std::vector<int>> deleted;
+    std::vector<float> placedCheckPoints;
     int cameraMode = 0;
 
     void InitTraffic(engine::Transform*, IVehicleControlInterface*) override { Log("InitTraffic"); }
@@ -92,7 +93,7 @@ public:
     void SetCheckPointData(int count, int spacing, float) override {
         Log("SetCheckPointData " + std::to_string(count) + " " + std::to_string(spacing));
     }
-    void PlaceCheckPoint(float) override {}
+    void PlaceCheckPoint(float z) override { placedCheckPoints.push_back(z); }
     bool HasCamera() const override { return true; }
     void SetCameraMode(int mode) override {
         cameraMode = mode;

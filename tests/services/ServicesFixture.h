@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "content/services/AdConfigListLoader.h"
-#include "engine/platform/GameService.h"
 #include "engine/platform/ads/Ads.h"
 #include "engine/platform/ads/DesktopAdConsent.h"
 #include "engine/platform/ads/DesktopAds.h"
@@ -17,10 +16,12 @@
 #include "engine/platform/notifications/Notifications.h"
 #include "engine/platform/notifications/RecordingNotifications.h"
 #include "engine/testing/EngineFixture.h"
+#include "multiplayer/gameservice/NetworkUtils.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/GoogleAdmobMediation.h"
 #include "services/ads/facades/ZorvAdmob.h"
 #include "services/analytics/FirebaseManager.h"
+#include "services/gameservice/RtmOffline.h"
 #include "services/startup/GameConfig.h"
 #include "services/startup/SDKManager.h"
 
@@ -40,8 +41,7 @@ public:
           remoteConfig(std::make_shared<engine::DesktopRemoteConfig>()),
           messaging(std::make_shared<engine::DesktopMessaging>()),
           network(std::make_shared<engine::FixedReachability>()),
-          notifications(std::make_shared<engine::RecordingNotifications>()),
-          games(std::make_shared<engine::DesktopGameService>()) {
+          notifications(std::make_shared<engine::RecordingNotifications>()) {
         // Full-screen ads close (and pay) on the next frame unless a test wants the panel's seconds.
         ads->SetShowSeconds(0);
         engine::Ads::SetProvider(ads);
@@ -52,7 +52,8 @@ public:
         engine::Analytics::SetMessaging(messaging);
         engine::Network::SetReachability(network);
         engine::Notifications::SetService(notifications);
-        engine::GameService::SetService(games);
+        // The desktop's own game service, with its boards in memory.
+        NetworkUtils::ResetForTesting(std::make_unique<RtmOffline>());
         AdConfigListLoader::RegisterAll();
         GameConfig::ResetForTesting();
         GoogleAdmobMediation::ResetForTesting();
@@ -70,7 +71,7 @@ public:
         engine::Analytics::SetMessaging(nullptr);
         engine::Network::SetReachability(nullptr);
         engine::Notifications::SetService(nullptr);
-        engine::GameService::SetService(nullptr);
+        NetworkUtils::ResetForTesting();
         GameConfig::ResetForTesting();
         GoogleAdmobMediation::ResetForTesting();
     }
@@ -95,7 +96,7 @@ public:
     std::shared_ptr<engine::DesktopMessaging> messaging;
     std::shared_ptr<engine::FixedReachability> network;
     std::shared_ptr<engine::RecordingNotifications> notifications;
-    std::shared_ptr<engine::DesktopGameService> games;
+    RtmOffline& Games() const { return static_cast<RtmOffline&>(*NetworkUtils::Rtm()); }
 };
 
 }  // namespace vd::testing

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "content/CarTemplateData.h"
+#include "content/cars/CarTemplateData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "CarRig.h"
-#include "content/CarTemplateLoader.h"
-#include "content/CarTemplates.h"
+#include "content/cars/CarTemplateLoader.h"
+#include "content/cars/CarTemplates.h"
 #include "engine/core/Lifetime.h"
 #include "profile/CarCatalogue.h"
 #include "profile/VehicleInfo.h"

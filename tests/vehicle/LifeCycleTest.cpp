@@ -6,7 +6,7 @@
 
 #include "CarRig.h"
 #include "engine/audio/AudioSource.h"
-#include "race/GameScenario.h"
+#include "race/controller/GameScenario.h"
 
 namespace vd::testing {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "content/CarTemplateLoader.h"
-#include "content/CarTemplates.h"
+#include "content/cars/CarTemplateLoader.h"
+#include "content/cars/CarTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
@@ -19,7 +19,7 @@
 #include "profile/VehicleInfo.h"
 #include "tests/profile/ProfileFixture.h"
 #include "vehicle/EngineSimulator.h"
-#include "engine/ui/UILabel.h"
+#include "engine/ui/widgets/UILabel.h"
 #include "vehicle/PlayerVehicleSetup.h"
 #include "vehicle/WheelController.h"
 

@@ -8,7 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/math/Quaternion.h"
 #include "engine/time/Time.h"
-#include "race/GameScenario.h"
+#include "race/controller/GameScenario.h"
 #include "vehicle/contacts/ITrafficVehicle.h"
 #include "vehicle/contacts/TrafficLookup.h"
 

@@ -9,7 +9,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Layers.h"
 #include "engine/testing/EngineFixture.h"
-#include "race/GameScenario.h"
+#include "race/controller/GameScenario.h"
 #include "tests/profile/ProfileFixture.h"
 #include "world/road/RoadInfo.h"
 

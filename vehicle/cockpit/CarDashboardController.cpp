@@ -1,6 +1,6 @@
 #include "vehicle/cockpit/CarDashboardController.h"
 
-#include "engine/ui/UISprite.h"
+#include "engine/ui/widgets/UISprite.h"
 
 namespace vd {
 

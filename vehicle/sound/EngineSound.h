@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/helpers/ZorvSmoothDamp.h"
+#include "core/smoothing/ZorvSmoothDamp.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "core/helpers/ZorvSmoothDampAngle.h"
+#include "core/smoothing/ZorvSmoothDampAngle.h"
 #include "core/timers/DelayedInvoke.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"

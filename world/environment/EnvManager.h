@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/helpers/ZorvSmoothDamp.h"
+#include "core/smoothing/ZorvSmoothDamp.h"
 #include "core/singletons/ZorvSingleManager.h"
 #include "core/timers/CoroutineThread.h"
 #include "engine/core/Object.h"

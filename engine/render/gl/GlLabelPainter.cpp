@@ -3,34 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/ui/UILabel.h"
+#include "engine/text/Utf8.h"
+#include "engine/ui/widgets/UILabel.h"
 #include "engine/render/gl/GlFontAtlas.h"
 
 namespace engine::gl {
-
-char32_t NextCodePoint(std::string_view text, std::size_t& i) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    std::size_t extra = 0;
-    char32_t code = c;
-    if (c >= 0x80) {
-        if ((c >> 5) == 6) extra = 1, code = c & 0x1F;
-        else if ((c >> 4) == 14) extra = 2, code = c & 0x0F;
-        else if ((c >> 3) == 30) extra = 3, code = c & 0x07;
-        else extra = SIZE_MAX;
-    }
-    bool ok = extra != SIZE_MAX && i + extra < text.size();
-    for (std::size_t k = 1; ok && k <= extra; ++k) {
-        const unsigned char n = static_cast<unsigned char>(text[i + k]);
-        ok = (n >> 6) == 2;
-        code = (code << 6) | (n & 0x3F);
-    }
-    if (!ok) {
-        ++i;
-        return U'\uFFFD';
-    }
-    i += extra + 1;
-    return code;
-}
 
 float GlLabelPainter::Advance(const Glyph& g, const Glyph* next, int pixelSize) {
     float a = mFont.Get(g.code, pixelSize).advance;
@@ -89,7 +66,7 @@ void GlLabelPainter::Paint(const ui::UILabel& label, float pixelsPerUnit, std::v
     quads.clear();
     mText.clear();
     for (const auto& run : label.runs())
-        for (std::size_t i = 0; i < run.text.size();) mText.push_back({NextCodePoint(run.text, i), run.color});
+        for (std::size_t i = 0; i < run.text.size();) mText.push_back({text::NextCodePoint(run.text, i), run.color});
     if (mText.empty()) return;
     const float boxW = static_cast<float>(label.width()), boxH = static_cast<float>(label.height());
     const bool resizeFreely = label.overflowMethod == ui::LabelOverflow::ResizeFreely;

@@ -51,8 +51,4 @@ private:
     std::vector<Line> mLines;
 };
 
-// The code point at `i` of UTF-8 text, moving `i` past it; a broken sequence reads as U+FFFD
-// and moves one byte.
-char32_t NextCodePoint(std::string_view text, std::size_t& i);
-
 }  // namespace engine::gl

@@ -11,11 +11,11 @@
 #include "engine/render/gl/GlFlatBatch.h"
 #include "engine/render/gl/GlFontAtlas.h"
 #include "engine/render/gl/GlTextureCache.h"
-#include "engine/ui/UILabel.h"
-#include "engine/ui/UIPanel.h"
-#include "engine/ui/UIRoot.h"
-#include "engine/ui/UISprite.h"
-#include "engine/ui/UITexture.h"
+#include "engine/ui/widgets/UILabel.h"
+#include "engine/ui/widgets/UIPanel.h"
+#include "engine/ui/widgets/UIRoot.h"
+#include "engine/ui/widgets/UISprite.h"
+#include "engine/ui/widgets/UITexture.h"
 
 namespace engine::gl {
 

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "engine/ui/UIBoxCollider.h"
-#include "engine/ui/UIButton.h"
-#include "engine/ui/UILabel.h"
-#include "engine/ui/UIPanel.h"
-#include "engine/ui/UIProgressBar.h"
-#include "engine/ui/UISprite.h"
-#include "engine/ui/UIWidget.h"
+#include "engine/ui/events/UIBoxCollider.h"
+#include "engine/ui/controls/UIButton.h"
+#include "engine/ui/widgets/UILabel.h"
+#include "engine/ui/widgets/UIPanel.h"
+#include "engine/ui/controls/UIProgressBar.h"
+#include "engine/ui/widgets/UISprite.h"
+#include "engine/ui/widgets/UIWidget.h"
 #include "engine/ui/binding/BindingRegistry.h"
 
 namespace engine::ui {

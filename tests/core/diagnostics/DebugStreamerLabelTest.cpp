@@ -3,7 +3,7 @@
 #include "core/diagnostics/DebugStreamer.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineFixture.h"
-#include "engine/ui/UILabel.h"
+#include "engine/ui/widgets/UILabel.h"
 
 namespace vd {
 namespace {

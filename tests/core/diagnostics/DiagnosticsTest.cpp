@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/diagnostics/DebugStreamer.h"
-#include "core/helpers/DisplayCulture.h"
+#include "core/text/DisplayCulture.h"
 #include "core/diagnostics/ZorvFPS.h"
 #include "core/diagnostics/ZorvLogger.h"
 #include "engine/core/Log.h"

@@ -11,8 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "core/helpers/DisplayCulture.h"
+#include "core/text/DisplayCulture.h"
 #include "core/helpers/ZorvUtils.h"
+#include "tests/engine/text/MalformedUtf8.h"
 #include "engine/core/Log.h"
 #include "engine/math/Vector4.h"
 #include "engine/physics/BoxCollider.h"
@@ -98,6 +99,11 @@ TEST(ZorvUtilsText, NumericsKeepUnicodeNumbersAndTheTwoSeparators) {
     for (const Case& c : cases) {
         EXPECT_EQ(Utils().GetNumerics(c.text), c.numerics) << c.text;
         EXPECT_EQ(Utils().GetNonNumerics(c.text), c.nonNumerics) << c.text;
+    }
+    // No character of the shared table is a number, malformed ones included; bytes stay as they are.
+    for (const auto& c : engine::text::testkit::Utf8Cases()) {
+        EXPECT_EQ(Utils().GetNumerics(c.bytes), "") << c.what;
+        EXPECT_EQ(Utils().GetNonNumerics(c.bytes), c.bytes) << c.what;
     }
 }
 

@@ -2,13 +2,13 @@
 
 #include "core/ui/GUIColorChangeFromInt.h"
 #include "core/ui/IphoneXUI.h"
-#include "core/ui/UIGoogleAndroidSwithc.h"
+#include "core/ui/toggles/UIGoogleAndroidSwithc.h"
 #include "core/ui/UIRootUtils.h"
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineFixture.h"
-#include "engine/ui/UIRoot.h"
-#include "engine/ui/UISprite.h"
+#include "engine/ui/widgets/UIRoot.h"
+#include "engine/ui/widgets/UISprite.h"
 
 namespace vd {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/helpers/Base64.h"
+#include "core/text/Base64.h"
 #include "core/web/URLLoader.h"
 #include "core/web/WWWRequest.h"
 #include "core/web/ZorvSharing.h"

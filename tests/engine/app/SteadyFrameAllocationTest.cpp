@@ -7,7 +7,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/testing/CountingNew.h"
 #include "engine/testing/EngineFixture.h"
-#include "engine/ui/TweenPosition.h"
+#include "engine/ui/tween/TweenPosition.h"
 #include "engine/ui/tween/Tween.h"
 
 using namespace engine;

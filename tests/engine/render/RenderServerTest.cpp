@@ -14,7 +14,7 @@
 #include "engine/render/RenderServer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/testing/EngineFixture.h"
-#include "engine/ui/UIWidget.h"
+#include "engine/ui/widgets/UIWidget.h"
 
 using namespace engine;
 using engine::testkit::EngineFixture;

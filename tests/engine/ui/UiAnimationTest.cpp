@@ -3,17 +3,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/SpringPanel.h"
-#include "engine/ui/TweenAlpha.h"
-#include "engine/ui/TweenColor.h"
-#include "engine/ui/TweenPosition.h"
-#include "engine/ui/TweenRotation.h"
-#include "engine/ui/TweenScale.h"
-#include "engine/ui/TypewriterEffect.h"
-#include "engine/ui/UIDragScrollView.h"
-#include "engine/ui/UIGrid.h"
-#include "engine/ui/UILabel.h"
-#include "engine/ui/UIScrollView.h"
+#include "engine/ui/tween/SpringPanel.h"
+#include "engine/ui/tween/TweenAlpha.h"
+#include "engine/ui/tween/TweenColor.h"
+#include "engine/ui/tween/TweenPosition.h"
+#include "engine/ui/tween/TweenRotation.h"
+#include "engine/ui/tween/TweenScale.h"
+#include "engine/ui/tween/TypewriterEffect.h"
+#include "engine/ui/widgets/UIDragScrollView.h"
+#include "engine/ui/widgets/UIGrid.h"
+#include "engine/ui/widgets/UILabel.h"
+#include "engine/ui/widgets/UIScrollView.h"
 #include "tests/engine/ui/UiTestScene.h"
 
 using namespace uitest;

@@ -5,12 +5,12 @@
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineFixture.h"
-#include "engine/ui/UIBoxCollider.h"
-#include "engine/ui/UICamera.h"
-#include "engine/ui/UIPanel.h"
-#include "engine/ui/UIRoot.h"
-#include "engine/ui/UISprite.h"
-#include "engine/ui/UIWidget.h"
+#include "engine/ui/events/UIBoxCollider.h"
+#include "engine/ui/events/UICamera.h"
+#include "engine/ui/widgets/UIPanel.h"
+#include "engine/ui/widgets/UIRoot.h"
+#include "engine/ui/widgets/UISprite.h"
+#include "engine/ui/widgets/UIWidget.h"
 #include "engine/ui/testing/UiDriver.h"
 
 namespace uitest {

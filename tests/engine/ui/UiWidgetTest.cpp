@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/ui/Markup.h"
-#include "engine/ui/UIAnchor.h"
-#include "engine/ui/UILabel.h"
+#include "engine/ui/widgets/Markup.h"
+#include "engine/ui/widgets/UIAnchor.h"
+#include "engine/ui/widgets/UILabel.h"
 #include "tests/engine/ui/UiTestScene.h"
 
 using namespace uitest;
@@ -37,29 +37,6 @@ TEST(UiMarkup, EscapedOutsideTextPrintsExactly) {
         EXPECT_EQ(runs[0].color, Color::white());
     }
     EXPECT_EQ(StripMarkup("[ff0000]" + EscapeMarkup("[ff0000]") + "[-]"), "[ff0000]");
-}
-
-TEST(UiMarkup, CodePointsCountAndCutAlike) {
-    struct Case {
-        std::string text;
-        int length;
-        std::string firstTwo;
-    };
-    const Case cases[] = {
-        {"abc", 3, "ab"},
-        {"\xC3\x87" "A" "\xC4\x9E", 3, "\xC3\x87" "A"},  // two-byte letters
-        {"\xE2\x82\xAC\xF0\x9F\x9A\x97", 2, "\xE2\x82\xAC\xF0\x9F\x9A\x97"},
-        {"\x8F", 1, "\x8F"},                          // a stray continuation byte is one
-        {"a\x8F\x8F" "b", 4, "a\x8F"},
-        {"\xC3\x87\x8F", 2, "\xC3\x87\x8F"},           // one too many after a lead byte
-        {"\xE2\x82", 1, "\xE2\x82"},                  // broken off
-        {"", 0, ""},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(Utf8Length(c.text), c.length) << c.text;
-        EXPECT_EQ(Utf8Prefix(c.text, 2), c.firstTwo) << c.text;
-        EXPECT_EQ(Utf8Prefix(c.text, c.length), c.text) << c.text;
-    }
 }
 
 TEST(UiLabel, PrintedTextCountsCodePointsAndHonoursEncoding) {

@@ -6,8 +6,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineFixture.h"
-#include "engine/ui/UILabel.h"
-#include "engine/ui/UISprite.h"
+#include "engine/ui/widgets/UILabel.h"
+#include "engine/ui/widgets/UISprite.h"
 #include "menus/garage/MenuCarrierManager.h"
 #include "profile/CareerTable.h"
 #include "profile/CarrierInfo.h"

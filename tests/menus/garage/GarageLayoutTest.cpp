@@ -2,18 +2,18 @@
 
 #include <string>
 
-#include "content/CarTemplates.h"
-#include "content/GarageScreens.h"
-#include "content/PlayerVehicleTemplate.h"
-#include "content/ScreenLayouts.h"
-#include "core/helpers/DisplayCulture.h"
+#include "content/cars/CarTemplates.h"
+#include "content/ui/GarageScreens.h"
+#include "content/cars/PlayerVehicleTemplate.h"
+#include "content/ui/ScreenLayouts.h"
+#include "core/text/DisplayCulture.h"
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/Resources.h"
 #include "engine/testing/EngineFixture.h"
-#include "engine/ui/UIInput.h"
-#include "engine/ui/UILabel.h"
+#include "engine/ui/controls/UIInput.h"
+#include "engine/ui/widgets/UILabel.h"
 #include "engine/ui/testing/UiDriver.h"
 #include "menus/dialogs/UISaveLoad.h"
 #include "menus/garage/GarageManager.h"
@@ -23,7 +23,7 @@
 #include "profile/Config.h"
 #include "profile/PlayerData.h"
 #include "profile/VehicleInfo.h"
-#include "race/GameScenario.h"
+#include "race/controller/GameScenario.h"
 #include "tests/profile/ProfileFixture.h"
 
 namespace vd::testing {

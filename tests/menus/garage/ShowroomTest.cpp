@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "content/CarTemplates.h"
-#include "content/PlayerVehicleTemplate.h"
+#include "content/cars/CarTemplates.h"
+#include "content/cars/PlayerVehicleTemplate.h"
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Gestures.h"
 #include "engine/scene/Resources.h"
 #include "engine/testing/EngineFixture.h"
-#include "engine/ui/UISprite.h"
+#include "engine/ui/widgets/UISprite.h"
 #include "menus/garage/GarageManager.h"
 #include "menus/garage/IGarageMenuView.h"
 #include "menus/garage/RTSCam.h"
@@ -27,7 +27,7 @@
 #include "profile/Config.h"
 #include "profile/PlayerData.h"
 #include "profile/VehicleInfo.h"
-#include "race/GameScenario.h"
+#include "race/controller/GameScenario.h"
 #include "tests/profile/ProfileFixture.h"
 
 namespace vd::testing {

@@ -5,17 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "core/helpers/DisplayCulture.h"
+#include "core/text/DisplayCulture.h"
 #include "core/sound/IMenuSoundInterface.h"
 #include "core/ui/UIRootUtils.h"
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineFixture.h"
-#include "engine/ui/UICamera.h"
-#include "engine/ui/UILabel.h"
-#include "engine/ui/UIRoot.h"
-#include "engine/ui/UISprite.h"
-#include "engine/ui/UIWidget.h"
+#include "engine/ui/events/UICamera.h"
+#include "engine/ui/widgets/UILabel.h"
+#include "engine/ui/widgets/UIRoot.h"
+#include "engine/ui/widgets/UISprite.h"
+#include "engine/ui/widgets/UIWidget.h"
 #include "profile/ProfileFixture.h"
 #include "race/hud/IHudServices.h"
 

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "core/timers/ZorvTimer.h"
-#include "engine/ui/TweenPosition.h"
-#include "engine/ui/TweenScale.h"
+#include "engine/ui/tween/TweenPosition.h"
+#include "engine/ui/tween/TweenScale.h"
 #include "race/hud/HudFixture.h"
-#include "race/hud/ScoreMultipliedHandler.h"
-#include "race/hud/StartTimer.h"
-#include "race/hud/UIOvertake.h"
-#include "race/hud/UIOvertakeCombo.h"
+#include "race/hud/popups/ScoreMultipliedHandler.h"
+#include "race/hud/popups/StartTimer.h"
+#include "race/hud/popups/UIOvertake.h"
+#include "race/hud/popups/UIOvertakeCombo.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "profile/Config.h"
 #include "profile/PlayerData.h"
-#include "race/GameScenario.h"
+#include "race/controller/GameScenario.h"
 #include "race/hud/HudFixture.h"
 #include "race/hud/UIManager.h"
 

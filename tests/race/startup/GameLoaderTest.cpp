@@ -8,7 +8,7 @@
 #include "profile/CarrierInfo.h"
 #include "profile/Config.h"
 #include "profile/PlayerData.h"
-#include "race/GameScenario.h"
+#include "race/controller/GameScenario.h"
 #include "race/startup/GameLoader.h"
 #include "tests/profile/ProfileFixture.h"
 #include "tests/services/ServicesFixture.h"

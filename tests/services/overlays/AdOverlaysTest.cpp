@@ -104,7 +104,7 @@ TEST_F(AdOverlaysTest, BreakPanelCountsDownFromTheRemoteCountDownTimeAndOnlyItsC
 
 TEST_F(AdOverlaysTest, TapOnTheCountDownBeforeItReadsCloseDoesNothing) {
     PanelLoadAds::Instance()->ShowPanel();
-    fx.Step();
+    fx.Step(3);  // the interstitial over it has closed
     Tap("BreakAd/Panel/CountDown");
     EXPECT_TRUE(On("BreakAd/Panel"));
 }
@@ -188,27 +188,27 @@ TEST_F(DesktopAdPanelTest, NoBannerRectangleOrInterstitialEverReachesTheScreen) 
 }
 
 // The break between races, with the interstitial kinds turned on and with the desktop's defaults.
-TEST(RaceBreak, LeavingARaceOffersTheBreakPanelOnlyWhenInterstitialsReachTheScreen) {
-    for (bool interstitialsOn : {true, false}) {
-        struct Run : testing::OverlaysFixture {
-            explicit Run(bool on)
-                : OverlaysFixture(on ? engine::DesktopAds::AllFormats() : engine::DesktopAds::RewardedFormats()) {}
-            void TestBody() override {}
-        } run(interstitialsOn);
-        run.SetUp();
-        run.LoadAdOverlays();
-        run.fx.LoadScene(2, [](engine::Scene) { engine::GameObject::Create("Race"); });
-        run.fx.Step(3);
-        EXPECT_FALSE(run.On("BreakAd/Panel"));
-        run.fx.LoadScene(8, [](engine::Scene) { engine::GameObject::Create("Menu"); });
-        run.fx.Step(3);
-        EXPECT_EQ(run.On("BreakAd/Panel"), interstitialsOn) << interstitialsOn;
-        const bool interstitialShown = !run.services.ads->Shown().empty() &&
-                                       run.services.ads->Shown().back() == testing::ServicesFixture::kInterstitial;
-        EXPECT_EQ(interstitialShown, interstitialsOn) << interstitialsOn;
-        run.TearDown();
-    }
+class RaceBreakTest : public testing::OverlaysFixture, public ::testing::WithParamInterface<bool> {
+protected:
+    RaceBreakTest()
+        : OverlaysFixture(GetParam() ? engine::DesktopAds::AllFormats() : engine::DesktopAds::RewardedFormats()) {}
+};
+
+TEST_P(RaceBreakTest, LeavingARaceOffersTheBreakPanelOnlyWhenInterstitialsReachTheScreen) {
+    const bool interstitialsOn = GetParam();
+    LoadAdOverlays();
+    fx.LoadScene(2, [](engine::Scene) { engine::GameObject::Create("Race"); });
+    fx.Step(3);
+    EXPECT_FALSE(On("BreakAd/Panel"));
+    fx.LoadScene(8, [](engine::Scene) { engine::GameObject::Create("Menu"); });
+    fx.Step(3);
+    EXPECT_EQ(On("BreakAd/Panel"), interstitialsOn);
+    const bool interstitialShown =
+        !services.ads->Shown().empty() && services.ads->Shown().back() == ServicesFixture::kInterstitial;
+    EXPECT_EQ(interstitialShown, interstitialsOn);
 }
+
+INSTANTIATE_TEST_SUITE_P(InterstitialsOnAndOff, RaceBreakTest, ::testing::Bool());
 
 }  // namespace
 }  // namespace vd

@@ -1,4 +1,4 @@
-#include "content/TrafficTemplates.h"
+#include "content/traffic/TrafficTemplates.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Resources.h"
 #include "tests/vehicle/CarRig.h"

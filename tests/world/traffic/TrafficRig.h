@@ -17,7 +17,7 @@
 #include "engine/testing/EngineFixture.h"
 #include "profile/Config.h"
 #include "profile/PlayerData.h"
-#include "race/GameScenario.h"
+#include "race/controller/GameScenario.h"
 #include "tests/profile/ProfileFixture.h"
 #include "vehicle/IVehicleInterface.h"
 #include "world/traffic/AIVehicle.h"

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "content/TrafficTemplates.h"
+#include "content/traffic/TrafficTemplates.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Resources.h"
 #include "profile/Config.h"

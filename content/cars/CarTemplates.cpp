@@ -1,0 +1,217 @@
+#include "content/cars/CarTemplates.h"
+
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "content/cars/CarPresentationTemplate.h"
+#include "content/cars/CarTemplateLoader.h"
+#include "content/cars/PlayerVehicleTemplate.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Layers.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Resources.h"
+#include "engine/ui/widgets/UILabel.h"
+#include "vehicle/EngineSimulator.h"
+#include "vehicle/PlayerVehicleSetup.h"
+
+namespace vd {
+namespace {
+
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector3;
+
+std::map<int, CarTemplates::BuildHook>& Hooks() {
+    static std::map<int, CarTemplates::BuildHook> sHooks;
+    return sHooks;
+}
+int& NextHookToken() {
+    static int sToken = 1;
+    return sToken;
+}
+
+std::string FiguresName(std::string_view carName) {
+    return "CarFigures/" + std::string(carName);
+}
+
+Transform* Node(std::string name, Transform* parent, const Vector3& localPosition, bool active = true) {
+    GameObject* go = GameObject::Create(std::move(name), parent);
+    go->transform()->SetLocalPosition(localPosition);
+    if (!active) go->SetActive(false);
+    return go->transform();
+}
+
+}  // namespace
+
+int CarTemplates::AddBuildHook(BuildHook hook) {
+    const int token = NextHookToken()++;
+    Hooks().emplace(token, std::move(hook));
+    return token;
+}
+
+void CarTemplates::RemoveBuildHook(int token) {
+    Hooks().erase(token);
+}
+
+GameObject* CarTemplates::Build(const CarTemplateData& data) {
+    // The wheels and the car controller attach through their own hook.
+    InstallPlayerVehicleBuildHook();
+    InstallCarPresentationBuildHook();
+    const float w = data.body.Width;
+    const float h = data.body.Height;
+    const float l = data.body.Length;
+    const float r = data.setup.WheelRadius;
+
+    GameObject* car = GameObject::Create(data.Name);
+    // Built inactive so every component wakes with its values already set.
+    car->SetActive(false);
+    if (const int layer = engine::LayerMask::NameToLayer("PlayerVehicle"); layer >= 0) car->SetLayer(layer);
+    Transform* root = car->transform();
+
+    // The body box sits centred on the root: contact rays start at its centre and stay along
+    // the road.
+    auto* box = car->AddComponent<engine::BoxCollider>();
+    box->center = Vector3(0.0f, 0.0f, 0.0f);
+    box->size = Vector3(w, h, l);
+
+    Transform* steering = Node("SteeringRotationPoint", root, {});
+    Transform* pitch = Node("LongitudalRotationPoint", steering, {});
+    Transform* roll = Node("LateralRotationPoint", pitch, {});
+    Transform* body = Node("Body", roll, {});
+    Node("DriverPos", body, {-0.37f * w * 0.5f, h * 0.72f, -0.05f * l});
+    Node("HoodPos", body, {0.0f, h * 0.78f, 0.18f * l});
+    Node("HeadLights", body, {0.0f, h * 0.45f, l * 0.5f});
+    Node("BrakeLights", body, {0.0f, h * 0.55f, -l * 0.5f});
+    Node("SelectorLights", body, {0.0f, h * 0.45f, l * 0.5f});
+    Node("Cockpit", body, {0.0f, h * 0.5f, 0.0f});
+    Node("Mirror", body, {0.0f, h * 0.85f, 0.1f * l});
+    Transform* frontPlate = Node("FrontPlate", body, {0.0f, h * 0.25f, l * 0.5f + 0.01f});
+    Transform* rearPlate = Node("RearPlate", body, {0.0f, h * 0.35f, -l * 0.5f - 0.01f});
+
+    // Each wheel: a placed node, the camber node the set-up tilts (it sits at the wheel's local
+    // origin, since the camber writes its local position), then the spinning axis.
+    Transform* wheels = Node("Wheels", roll, {});
+    const float wx = w * 0.5f - 0.12f;
+    const float wz = l * 0.5f - 0.85f;
+    struct Corner {
+        const char* node;
+        const char* camber;
+        const char* axis;
+        const char* skid;
+        float x, z;
+    };
+    const Corner corners[] = {
+        {"FrontLeft", "FLCamber", "FrontLeftAxis", "FrontLeftSkidPosition", -wx, wz},
+        {"FrontRight", "FRCamber", "FrontRightAxis", "FrontRightSkidPosition", wx, wz},
+        {"RearLeft", "RLCamber", "RearLeftAxis", "RearLeftSkidPosition", -wx, -wz},
+        {"RearRight", "RRCamber", "RearRightAxis", "RearRightSkidPosition", wx, -wz},
+    };
+    // Stand-in paint: one body material and one rim material shared by the four rims, so the
+    // set-up's colours land somewhere until real meshes arrive.
+    auto bodyMaterial = engine::Material::Create("CarBody");
+    auto rimMaterial = engine::Material::Create("CarRim");
+    auto* bodyMesh = Node("BodyMesh", body, {0.0f, 0.0f, 0.0f})->gameObject()->AddComponent<engine::MeshRenderer>();
+    bodyMesh->SetSharedMaterial(bodyMaterial);
+    Transform* cambers[4] = {};
+    engine::MeshRenderer* rims[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        const Corner& c = corners[i];
+        Transform* placed = Node(c.node, wheels, {c.x, r, c.z});
+        cambers[i] = Node(c.camber, placed, {});
+        rims[i] = Node(c.axis, cambers[i], {})->gameObject()->AddComponent<engine::MeshRenderer>();
+        rims[i]->SetSharedMaterial(rimMaterial);
+        Node(c.skid, root, {c.x, 0.0f, c.z});
+    }
+
+    Node("TopCamRefPos", root, {0.0f, h + 1.6f, -l * 0.5f - 3.2f});
+    Node("BackPos", root, {0.0f, h * 0.6f, -l * 0.5f - 0.2f});
+    Node("RightParticles", root, {w * 0.5f, 0.3f, l * 0.25f}, false);
+    Node("LeftParticles", root, {-w * 0.5f, 0.3f, l * 0.25f}, false);
+    Node("ExplostionTransform", root, {0.0f, h * 0.5f, l * 0.3f}, false);
+    Node("ShadowPlane", root, {0.0f, 0.01f, 0.0f});
+    // Sound slots with stand-in clips: the audio clock plays a clip for its length.
+    Transform* sounds = Node("Sounds", root, {});
+    auto source = [&](const char* clipName, float length, bool loop) {
+        auto* audio = Node(clipName, sounds, {})->gameObject()->AddComponent<engine::AudioSource>();
+        audio->SetClip(engine::AudioClip::Create(data.Name + "/" + clipName, length));
+        audio->playOnAwake = false;
+        audio->loop = loop;
+        return audio;
+    };
+    engine::AudioSource* gearChange = source("GearChange", data.sounds.GearChange, false);
+    engine::AudioSource* nitroStart = source("NitrousStart", data.sounds.NitrousStart, false);
+    engine::AudioSource* nitroMiddle = source("NitrousMiddle", data.sounds.NitrousMiddle, true);
+    engine::AudioSource* nitroEnd = source("NitrousEnd", data.sounds.NitrousEnd, false);
+    source("EngineLoop", data.sounds.EngineLoop, true);
+
+    auto* engineSim = car->AddComponent<EngineSimulator>();
+    data.ApplyTo(*engineSim);
+    engineSim->GearChangeSound = engine::Ref<engine::AudioSource>(gearChange);
+    engineSim->NitrousStartSound = engine::Ref<engine::AudioSource>(nitroStart);
+    engineSim->NitrousMiddleSound = engine::Ref<engine::AudioSource>(nitroMiddle);
+    engineSim->NitrousEndSound = engine::Ref<engine::AudioSource>(nitroEnd);
+
+    auto* setup = car->AddComponent<PlayerVehicleSetup>();
+    data.ApplyTo(*setup);
+    setup->RideHeightAdjustPosition = engine::Ref<Transform>(body);
+    setup->FLCamberTransform = engine::Ref<Transform>(cambers[0]);
+    setup->FRCamberTransform = engine::Ref<Transform>(cambers[1]);
+    setup->RLCamberTransform = engine::Ref<Transform>(cambers[2]);
+    setup->RRCamberTransform = engine::Ref<Transform>(cambers[3]);
+    setup->BodyMaterial = bodyMaterial;
+    setup->RimMaterial = rimMaterial;
+    setup->BodyRenderers.emplace_back(bodyMesh);
+    for (engine::MeshRenderer* rim : rims) setup->RimRenderers.emplace_back(rim);
+    for (Transform* plate : {frontPlate, rearPlate}) {
+        auto* label = plate->gameObject()->AddComponent<engine::ui::UILabel>();
+        label->supportEncoding = false;  // plates print as typed, never as colour markup
+        setup->Plates.emplace_back(label);
+    }
+    // Until the car controller binds the wheels too, the garage figures read the engine.
+    setup->Init(engineSim, nullptr);
+
+    const CarPivots pivots = CarPivots::Of(car);
+    for (const auto& [token, hook] : Hooks())
+        if (hook) hook(*car, pivots, data);
+
+    car->SetActive(true);
+    return car;
+}
+
+void CarTemplates::Register(const CarTemplateData& data) {
+    auto figures = std::make_shared<CarTemplateData>(data);
+    engine::Resources::RegisterData<CarTemplateData>(FiguresName(data.Name), figures);
+    std::shared_ptr<const CarTemplateData> shared = figures;
+    auto builder = [shared]() -> GameObject* { return Build(*shared); };
+    engine::Resources::Register(data.Name, builder);
+    engine::Resources::Register("Cars/" + data.Name, builder);
+}
+
+bool CarTemplates::RegisterAll(const std::filesystem::path& carsFolder) {
+    CarTemplateLoader::Catalogue catalogue = CarTemplateLoader::LoadCatalogue(carsFolder);
+    if (!catalogue.ok()) {
+        for (const std::string& error : catalogue.errors) engine::Log::Error("Car data: " + error);
+        engine::Log::Error("Car data: " + std::to_string(catalogue.errors.size()) +
+                           " fault(s); no car template was registered");
+        return false;
+    }
+    for (const auto& [name, data] : catalogue.cars) Register(data);
+    return true;
+}
+
+bool CarTemplates::RegisterAll() {
+    return RegisterAll(CarTemplateLoader::DefaultCarsFolder());
+}
+
+std::shared_ptr<const CarTemplateData> CarTemplates::Figures(std::string_view carName) {
+    return engine::Resources::LoadData<CarTemplateData>(FiguresName(carName));
+}
+
+}  // namespace vd

@@ -1,0 +1,137 @@
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "content/fields/FieldReader.h"
+#include "content/traffic/TrafficTemplates.h"
+#include "world/traffic/VehicleManager.h"
+
+namespace vd {
+namespace {
+
+// The probes start inside the body: the front rays 3.5 m behind the nose, the side rays 0.3 m
+// in from each side and 0.7 m above the floor.
+constexpr float kMinLength = 3.6f, kMaxLength = 20.0f;
+constexpr float kMinWidth = 1.0f, kMaxWidth = 3.0f;
+constexpr float kMinHeight = 1.0f, kMaxHeight = 4.5f;
+
+void ReadClass(FieldReader& r, const Field& f, TrafficClassData& c) {
+    r.OnlyKnown(f, {"name", "description", "minSpeed", "maxSpeed", "multiplayerSpeed", "truckHorn",
+                    "hornVolume", "hornClipLength", "backFlares", "headFlares", "signalFlares",
+                    "otherWheelPairs", "color"});
+    std::string description;
+    r.String(f, "name", c.Name);
+    r.String(f, "description", description);
+    r.Float(f, "minSpeed", c.MinSpeed);
+    r.Float(f, "maxSpeed", c.MaxSpeed);
+    r.Float(f, "multiplayerSpeed", c.MultiplayerSpeed);
+    r.Bool(f, "truckHorn", c.TruckHorn);
+    r.Float(f, "hornVolume", c.HornVolume);
+    r.Float(f, "hornClipLength", c.HornClipLength);
+    r.Int(f, "backFlares", c.BackFlares);
+    r.Int(f, "headFlares", c.HeadFlares);
+    r.Int(f, "signalFlares", c.SignalFlares);
+    r.Int(f, "otherWheelPairs", c.OtherWheelPairs);
+    std::vector<float> color;
+    if (r.FloatArray(f, "color", color)) {
+        const std::string field = FaultList::Join(f.path, "color");
+        if (color.size() != 3) {
+            r.Fault(field, "needs three components (red, green, blue)");
+        } else {
+            for (std::size_t i = 0; i < 3; ++i)
+                r.Between(FaultList::Index(field, i), color[i], 0.0f, 1.0f);
+            c.BodyColor = engine::Color(color[0], color[1], color[2], 1.0f);
+        }
+    }
+    const std::string& p = f.path;
+    r.NotEmpty(FaultList::Join(p, "name"), c.Name);
+    r.Positive(FaultList::Join(p, "minSpeed"), c.MinSpeed);
+    if (r.Finite(FaultList::Join(p, "maxSpeed"), c.MaxSpeed) && std::isfinite(c.MinSpeed) &&
+        !(c.MaxSpeed > c.MinSpeed))
+        r.Fault(FaultList::Join(p, "maxSpeed"),
+                "must be above minSpeed (" + FaultList::Num(c.MinSpeed) + ")");
+    r.Between(FaultList::Join(p, "maxSpeed"), c.MaxSpeed, 0.0f, 100.0f);
+    r.Between(FaultList::Join(p, "multiplayerSpeed"), c.MultiplayerSpeed, 11.111f, 100.0f);
+    r.Between(FaultList::Join(p, "hornVolume"), c.HornVolume, 0.0f, 1.0f);
+    r.Between(FaultList::Join(p, "hornClipLength"), c.HornClipLength, 0.1f, 10.0f);
+    r.IntBetween(FaultList::Join(p, "backFlares"), c.BackFlares, 1, 8);
+    r.IntBetween(FaultList::Join(p, "headFlares"), c.HeadFlares, 1, 8);
+    r.IntBetween(FaultList::Join(p, "signalFlares"), c.SignalFlares, 1, 4);
+    r.IntBetween(FaultList::Join(p, "otherWheelPairs"), c.OtherWheelPairs, 0, 4);
+}
+
+}  // namespace
+
+TrafficTemplateLoader::Result TrafficTemplateLoader::Parse(std::string_view text,
+                                                           std::string_view fileName) {
+    FieldReader r{std::string(fileName)};
+    Result result;
+    const Field root = r.Parse(text);
+    if (root) {
+        r.OnlyKnown(root, {"classes", "cars"});
+        std::map<std::string, TrafficClassData, std::less<>> classes;
+        const Field classList = r.Array(root, "classes");
+        for (std::size_t i = 0; i < r.Size(classList); ++i) {
+            const Field f = r.Element(classList, i);
+            TrafficClassData c;
+            ReadClass(r, f, c);
+            if (!c.Name.empty() && !classes.emplace(c.Name, c).second)
+                r.Fault(FaultList::Join(f.path, "name"), "\"" + c.Name + "\" is given twice");
+        }
+
+        std::map<std::string, TrafficCarData, std::less<>> byName;
+        const Field carList = r.Array(root, "cars");
+        for (std::size_t i = 0; i < r.Size(carList); ++i) {
+            const Field f = r.Element(carList, i);
+            r.OnlyKnown(f, {"name", "class", "length", "width", "height"});
+            TrafficCarData car;
+            std::string className;
+            r.String(f, "name", car.Name);
+            r.String(f, "class", className);
+            r.Float(f, "length", car.Length);
+            r.Float(f, "width", car.Width);
+            r.Float(f, "height", car.Height);
+            const std::string& p = f.path;
+            r.Between(FaultList::Join(p, "length"), car.Length, kMinLength, kMaxLength);
+            r.Between(FaultList::Join(p, "width"), car.Width, kMinWidth, kMaxWidth);
+            r.Between(FaultList::Join(p, "height"), car.Height, kMinHeight, kMaxHeight);
+            if (auto it = classes.find(className); it != classes.end())
+                car.Class = it->second;
+            else if (!className.empty())
+                r.Fault(FaultList::Join(p, "class"),
+                        "\"" + className + "\" is not one of the classes");
+            const auto& models = VehicleManager::kTrafficModels;
+            if (car.Name.empty()) continue;
+            if (std::find(models.begin(), models.end(), car.Name) == models.end())
+                r.Fault(FaultList::Join(p, "name"), "\"" + car.Name + "\" is not a traffic model");
+            else if (!byName.emplace(car.Name, car).second)
+                r.Fault(FaultList::Join(p, "name"), "\"" + car.Name + "\" is given twice");
+        }
+        if (carList)
+            for (std::string_view model : VehicleManager::kTrafficModels)
+                if (!byName.contains(model))
+                    r.Fault("cars", "\"" + std::string(model) + "\" is missing");
+        if (r.Empty())
+            for (std::string_view model : VehicleManager::kTrafficModels)
+                result.cars.push_back(byName.find(model)->second);
+    }
+    result.errors = r.TakeFaults();
+    if (!result.ok()) result.cars.clear();
+    return result;
+}
+
+TrafficTemplateLoader::Result TrafficTemplateLoader::LoadFile(const std::filesystem::path& file) {
+    Result result;
+    std::string text;
+    if (!ReadDataFile(file, text, result.errors)) return result;
+    return Parse(text, file.filename().string());
+}
+
+std::filesystem::path TrafficTemplateLoader::DefaultFile() {
+    return std::filesystem::path(VD_CONTENT_DIR) / "traffic" / "traffic.json";
+}
+
+}  // namespace vd

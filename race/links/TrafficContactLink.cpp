@@ -1,0 +1,89 @@
+#include "race/links/TrafficContactLink.h"
+
+#include <memory>
+#include <unordered_map>
+
+#include "engine/core/Object.h"
+#include "vehicle/contacts/IOpponentVehicle.h"
+#include "vehicle/contacts/ITrafficVehicle.h"
+#include "vehicle/contacts/TrafficLookup.h"
+#include "world/traffic/AIVehicle.h"
+#include "world/traffic/VehicleManager.h"
+
+namespace vd {
+namespace {
+
+// A traffic car as the player's car sees it; a car that is gone answers like a parked one.
+class AIVehicleContactPort final : public ITrafficVehicle {
+public:
+    explicit AIVehicleContactPort(AIVehicle* car) : mCar(car) {}
+
+    bool Alive() const { return static_cast<bool>(mCar); }
+
+    float CurrentSpeedMs() const override { return mCar ? mCar->CurrentSpeedMs() : 0.0f; }
+    void SetCurrentSpeedMs(float speedMs) override {
+        if (AIVehicle* car = mCar.get()) car->SetCurrentSpeedMs(speedMs);
+    }
+    float Mass() const override { return mCar ? mCar->Mass() : 0.0f; }
+    int Id() const override { return mCar ? mCar->mID : -1; }
+    float Width() const override { return mCar ? mCar->mWidth : 0.0f; }
+    float Height() const override { return mCar ? mCar->mHeight : 0.0f; }
+    engine::Vector3 Velocity() const override {
+        return mCar ? mCar->CurrentVelocity() : engine::Vector3(0.0f, 0.0f, 0.0f);
+    }
+    bool IsInverse() const override { return mCar && mCar->IsInverse(); }
+    const engine::Transform* ColliderTransform() const override {
+        return mCar ? mCar->ColliderTransform.get() : nullptr;
+    }
+    float GetRotationAngle() const override { return mCar ? mCar->GetRotationAngle() : 0.0f; }
+    float SetExternalBackCollision(float aSpeed) override {
+        return mCar ? mCar->SetExternalBackCollision(aSpeed) : 0.0f;
+    }
+    void SetEngagedByMode(float aSpeed, IVehicleInterface* aVehicle) override {
+        if (AIVehicle* car = mCar.get()) car->SetEngagedByMode(aSpeed, aVehicle);
+    }
+    float GetEngagedByFriction() const override { return mCar ? mCar->GetEngagedByFriction() : 0.0f; }
+    float GetEngagedByMass() const override { return mCar ? mCar->GetEngagedByMass() : 0.0f; }
+    float SetExternalLateralCollision(float aLateralSpeed, float distance, int side, bool engaged) override {
+        return mCar ? mCar->SetExternalLateralCollision(aLateralSpeed, distance, side, engaged) : 0.0f;
+    }
+    void SetExtrenalBrake() override {
+        if (AIVehicle* car = mCar.get()) car->SetExtrenalBrake();
+    }
+    void ForceChangeLine() override {
+        if (AIVehicle* car = mCar.get()) car->ForceChangeLine();
+    }
+
+private:
+    engine::Ref<AIVehicle> mCar;
+};
+
+// One port per traffic car, kept while the car lives; ports of destroyed cars are dropped when
+// a new car is first met.
+std::unordered_map<engine::Ref<AIVehicle>, std::unique_ptr<AIVehicleContactPort>>& Ports() {
+    static std::unordered_map<engine::Ref<AIVehicle>, std::unique_ptr<AIVehicleContactPort>> sPorts;
+    return sPorts;
+}
+
+ITrafficVehicle* CarByCollider(const engine::BoxCollider* collider) {
+    AIVehicle* car = VehicleManager::GetAIVehicleByCollider(collider);
+    if (!car) return nullptr;
+    auto& ports = Ports();
+    const engine::Ref<AIVehicle> key(car);
+    if (auto it = ports.find(key); it != ports.end()) return it->second.get();
+    std::erase_if(ports, [](const auto& entry) { return !entry.second->Alive(); });
+    return ports.emplace(key, std::make_unique<AIVehicleContactPort>(car)).first->second.get();
+}
+
+IOpponentVehicle* Opponent() {
+    return dynamic_cast<IOpponentVehicle*>(VehicleManager::OpponontVehicleController());
+}
+
+}  // namespace
+
+void TrafficContactLink::Install() {
+    TrafficLookup::Install(&CarByCollider);
+    TrafficLookup::InstallOpponent(&Opponent);
+}
+
+}  // namespace vd

@@ -1,0 +1,28 @@
+#include "race/modes/RaceModes.h"
+
+#include "race/modes/CareerMode.h"
+#include "race/modes/EndlessMode.h"
+#include "race/modes/FreeRideMode.h"
+#include "race/modes/MultiplayerMode.h"
+#include "race/modes/TimeMode.h"
+
+namespace vd {
+
+std::unique_ptr<IRaceMode> RaceModes::Make(GameScenario::EModeType mode) {
+    using Mode = GameScenario::EModeType;
+    switch (mode) {
+        case Mode::eINFINITE:
+            return std::make_unique<EndlessMode>();
+        case Mode::eTIME:
+            return std::make_unique<TimeMode>();
+        case Mode::eFREE:
+            return std::make_unique<FreeRideMode>();
+        case Mode::eMULTIPLAYER:
+            return std::make_unique<MultiplayerMode>();
+        case Mode::eCARRIER:
+            break;
+    }
+    return std::make_unique<CareerMode>();
+}
+
+}  // namespace vd

@@ -1,0 +1,175 @@
+#include "race/scenes/HeadlessRaceScene.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Random.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/core/Lifetime.h"
+#include "engine/scene/Resources.h"
+#include "race/controller/GameScenario.h"
+#include "race/scenes/RacePresentation.h"
+#include "vehicle/PlayerVehicleController.h"
+#include "vehicle/wheels/SkidmarkManager.h"
+#include "world/cameras/CameraController.h"
+#include "world/random/ObviousRandomRoadSequence.h"
+#include "world/random/ObviousRandomVehicleID.h"
+#include "world/random/ObviousRandomVehiclePositions.h"
+#include "world/road/RoadInfo.h"
+#include "world/road/RoadManager.h"
+#include "world/traffic/AIVehicle.h"
+#include "world/traffic/VehicleManager.h"
+
+namespace vd {
+namespace {
+
+std::string Format(const char* format, auto... args) {
+    char buffer[256];
+    std::snprintf(buffer, sizeof buffer, format, args...);
+    return buffer;
+}
+
+}  // namespace
+
+bool HeadlessRaceScene::Build(const Options& options, engine::GameObject* playerCar, std::string& error) {
+    mOptions = options;
+    GameScenario& scenario = GameScenario::Instance();
+    using Mode = GameScenario::EModeType;
+    using Way = GameScenario::EWayType;
+    if (!scenario.SetModeType(options.multiplayer ? Mode::eMULTIPLAYER : Mode::eINFINITE) ||
+        !scenario.SetWayType(options.twoWay ? Way::eTWO_WAY : Way::eONE_WAY) ||
+        !scenario.SetTrafficDensity(options.density)) {
+        error = "the race parameters refuse the mode, way or density";
+        return false;
+    }
+    if (!scenario.SetLevel(options.level)) scenario.SetLevel("Highway");
+    mPlayer = playerCar ? playerCar->GetComponent<PlayerVehicleController>() : nullptr;
+    if (!mPlayer) {
+        error = "the player's car has no controller";
+        return false;
+    }
+
+    // Both players of a multiplayer race seed alike; the engine's random state too, so that a
+    // run repeats.
+    engine::Random::InitState(static_cast<std::uint32_t>(options.seed));
+    ObviousRandomRoadSequence::Seed(options.seed);
+    ObviousRandomVehicleID::Seed(options.seed);
+    ObviousRandomVehiclePositions::Seed(options.seed);
+
+    engine::Transform* player = mPlayer->GetTrasnform();
+    player->SetPosition({options.playerLane, 0.0f, 0.0f});
+    if (options.presentation) {
+        if (!engine::Resources::Has(RacePresentation::kCameraTemplate)) RacePresentation::RegisterTemplates();
+        RacePresentation::Build(scenario.Level());
+        mRaceCamera = engine::FindObjectOfType<CameraController>();
+        if (!mRaceCamera) {
+            error = "the race camera could not be made";
+            return false;
+        }
+        IVehicleControlInterface* car = mPlayer.get();
+        mRaceCamera->Init(car->GetTopCamTransform(), car->GetDriverTransform(), car->GetHoodTransform(),
+                          car->GetBackTransform(), car);
+        mRaceCamera->SetCameraFollowData(car->GetCameraFollowData());
+        mRaceCamera->SetCameraMode(CameraController::ECameraMode::Outside);
+    } else {
+        auto* camera = engine::GameObject::Create("RaceCamera");
+        camera->SetTag(engine::Camera::kMainCameraTag);
+        camera->AddComponent<engine::Camera>();
+        mCamera = camera->transform();
+        mCamera->SetPosition(player->position() + engine::Vector3(0.0f, 2.0f, -6.0f));
+    }
+
+    auto* controller = engine::GameObject::Create("RaceController");
+    mTraffic = controller->AddComponent<VehicleManager>();
+    mRoad = controller->AddComponent<RoadManager>();
+    mTraffic->Init(player, mPlayer.get(), nullptr);
+    mRoad->OnRoadCreatedEvent.Subscribe(controller, [this](RoadInfo& piece) {
+        mPending.push_back(Format("place %s z %.2f length %.0f", piece.gameObject()->name().c_str(),
+                                  piece.transform()->position().z, piece.Length));
+    });
+    mRoad->OnRoadWillDeleteEvent.Subscribe(controller, [this](RoadInfo& piece) {
+        mPending.push_back(Format("recycle %s z %.2f", piece.gameObject()->name().c_str(),
+                                  piece.transform()->position().z));
+    });
+    mTraffic->ConnectTo(*mRoad);
+    mRoad->Init(scenario.Level(), player);
+
+    mPlayer->OnCrashEvent().Subscribe(
+        controller, [this](engine::Vector3 impact, const std::vector<Config::CollisionInfo>& contacts, bool crashed) {
+            for (const Config::CollisionInfo& c : contacts) {
+                // Only touching contacts; a car seen ahead is not one.
+                if (c.Distance() >= 0.08f) continue;
+                const AIVehicle* car = VehicleManager::GetAIVehicleByCollider(c.Collider());
+                mPending.push_back(Format("contact type %d/%d car %d gap %.3f impact %.3f%s", c.Type(), c.Type2(),
+                                          car ? car->mID : -1, c.Distance(), impact.magnitude(),
+                                          crashed ? " crashed" : ""));
+            }
+        });
+    mPlayer->SetAutomaticTransmission(true);
+    mPlayer->SetCurrentSpeedMs(options.playerSpeedKmh / 3.6f);
+    mPlayer->StartRace(true);
+    return true;
+}
+
+void HeadlessRaceScene::BeforeStep() {
+    PlayerVehicleController* player = mPlayer.get();
+    if (!player) return;
+    if (player->Crashed()) {
+        // A continue, as the race gives one: the road around the car is cleared and it rolls on.
+        mPending.push_back("continue");
+        mTraffic->DeleteVehicles(player->GetTrasnform()->position(), {0, 1, 2, 3}, 60, 20);
+        player->ResetVehicle(true);
+        player->StartRace(false);
+    }
+    // Cruise control: full throttle below the set speed, none above it.
+    player->SetThrottle(player->GetSpeed() < mOptions.playerSpeedKmh ? 1.0f : 0.0f);
+    player->SetBrake(0.0f);
+    player->SetSteer(0.0f);
+    // The floating origin (single player only).
+    if (!mOptions.multiplayer && player->GetTrasnform()->position().z > RoadManager::kOriginShiftTrigger) {
+        const float shift = -RoadManager::kOriginShift;
+        mRoad->ShiftRoads(shift);
+        mTraffic->ShiftVehicles(shift);
+        player->SetDeltaTransform({0.0f, 0.0f, shift});
+        if (!SkidmarkManager::IsDestroyed()) SkidmarkManager::Instance()->ShiftSkidMarks(shift);
+        if (CameraController* camera = mRaceCamera.get()) camera->Shift(shift);
+        mPending.push_back(Format("shift %.0f", shift));
+    }
+    if (engine::Transform* camera = mCamera.get())
+        camera->SetPosition(player->GetTrasnform()->position() + engine::Vector3(0.0f, 2.0f, -6.0f));
+}
+
+void HeadlessRaceScene::AfterStep(double time) {
+    mTime = time;
+    for (const std::string& line : mPending) Emit(line);
+    mPending.clear();
+    if (!mTraffic) return;
+    // Spawns, returns to the pool and lane changes, by car id.
+    std::map<int, int> lanes;
+    std::map<int, const AIVehicle*> cars;
+    for (const AIVehicle* car : mTraffic->VehiclesOnRoad()) {
+        lanes[car->mID] = car->LineIndex();
+        cars[car->mID] = car;
+    }
+    for (const auto& [id, lane] : lanes) {
+        const auto was = mLanes.find(id);
+        const AIVehicle* car = cars[id];
+        if (was == mLanes.end())
+            Emit(Format("spawn car %d %s lane %d z %.2f speed %.2f%s", id, car->gameObject()->name().c_str(), lane,
+                        car->transform()->position().z, car->CurrentSpeed(), car->IsInverse() ? " oncoming" : ""));
+        else if (was->second != lane)
+            Emit(Format("lane car %d %d -> %d z %.2f", id, was->second, lane, car->transform()->position().z));
+    }
+    for (const auto& [id, lane] : mLanes)
+        if (!lanes.contains(id)) Emit(Format("park car %d", id));
+    mLanes = std::move(lanes);
+}
+
+void HeadlessRaceScene::Emit(const std::string& line) const {
+    if (mSink) mSink(Format("%9.3f ", mTime) + line);
+}
+
+}  // namespace vd

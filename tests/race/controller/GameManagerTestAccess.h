@@ -1,0 +1,14 @@
+#pragma once
+
+#include "race/controller/GameManager.h"
+
+namespace vd {
+
+// The controller's steps that no player action reaches on its own in every mode.
+class GameManagerTestAccess {
+public:
+    // The end of the race, as a crash, the clock or a goal would end it.
+    static void GameOver(GameManager& controller) { controller.GameOver(); }
+};
+
+}  // namespace vd
