@@ -111,7 +111,7 @@ void ZorvAchievementManager::ClaimRewardx2() {
             m->claimID = id;
             m->Pay(2);
         }
-    }, "");
+    }, "", {}, this);
 }
 
 }  // namespace vd

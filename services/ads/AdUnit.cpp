@@ -95,7 +95,7 @@ void AdUnit::LoadView(engine::AdFormat format) {
     mAd = engine::Ads::Provider().Load({format, config.adUnitId, config.position}, std::move(events));
 }
 
-void AdUnit::LoadFullScreen(engine::AdFormat format) {
+engine::AdEvents AdUnit::LoadAnswers() {
     const AdType kind = config.adType;
     engine::AdEvents events;
     events.failedToLoad = OnUnit(mSelf, [kind](AdUnit& u, const engine::AdError& error) {
@@ -103,6 +103,8 @@ void AdUnit::LoadFullScreen(engine::AdFormat format) {
         if (auto* m = u.adManager.get()) m->TriggerAdFailedToLoad(kind, error);
     });
     events.loaded = OnUnit(mSelf, [kind](AdUnit& u) {
+        if (kind == AdType::NativeOverlay)
+            engine::Log::Info("Native Overlay ad " + u.config.adName + " loaded with ID: " + u.config.adUnitId);
         // The new ad replaces the one shown before it.
         u.mAd = std::move(u.mLoading);
         if (auto* m = u.adManager.get()) m->TriggerAdLoaded(kind);
@@ -111,6 +113,15 @@ void AdUnit::LoadFullScreen(engine::AdFormat format) {
         if (auto* m = u.adManager.get()) m->TriggerAdShown(kind);
         if (kind == AdType::AppOpen) u.SendShowEvent();
     });
+    events.clicked = OnUnit(mSelf, [kind](AdUnit& u) {
+        if (auto* m = u.adManager.get()) m->OnAdClicked.Invoke(kind);
+    });
+    return events;
+}
+
+void AdUnit::LoadFullScreen(engine::AdFormat format) {
+    const AdType kind = config.adType;
+    engine::AdEvents events = LoadAnswers();
     events.failedToShow = OnUnit(mSelf, [kind](AdUnit& u, const engine::AdError& error) {
         if (auto* m = u.adManager.get()) m->TriggerAdFailedToShow(kind, error);
     });
@@ -120,9 +131,6 @@ void AdUnit::LoadFullScreen(engine::AdFormat format) {
         if (kind == AdType::AppOpen) return;
         if (auto* analytics = FirebaseManager::Instance()) analytics->ShowAd(kind, name);
     });
-    events.clicked = OnUnit(mSelf, [kind](AdUnit& u) {
-        if (auto* m = u.adManager.get()) m->OnAdClicked.Invoke(kind);
-    });
     events.paid = OnUnit(mSelf, [](AdUnit& u, std::int64_t micros) { u.ReportRevenue(micros); });
     if (kind == AdType::Rewarded || kind == AdType::RewardedInter)
         events.rewarded = OnUnit(mSelf, [](AdUnit& u) { u.HandleUserEarnedReward(); });
@@ -130,25 +138,10 @@ void AdUnit::LoadFullScreen(engine::AdFormat format) {
 }
 
 void AdUnit::LoadNativeOverlay() {
-    const AdType kind = config.adType;
-    engine::AdEvents events;
-    events.failedToLoad = OnUnit(mSelf, [kind](AdUnit& u, const engine::AdError& error) {
-        u.mLoading.reset();
-        if (auto* m = u.adManager.get()) m->TriggerAdFailedToLoad(kind, error);
-    });
-    events.loaded = OnUnit(mSelf, [kind](AdUnit& u) {
-        engine::Log::Info("Native Overlay ad " + u.config.adName + " loaded with ID: " + u.config.adUnitId);
-        u.mAd = std::move(u.mLoading);
-        if (auto* m = u.adManager.get()) m->TriggerAdLoaded(kind);
-    });
-    events.opened = OnUnit(mSelf, [kind](AdUnit& u) {
-        if (auto* m = u.adManager.get()) m->TriggerAdShown(kind);
-    });
+    // No paid value for an overlay; its close only logs (hiding it counts as its close).
+    engine::AdEvents events = LoadAnswers();
     events.closed = OnUnit(mSelf, [](AdUnit& u) {
         engine::Log::Info("Native Overlay ad " + u.config.adName + " closed");
-    });
-    events.clicked = OnUnit(mSelf, [kind](AdUnit& u) {
-        if (auto* m = u.adManager.get()) m->OnAdClicked.Invoke(kind);
     });
     mLoading = engine::Ads::Provider().Load({engine::AdFormat::NativeOverlay, config.adUnitId, engine::AdPosition::BottomLeft},
                                             std::move(events));

@@ -63,6 +63,8 @@ private:
     void LoadView(engine::AdFormat format);
     void LoadFullScreen(engine::AdFormat format);
     void LoadNativeOverlay();
+    // The answers every full-screen ad and overlay shares: its load, its opening, its clicks.
+    engine::AdEvents LoadAnswers();
     void ReportRevenue(std::int64_t valueMicros);
     void SendShowEvent();
 

@@ -191,32 +191,24 @@ void FirebaseManager::StartMessaging() {
     }));
 }
 
-void FirebaseManager::ShowAd(AdUnitConfig::AdType kind, const std::string& name) {
-    const char* event = nullptr;
+std::optional<std::string> FirebaseManager::ShowEventName(AdUnitConfig::AdType kind) {
     switch (kind) {
-        case AdUnitConfig::AdType::Banner: event = "ad_banner_show"; break;
-        case AdUnitConfig::AdType::MREC: event = "ad_mrec_show"; break;
-        case AdUnitConfig::AdType::Interstitial: event = "ad_inter_show"; break;
-        case AdUnitConfig::AdType::InterstitialOpen: event = "ad_inter_open_show"; break;
-        case AdUnitConfig::AdType::Rewarded: event = "ad_reward_show"; break;
-        case AdUnitConfig::AdType::AppOpen: event = "ad_open_show"; break;
-        default: return;
+        case AdUnitConfig::AdType::Banner: return "ad_banner_show";
+        case AdUnitConfig::AdType::MREC: return "ad_mrec_show";
+        case AdUnitConfig::AdType::Interstitial: return "ad_inter_show";
+        case AdUnitConfig::AdType::InterstitialOpen: return "ad_inter_open_show";
+        case AdUnitConfig::AdType::Rewarded: return "ad_reward_show";
+        case AdUnitConfig::AdType::AppOpen: return "ad_open_show";
+        default: return std::nullopt;
     }
-    LogEvent(event, Parameters{{"name", name}});
+}
+
+void FirebaseManager::ShowAd(AdUnitConfig::AdType kind, const std::string& name) {
+    if (auto event = ShowEventName(kind)) LogEvent(*event, Parameters{{"name", name}});
 }
 
 void FirebaseManager::ShowAdFail(AdUnitConfig::AdType kind) {
-    const char* event = nullptr;
-    switch (kind) {
-        case AdUnitConfig::AdType::Banner: event = "ad_banner_show_fail"; break;
-        case AdUnitConfig::AdType::MREC: event = "ad_mrec_show_fail"; break;
-        case AdUnitConfig::AdType::Interstitial: event = "ad_inter_show_fail"; break;
-        case AdUnitConfig::AdType::InterstitialOpen: event = "ad_inter_open_show_fail"; break;
-        case AdUnitConfig::AdType::Rewarded: event = "ad_reward_show_fail"; break;
-        case AdUnitConfig::AdType::AppOpen: event = "ad_open_show_fail"; break;
-        default: return;
-    }
-    LogEvent(event);
+    if (auto event = ShowEventName(kind)) LogEvent(*event + "_fail");
 }
 
 void FirebaseManager::RateGame(int rate) { LogEvent("rate_game", Parameters{{"rate", std::to_string(rate)}}); }

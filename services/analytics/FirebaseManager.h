@@ -46,6 +46,7 @@ public:
 
     // The ad show event of a unit; kinds above AppOpen have none.
     void ShowAd(AdUnitConfig::AdType kind, const std::string& name);
+    static std::optional<std::string> ShowEventName(AdUnitConfig::AdType kind);
     // The events without parameters named by ad kind 0 to 5 (no flow sends them).
     void ShowAdFail(AdUnitConfig::AdType kind);
     void RateGame(int rate);

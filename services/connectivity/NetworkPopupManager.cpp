@@ -5,7 +5,6 @@
 #include "engine/core/Log.h"
 #include "engine/platform/ads/Ads.h"
 #include "engine/platform/network/Network.h"
-#include "engine/ui/tween/Tween.h"
 #include "localization/LocalizedStringBuilder.h"
 #include "services/startup/GameConfig.h"
 
@@ -43,25 +42,12 @@ void NetworkPopupManager::ShowPopup() {
         if (auto* label = messageLabel.get()) label->SetText(strings->NoConnection());
         if (auto* label = okLabel.get()) label->SetText(strings->Ok());
     }
-    engine::GameObject* p = popupPanel.get();
-    if (!p) return;
-    p->transform()->SetLocalScale({0, 0, 0});
-    p->SetActive(true);
-    popupTween.Stop();
-    popupTween = engine::Tween::ScaleTo(p, {1, 1, 1}, 0.4f);
-    popupTween.SetEase(engine::Ease::OutBack);
+    popupTween.Show(popupPanel.get(), 0.4f);
 }
 
 void NetworkPopupManager::HidePopup() {
     engine::Log::Info("HidePopup called");
-    popupTween.Stop();
-    engine::GameObject* p = popupPanel.get();
-    if (!p) return;
-    engine::Ref<engine::GameObject> target(p);
-    popupTween = engine::Tween::ScaleTo(p, {0, 0, 0}, 0.3f);
-    popupTween.SetEase(engine::Ease::InBack).SetOnComplete([target] {
-        if (auto* go = target.get()) go->SetActive(false);
-    });
+    popupTween.Hide(popupPanel.get(), 0.3f);
 }
 
 void NetworkPopupManager::OpenSystemSettings() { engine::Network::OpenNetworkSettings(); }

@@ -7,7 +7,7 @@
 #include "engine/ui/controls/UIButton.h"
 #include "engine/ui/widgets/UILabel.h"
 #include "engine/ui/widgets/UISprite.h"
-#include "engine/ui/tween/TweenHandle.h"
+#include "services/overlays/PopupScale.h"
 
 namespace vd {
 
@@ -36,7 +36,7 @@ public:
     engine::Routine CheckNetworkRoutine();
 
 private:
-    engine::TweenHandle popupTween;
+    PopupScale popupTween;
     int mAppStateToken = 0;
 };
 

@@ -6,7 +6,6 @@
 #include "engine/platform/ads/Ads.h"
 #include "engine/platform/network/Network.h"
 #include "engine/time/Time.h"
-#include "engine/ui/tween/Tween.h"
 #include "services/ads/AdManager.h"
 
 namespace vd {
@@ -74,13 +73,7 @@ void PanelOpenAds::ShowPopup() {
     engine::Log::Info("ShowPopup called");
     ResetSlider();
     isRunning = true;
-    engine::GameObject* p = panelContent.get();
-    if (!p) return;
-    p->transform()->SetLocalScale({0, 0, 0});
-    p->SetActive(true);
-    popupTween.Stop();
-    popupTween = engine::Tween::ScaleTo(p, {1, 1, 1}, 0.2f);
-    popupTween.SetEase(engine::Ease::OutBack);
+    popupTween.Show(panelContent.get(), 0.2f);
 }
 
 void PanelOpenAds::Update() {
@@ -116,14 +109,7 @@ void PanelOpenAds::HidePopup() {
     engine::Log::Info("HidePopup called");
     failLoadAdsCount = 0;
     ResetSlider();
-    popupTween.Stop();
-    engine::GameObject* p = panelContent.get();
-    if (!p) return;
-    engine::Ref<engine::GameObject> target(p);
-    popupTween = engine::Tween::ScaleTo(p, {0, 0, 0}, 0.3f);
-    popupTween.SetDelay(2.0f).SetEase(engine::Ease::InBack).SetOnComplete([target] {
-        if (auto* go = target.get()) go->SetActive(false);
-    });
+    popupTween.Hide(panelContent.get(), 0.3f, 2.0f);
 }
 
 }  // namespace vd

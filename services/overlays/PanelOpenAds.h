@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/ads/AdTypes.h"
 #include "engine/ui/widgets/UISprite.h"
-#include "engine/ui/tween/TweenHandle.h"
+#include "services/overlays/PopupScale.h"
 #include "services/ads/AdUnitConfig.h"
 
 namespace vd {
@@ -37,7 +37,7 @@ public:
     void StartSlider();
 
 private:
-    engine::TweenHandle popupTween;
+    PopupScale popupTween;
     int mTokens[4] = {0, 0, 0, 0};
     bool mListening = false;
 };

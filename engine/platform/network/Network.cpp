@@ -1,33 +1,24 @@
 #include "engine/platform/network/Network.h"
 
-#include <mutex>
-
 #include "engine/core/Log.h"
+#include "engine/platform/ServiceSlot.h"
 #include "engine/platform/network/SystemReachability.h"
 
 namespace engine {
 namespace {
-std::mutex sMutex;
-std::shared_ptr<INetworkReachability> sReachability;
+ServiceSlot<INetworkReachability, SystemReachability> sReachability;
 }  // namespace
 
 void Network::SetReachability(std::shared_ptr<INetworkReachability> reachability) {
-    std::lock_guard lock(sMutex);
-    sReachability = std::move(reachability);
+    sReachability.Set(std::move(reachability));
 }
 
-bool Network::IsInstalled() {
-    std::lock_guard lock(sMutex);
-    return sReachability != nullptr;
-}
+bool Network::IsInstalled() { return sReachability.Installed() != nullptr; }
 
 NetworkReachability Network::Reachability() {
-    std::shared_ptr<INetworkReachability> r;
-    {
-        std::lock_guard lock(sMutex);
-        r = sReachability ? sReachability : std::make_shared<SystemReachability>();
-    }
-    return r->Read();
+    // The machine's own state is read afresh each time; nothing is kept when none is installed.
+    if (auto installed = sReachability.Installed()) return installed->Read();
+    return SystemReachability().Read();
 }
 
 void Network::OpenNetworkSettings() {
