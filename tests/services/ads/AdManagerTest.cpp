@@ -105,10 +105,12 @@ TEST_F(AdManagerTest, BannerCountsAsLoadedFromItsLoadShowsOnceItsContentArrivesA
     EXPECT_FALSE(Ads().IsAdReady(AdType::Banner));
 }
 
-TEST_F(AdManagerTest, UnitsLoadByPriorityAndTheNextIsTriedOnlyAfterAFailure) {
+// One engine at a time: each case runs its own.
+TEST(AdManagerPriority, UnitsLoadByPriorityAndTheNextIsTriedOnlyAfterAFailure) {
     for (bool firstFails : {false, true}) {
         testing::AdsTestFixture run;
-        UseUnits({Unit("InterA", AdType::Interstitial, 2, "a"), Unit("InterB", AdType::Interstitial, 1, "b")});
+        using F = testing::AdsTestFixture;
+        F::UseUnits({F::Unit("InterA", AdType::Interstitial, 2, "a"), F::Unit("InterB", AdType::Interstitial, 1, "b")});
         if (firstFails) run.services.ads->SetLoadError("b", {3, "No fill"});
         run.Start(1, 5);
         EXPECT_EQ(run.services.ads->LoadRequests("b"), 1) << "first fails " << firstFails;

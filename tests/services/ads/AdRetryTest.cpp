@@ -60,11 +60,13 @@ protected:
     }
 };
 
-TEST_F(AdRetryTest, OneFailingInterstitialBacksOffTwiceAndIsPenalisedAfterItsThirdFailure) {
+// One engine at a time: each case runs its own.
+TEST(AdRetryBackOff, OneFailingInterstitialBacksOffTwiceAndIsPenalisedAfterItsThirdFailure) {
     for (const auto& [jitter, times] : std::vector<std::pair<float, std::vector<double>>>{{0.0f, {0, 4, 12}},
                                                                                            {1.0f, {0, 5, 14}}}) {
         testing::AdsTestFixture run;
-        UseUnits({Unit("Inter", AdType::Interstitial, 1, "inter")});
+        using F = testing::AdsTestFixture;
+        F::UseUnits({F::Unit("Inter", AdType::Interstitial, 1, "inter")});
         run.services.ads->SetLoadError("inter", {3, "No fill"});
         run.Start(1, 0);
         run.Ads().RetryController().SetRandomSource([jitter](float lo, float hi) { return lo + jitter * (hi - lo); });

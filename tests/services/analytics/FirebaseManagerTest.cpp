@@ -140,7 +140,8 @@ protected:
     }
 };
 
-TEST_F(RemoteConfigTest, FetchedValuesReplaceTheDefaultsClampedToTheirRangesAndStartTheAdsAgain) {
+// One engine at a time: each case runs its own.
+TEST(RemoteConfigValues, FetchedValuesReplaceTheDefaultsClampedToTheirRangesAndStartTheAdsAgain) {
     struct Case {
         std::int64_t countDown, retries, trial;
         int countDownApplied, retriesApplied, trialApplied;
