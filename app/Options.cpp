@@ -17,6 +17,11 @@ const char* UsageText() {
            "  --data-dir DIR    keep the profile and records in DIR\n"
            "                    (default: $VANTOR_DASH_DATA_DIR, else $XDG_DATA_HOME/vantor-dash,\n"
            "                    else ~/.local/share/vantor-dash)\n"
+           "  --record          record single-player races and test drives as ghosts in the data\n"
+           "                    folder (also VANTOR_DASH_RECORD=1)\n"
+           "  --test-drive [CAR] drive the wheel-collider car on the test ground instead of the game\n"
+           "  --replay FILE     in the test drive, replay a recording (a file, or a record name such\n"
+           "                    as Highway_Giulia_srvl in the data folder) as a ghost beside the car\n"
            "  --ads KINDS       also show these ad kinds as panels: all, none, or a comma list of\n"
            "                    banner, mrec, interstitial, appopen, native (default: $VANTOR_DASH_ADS,\n"
            "                    else none; rewarded videos always show)\n"
@@ -38,6 +43,20 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             options.help = true;
         } else if (a == "--headless") {
             options.headless = true;
+        } else if (a == "--record") {
+            options.record = true;
+        } else if (a == "--test-drive") {
+            // The car's name is optional: the next argument, unless it is another option.
+            options.testDrive = "";
+            if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) options.testDrive = args[++i];
+        } else if (a == "--replay") {
+            auto v = value("--replay");
+            if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = "--replay needs a recording";
+                return std::nullopt;
+            }
+            options.replay = *v;
         } else if (a == "--frames") {
             auto v = value("--frames");
             if (!v) return std::nullopt;
@@ -79,6 +98,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             error = "unknown argument '" + a + "'";
             return std::nullopt;
         }
+    }
+    if (options.replay && !options.testDrive) {
+        error = "--replay plays a recording in the test drive: add --test-drive";
+        return std::nullopt;
     }
     if (options.screenshot && options.headless) {
         error = "--screenshot needs a window, not --headless";

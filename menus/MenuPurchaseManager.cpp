@@ -1,7 +1,9 @@
 #include "menus/MenuPurchaseManager.h"
 
+#include "menus/CashPurchase.h"
 #include "menus/IMenuManager.h"
 #include "menus/MenuManager.h"
+#include "menus/MenuUnlocks.h"
 #include "profile/Config.h"
 #include "profile/PlayerData.h"
 #include "race/controller/GameScenario.h"
@@ -57,25 +59,22 @@ void MenuPurchaseManager::Purchase(Unlock what) {
     }
     if (owned) return;
     IMenuManager* view = View();
-    if (profile.Cash() < price) {
-        if (view) view->OnNotEnoughCashDialog("", false);
-        return;
+    switch (CashPurchase::Pay(price, [&] { return (profile.*set)(true); })) {
+        case CashPurchase::Result::TooDear:
+            if (view) view->OnNotEnoughCashDialog("", false);
+            return;
+        case CashPurchase::Result::NotStored:
+            return;
+        case CashPurchase::Result::Bought:
+            break;
     }
-    (profile.*set)(true);
-    profile.SetCash(profile.Cash() - price);
-    profile.GameStat().SetMoneySpend(profile.GameStat().MoneySpend() + price);
     if (view) view->SetCash(profile.Cash(), false, false, 1);
     if (auto* sound = mSound.get()) sound->PlayCashRegisterSound();
     RefreshTrackEnabled();
 }
 
 void MenuPurchaseManager::RefreshTrackEnabled() {
-    IMenuManager* view = View();
-    if (!view) return;
-    PlayerData& p = PlayerData::Instance();
-    view->SetTrackEnabled(p.DesertTrackEnabled(), p.CityTrackEnabled(), p.HighwayEveningEnabled(),
-                          p.HighwayNightEnabled(), p.DesertEveningEnabled(), p.DesertNightEnabled(),
-                          p.CityEveningEnabled(), p.CityNightEnabled());
+    if (IMenuManager* view = View()) MenuUnlocks::ShowProfileUnlocks(*view);
 }
 
 void NotEnoughCashMenu::SetText(const std::string& /*text*/, bool isGold) {

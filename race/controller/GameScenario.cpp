@@ -59,6 +59,14 @@ std::int32_t Today() {
 
 // What a peer's car we do not know is shown as.
 constexpr std::string_view kDefaultOpponentVehicle = "bmw_1";
+// The catalogue's first car, owned at every start.
+constexpr std::string_view kStartingVehicle = "MiniCooper";
+
+// The named car when the player owns it, else the starting car.
+std::string OwnedOrStartingCar(const std::string& name) {
+    const VehicleInfo* info = VehicleInfo::GetVehicleInfoByName(name);
+    return info && info->Owned() ? name : std::string(kStartingVehicle);
+}
 
 bool Refuse(std::string_view what, std::string_view value) {
     std::string line = "GameScenario: ";
@@ -159,7 +167,9 @@ void GameScenario::Init() {
     if (!batch.Commit())
         engine::Log::Error("GameScenario: the first run's records could not be stored");
 
-    mVehicle = profile.SelectedVehicleName();
+    mVehicle = OwnedOrStartingCar(profile.SelectedVehicleName());
+    if (mVehicle != profile.SelectedVehicleName())
+        engine::Log::Warning("The stored car '" + profile.SelectedVehicleName() + "' is not owned; read as " + mVehicle);
     mOpponentVehicle = mVehicle;
     mInitiated = true;
 }
@@ -251,6 +261,10 @@ bool GameScenario::AutomaticTransmission() const {
 
 bool GameScenario::SetAutomaticTransmission(bool value) {
     return PlayerData::Instance().SetAutomaticTransmission(value);
+}
+
+std::string GameScenario::RaceVehicle() const {
+    return OwnedOrStartingCar(mVehicle);
 }
 
 bool GameScenario::SetVehicle(std::string_view value) {

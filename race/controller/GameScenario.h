@@ -77,6 +77,8 @@ public:
     void SetUseNitro(bool value) { mUseNitro = value; }
     // The player's car, a catalogue name.
     const std::string& Vehicle() const { return mVehicle; }
+    // The car a race starts with: the chosen one when the player owns it, else the starting car.
+    std::string RaceVehicle() const;
     bool SetVehicle(std::string_view value);
     // The opponent's car in a multiplayer race. A peer's unknown name is stored as "bmw_1"
     // (and gives false).

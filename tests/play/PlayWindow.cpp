@@ -31,7 +31,7 @@ std::filesystem::path FreshFolder() {
 
 }  // namespace
 
-PlayWindow::PlayWindow(bool sound) : mFolder(FreshFolder()) {
+PlayWindow::PlayWindow(bool sound, bool boot) : mFolder(FreshFolder()) {
     engine::DataFolder::SetPath(mFolder);
     mFixture.engine().app().dataPath = mFolder.string();
     engine::PlayerPrefs::SetStore(engine::SqlitePreferenceStore::Open(mFolder / "preferences.db"));
@@ -56,7 +56,7 @@ PlayWindow::PlayWindow(bool sound) : mFolder(FreshFolder()) {
         mFront.reset();
         return;
     }
-    mFixture.engine().Boot();
+    if (boot) mFixture.engine().Boot();
 }
 
 PlayWindow::~PlayWindow() {

@@ -13,9 +13,6 @@ btQuaternion ToBt(const Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
 Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 Quaternion FromBt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
 
-// Closer than this, two shapes count as touching.
-constexpr float kTouching = 0.01f;
-
 }  // namespace
 
 struct BulletDynamicsBackend::Object {
@@ -197,7 +194,9 @@ void BulletDynamicsBackend::SetVelocity(ObjectId id, const Vector3& linear, cons
     if (!o || o->isStatic || o->kinematic) return;
     o->body->setLinearVelocity(ToBt(linear));
     o->body->setAngularVelocity(ToBt(angular));
-    if (linear.sqrMagnitude() > 0 || angular.sqrMagnitude() > 0) o->body->activate();
+    // A sleeping body set moving wakes; an awake one keeps its way towards sleep (the world's own
+    // damping writes velocities every step).
+    if (!o->body->isActive() && (linear.sqrMagnitude() > 0 || angular.sqrMagnitude() > 0)) o->body->activate();
 }
 
 void BulletDynamicsBackend::GetVelocity(ObjectId id, Vector3& linear, Vector3& angular) const {
@@ -319,7 +318,6 @@ void BulletDynamicsBackend::CollectContacts(std::vector<BackendContact>& out) co
         if (!a || !b || a->tags.empty() || b->tags.empty()) continue;
         for (int j = 0; j < m->getNumContacts(); ++j) {
             const btManifoldPoint& p = m->getContactPoint(j);
-            if (p.getDistance() > kTouching) continue;
             BackendContact c;
             c.tagA = a->tags[a->Child(p.m_index0)];
             c.tagB = b->tags[b->Child(p.m_index1)];

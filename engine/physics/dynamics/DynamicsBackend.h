@@ -37,7 +37,8 @@ struct BodyDesc {
     std::vector<ShapeDesc> shapes;
 };
 
-// A touching pair of shapes after a step: the point between them and the normal from B to A.
+// A point of a pair of shapes that are close after a step (Bullet keeps a point until the shapes are
+// a couple of centimetres apart): the point between them, the normal from B to A and the gap.
 struct BackendContact {
     std::uint32_t tagA = 0, tagB = 0;
     Vector3 point{0, 0, 0};
@@ -81,7 +82,7 @@ public:
     // The nearest shape along the ray on a layer of the mask, leaving out one object (-1: none).
     virtual bool Raycast(const Vector3& origin, const Vector3& unitDirection, float maxDistance, int layerMask,
                          ObjectId ignore, BackendRayHit& hit) const = 0;
-    // Every touching pair after the last step, in a fixed order.
+    // Every point of every close pair after the last step, in a fixed order.
     virtual void CollectContacts(std::vector<BackendContact>& out) const = 0;
 };
 

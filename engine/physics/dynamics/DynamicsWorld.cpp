@@ -21,6 +21,12 @@ bool FiniteRotation(const Quaternion& q) {
     return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
 }
 Vector3 Abs(const Vector3& v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+}  // namespace
+
+// The centre of mass as it stands, without bringing the automatic one up to date.
+Vector3 DynamicsWorld::Com(const Rigidbody& rb) { return rb.mCenterOfMassSet ? rb.mCenterOfMass : rb.mAutoCenter; }
+
+namespace {
 
 // The box a shape stands for, for the mass properties: centre and size in the owner's frame.
 struct MassBox {
@@ -97,6 +103,7 @@ void DynamicsWorld::RemoveBody(Rigidbody* body) {
 }
 
 void DynamicsWorld::BodyChanged(Rigidbody* body) {
+    body->mMassStale = true;
     if (body->mSlot >= 0) mBodies[static_cast<std::size_t>(body->mSlot)].rebuild = true;
 }
 
@@ -256,7 +263,7 @@ void DynamicsWorld::MassProperties(BodyRec& rec) {
         centroid += b.center * v;
     }
     rb->mAutoCenter = volume > 0 ? centroid * static_cast<float>(1.0 / volume) : Vector3::zero();
-    const Vector3 com = rb->centerOfMass();
+    const Vector3 com = Com(*rb);
     const float m = rb->mMass;
     Vector3 inertia{0, 0, 0};
     for (const MassBox& b : boxes) {
@@ -278,6 +285,7 @@ void DynamicsWorld::MassProperties(BodyRec& rec) {
     }
     if (boxes.empty() || !(inertia.x > 0 && inertia.y > 0 && inertia.z > 0)) inertia = Vector3{0.4f, 0.4f, 0.4f} * m;
     rb->mAutoInertia = inertia;
+    rb->mMassStale = false;
 }
 
 void DynamicsWorld::RebuildBody(int slot) {
@@ -300,8 +308,8 @@ void DynamicsWorld::RebuildBody(int slot) {
     desc.useGravity = rb->mUseGravity;
     desc.keepAwake = !rec.wheels.empty();
     desc.mass = rb->mMass;
-    desc.inertia = rb->inertiaTensor();
-    const Vector3 com = rb->centerOfMass();
+    desc.inertia = rb->mInertiaSet ? rb->mInertia : rb->mAutoInertia;
+    const Vector3 com = Com(*rb);
     desc.position = pos + rot * com;
     desc.rotation = rot;
     if (!FiniteVector(desc.position) || !FiniteRotation(desc.rotation)) {
@@ -353,7 +361,11 @@ void DynamicsWorld::Rebuild() {
         }
         if (owner >= 0) {
             tags[static_cast<std::size_t>(owner)].push_back(tag);
-            if (shapeChanged) mBodies[static_cast<std::size_t>(owner)].rebuild = true;
+            if (shapeChanged) {
+                BodyRec& body = mBodies[static_cast<std::size_t>(owner)];
+                body.rebuild = true;
+                if (body.body) body.body->mMassStale = true;
+            }
         } else if (shapeChanged || rec.object < 0) {
             RebuildStatic(tag);
         }
@@ -376,6 +388,7 @@ void DynamicsWorld::Rebuild() {
         // A body that gained or lost its wheels is built again: only a body with wheels never sleeps.
         const bool awake = !rec.wheels.empty();
         if (tags[slot] != rec.tags || rec.object < 0 || awake != rec.awake) rec.rebuild = true;
+        if (tags[slot] != rec.tags) rec.body->mMassStale = true;
         rec.awake = awake;
         rec.tags = std::move(tags[slot]);
     }
@@ -390,9 +403,11 @@ void DynamicsWorld::Prepare() {
         for (std::uint32_t tag = 0; tag < mColliders.size(); ++tag) {
             ColliderRec& rec = mColliders[tag];
             if (!rec.live || !rec.collider || !Snapshot(rec)) continue;
-            if (rec.body >= 0)
-                mBodies[static_cast<std::size_t>(rec.body)].rebuild = true;
-            else
+            if (rec.body >= 0) {
+                BodyRec& body = mBodies[static_cast<std::size_t>(rec.body)];
+                body.rebuild = true;
+                if (body.body) body.body->mMassStale = true;
+            } else
                 RebuildStatic(tag);
         }
     }
@@ -419,7 +434,7 @@ void DynamicsWorld::PushPoses() {
         const Transform* t = rb->transform();
         if (t->version() == rec.version) continue;
         const Quaternion q = t->rotation();
-        const Vector3 p = t->position() + q * rb->centerOfMass();
+        const Vector3 p = t->position() + q * Com(*rb);
         if (FiniteVector(p) && FiniteRotation(q)) mBackend->SetPose(rec.object, p, q);
         rec.version = t->version();
     }
@@ -431,7 +446,7 @@ void DynamicsWorld::SprungMasses(BodyRec& rec) {
     Rigidbody* rb = rec.body.get();
     const Transform* t = rb->transform();
     const Quaternion inverse = Quaternion::Inverse(t->rotation());
-    const Vector3 com = rb->centerOfMass();
+    const Vector3 com = Com(*rb);
     const std::size_t n = rec.wheels.size();
     std::vector<Vector3> at(n);
     double sx = 0, sz = 0, sxx = 0, sxz = 0, szz = 0;
@@ -505,7 +520,7 @@ void DynamicsWorld::WriteBack() {
         Quaternion q;
         mBackend->GetPose(rec.object, p, q);
         Transform* t = rb->transform();
-        t->SetPositionAndRotation(p - q * rb->centerOfMass(), q);
+        t->SetPositionAndRotation(p - q * Com(*rb), q);
         rec.version = t->version();
     }
     mSyncedChanges = Transform::ChangeCount();
@@ -524,12 +539,17 @@ void DynamicsWorld::Touches() {
         }
         return rec.collider->InstanceId();
     };
+    // A pair begins to touch when a point comes within kTouching, and goes on touching while it
+    // keeps any point at all: a cone that rattles against the car is one touch, not several.
+    constexpr float kTouching = 0.01f;
     mNowTouching.clear();
     for (const BackendContact& c : mContacts) {
         Rigidbody *a, *b;
         const std::uint64_t ka = side(c.tagA, a), kb = side(c.tagB, b);
         if (ka == 0 || kb == 0 || ka == kb) continue;
-        mNowTouching.emplace_back(std::min(ka, kb), std::max(ka, kb));
+        const std::pair<std::uint64_t, std::uint64_t> key(std::min(ka, kb), std::max(ka, kb));
+        if (c.separation <= kTouching || std::binary_search(mTouching.begin(), mTouching.end(), key))
+            mNowTouching.push_back(key);
     }
     std::sort(mNowTouching.begin(), mNowTouching.end());
     mNowTouching.erase(std::unique(mNowTouching.begin(), mNowTouching.end()), mNowTouching.end());
@@ -546,7 +566,7 @@ void DynamicsWorld::Touches() {
         for (const BackendContact& c : mContacts) {
             Rigidbody *a, *b;
             const std::uint64_t ka = side(c.tagA, a), kb = side(c.tagB, b);
-            if (std::min(ka, kb) != pair.first || std::max(ka, kb) != pair.second) continue;
+            if (std::min(ka, kb) != pair.first || std::max(ka, kb) != pair.second || c.separation > kTouching) continue;
             const ColliderRec& ra = mColliders[c.tagA];
             const ColliderRec& rb = mColliders[c.tagB];
             // `first` is the side with the smaller id.
@@ -591,6 +611,12 @@ bool DynamicsWorld::Raycast(const Vector3& origin, const Vector3& direction, Dyn
     hit.layer = rec.layer;
     hit.rigidbody = rec.body >= 0 ? mBodies[static_cast<std::size_t>(rec.body)].body : Ref<Rigidbody>();
     return true;
+}
+
+void DynamicsWorld::RefreshMassProperties(const Rigidbody& body) {
+    if (body.mSlot < 0) return;
+    if (mTopologyDirty) Rebuild();
+    if (body.mMassStale) MassProperties(mBodies[static_cast<std::size_t>(body.mSlot)]);
 }
 
 bool DynamicsWorld::BodyState(const Rigidbody& body, Vector3& linear, Vector3& angular) const {

@@ -54,6 +54,9 @@ public:
     bool Raycast(const Vector3& origin, const Vector3& direction, DynamicsHit& hit, float maxDistance,
                  int layerMask = LayerMask::kDefaultRaycastLayers, const Rigidbody* ignore = nullptr);
 
+    // Brings a body's automatic centre of mass and inertia up to date with its colliders now.
+    void RefreshMassProperties(const Rigidbody& body);
+
     // A body's pose (its centre of mass) and velocities as the backend has them.
     bool BodyState(const Rigidbody& body, Vector3& linear, Vector3& angular) const;
     void SetBodyVelocity(const Rigidbody& body, const Vector3& linear, const Vector3& angular);
@@ -97,6 +100,7 @@ private:
     void SprungMasses(BodyRec& rec);
     int OwnerSlot(const Component* collider) const;
     void MassProperties(BodyRec& rec);
+    static Vector3 Com(const Rigidbody& rb);
 
     std::unique_ptr<DynamicsBackend> mBackend;
     Vector3 mGravity{0, -9.81f, 0};

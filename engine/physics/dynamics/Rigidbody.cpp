@@ -102,7 +102,11 @@ Vector3 Rigidbody::GetPointVelocity(const Vector3& worldPoint) const {
     return velocity() + Vector3::Cross(angularVelocity(), worldPoint - worldCenterOfMass());
 }
 
-Vector3 Rigidbody::centerOfMass() const { return mCenterOfMassSet ? mCenterOfMass : mAutoCenter; }
+Vector3 Rigidbody::centerOfMass() const {
+    if (mCenterOfMassSet) return mCenterOfMass;
+    if (auto* world = World()) world->RefreshMassProperties(*this);
+    return mAutoCenter;
+}
 
 void Rigidbody::SetCenterOfMass(const Vector3& local) {
     if (!Finite(local, "centre of mass")) return;
@@ -121,7 +125,11 @@ Vector3 Rigidbody::worldCenterOfMass() const {
     return t->position() + t->rotation() * centerOfMass();
 }
 
-Vector3 Rigidbody::inertiaTensor() const { return mInertiaSet ? mInertia : mAutoInertia; }
+Vector3 Rigidbody::inertiaTensor() const {
+    if (mInertiaSet) return mInertia;
+    if (auto* world = World()) world->RefreshMassProperties(*this);
+    return mAutoInertia;
+}
 
 void Rigidbody::SetInertiaTensor(const Vector3& inertia) {
     if (!Finite(inertia, "inertia tensor")) return;

@@ -87,6 +87,7 @@ private:
     Vector3 mTorque{0, 0, 0};
     Vector3 mAutoCenter{0, 0, 0};
     Vector3 mAutoInertia{1, 1, 1};
+    mutable bool mMassStale = true;  // the automatic centre and inertia need working out again
     int mSlot = -1;  // the world's record of this body
 };
 
