@@ -53,6 +53,7 @@ TEST(PlayAds, ByDefaultOnlyTheRewardedVideoShowsAndItPaysOnce) {
     PlayAds services(DesktopAds::RewardedFormats());
     PlayWindow play;
     ASSERT_EQ(play.error(), "");
+    ASSERT_TRUE(PlayerData::Instance().SetAchievementPercentage("SPEEDY", 100));  // reached: 1,000
     ASSERT_TRUE(play.RunToScene("Splash", 30));  // no minimum wait for an opening ad that never shows
     ASSERT_TRUE(play.RunToScene("Menu", 60 * 10));
     play.input().Run(60 * 3);
@@ -83,6 +84,25 @@ TEST(PlayAds, ByDefaultOnlyTheRewardedVideoShowsAndItPaysOnce) {
     play.input().Run(60 * 3);
     EXPECT_EQ((profile.Cash() - cash) + (profile.Gold() - gold), paid);  // once
     EXPECT_EQ(services.ads->Shown().size(), 1u);
+
+    // A reached achievement's doubled claim: its video panel, then twice the reward, once.
+    const int before = profile.Cash();
+    const int at = play.input().frame();
+    play.input()
+        .Tap(at, "MainMenu/GiftsMenu/Close")
+        .Tap(at + 60, "MainMenu/MainRightMenu/Achievements")
+        .Tap(at + 110, "MainMenu/GameServicesMenu/List/Grid/ACHIEVEMENT_SPEEDY/Claim")
+        .Tap(at + 150, "MainMenu/AchievementPopup/ClaimDouble");
+    play.input().Run(180);
+    for (const auto& fault : play.input().faults()) ADD_FAILURE() << fault;
+    ASSERT_TRUE(services.ads->FullScreenOnScreen());
+    PlayWindow::Keep(play.Shot(), "ads-achievement-double");
+    EXPECT_EQ(profile.Cash(), before);
+    play.input().Run(60 * 6);
+    EXPECT_FALSE(services.ads->FullScreenOnScreen());
+    EXPECT_EQ(profile.Cash(), before + 2000);
+    play.input().Run(60 * 2);
+    EXPECT_EQ(profile.Cash(), before + 2000);
 }
 
 // With the interstitial kinds turned on the loading screen waits for its opening ad and shows
