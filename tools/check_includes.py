@@ -7,7 +7,7 @@ import re
 import sys
 from pathlib import Path
 
-SOURCE_DIRS = ["engine", "netproto", "core", "profile", "vehicle", "world", "race", "localization", "menus",
+SOURCE_DIRS = ["engine", "netproto", "server", "core", "profile", "vehicle", "world", "race", "localization", "menus",
                "services", "multiplayer", "content", "app", "tools", "bench", "tests"]
 SUFFIXES = {".h", ".hpp", ".cpp", ".cc", ".inl"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
@@ -17,7 +17,7 @@ LIB = re.compile(r"^lib\s+(\S+)\s*->\s*([^:]+):\s*(\S.*)$")
 # through the engine, so each needs a "lib" line naming who may include it.
 GUARDED = re.compile(r"^(sqlite3|curl/|png|SDL|GL/|AL/|unistd|sys/|spawn|poll|fcntl|netinet/|"
                      r"arpa/|dlfcn|pthread|cxxabi|nlohmann/|X11/|EGL/|vulkan/|epoxy/|ft2build|freetype/|enet/|"
-                     r"bt[A-Z]|Bullet|LinearMath/|ifaddrs|net/|libnotify/|glib)")
+                     r"bt[A-Z]|Bullet|LinearMath/|sodium|ifaddrs|net/|libnotify/|glib)")
 
 
 def read_table(path):
