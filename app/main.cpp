@@ -61,7 +61,14 @@ int main(int argc, char** argv) {
         engine::PlayerPrefs::SetStore(std::move(store));
     else
         engine::Log::Warning("Preferences are kept in memory only for this run");
-    vd::app::InstallGameService(dataDir / "preferences.db");
+    std::optional<vd::app::DuelServerChoice> duel;
+    const char* serverSetting = std::getenv("VANTOR_DASH_SERVER");
+    if (options->server || (serverSetting && *serverSetting)) {
+        duel = vd::app::DuelServerChoice{options->server.value_or(serverSetting ? serverSetting : ""),
+                                         options->name.value_or(""), options->acceptInvites,
+                                         options->invite.value_or(""), options->join.value_or("")};
+    }
+    vd::app::InstallGameService(dataDir / "preferences.db", duel);
 
     // A window when there is a display and it gives OpenGL 3.3; headless otherwise.
     std::unique_ptr<engine::platform::Window> window;
