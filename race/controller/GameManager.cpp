@@ -245,7 +245,7 @@ void GameManager::StartRace() {
             hud->ShowBuyNitroMenu(
                 hud->StartTimerInterval() - 0.3f,
                 [this] {
-                    // Ruling 28: charged once; the balance is checked again at the answer.
+                    // Charged once, and only if the gold is still there when the player answers.
                     PlayerData& p = PlayerData::Instance();
                     if (p.Gold() < 1) return;
                     p.SetGold(p.Gold() - 1);
@@ -403,7 +403,7 @@ void GameManager::UpdateScore() {
     }
     const float f = (r ? 2.5f : 1.0f) * (fast ? 2.0f : 1.0f);
     const float k = Rules().ScoreFactor();
-    // Ruling 2: a speed that is not a number scores nothing.
+    // A speed that is not a number would poison the score for good: it scores nothing.
     if (v > 70.0f && std::isfinite(v)) {
         const float base = v + 40.0f;
         mScore += k * base * base * base * f * engine::Time::deltaTime();
@@ -654,7 +654,7 @@ void GameManager::OpenContinueOffer(int cost, bool forceResetVehicle) {
 void GameManager::AcceptContinue(int cost, bool forceResetVehicle, bool paidWithVideo) {
     if (mGameOver) return;
     PlayerData& profile = PlayerData::Instance();
-    // Ruling 21: gold is checked before it is taken; a player who cannot pay is refused.
+    // Gold never goes below 0: a player who cannot pay the continue is refused.
     if (!paidWithVideo && profile.Gold() < cost) {
         engine::Log::Warning("Continue refused: " + std::to_string(cost) + " gold needed, " +
                              std::to_string(profile.Gold()) + " held");
