@@ -18,7 +18,7 @@ ONLY = re.compile(r"^only\s+(\S+)\s*->\s*([^:]+):\s*(\S.*)$")
 # through the engine, so each needs a "lib" line naming who may include it.
 GUARDED = re.compile(r"^(sqlite3|curl/|png|SDL|GL/|AL/|unistd|sys/|spawn|poll|fcntl|netinet/|"
                      r"arpa/|dlfcn|pthread|cxxabi|nlohmann/|X11/|EGL/|vulkan/|epoxy/|ft2build|freetype/|enet/|"
-                     r"bt[A-Z]|Bullet|LinearMath/|sodium)")
+                     r"bt[A-Z]|Bullet|LinearMath/|sodium|ifaddrs|net/|libnotify/|glib)")
 
 
 def read_table(path):
