@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/DesktopServices.h"
 #include "app/GameContent.h"
 #include "app/GameServices.h"
 #include "app/Options.h"
@@ -57,11 +58,23 @@ int main(int argc, char** argv) {
         std::cerr << "vantor-dash: cannot use the data folder " << dataDir << "\n";
         return 1;
     }
+    // The phone's services, as the desktop serves them: nothing leaves the machine.
+    if (std::string servicesError; !vd::app::InstallDesktopServices(*options, dataDir, servicesError)) {
+        std::cerr << "vantor-dash: " << servicesError << "\n";
+        return 2;
+    }
     if (auto store = engine::SqlitePreferenceStore::Open(dataDir / "preferences.db"))
         engine::PlayerPrefs::SetStore(std::move(store));
     else
         engine::Log::Warning("Preferences are kept in memory only for this run");
-    vd::app::InstallGameService(dataDir / "preferences.db");
+    std::optional<vd::app::DuelServerChoice> duel;
+    const char* serverSetting = std::getenv("VANTOR_DASH_SERVER");
+    if (options->server || (serverSetting && *serverSetting)) {
+        duel = vd::app::DuelServerChoice{options->server.value_or(serverSetting ? serverSetting : ""),
+                                         options->name.value_or(""), options->acceptInvites,
+                                         options->invite.value_or(""), options->join.value_or("")};
+    }
+    vd::app::InstallGameService(dataDir / "preferences.db", duel);
 
     // A window when there is a display and it gives OpenGL 3.3; headless otherwise.
     std::unique_ptr<engine::platform::Window> window;

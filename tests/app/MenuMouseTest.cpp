@@ -64,5 +64,18 @@ TEST_F(MenuMouseTest, OneClickActsOnceOnTheGarageTheSettingsAndTheMessageBox) {
     EXPECT_FALSE(UIMessageBox::Instance()->IsOpen());
 }
 
+// The calibration box keeps its buttons' answers on screen, and Escape closes it like any box.
+using SettingsBoxes = testing::RealMenu;
+
+TEST_F(SettingsBoxes, EscapeClosesTheCalibrationBox) {
+    Play("0 tap MainMenu/MainDownMenu/Settings\n40 tap MainMenu/SettingsMenu/Calibrate\n"
+         "80 tap MainMenu/MessageBox/Panel/Ok\n",
+         100);
+    ASSERT_TRUE(UIMessageBox::Instance()->IsOpen());
+    Play("0 down Escape\n1 up Escape\n", 40);
+    EXPECT_FALSE(UIMessageBox::Instance()->IsOpen());
+    EXPECT_EQ(view->MenuState(), EMenuState::eSettings);
+}
+
 }  // namespace
 }  // namespace vd
