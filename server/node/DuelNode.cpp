@@ -92,7 +92,11 @@ void DuelNode::Poll(std::uint64_t nowMs) {
     }
     mStore.Drain();
     mCoordinator.Drain();
-    Timers();
+    // The timers walk every session: a few times per heartbeat is enough, not once per packet.
+    if (nowMs - mLastTimersMs >= kTimersMs || nowMs < mLastTimersMs) {
+        mLastTimersMs = nowMs;
+        Timers();
+    }
     mTransport.Flush();
 }
 

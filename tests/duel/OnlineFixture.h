@@ -45,7 +45,9 @@ protected:
     }
     void TearDown() override {
         mSides.clear();
-        if (mServer) EXPECT_EQ(mServer->Stop(), 0) << mServer->Log();
+        if (mServer) {
+            EXPECT_EQ(mServer->Stop(), 0) << mServer->Log();
+        }
         mServer.reset();
         MultiplayerManager::SetOpponentCarWriter({});
         std::filesystem::remove_all(mFolder);
