@@ -40,7 +40,7 @@ TEST_F(OnlineLifeCycle, InvitationsAcceptedDeclinedAndToSomeoneOffline) {
     Side& b = SignedIn("beta");
     a.rtm->SetInviteName("beta");
     a.match->CreateRoom(1);
-    ASSERT_TRUE(RunUntil([&] { return Has(b, "invited by alpha"); }, 5));
+    ASSERT_TRUE(RunUntil([&] { return Has(b, "invited by alpha (asked)"); }, 5));
     b.match->AcceptInvitation();
     ASSERT_TRUE(RunUntil([&] { return a.loads == 1 && b.loads == 1; }, 10));
     a.match->LeaveRoom();
@@ -50,7 +50,7 @@ TEST_F(OnlineLifeCycle, InvitationsAcceptedDeclinedAndToSomeoneOffline) {
     a.events.clear();
     b.events.clear();
     a.match->CreateRoom(1);
-    ASSERT_TRUE(RunUntil([&] { return Has(b, "invited by alpha"); }, 5));
+    ASSERT_TRUE(RunUntil([&] { return Has(b, "invited by alpha (asked)"); }, 5));
     b.match->LeaveRoom();
     ASSERT_TRUE(RunUntil([&] { return Has(a, "left"); }, 5));
     EXPECT_EQ(a.events, (std::vector<std::string>{"no room", "left"}));
