@@ -35,6 +35,24 @@ TEST_F(OnlineLifeCycle, QuickMatchThenALeaveMidRaceInTheDutyOrder) {
     EXPECT_EQ(tail, (std::vector<std::string>{"participant gone, in room yes", "peers gone, known 1"}));
 }
 
+TEST_F(OnlineLifeCycle, VariantsThatDifferNeverMeetAndACancelledSearchIsGone) {
+    Side& a = SignedIn("alpha");
+    Side& b = SignedIn("beta");
+    a.rtm->QuickMatch1v1(kVariant);
+    b.rtm->QuickMatch1v1(kVariant + 1);
+    Run(0.5);
+    a.match->LeaveRoom();
+    ASSERT_TRUE(RunUntil([&] { return Has(a, "left"); }, 5));
+    Side& c = SignedIn("gamma");
+    c.rtm->QuickMatch1v1(kVariant);
+    Side& d = SignedIn("delta");
+    d.rtm->QuickMatch1v1(kVariant + 1);
+    ASSERT_TRUE(RunUntil([&] { return Has(b, "room") && Has(d, "room"); }, 5));
+    Run(0.3);
+    EXPECT_FALSE(Has(a, "room"));
+    EXPECT_FALSE(Has(c, "room")) << "met the cancelled search";
+}
+
 TEST_F(OnlineLifeCycle, InvitationsAcceptedDeclinedAndToSomeoneOffline) {
     Side& a = SignedIn("alpha");
     Side& b = SignedIn("beta");
