@@ -4,6 +4,8 @@
 
 #include "app/StartupScenes.h"
 #include "content/achievements/AchievementList.h"
+#include "content/services/AdConfigListLoader.h"
+#include "content/services/NotificationDataLoader.h"
 #include "content/cars/CarTemplates.h"
 #include "content/lighting/LightingTemplates.h"
 #include "content/roads/RoadTemplates.h"
@@ -38,6 +40,15 @@ bool RegisterGame(std::string& error) {
     // The achievements, whose names and descriptions are rows of the menu table.
     if (!AchievementList::RegisterAll()) {
         error = "the achievement list is not usable (see the log above)";
+        return false;
+    }
+    // The ad units and the local notifications of the services.
+    if (!AdConfigListLoader::RegisterAll()) {
+        error = "the ad-unit list is not usable (see the log above)";
+        return false;
+    }
+    if (!NotificationDataLoader::RegisterAll()) {
+        error = "the notification list is not usable (see the log above)";
         return false;
     }
     // The lighting presets of every race scene.

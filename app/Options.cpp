@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/platform/ads/DesktopAds.h"
 #include "engine/net/Address.h"
 #include "profile/CipherSettings.h"
 
@@ -29,7 +30,11 @@ const char* UsageText() {
            "  --accept-invites  with a server, say yes to every invitation\n"
            "  --invite NAME     with a server, \"invite a friend\" invites this signed-in player\n"
            "  --join CODE       with a server, \"invite a friend\" joins the room of this code\n"
-           "                    (without --invite or --join it opens a room and logs its code)\n";
+           "                    (without --invite or --join it opens a room and logs its code)\n"
+           "  --ads KINDS       also show these ad kinds as panels: all, none, or a comma list of\n"
+           "                    banner, mrec, interstitial, appopen, native (default: $VANTOR_DASH_ADS,\n"
+           "                    else none; rewarded videos always show)\n"
+           "  --no-analytics    keep no analytics file (also VANTOR_DASH_ANALYTICS=off)\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -102,6 +107,17 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             options.screenshot = *v;
+        } else if (a == "--ads") {
+            auto v = value("--ads");
+            if (!v) return std::nullopt;
+            std::string problem;
+            if (!engine::DesktopAds::ParseKinds(*v, problem)) {
+                error = "--ads: " + problem;
+                return std::nullopt;
+            }
+            options.ads = *v;
+        } else if (a == "--no-analytics") {
+            options.noAnalytics = true;
         } else {
             error = "unknown argument '" + a + "'";
             return std::nullopt;

@@ -30,6 +30,11 @@ struct Options {
     bool acceptInvites = false;
     std::optional<std::string> invite;
     std::optional<std::string> join;
+    // The ad kinds shown besides the rewarded ones ("all", "none" or a comma list); unset:
+    // $VANTOR_DASH_ADS, else none.
+    std::optional<std::string> ads;
+    // No analytics file (also $VANTOR_DASH_ANALYTICS=off).
+    bool noAnalytics = false;
 };
 
 // A headless run without --frames: ten seconds, through the start-up scenes to the menu.

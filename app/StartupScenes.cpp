@@ -36,6 +36,8 @@
 #include "race/startup/LoadingScreen.h"
 #include "race/startup/SceneManagerInterceptor.h"
 #include "race/startup/UILoadingScene.h"
+#include "services/notifications/NotificationData.h"
+#include "services/notifications/NotificationManager.h"
 
 namespace vd::app {
 namespace {
@@ -93,6 +95,12 @@ void BuildLoading(engine::Scene) {
     auto* screen = GameObject::Create("LoadingScreen")->AddComponent<LoadingScreen>();
     screen->progressBar = MakeBar(root, -160, 640);
     screen->progressText = MakeLabel(root, "Progress Text", "0%", -210, 28);
+    // After the screen, whose start-up creates the services the overlays listen to; the
+    // overlays and the notifications live on for the whole run.
+    if (LayoutLoader::Result overlays = ScreenLayouts::Load(ScreenLayouts::kAdOverlays); overlays.ok())
+        engine::DontDestroyOnLoad(overlays.root);
+    auto* notifications = GameObject::Create("NotificationManager")->AddComponent<NotificationManager>();
+    notifications->notificationData = NotificationData::Registered();
 }
 
 // Scene 1: the maker's logo, the loader that lives on, and the overlay of the menu's load.
@@ -133,6 +141,8 @@ void BuildMenu(engine::Scene) {
     const GarageScreens::Built garage = GarageScreens::Build(soundObject);
     LayoutLoader::Result menu = ScreenLayouts::LoadMenu();
     if (!menu.ok()) return;  // the faults are logged; the start-up check has named them already
+    // The app-open overlay and the connectivity popup.
+    ScreenLayouts::Load(ScreenLayouts::kMenuOverlays);
     auto find = [&](const char* path) -> GameObject* {
         auto* t = menu.root->transform()->Find(path);
         return t ? t->gameObject() : nullptr;

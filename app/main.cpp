@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/DesktopServices.h"
 #include "app/GameContent.h"
 #include "app/GameServices.h"
 #include "app/Options.h"
@@ -56,6 +57,11 @@ int main(int argc, char** argv) {
     if (!engine::DataFolder::SetPath(dataDir)) {
         std::cerr << "vantor-dash: cannot use the data folder " << dataDir << "\n";
         return 1;
+    }
+    // The phone's services, as the desktop serves them: nothing leaves the machine.
+    if (std::string servicesError; !vd::app::InstallDesktopServices(*options, dataDir, servicesError)) {
+        std::cerr << "vantor-dash: " << servicesError << "\n";
+        return 2;
     }
     if (auto store = engine::SqlitePreferenceStore::Open(dataDir / "preferences.db"))
         engine::PlayerPrefs::SetStore(std::move(store));

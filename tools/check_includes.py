@@ -13,28 +13,32 @@ SUFFIXES = {".h", ".hpp", ".cpp", ".cc", ".inl"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 EDGE = re.compile(r"^(\S+)\s*->\s*(\S+)\s*:\s*(\S.*)$")
 LIB = re.compile(r"^lib\s+(\S+)\s*->\s*([^:]+):\s*(\S.*)$")
+ONLY = re.compile(r"^only\s+(\S+)\s*->\s*([^:]+):\s*(\S.*)$")
 # Headers that belong to a platform library or the system; game folders reach them only
 # through the engine, so each needs a "lib" line naming who may include it.
 GUARDED = re.compile(r"^(sqlite3|curl/|png|SDL|GL/|AL/|unistd|sys/|spawn|poll|fcntl|netinet/|"
                      r"arpa/|dlfcn|pthread|cxxabi|nlohmann/|X11/|EGL/|vulkan/|epoxy/|ft2build|freetype/|enet/|"
-                     r"bt[A-Z]|Bullet|LinearMath/|sodium)")
+                     r"bt[A-Z]|Bullet|LinearMath/|sodium|ifaddrs|net/|libnotify/|glib)")
 
 
 def read_table(path):
-    edges, libs, faults = {}, [], []
+    edges, libs, only, faults = {}, [], {}, []
     for number, raw in enumerate(path.read_text().splitlines(), 1):
         line = raw.strip()
         if not line or line.startswith("#"):
             continue
         lib = LIB.match(line)
         edge = EDGE.match(line)
-        if lib:
+        narrow = ONLY.match(line)
+        if narrow:
+            only.setdefault(narrow.group(1).rstrip("/"), set()).update(narrow.group(2).split())
+        elif lib:
             libs.append((lib.group(1), set(lib.group(2).split())))
         elif edge:
             edges.setdefault(edge.group(1), set()).add(edge.group(2))
         else:
             faults.append(f"{path.name}:{number}: neither an edge nor a lib line (each needs a reason)")
-    return edges, libs, faults
+    return edges, libs, only, faults
 
 
 def find_cycle(edges):
@@ -75,6 +79,23 @@ def folder_of(rel):
     return parts[0]
 
 
+def resolved(root, source, name):
+    """The project path (from the root) a quoted include names, or None when it names none."""
+    for base in (root, root / "tests", source.parent):
+        if (base / name).is_file():
+            return (base / name).resolve().relative_to(root.resolve()).as_posix()
+    return None
+
+
+def narrowed(only, rel, path):
+    """Whether an "only" line keeps the file at rel from including path."""
+    for prefix, allowed in only.items():
+        if rel.as_posix().startswith(prefix + "/") and not path.startswith(prefix + "/"):
+            if not any(path == a or path.startswith(a.rstrip("/") + "/") for a in allowed):
+                return prefix
+    return None
+
+
 def target_of(root, source, name):
     """The folder a quoted include lands in, or None for a file beside the includer."""
     for base in (root, root / "tests"):
@@ -89,7 +110,7 @@ def target_of(root, source, name):
 def main():
     root = Path(sys.argv[1] if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent)
     table = root / "tools" / "include_edges.txt"
-    edges, libs, faults = read_table(table)
+    edges, libs, only, faults = read_table(table)
     SUBFOLDERS.update(node for pair in edges.items() for node in (pair[0], *pair[1])
                       if "/" in node and not node.startswith("tests/"))
     cycle = find_cycle(edges)
@@ -123,6 +144,11 @@ def main():
                         faults.append(f"{where}: {here}/ may not use this library (only "
                                       f"{', '.join(sorted(set().union(*allowed)))})")
                     continue
+                path = resolved(root, source, name)
+                prefix = narrowed(only, rel, path) if path else None
+                if prefix:
+                    faults.append(f"{where}: files in {prefix}/ may include only "
+                                  f"{', '.join(sorted(only[prefix]))}")
                 there = target_of(root, source, name)
                 if there is None or there == here:
                     continue

@@ -17,15 +17,23 @@ FieldReader::FieldReader(std::string file) : FaultList(std::move(file)) {}
 FieldReader::~FieldReader() = default;
 
 Field FieldReader::Parse(std::string_view text) {
-    mRoot = std::make_unique<json>(json::parse(text.begin(), text.end(), nullptr, false));
-    if (mRoot->is_discarded()) {
+    auto root = std::make_shared<json>(json::parse(text.begin(), text.end(), nullptr, false));
+    mRoot.reset();
+    if (root->is_discarded()) {
         FileFault("not valid JSON");
         return {};
     }
-    if (!mRoot->is_object()) {
+    if (!root->is_object()) {
         FileFault("the file must hold one object");
         return {};
     }
+    mRoot = std::move(root);
+    return {mRoot.get(), ""};
+}
+
+Field FieldReader::Use(std::shared_ptr<const nlohmann::json> document) {
+    mRoot = document && document->is_object() ? std::move(document) : nullptr;
+    if (!mRoot) return {};
     return {mRoot.get(), ""};
 }
 

@@ -4,29 +4,31 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
 #include <sstream>
+#include <string>
 #include <utility>
 #include <variant>
-
-#include <nlohmann/json.hpp>
+#include <vector>
 
 #include "content/fields/FieldReader.h"
 #include "core/text/NumberPattern.h"
 #include "engine/core/Lifetime.h"
+#include "engine/scene/Resources.h"
+#include "engine/ui/binding/BindingRegistry.h"
+#include "engine/ui/events/UIBoxCollider.h"
+#include "engine/ui/events/UICamera.h"
+#include "engine/ui/events/UIEventListener.h"
 #include "engine/ui/tween/TweenAlpha.h"
 #include "engine/ui/tween/TweenPosition.h"
 #include "engine/ui/tween/TweenScale.h"
 #include "engine/ui/widgets/UIAnchor.h"
-#include "engine/ui/events/UIBoxCollider.h"
-#include "engine/ui/events/UICamera.h"
-#include "engine/ui/events/UIEventListener.h"
 #include "engine/ui/widgets/UILabel.h"
 #include "engine/ui/widgets/UIPanel.h"
 #include "engine/ui/widgets/UIRoot.h"
 #include "engine/ui/widgets/UISprite.h"
 #include "engine/ui/widgets/UIWidget.h"
-#include "engine/ui/binding/BindingRegistry.h"
-#include "engine/scene/Resources.h"
 #include "localization/LanguageSource.h"
 #include "localization/UILocalizationElement.h"
 #include "race/hud/output/OutputChannel.h"
@@ -488,10 +490,11 @@ private:
 
 }  // namespace
 
-LayoutLoader::Result LayoutLoader::Parse(std::string_view text, std::string_view fileName, const Options& options) {
-    Result result;
-    FieldReader reader{std::string(fileName)};
-    const Field file = reader.Parse(text);
+namespace {
+
+LayoutLoader::Result BuildScreen(FieldReader& reader, const Field& file,
+                                 const LayoutLoader::Options& options) {
+    LayoutLoader::Result result;
     if (!file) {
         result.errors = reader.TakeFaults();
         return result;
@@ -514,11 +517,32 @@ LayoutLoader::Result LayoutLoader::Parse(std::string_view text, std::string_view
     return result;
 }
 
+}  // namespace
+
+LayoutLoader::Result LayoutLoader::Parse(std::string_view text, std::string_view fileName,
+                                         const Options& options) {
+    FieldReader reader{std::string(fileName)};
+    const Field file = reader.Parse(text);
+    return BuildScreen(reader, file, options);
+}
+
+// A screen is built again at each load of its scene; its file is read and parsed once a process
+// (the start-up check reads every one), so a scene's first frame does not parse its screens.
 LayoutLoader::Result LayoutLoader::LoadFile(const std::filesystem::path& file, const Options& options) {
-    Result result;
+    static std::map<std::filesystem::path, std::shared_ptr<const nlohmann::json>> sDocuments;
+    FieldReader reader{file.filename().string()};
+    if (auto found = sDocuments.find(file); found != sDocuments.end())
+        return BuildScreen(reader, reader.Use(found->second), options);
     std::string text;
-    if (!ReadDataFile(file, text, result.errors)) return result;
-    return Parse(text, file.filename().string(), options);
+    std::vector<std::string> unreadable;
+    if (!ReadDataFile(file, text, unreadable)) {
+        Result result;
+        result.errors = std::move(unreadable);
+        return result;
+    }
+    const Field root = reader.Parse(text);
+    if (root) sDocuments[file] = reader.Document();
+    return BuildScreen(reader, root, options);
 }
 
 std::filesystem::path LayoutLoader::DefaultFolder() { return std::filesystem::path(VD_CONTENT_DIR) / "ui"; }

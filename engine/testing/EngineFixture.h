@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
 #include "engine/input/Input.h"
+#include "engine/platform/network/FixedReachability.h"
+#include "engine/platform/network/Network.h"
 #include "engine/scene/BuildList.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
@@ -20,8 +22,14 @@ public:
     explicit EngineFixture(double frameTime = 0.02, float timeScale = 1.0f)
         : mClock(new FakeClock()), mEngine(std::unique_ptr<Clock>(mClock)), mFrameTime(frameTime) {
         Time::SetTimeScale(timeScale);
+        // Online, whatever the machine's network, unless the test installed its own.
+        if (!Network::IsInstalled()) {
+            Network::SetReachability(std::make_shared<FixedReachability>());
+            mOwnsNetwork = true;
+        }
     }
     ~EngineFixture() {
+        if (mOwnsNetwork) Network::SetReachability(nullptr);
         BuildList::ResetBuilders();
         SceneManager::SetLayer(nullptr);
         SceneManager::ClearStartupHooks();
@@ -69,6 +77,7 @@ public:
 
 private:
     FakeClock* mClock;
+    bool mOwnsNetwork = false;
     Engine mEngine;
     double mFrameTime;
 };

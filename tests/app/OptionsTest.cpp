@@ -18,6 +18,12 @@ TEST(Options, FlagsAndValues) {
     auto plain = ParseOptions({}, error);
     EXPECT_FALSE(plain->frames);  // a window runs until closed; headless takes its default
     EXPECT_EQ(ParseOptions({"--screenshot", "a.png", "--frames", "3"}, error)->screenshot, "a.png");
+    auto ads = ParseOptions({"--ads", "banner,interstitial", "--no-analytics"}, error);
+    ASSERT_TRUE(ads);
+    EXPECT_EQ(ads->ads, "banner,interstitial");
+    EXPECT_TRUE(ads->noAnalytics);
+    EXPECT_FALSE(plain->ads);
+    EXPECT_FALSE(plain->noAnalytics);
 }
 
 TEST(Options, BadArgumentsAreRefusedWithAReason) {
@@ -32,6 +38,7 @@ TEST(Options, BadArgumentsAreRefusedWithAReason) {
         {{"--screenshot"}, "needs a value"},  {{"--screenshot", ""}, "file name"},
         {{"--screenshot", "a.png", "--headless"}, "needs a window"},
         {{"--screenshot", "a.png", "--frames", "0"}, "at least one frame"},
+        {{"--ads"}, "needs a value"},         {{"--ads", "banner,popups"}, "'popups' is not an ad kind"},
     };
     for (const auto& c : cases) {
         std::string error;

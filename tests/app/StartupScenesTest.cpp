@@ -13,7 +13,7 @@
 #include "content/traffic/TrafficTemplates.h"
 #include "engine/core/Lifetime.h"
 #include "engine/math/Random.h"
-#include "engine/platform/Ads.h"
+#include "engine/platform/ads/Ads.h"
 #include "engine/testing/ScriptedInput.h"
 #include "engine/time/Time.h"
 #include "engine/ui/widgets/UILabel.h"
@@ -82,7 +82,7 @@ TEST(StartupHandOver, OpeningAdDecidesTheHandOverBetweenTheMinimumAndTheMaximumW
     for (const Case c : {Case{0, 5}, Case{2, 5}, Case{7, 7}, Case{engine::DesktopAds::kNever, 10}}) {
         testing::ServicesFixture fresh;
         engine::testkit::EngineFixture run{0.02};
-        fresh.ads->SetLoadDelay("InterstitialOpen", c.adLoadsAfter);
+        fresh.ads->SetLoadDelay(testing::ServicesFixture::kInterstitialOpen, c.adLoadsAfter);
         app::RegisterStartupScenes();
         app::RegisterStartupHooks();
         run.engine().Boot();
@@ -93,13 +93,13 @@ TEST(StartupHandOver, OpeningAdDecidesTheHandOverBetweenTheMinimumAndTheMaximumW
         EXPECT_NEAR(run.clock().Now(), c.handOverAt, 0.1) << "ad after " << c.adLoadsAfter;
         run.Step(2);
         EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Splash");
-        const bool adShown = !fresh.ads->Shown().empty() && fresh.ads->Shown().front() == "InterstitialOpen";
+        const bool adShown = !fresh.ads->Shown().empty() && fresh.ads->Shown().front() == testing::ServicesFixture::kInterstitialOpen;
         EXPECT_EQ(adShown, c.adLoadsAfter >= 0) << "ad after " << c.adLoadsAfter;
     }
 }
 
 TEST_F(StartupScenesTest, BarReadsFiftyPercentAtTheMinimumWait) {
-    services.ads->SetLoadDelay("InterstitialOpen", engine::DesktopAds::kNever);
+    services.ads->SetLoadDelay(testing::ServicesFixture::kInterstitialOpen, engine::DesktopAds::kNever);
     Boot();
     engine.StepSeconds(5.0);
     ASSERT_NE(Screen(), nullptr);

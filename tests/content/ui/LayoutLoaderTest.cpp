@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -8,16 +10,17 @@
 #include "engine/app/Application.h"
 #include "engine/scene/Resources.h"
 #include "engine/testing/EngineFixture.h"
-#include "engine/ui/widgets/UILabel.h"
-#include "engine/ui/widgets/UIRoot.h"
 #include "engine/ui/binding/BindingRegistry.h"
 #include "engine/ui/binding/WidgetBindings.h"
 #include "engine/ui/testing/UiDriver.h"
+#include "engine/ui/widgets/UILabel.h"
+#include "engine/ui/widgets/UIRoot.h"
 #include "localization/SceneTextTable.h"
 #include "localization/UILocalizationElement.h"
 #include "profile/PlayerData.h"
 #include "profile/ProfileFixture.h"
 #include "race/hud/output/OutputManager.h"
+#include "tests/engine/storage/StorageTestSupport.h"
 
 namespace {
 
@@ -74,6 +77,32 @@ const char* kGood = R"(
    "tweeners": [{"type": "scale", "from": [1, 1, 1], "to": [1.2, 1.2, 1], "duration": 0.2}]},
   {"name": "Spare", "kind": "panel", "active": false}
 )";
+
+// A screen is built anew at each load, but its file is parsed once a process: the start-up
+// check has read it, and the scene's first frame then builds without parsing.
+TEST_F(LayoutLoaderTest, AFileIsReadOnceAndBuiltAtEveryLoad) {
+    engine::testing::TempFolder folder;
+    const auto file = folder / "Once.json";
+    std::ofstream(file) << Wrap(R"({"name": "First"})");
+    auto first = LayoutLoader::LoadFile(file);
+    ASSERT_TRUE(first.ok());
+    std::ofstream(file, std::ios::trunc) << Wrap(R"({"name": "Second"})");
+    auto again = LayoutLoader::LoadFile(file);
+    ASSERT_TRUE(again.ok());
+    EXPECT_NE(again.root, first.root);
+    EXPECT_NE(again.root->transform()->Find("First"), nullptr);
+    EXPECT_EQ(again.root->transform()->Find("Second"), nullptr);
+
+    // A file that could not be read, or read as no layout, is tried again next time.
+    const auto late = folder / "Late.json";
+    EXPECT_FALSE(LayoutLoader::LoadFile(late).ok());
+    std::ofstream(late) << "{";
+    EXPECT_FALSE(LayoutLoader::LoadFile(late).ok());
+    std::ofstream(late, std::ios::trunc) << Wrap(R"({"name": "Now"})");
+    auto now = LayoutLoader::LoadFile(late);
+    ASSERT_TRUE(now.ok());
+    EXPECT_NE(now.root->transform()->Find("Now"), nullptr);
+}
 
 TEST_F(LayoutLoaderTest, BuildsTheTreeWithItsBindingsValuesAndHandlers) {
     auto result = LayoutLoader::Parse(Wrap(kGood), "Hud.json");
