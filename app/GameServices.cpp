@@ -4,8 +4,10 @@
 #include "engine/net/Address.h"
 #include "multiplayer/gameservice/MultiplayerManager.h"
 #include "multiplayer/gameservice/NetworkUtils.h"
+#include "multiplayer/race/MultiplayerRace.h"
 #include "profile/Config.h"
 #include "race/controller/GameScenario.h"
+#include "race/modes/RaceModes.h"
 #include "services/gameservice/InstallKey.h"
 #include "services/gameservice/RtmOffline.h"
 #include "services/gameservice/RtmOnline.h"
@@ -30,6 +32,7 @@ void InstallGameService(const std::filesystem::path& profileDatabase, std::optio
     }
     MultiplayerManager::SetOpponentCarWriter(
         [](const std::string& car) { GameScenario::Instance().SetOpponentVehicle(car); });
+    RaceModes::SetMultiplayerFactory([] { return std::make_unique<MultiplayerRace>(); });
 }
 
 }  // namespace vd::app

@@ -21,6 +21,7 @@
 #include "race/scenes/RaceSceneNames.h"
 #include "race/links/RaceServices.h"
 #include "race/hud/controls/IOManager.h"
+#include "race/hud/lobby/UIMultiplayerStartMenu.h"
 #include "race/modes/RaceModes.h"
 #include "vehicle/IVehicleSetupInterface.h"
 #include "world/random/ObviousRandomRoadSequence.h"
@@ -82,6 +83,7 @@ void GameManager::OnSceneLoaded(engine::Scene scene) {
     const RaceGrid grid = mRules->Grid();
     PlayerVehicle =
         engine::Resources::Instantiate("Cars/" + vehicle, engine::Vector3{grid.playerX, 0.0f, 0.0f});
+    mRules->OnCarPlaced(PlayerVehicle.get());
 
     mSeed = grid.seed;
     ObviousRandomRoadSequence::Seed(mSeed);
@@ -123,7 +125,7 @@ void GameManager::Start() {
     engine::QualitySettings::SetQualityLevel(PlayerData::Instance().LastQualityLevel());
     Init();
     StartGame();
-    StartRace();
+    if (!Rules().BeginRace(Parts(), engine::Ref<IRaceModeHost>(this))) StartRace();
     RaceServices::Current().ShowBanner();
 }
 
@@ -190,6 +192,7 @@ void GameManager::Init() {
 
     engine::Transform* carTransform = PlayerVehicle ? PlayerVehicle->transform() : nullptr;
     if (IRaceWorld* world = World()) {
+        world->SetOpponent(Rules().OpponentCar());
         world->InitTraffic(carTransform, car);
         world->InitCamera(car);
         world->InitRoad(scenario.Level(), carTransform);
@@ -329,12 +332,22 @@ void GameManager::ReloadGame() {
     services.HideMREC();
 }
 
-void GameManager::EndMultiplayerGame(bool, bool, bool) {
-    engine::Log::Warning("No multiplayer race to end in this build");
+void GameManager::EndMultiplayerGame(bool quitRoom, bool penalty, bool cancelled) {
+    Rules().OnEndMultiplayerGame(quitRoom, penalty, cancelled);
+    if (!mGameOver) EndRaceNow();
+}
+
+void GameManager::EndRaceNow() {
+    if (IRaceHud* hud = Hud()) {
+        hud->HideGamePlayMenu(true);
+        if (UIMultiplayerStartMenu* lobby = hud->MultiplayerStartMenu()) lobby->Hide();
+    }
+    SetInputsEnabled(false);
+    GameOver();
 }
 
 void GameManager::OnRaceAgainButtonClicked() {
-    engine::Log::Warning("No multiplayer rematch in this build");
+    Rules().OnRaceAgainButtonClicked();
 }
 
 // --- The frame -----------------------------------------------------------------------------
@@ -447,6 +460,7 @@ void GameManager::PauseRace(bool multiplayerModePause) {
         if (car) car->PauseRace(false);
         if (auto* career = mCarrierModeManager.get()) career->Pause();
         PauseTimers();
+        Rules().OnRacePaused();
     }
     SetInputsEnabled(false);
     if (PlayerData::Instance().AutomaticThrottle())

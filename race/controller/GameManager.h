@@ -19,6 +19,7 @@
 #include "race/controller/RaceRecording.h"
 #include "race/controller/RaceResults.h"
 #include "race/modes/IRaceMode.h"
+#include "race/modes/IRaceModeHost.h"
 #include "vehicle/IVehicleControlInterface.h"
 
 namespace vd {
@@ -31,12 +32,13 @@ class IOManager;
 // seeds the shared sequences, sets up road, traffic, camera, HUD and career goals in a fixed
 // order, runs the count-down and the race states, scores, pauses, handles crashes, continues
 // and the end of the race, and writes the results. Where the modes differ it asks the race's
-// mode rules (race/modes). The one-against-one race is not built: a multiplayer race refuses to
-// start.
+// mode rules (race/modes); the one-against-one race runs its own lobby, start and end through
+// them.
 class GameManager : public ZorvSingleManager<GameManager>,
                     public IGameManagerInterface,
                     public IRaceHudActions,
-                    public IRaceClock {
+                    public IRaceClock,
+                    public IRaceModeHost {
 public:
     enum class EGameState {
         eNothing = 0,
@@ -75,6 +77,12 @@ public:
     void EndMultiplayerGame(bool quit, bool withPenalty, bool cancelled) override;
     void OnRaceAgainButtonClicked() override;
     void OnGameOverWatchVideoButtonClicked() override;
+
+    // IRaceModeHost
+    void BeginRacing() override { OnRaceStarted(); }
+    void EndRaceNow() override;
+    bool RaceIsOver() const override { return mGameOver; }
+    bool CrashSequenceRunning() const override { return mPlayerVehicleCrashedNonInfiniteMode; }
 
     // IRaceClock
     float RaceClockValue() const override { return mRemainingRaceTimer.Value(); }

@@ -7,6 +7,7 @@
 #include "engine/math/Vector3.h"
 
 namespace engine {
+class Component;
 class Transform;
 }
 
@@ -25,6 +26,8 @@ public:
     virtual void InitTraffic(engine::Transform* car, IVehicleControlInterface* carInterface) = 0;
     virtual void InitCamera(IVehicleControlInterface* carInterface) = 0;
     virtual void InitRoad(const std::string& level, engine::Transform* car) = 0;
+    // Before the traffic: the duel's opponent car, which traffic keeps clear of (none alone).
+    virtual void SetOpponent(engine::Component* opponent) { (void)opponent; }
 
     // Floating origin, one part at a time in the controller's order.
     virtual void ShiftRoads(float distance) = 0;

@@ -78,7 +78,8 @@ int RaceResults::ComputeMoney(const Race& race) {
         Info::isMultiplayerRace = true;
         Info::MultiplayerWin =
             race.PlayerInRoom &&
-            (!race.OpponentInRoom || race.PlayerFinishTime <= race.OpponentFinishTime);
+            (race.RefereeFirstIsPlayer ? *race.RefereeFirstIsPlayer
+                                       : (!race.OpponentInRoom || race.PlayerFinishTime <= race.OpponentFinishTime));
         if (Info::MultiplayerWin) {
             Info::MissionCompleted = LocalizedTexts::Ok(language);
             Info::MissionCompletedMoney = 1500;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,6 +44,9 @@ public:
         bool OpponentInRoom = false;
         float PlayerFinishTime = 99999.0f;
         float OpponentFinishTime = 99999.0f;
+        // A refereed duel: whether the first finish the referee accepted is the player's; none
+        // while nobody has finished (then the finish times decide, or who is still in the room).
+        std::optional<bool> RefereeFirstIsPlayer;
         bool FriendRace = false;
     };
     using Reports = std::vector<std::pair<std::string, long long>>;

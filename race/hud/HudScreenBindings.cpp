@@ -21,6 +21,7 @@
 #include "race/hud/gauges/Speedometer.h"
 #include "race/hud/popups/StartTimer.h"
 #include "race/hud/offers/UIBuyNitro.h"
+#include "race/hud/lobby/UIMultiplayerStartMenu.h"
 #include "race/hud/gauges/UICarrierMultiplayerGauge.h"
 #include "race/hud/offers/UIExtraLife.h"
 #include "race/hud/offers/UIGameOverContinue.h"
@@ -263,6 +264,38 @@ void RegisterOffers(BindingRegistry& registry) {
     }
 }
 
+void RegisterLobby(BindingRegistry& registry) {
+    using L = UIMultiplayerStartMenu;
+    auto b = registry.Type<L>("UIMultiplayerStartMenu");
+    Ref(b, "MainWidget", &L::MainWidget);
+    for (auto [name, m] : {std::pair{"ReadyTimeOutSprite", &L::ReadyTimeOutSprite},
+                           std::pair{"QuitTimeOutSprite", &L::QuitTimeOutSprite}})
+        Ref(b, name, m);
+    for (auto [name, m] : {std::pair{"FreeToQuitWidget", &L::FreeToQuitWidget},
+                           std::pair{"PenaltyQuitWidget", &L::PenaltyQuitWidget},
+                           std::pair{"ReadyButton", &L::ReadyButton}, std::pair{"BuyNitroButton", &L::BuyNitroButton}})
+        Ref(b, name, m);
+    for (auto [name, m] : {std::pair{"PlayerNitroSprite", &L::PlayerNitroSprite},
+                           std::pair{"OpponentNitroSprite", &L::OpponentNitroSprite}})
+        Ref(b, name, m);
+    for (auto [name, m] :
+         {std::pair{"PlayerReadyLabel", &L::PlayerReadyLabel}, std::pair{"OpponentReadyLabel", &L::OpponentReadyLabel},
+          std::pair{"PlayerLabel", &L::PlayerLabel}, std::pair{"OpponentLabel", &L::OpponentLabel},
+          std::pair{"PlayerPerformanceRating", &L::PlayerPerformanceRating},
+          std::pair{"OpponentPerformanceRating", &L::OpponentPerformanceRating},
+          std::pair{"PlayerMultiplayerRaceWins", &L::PlayerMultiplayerRaceWins},
+          std::pair{"OpponentMultiplayerRaceWins", &L::OpponentMultiplayerRaceWins},
+          std::pair{"PlayerDriverScore", &L::PlayerDriverScore}, std::pair{"OpponentDriverScore", &L::OpponentDriverScore},
+          std::pair{"StartingLabel", &L::StartingLabel}})
+        Ref(b, name, m);
+    for (auto [name, m] : {std::pair{"PlayerVehicleSprite", &L::PlayerVehicleSprite},
+                           std::pair{"OpponentVehicleSprite", &L::OpponentVehicleSprite}})
+        Ref(b, name, m);
+    b.Method("OnReadyButtonClicked", &L::OnReadyButtonClicked);
+    b.Method("OnQuitButtonClicked", &L::OnQuitButtonClicked);
+    b.Method("OnBuyNitroButtonClicked", &L::OnBuyNitroButtonClicked);
+}
+
 void RegisterGameOver(BindingRegistry& registry) {
     using G = UIGameOverManager;
     auto b = registry.Type<G>("UIGameOverManager");
@@ -349,6 +382,7 @@ void RegisterRaceHudScreenBindings(BindingRegistry& registry) {
     RegisterWidgets(registry);
     RegisterProgressGauges(registry);
     RegisterOffers(registry);
+    RegisterLobby(registry);
     RegisterGameOver(registry);
     RegisterFacade(registry);
 }

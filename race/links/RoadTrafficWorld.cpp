@@ -22,7 +22,7 @@ VehicleManager* RoadTrafficWorld::Traffic() {
 }
 
 void RoadTrafficWorld::InitTraffic(engine::Transform* car, IVehicleControlInterface* carInterface) {
-    if (auto* traffic = Traffic()) traffic->Init(car, carInterface, nullptr);
+    if (auto* traffic = Traffic()) traffic->Init(car, carInterface, mOpponent.get());
 }
 
 void RoadTrafficWorld::InitRoad(const std::string& level, engine::Transform* car) {

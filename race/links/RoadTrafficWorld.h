@@ -17,6 +17,7 @@ class VehicleManager;
 class RoadTrafficWorld : public engine::Behaviour, public IRaceWorld {
 public:
     void InitTraffic(engine::Transform* car, IVehicleControlInterface* carInterface) override;
+    void SetOpponent(engine::Component* opponent) override { mOpponent = engine::Ref<engine::Component>(opponent); }
     void InitCamera(IVehicleControlInterface* carInterface) override;
     void InitRoad(const std::string& level, engine::Transform* car) override;
     void ShiftRoads(float distance) override;
@@ -37,6 +38,7 @@ public:
     CameraController* Camera() const { return mCamera.get(); }
 
 private:
+    engine::Ref<engine::Component> mOpponent;
     RoadManager* Road();
     VehicleManager* Traffic();
     CameraController* LocateCamera();

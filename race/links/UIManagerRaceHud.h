@@ -62,6 +62,11 @@ public:
     void UpdateOvertakeRace(int remaining, float clock) override;
     void UpdatePointBasedRace(int remaining, float clock) override;
     void AddTime(float duration, float delay, int seconds) override;
+    void UpdateMultiplayerRace(float playerMeters, float playerX, float opponentMeters, float opponentX) override;
+    UIMultiplayerStartMenu* MultiplayerStartMenu() override;
+    void SetRaceAgainState(bool enabled) override;
+    void SetPlayerStatus(const std::string& text) override;
+    void SetOpponentStatus(const std::string& text) override;
 
     void OnDestroy() override;
 
