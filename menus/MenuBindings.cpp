@@ -37,7 +37,8 @@ void DialogRefs(Builder& b) {
     b.template Property<GameObject*>("MenuRoot", "UIWidget", [](T& t, GameObject* go) { t.MenuRoot = AsWidget<T>(go); })
         .template Property<GameObject*>("FilterSprite", "UIWidget",
                                         [](T& t, GameObject* go) { t.FilterSprite = AsWidget<T>(go); })
-        .template Property<GameObject*>("SoundController", [](T& t, GameObject* go) { t.SoundController = go; });
+        .template Property<GameObject*>("SoundController", [](T& t, GameObject* go) { t.SoundController = go; })
+        .Required({"MenuRoot"});
 }
 
 void RegisterView(engine::ui::BindingRegistry& registry) {
@@ -171,7 +172,8 @@ void RegisterDialogs(engine::ui::BindingRegistry& registry) {
         .Method("OnCloseButtonClicked", &B::OnCloseButtonClicked)
         .Method("OnDoneButtonClicked", &B::OnDoneButtonClicked)
         .Method("OnOkButtonClicked", &B::OnOkButtonClicked)
-        .Method("OnCancelButtonClicked", &B::OnCancelButtonClicked);
+        .Method("OnCancelButtonClicked", &B::OnCancelButtonClicked)
+        .Required({"RootWidget"});
 
     using E = ExitGameManager;
     auto exitDialog = registry.Type<E>("ExitGameManager");

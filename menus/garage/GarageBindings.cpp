@@ -197,6 +197,7 @@ void RegisterCloudSave(engine::ui::BindingRegistry& registry) {
                                   {{"SaveButton", &D::SaveButton}, {"LoadButton", &D::LoadButton},
                                    {"ContinueButton", &D::ContinueButton}, {"CancelButton", &D::CancelButton},
                                    {"CloseButton", &D::CloseButton}});
+    dialog.Required({"RootWidget", "SaveLoadDialog"});
 }
 
 }  // namespace

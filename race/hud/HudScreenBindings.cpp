@@ -248,6 +248,7 @@ void RegisterOffers(BindingRegistry& registry) {
         b.Method("OnAcceptButtonClicked", &C::OnAcceptButtonClicked)
             .Method("OnRejectButtonClicked", &C::OnRejectButtonClicked)
             .Method("OnWatchVideoButtonClicked", &C::OnWatchVideoButtonClicked);
+        b.Required({"GameOverContinueWidget"});
     }
     {
         auto b = registry.Type<UIExtraLife>("UIExtraLife");
@@ -255,12 +256,14 @@ void RegisterOffers(BindingRegistry& registry) {
         Ref(b, "TimeOutAnimationSprite", &UIExtraLife::TimeOutAnimationSprite);
         b.Method("OnAcceptButtonClicked", &UIExtraLife::OnAcceptButtonClicked)
             .Method("OnRejectButtonClicked", &UIExtraLife::OnRejectButtonClicked);
+        b.Required({"ExtraLifeWidget"});
     }
     {
         auto b = registry.Type<UIBuyNitro>("UIBuyNitro");
         Ref(b, "BuyNitroWidget", &UIBuyNitro::BuyNitroWidget);
         Ref(b, "TimeOutAnimationSprite", &UIBuyNitro::TimeOutAnimationSprite);
         b.Method("OnAcceptButtonClicked", &UIBuyNitro::OnAcceptButtonClicked);
+        b.Required({"BuyNitroWidget"});
     }
 }
 
@@ -331,6 +334,8 @@ void RegisterGameOver(BindingRegistry& registry) {
     Ref(b, "GameOverTypeWriterEffect", &G::GameOverTypeWriterEffect);
     Ref(b, "PlayerVehicleSprite", &G::PlayerVehicleSprite);
     Ref(b, "OpponentVehicleSprite", &G::OpponentVehicleSprite);
+    // The way out (the buttons) and the title the entry effect waits for.
+    b.Required({"MainButtonGroup", "GameOverLabel"});
 }
 
 void RegisterFacade(BindingRegistry& registry) {
@@ -373,6 +378,10 @@ void RegisterFacade(BindingRegistry& registry) {
         .Method("OnGameOverRestartButtonClicked", &U::OnGameOverRestartButtonClicked)
         .Method("OnGameOverWatchVideoButtonClicked", &U::OnGameOverWatchVideoButtonClicked)
         .Method("HideGameOverWatchVideoButton", &U::HideGameOverWatchVideoButton);
+    // Without these a race cannot start, pause, offer a continue or end: the dialogs and screens
+    // wait for the background's fade, and the count-down starts the race.
+    b.Required({"BGSprite", "PauseMenu", "StartTimer", "ControllerManager", "mGameOverManager",
+                "mGameOverContinue", "mExtraLifeMenu"});
 }
 
 }  // namespace
