@@ -64,7 +64,8 @@ public:
 
     // Pause.
     virtual void ShowPauseMenu() = 0;
-    virtual void HidePauseMenu() = 0;
+    // Without its background when a dialog or screen that keeps it follows.
+    virtual void HidePauseMenu(bool hideBackground) = 0;
     virtual void OnPauseResumeButtonCliced() = 0;
 
     // Crash effects.

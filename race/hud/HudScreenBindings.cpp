@@ -328,7 +328,8 @@ void RegisterGameOver(BindingRegistry& registry) {
           std::pair{"OppositeLineMoneyLabel", &G::OppositeLineMoneyLabel},
           std::pair{"MissionCompletedMoneyLabel", &G::MissionCompletedMoneyLabel},
           std::pair{"TotalMoneyEarnedLabel", &G::TotalMoneyEarnedLabel}, std::pair{"BonusLabel1", &G::BonusLabel1},
-          std::pair{"BonusLabel2", &G::BonusLabel2}, std::pair{"CashDoublerLabel", &G::CashDoublerLabel}})
+          std::pair{"BonusLabel2", &G::BonusLabel2}, std::pair{"CashDoublerLabel", &G::CashDoublerLabel},
+          std::pair{"ResultsNotSavedLabel", &G::ResultsNotSavedLabel}})
         Ref(b, name, m);
     Ref(b, "RaceAgainButton", &G::RaceAgainButton);
     Ref(b, "GameOverTypeWriterEffect", &G::GameOverTypeWriterEffect);

@@ -102,8 +102,8 @@ void UIManagerRaceHud::PlayButtonSound() {
 void UIManagerRaceHud::ShowPauseMenu() {
     if (UIManager* ui = Ui()) ui->ShowPauseMenu(nullptr);
 }
-void UIManagerRaceHud::HidePauseMenu() {
-    if (UIManager* ui = Ui()) ui->HidePauseMenu(nullptr, true);
+void UIManagerRaceHud::HidePauseMenu(bool hideBackground) {
+    if (UIManager* ui = Ui()) ui->HidePauseMenu(nullptr, hideBackground);
 }
 void UIManagerRaceHud::OnPauseResumeButtonCliced() {
     if (UIManager* ui = Ui()) ui->OnPauseResumeButtonCliced();

@@ -33,7 +33,7 @@ public:
     void SetAcceleration2(const engine::Vector3& a) override;
     void PlayButtonSound() override;
     void ShowPauseMenu() override;
-    void HidePauseMenu() override;
+    void HidePauseMenu(bool hideBackground) override;
     void OnPauseResumeButtonCliced() override;
     void ShowCrackedScreen(bool blood) override;
     void HideCrackedScreen(float duration) override;

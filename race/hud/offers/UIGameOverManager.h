@@ -48,6 +48,8 @@ public:
         MissionCompletedMoneyLabel;
     Label TotalMoneyEarnedLabel;
     Label BonusLabel1, BonusLabel2, CashDoublerLabel;
+    // Shown in place of the bonus rows when the race's results could not be stored.
+    Label ResultsNotSavedLabel;
 
     void Start() override;
 
