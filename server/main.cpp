@@ -6,6 +6,7 @@
 #include <ctime>
 #include <fstream>
 #include <iostream>
+#include <thread>
 
 #include "engine/net/enet/EnetDatagramSession.h"
 #include "server/ServerOptions.h"
@@ -96,8 +97,13 @@ int main(int argc, char** argv) {
     Log("listening on " + (bound ? bound->ToString() : options->listen.ToString()) + ", data in " +
         options->dataDir.string());
     while (!gStop) {
+        const auto started = std::chrono::steady_clock::now();
         node.Poll(NowMs());
         transport->Wait(5);
+        // Busy: at most one pass a millisecond, so a pass handles every datagram that came in the
+        // meantime instead of one pass (and one walk over every connection) per datagram. A state
+        // waits a millisecond at most for it.
+        std::this_thread::sleep_until(started + std::chrono::milliseconds(1));
     }
     Log("stopping");
     node.Shutdown(NowMs());

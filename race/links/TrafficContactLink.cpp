@@ -65,14 +65,25 @@ std::unordered_map<engine::Ref<AIVehicle>, std::unique_ptr<AIVehicleContactPort>
     return sPorts;
 }
 
+void AddPort(AIVehicle* car) {
+    const engine::Ref<AIVehicle> key(car);
+    if (!Ports().contains(key)) Ports().emplace(key, std::make_unique<AIVehicleContactPort>(car));
+}
+
 ITrafficVehicle* CarByCollider(const engine::BoxCollider* collider) {
     AIVehicle* car = VehicleManager::GetAIVehicleByCollider(collider);
     if (!car) return nullptr;
     auto& ports = Ports();
-    const engine::Ref<AIVehicle> key(car);
-    if (auto it = ports.find(key); it != ports.end()) return it->second.get();
+    if (auto it = ports.find(engine::Ref<AIVehicle>(car)); it != ports.end()) return it->second.get();
     std::erase_if(ports, [](const auto& entry) { return !entry.second->Alive(); });
-    return ports.emplace(key, std::make_unique<AIVehicleContactPort>(car)).first->second.get();
+    // The ports of the car's whole traffic at once, so that meeting the others later in the race
+    // makes nothing.
+    if (const VehicleManager* traffic = car->Manager()) {
+        for (AIVehicle* other : traffic->VehiclesOnRoad()) AddPort(other);
+        for (AIVehicle* other : traffic->VehiclesInPool()) AddPort(other);
+    }
+    AddPort(car);
+    return ports.find(engine::Ref<AIVehicle>(car))->second.get();
 }
 
 IOpponentVehicle* Opponent() {

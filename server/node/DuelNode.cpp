@@ -3,6 +3,7 @@
 #include <sodium.h>
 
 #include "netproto/ControlCodec.h"
+#include "server/node/HexId.h"
 
 namespace vdserver {
 
@@ -28,17 +29,7 @@ DuelNode::DuelNode(engine::net::DatagramSession& transport, Store& store, Coordi
 
 DuelNode::~DuelNode() = default;
 
-std::string DuelNode::NewId() {
-    std::uint8_t raw[netproto::kIdBytes / 2];
-    mOptions.random(raw, sizeof raw);
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string id;
-    for (std::uint8_t b : raw) {
-        id += kHex[b >> 4];
-        id += kHex[b & 15];
-    }
-    return id;
-}
+std::string DuelNode::NewId() { return HexId(mOptions.random, netproto::kIdBytes); }
 
 std::string DuelNode::Who(const Session& s) const {
     std::string who = "session " + std::to_string(s.id);
@@ -92,7 +83,11 @@ void DuelNode::Poll(std::uint64_t nowMs) {
     }
     mStore.Drain();
     mCoordinator.Drain();
-    Timers();
+    // The timers walk every session: a few times per heartbeat is enough, not once per packet.
+    if (nowMs - mLastTimersMs >= kTimersMs || nowMs < mLastTimersMs) {
+        mLastTimersMs = nowMs;
+        Timers();
+    }
     mTransport.Flush();
 }
 

@@ -28,6 +28,7 @@ public:
     static constexpr std::uint64_t kHeartbeatMs = 200;
     static constexpr std::uint64_t kSilenceMs = 10000;
     static constexpr std::uint64_t kSignInMs = 20000;
+    static constexpr std::uint64_t kTimersMs = 10;
 
     struct Options {
         std::uint32_t node = 0;
@@ -77,7 +78,7 @@ private:
     Lobby mLobby;
     ServiceDesk mDesk;
     std::map<std::uint32_t, Session> mSessions;
-    std::uint64_t mNowMs = 0, mLastHeartbeatMs = 0;
+    std::uint64_t mNowMs = 0, mLastHeartbeatMs = 0, mLastTimersMs = 0;
     std::array<std::uint64_t, kRefusalCount> mRefused{};
     std::uint64_t mForwarded = 0;
 };

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include "server/node/HexId.h"
+
 namespace vdserver {
 namespace {
 
@@ -98,15 +100,7 @@ r AS (SELECT b.account, a.name, b.value, ROW_NUMBER() OVER (ORDER BY b.value DES
 )sql";
 
 std::string NewAccountId() {
-    std::uint8_t raw[netproto::kIdBytes / 2];
-    randombytes_buf(raw, sizeof raw);
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string id;
-    for (std::uint8_t b : raw) {
-        id += kHex[b >> 4];
-        id += kHex[b & 15];
-    }
-    return id;
+    return HexId([](std::uint8_t* out, std::size_t n) { randombytes_buf(out, n); }, netproto::kIdBytes);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "netproto/ControlRecord.h"
 #include "services/gameservice/RtmOnline.h"
 #include "tests/profile/ProfileFixture.h"
+#include "tests/services/gameservice/OnlinePlayer.h"
 
 namespace vd::duel {
 
@@ -26,13 +27,7 @@ namespace vd::duel {
 // real sockets, on the wall clock (the engine's clock is stepped by the time that passed).
 class OnlineFixture : public ::testing::Test {
 protected:
-    struct Side {
-        std::unique_ptr<RtmOnline> rtm;
-        std::unique_ptr<MessageFacade> messages;
-        MultiplayerManager* match = nullptr;
-        int loads = 0;
-        std::vector<std::string> events;
-    };
+    using Side = testing::OnlinePlayer;
 
     void SetUp() override {
         testing::StartOnEmptyStore();
@@ -45,7 +40,9 @@ protected:
     }
     void TearDown() override {
         mSides.clear();
-        if (mServer) EXPECT_EQ(mServer->Stop(), 0) << mServer->Log();
+        if (mServer) {
+            EXPECT_EQ(mServer->Stop(), 0) << mServer->Log();
+        }
         mServer.reset();
         MultiplayerManager::SetOpponentCarWriter({});
         std::filesystem::remove_all(mFolder);
@@ -59,40 +56,20 @@ protected:
 
     // A game service on the server; `loss` drops that share of what it receives.
     Side& Player(const std::string& name, const std::string& keyName = {}, double loss = 0) {
-        auto side = std::make_unique<Side>();
         RtmOnline::Settings settings;
         settings.server = mServer->Address();
         settings.keyFile = mFolder / ((keyName.empty() ? name : keyName) + ".key");
         settings.playerName = name;
         settings.gameVersion = 115;
         const std::uint32_t seed = static_cast<std::uint32_t>(mSides.size() + 1);
-        side->rtm = std::make_unique<RtmOnline>(settings, [loss, seed] {
+        mSides.push_back(std::make_unique<Side>(settings, [loss, seed] {
             engine::net::SessionOptions options;
             options.channels = netproto::kDuelChannelCount;
             auto session = engine::net::EnetDatagramSession::Open(std::nullopt, options);
             if (session && loss > 0) engine::net::EnetDatagramSession::SetIncomingLoss(*session, loss, seed);
             return session;
-        });
-        side->messages = std::make_unique<MessageFacade>(*side->rtm);
-        Side* s = side.get();
-        s->rtm->Initialize();
-        s->rtm->RoomConnectedEvent.Subscribe([s](bool ok) { s->events.push_back(ok ? "room" : "no room"); });
-        s->rtm->LeftRoomEvent.Subscribe([s] { s->events.push_back("left"); });
-        s->rtm->StartStampedEvent.Subscribe([s] { s->events.push_back("start"); });
-        s->rtm->ParticipantDisconnectedEvent.Subscribe([s](const RtmParticipantPtr& p) {
-            s->events.push_back(std::string("participant gone, in room ") + (p->InRoom ? "yes" : "no"));
-        });
-        s->rtm->PeersDisconnectedEvent.Subscribe([s](const std::vector<std::string>&) {
-            s->events.push_back("peers gone, known " + std::to_string(s->rtm->Participants().size()));
-        });
-        s->rtm->OnInvitationReceivedEvent.Subscribe(
-            [s](const std::string& from, bool) { s->events.push_back("invited by " + from); });
-        auto* go = engine::GameObject::Create("Match");
-        s->match = go->AddComponent<MultiplayerManager>();
-        s->match->Bind(*s->rtm, *s->messages);
-        s->match->OnLoadGameEvent.Subscribe([s] { ++s->loads; });
-        mSides.push_back(std::move(side));
-        return *s;
+        }));
+        return *mSides.back();
     }
 
     Side& SignedIn(const std::string& name, const std::string& keyName = {}, double loss = 0) {
@@ -120,13 +97,8 @@ protected:
         }
         return true;
     }
-    static bool Has(const Side& s, const std::string& event) {
-        return std::find(s.events.begin(), s.events.end(), event) != s.events.end();
-    }
-    static std::uint8_t ViewOf(const Side& s) {
-        const auto ids = s.rtm->GetSortedParticipantIdList();
-        return ids.empty() || ids[0] == s.rtm->ParticipantSelf()->Id ? 1 : 2;
-    }
+    static bool Has(const Side& s, const std::string& event) { return s.Has(event); }
+    static std::uint8_t ViewOf(const Side& s) { return s.View(); }
 
     engine::testkit::EngineFixture mRun{1.0 / 60.0};
     std::filesystem::path mFolder;

@@ -154,11 +154,12 @@ void GlSceneRenderer::CollectLights(std::span<const LightItem> lights, const Ren
     mFramePrograms.fill(nullptr);
 }
 
-GlSceneRenderer::MeshProgram* GlSceneRenderer::ProgramFor(ShaderKind kind, const Pass& pass) {
-    MeshProgram*& found = mFramePrograms[static_cast<std::size_t>(kind)];
+GlSceneRenderer::MeshProgram* GlSceneRenderer::ProgramFor(ShaderKind kind, bool textured, const Pass& pass) {
+    MeshProgram*& found = mFramePrograms[2 * static_cast<std::size_t>(kind) + (textured ? 1 : 0)];
     if (!found) {
         MeshVariant variant = mFrameVariant;
         variant.kind = kind;
+        variant.textured = textured;
         auto [it, fresh] = mVariants.try_emplace(variant.Key());
         if (fresh) {
             auto program = std::make_unique<MeshProgram>();
@@ -315,10 +316,11 @@ void GlSceneRenderer::DrawCamera(const CameraItem& camera, const RenderFrame& fr
 }
 
 void GlSceneRenderer::DrawItem(const Item& item, const Pass& pass) {
-    MeshProgram* found = ProgramFor(item.kind, pass);
+    const Material& m = *item.material;
+    const unsigned mainTexture = mTextures.Texture2D(m.mainTexture());
+    MeshProgram* found = ProgramFor(item.kind, mainTexture != mTextures.white(), pass);
     if (!found) return;
     const MeshProgram& program = *found;
-    const Material& m = *item.material;
     SetMatrix(program.model, item.model);
     const Matrix4x4 normal = item.model.inverse().transpose();
     const float n3[9] = {normal.m00, normal.m10, normal.m20, normal.m01, normal.m11,
@@ -332,7 +334,7 @@ void GlSceneRenderer::DrawItem(const Item& item, const Pass& pass) {
     glUniform4f(program.mainTexST, st.x, st.y, st.z, st.w);
 
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, mTextures.Texture2D(m.mainTexture()));
+    glBindTexture(GL_TEXTURE_2D, mainTexture);
     if (item.kind == ShaderKind::SelfIlluminated) {
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, mTextures.Texture2D(m.GetTexture("_Illum")));

@@ -75,7 +75,7 @@ private:
     void CollectLights(std::span<const LightItem> lights, const RenderSettingsData& settings);
     // The frame's program of a kind, its view, lights and fog set for this pass; nothing when it
     // would not build (said once).
-    MeshProgram* ProgramFor(ShaderKind kind, const Pass& pass);
+    MeshProgram* ProgramFor(ShaderKind kind, bool textured, const Pass& pass);
     void DrawItem(const Item& item, const Pass& pass);
     void DrawBillboards(const CameraItem& camera, const RenderFrame& frame, const Matrix4x4& viewProjection);
 
@@ -84,7 +84,7 @@ private:
     GlMeshCache mMeshes;
     std::unordered_map<int, std::unique_ptr<MeshProgram>> mVariants;  // by MeshVariant::Key; null: broken
     MeshVariant mFrameVariant;  // this frame's fog and lights
-    std::array<MeshProgram*, static_cast<std::size_t>(ShaderKind::Count)> mFramePrograms{};
+    std::array<MeshProgram*, 2 * static_cast<std::size_t>(ShaderKind::Count)> mFramePrograms{};  // by kind, textured
     std::uint64_t mPass = 0;
     const MeshProgram* mInUse = nullptr;
     GlProgram mSkybox;

@@ -68,11 +68,12 @@ void main() {
 int MeshVariant::Key() const {
     int lights = 0;
     for (int i = lightCount - 1; i >= 0; --i) lights = lights * 4 + 1 + static_cast<int>(this->lights[static_cast<std::size_t>(i)]);
-    return (lights * 4 + fogMode) * static_cast<int>(ShaderKind::Count) + static_cast<int>(kind);
+    return ((lights * 4 + fogMode) * 2 + (textured ? 1 : 0)) * static_cast<int>(ShaderKind::Count) + static_cast<int>(kind);
 }
 
 std::string MeshVariant::Name() const {
     std::string name(KindName(kind));
+    name += textured ? " textured" : "";
     name += " fog " + std::to_string(fogMode) + " lights ";
     for (int i = 0; i < lightCount; ++i) name += "DPS"[static_cast<int>(lights[static_cast<std::size_t>(i)])];
     return name;
@@ -88,6 +89,7 @@ std::string MeshFragmentSource(const MeshVariant& variant) {
         default: break;
     }
     defines += "#define FOG_MODE " + std::to_string(variant.fogMode) + "\n";
+    if (variant.textured) defines += "#define MAIN_TEXTURE\n";
     // Each light's share, written out for its shape.
     std::string lights;
     for (int i = 0; i < variant.lightCount; ++i) {
@@ -149,7 +151,11 @@ vec3 Lighting(vec3 n) {
 }
 
 void main() {
+#ifdef MAIN_TEXTURE
     vec4 albedo = texture(uMainTex, vUv * uMainTexST.xy + uMainTexST.zw) * uColor;
+#else
+    vec4 albedo = uColor;  // white times the colour
+#endif
 #ifdef VERTEX_ALPHA
     albedo *= vColor;
 #endif

@@ -32,6 +32,7 @@ struct MeshVariant {
     int fogMode = 0;  // 0 none, 1 linear, 2 exponential, 3 exponential squared
     int lightCount = 0;
     std::array<LightShape, 4> lights{};
+    bool textured = true;  // false: the material has no main texture (it reads as white)
 
     // Different for every variant.
     int Key() const;

@@ -19,6 +19,7 @@
 #include "server/store/SqliteStore.h"
 #include "services/gameservice/InstallKey.h"
 #include "services/gameservice/RtmOnline.h"
+#include "tests/services/gameservice/OnlinePlayer.h"
 #include "tests/profile/ProfileFixture.h"
 
 namespace vd {
@@ -31,14 +32,7 @@ const engine::net::Address kServer{"server", 7777};
 // every run is the same. Each side has its game service, message facade and match manager.
 class RtmOnlineTest : public ::testing::Test {
 protected:
-    struct Side {
-        std::unique_ptr<RtmOnline> rtm;
-        std::unique_ptr<MessageFacade> messages;
-        MultiplayerManager* match = nullptr;
-        int loads = 0;
-        std::vector<std::string> events;
-        std::vector<int> seeds;
-    };
+    using Side = testing::OnlinePlayer;
 
     void SetUp() override {
         ASSERT_GE(sodium_init(), 0);
@@ -77,7 +71,6 @@ protected:
     }
 
     Side& Player(const std::string& name, const std::string& keyName = {}, bool acceptInvites = false) {
-        auto side = std::make_unique<Side>();
         RtmOnline::Settings settings;
         settings.server = kServer;
         settings.keyFile = mFolder / ((keyName.empty() ? name : keyName) + ".key");
@@ -86,31 +79,9 @@ protected:
         settings.acceptInvites = acceptInvites;
         engine::net::SessionOptions options;
         options.channels = netproto::kDuelChannelCount;
-        side->rtm = std::make_unique<RtmOnline>(
-            settings, [this, options] { return mNet.Open(std::nullopt, options); }, [this] { return mNet.NowMs(); });
-        side->messages = std::make_unique<MessageFacade>(*side->rtm);
-        Side* s = side.get();
-        s->rtm->Initialize();
-        s->rtm->OnAuthenticatedEvent.Subscribe([s](bool ok) { s->events.push_back(ok ? "signed in" : "sign-in failed"); });
-        s->rtm->RoomConnectedEvent.Subscribe([s](bool ok) { s->events.push_back(ok ? "room" : "no room"); });
-        s->rtm->LeftRoomEvent.Subscribe([s] { s->events.push_back("left"); });
-        s->rtm->StartStampedEvent.Subscribe([s] { s->events.push_back("start"); });
-        s->rtm->ParticipantDisconnectedEvent.Subscribe([s](const RtmParticipantPtr& p) {
-            s->events.push_back(std::string("participant gone, in room ") + (p->InRoom ? "yes" : "no"));
-        });
-        s->rtm->PeersDisconnectedEvent.Subscribe([s](const std::vector<std::string>&) {
-            s->events.push_back(std::string("peers gone, known ") + std::to_string(s->rtm->Participants().size()));
-        });
-        s->rtm->OnInvitationReceivedEvent.Subscribe([s](const std::string& from, bool asked) {
-            s->events.push_back("invited by " + from + (asked ? " (asked)" : ""));
-        });
-        s->messages->RoomSetupArrived.Subscribe([s](int seed) { s->seeds.push_back(seed); });
-        auto* go = engine::GameObject::Create("Match");
-        s->match = go->AddComponent<MultiplayerManager>();
-        s->match->Bind(*s->rtm, *s->messages);
-        s->match->OnLoadGameEvent.Subscribe([s] { ++s->loads; });
-        mSides.push_back(std::move(side));
-        return *s;
+        mSides.push_back(std::make_unique<Side>(
+            settings, [this, options] { return mNet.Open(std::nullopt, options); }, [this] { return mNet.NowMs(); }));
+        return *mSides.back();
     }
 
     Side& SignedIn(const std::string& name, const std::string& keyName = {}, bool acceptInvites = false) {
@@ -149,10 +120,6 @@ protected:
         EXPECT_EQ(y.loads, 1);
         return {&x, &y};
     }
-    static std::uint8_t ViewOf(const Side& s) {
-        const auto ids = s.rtm->GetSortedParticipantIdList();
-        return ids.empty() || ids[0] == s.rtm->ParticipantSelf()->Id ? 1 : 2;
-    }
     // Ready, the stamped start, and car states up to the line (14 m each 0.1 s: a fast car).
     void StartAndDrive(const std::vector<Side*>& sides) {
         for (Side* s : sides) s->match->SendReady();
@@ -162,14 +129,12 @@ protected:
             netproto::PlayerState state;
             state.PositionZ = 14.0f * static_cast<float>(step);
             state.SpeedMs = 50;
-            for (Side* s : sides) s->rtm->SendToAll(false, state, ViewOf(*s));
+            for (Side* s : sides) s->rtm->SendToAll(false, state, s->View());
             Run(0.1);
         }
     }
 
-    static bool Has(const Side& s, const std::string& event) {
-        return std::find(s.events.begin(), s.events.end(), event) != s.events.end();
-    }
+    static bool Has(const Side& s, const std::string& event) { return s.Has(event); }
 
     engine::testkit::EngineFixture mRun{1.0 / 60.0};
     engine::net::MemoryNetwork mNet{3};
