@@ -177,9 +177,9 @@ void UIManagerRaceHud::HideGameOverWatchVideoButton() {
 void UIManagerRaceHud::DuplicateGameOverEarnings() {
     if (UIManager* ui = Ui()) ui->DuplicateGameOverEarnings();
 }
-void UIManagerRaceHud::ShowCarrierModeBonusMenu(const std::string& text, float delay,
-                                                float duration) {
-    if (UIManager* ui = Ui()) ui->ShowCarrierModeBonusMenu(text, delay, duration);
+void UIManagerRaceHud::ShowCarrierModeBonusMenu(const std::string& text, float duration,
+                                                float delay) {
+    if (UIManager* ui = Ui()) ui->ShowCarrierModeBonusMenu(text, duration, delay);
 }
 
 namespace {

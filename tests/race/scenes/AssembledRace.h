@@ -7,6 +7,7 @@
 
 #include "content/cars/CarTemplates.h"
 #include "content/roads/RoadTemplates.h"
+#include "content/sounds/InterfaceSounds.h"
 #include "content/texts/TextTables.h"
 #include "content/traffic/TrafficTemplates.h"
 #include "content/ui/ScreenLayouts.h"
@@ -51,8 +52,13 @@ protected:
         ASSERT_TRUE(TrafficTemplates::RegisterAll());
         ASSERT_TRUE(TextTables::RegisterAll());
         ScreenLayouts::RegisterBindings();
+        RaceScenes::SoundPlayer sounds;
+        if (withSounds) {
+            ASSERT_TRUE(InterfaceSounds::RegisterAll());
+            sounds = [] { return InterfaceSounds::Build(); };
+        }
         RaceScenes::Register([](std::string_view scene) { RoadTemplates::PlaceScenePieces(scene); },
-                             [] { return ScreenLayouts::LoadRaceHud().ok(); });
+                             [] { return ScreenLayouts::LoadRaceHud().ok(); }, {}, sounds);
         RaceServices::Install(&services);
     }
     void TearDown() override {
@@ -92,6 +98,8 @@ protected:
             ADD_FAILURE() << script.faults()[mFaultsReported];
     }
 
+    // The game's own interface sounds in the scene's sound player (else a silent one).
+    bool withSounds = false;
     engine::testkit::EngineFixture fx{1.0 / 60.0, 1.0f};
     mutable engine::testkit::ScriptedInput script{fx};
     ScriptedServices services;
