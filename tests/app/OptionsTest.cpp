@@ -24,6 +24,13 @@ TEST(Options, FlagsAndValues) {
     EXPECT_TRUE(ads->noAnalytics);
     EXPECT_FALSE(plain->ads);
     EXPECT_FALSE(plain->noAnalytics);
+    auto online = ParseOptions({"--server", "127.0.0.1:7777", "--name", "Zoë", "--accept-invites", "--join", "AB3K9Z"}, error);
+    ASSERT_TRUE(online);
+    EXPECT_EQ(online->server, "127.0.0.1:7777");
+    EXPECT_EQ(online->name, "Zoë");
+    EXPECT_TRUE(online->acceptInvites);
+    EXPECT_EQ(online->join, "AB3K9Z");
+    EXPECT_FALSE(plain->server);
 }
 
 TEST(Options, BadArgumentsAreRefusedWithAReason) {
@@ -39,6 +46,8 @@ TEST(Options, BadArgumentsAreRefusedWithAReason) {
         {{"--screenshot", "a.png", "--headless"}, "needs a window"},
         {{"--screenshot", "a.png", "--frames", "0"}, "at least one frame"},
         {{"--ads"}, "needs a value"},         {{"--ads", "banner,popups"}, "'popups' is not an ad kind"},
+        {{"--server", "nowhere"}, "HOST:PORT"}, {{"--server"}, "needs a value"},
+        {{"--name", ""}, "needs a value"},
     };
     for (const auto& c : cases) {
         std::string error;

@@ -91,6 +91,7 @@ void UIBasicSprite::FillShape(SpriteShape& out, const Vector4& uv) const {
         }
     }
     if (r <= l || t <= b) return;
+    out.triangles.reserve(6);
     // Two triangles, bottom-left first.
     triangle({l, b}, {l, t}, {r, t});
     triangle({l, b}, {r, t}, {r, b});

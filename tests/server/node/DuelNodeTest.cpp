@@ -51,6 +51,33 @@ TEST_F(DuelNodeTest, ABadSignatureIsRefusedAndNothingElseWorksBeforeSignIn) {
     EXPECT_TRUE(Until([&] { return c.Account().has_value(); }));
 }
 
+TEST_F(DuelNodeTest, ControlRecordsOutOfOrderAreRefusedAndAnotherIdentityIsKicked) {
+    DuelTestClient& a = SignedIn("alpha");
+    a.Send(Auth{});                       // no challenge pending
+    a.Send(RoomConnected{false, "", {}});  // a server's record
+    Step(100);
+    EXPECT_EQ(mNode->Refused(Refusal::ControlOutOfOrder), 1u);
+    EXPECT_EQ(mNode->Refused(Refusal::BadControl), 1u);
+    a.Send(QuickMatch{65793});
+    a.Send(QuickMatch{65793});  // already searching
+    Step(100);
+    EXPECT_EQ(mNode->Refused(Refusal::ControlOutOfOrder), 2u);
+
+    // Who is idle, for the invitation picker: not the asker, not the busy.
+    DuelTestClient& b = SignedIn("beta");
+    DuelTestClient& c = SignedIn("gamma");
+    b.Send(PlayersGet{});
+    ASSERT_TRUE(Until([&] { return b.Last<Players>() != nullptr; }));
+    EXPECT_EQ(b.Last<Players>()->names, std::vector<std::string>{"gamma"});
+
+    // A hello under another key on a signed-in session claims another identity.
+    Hello other{kControlVersion, 115, "gamma", {}};
+    other.publicKey.fill(9);
+    c.Send(other);
+    ASSERT_TRUE(Until([&] { return c.Last<Kicked>() != nullptr; }));
+    EXPECT_EQ(c.Last<Kicked>()->reason, Kicked::Reason::Identity);
+}
+
 TEST_F(DuelNodeTest, AnotherProtocolVersionIsRefusedAtOnce) {
     DuelTestClient& c = Client("old", kControlVersion + 1);
     ASSERT_TRUE(Until([&] { return c.Last<Kicked>() != nullptr; }, 1000));
