@@ -869,6 +869,7 @@ void GameManager::GameOver() {
         }
     }
     if (!hud) mGameState = EGameState::eGameOver;
+    Rules().OnGameOver(Parts());
 }
 
 void GameManager::OnGameOverWatchVideoButtonClicked() {
