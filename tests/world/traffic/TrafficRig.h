@@ -36,6 +36,12 @@ struct AIVehicleProbe {
         car.mMinSpeed = low;
         car.mMaxSpeed = high;
     }
+    // The band as the template gives it, shifted to the traffic's average as at the first drive.
+    static void FixBand(AIVehicle& car, float low, float high) {
+        SetBand(car, low, high);
+        car.FixSpeedBand();
+    }
+    static float BandLow(const AIVehicle& car) { return car.mMinSpeed; }
     static float TargetSpeed(const AIVehicle& car) { return car.mTargetSpeed; }
     static float Brake(const AIVehicle& car) { return car.mBrake; }
     static float Gas(const AIVehicle& car) { return car.mGas; }
