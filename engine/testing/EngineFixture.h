@@ -11,13 +11,14 @@
 #include "engine/platform/network/Network.h"
 #include "engine/scene/BuildList.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/testing/FrameDriver.h"
 #include "engine/time/Time.h"
 
 namespace engine::testkit {
 
 // A fresh engine on a fake clock. Step() advances the clock by the fixed frame time and runs one
 // frame; scenes are built in code by the test.
-class EngineFixture {
+class EngineFixture : public FrameDriver {
 public:
     explicit EngineFixture(double frameTime = 0.02, float timeScale = 1.0f)
         : mClock(new FakeClock()), mEngine(std::unique_ptr<Clock>(mClock)), mFrameTime(frameTime) {
@@ -28,14 +29,15 @@ public:
             mOwnsNetwork = true;
         }
     }
-    ~EngineFixture() {
+    ~EngineFixture() override {
         if (mOwnsNetwork) Network::SetReachability(nullptr);
         BuildList::ResetBuilders();
         SceneManager::SetLayer(nullptr);
         SceneManager::ClearStartupHooks();
     }
 
-    Engine& engine() { return mEngine; }
+    Engine& engine() override { return mEngine; }
+    void StepFrame() override { Step(); }
     FakeClock& clock() { return *mClock; }
     double frameTime() const { return mFrameTime; }
     void SetFrameTime(double dt) { mFrameTime = dt; }
