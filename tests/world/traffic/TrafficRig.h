@@ -62,6 +62,8 @@ struct AIVehicleProbe {
     }
     static bool Obstacle(AIVehicle& car, float dT) { return car.ObstacleBehaivour(dT); }
     static bool Crash(AIVehicle& car, float dT) { return car.CrashBehaivour(dT); }
+    // A car beyond the near band probes ahead with its single far ray.
+    static void SetNear(AIVehicle& car, bool near) { car.mCloseToPlayerVehicle = near; }
     static void Probe(AIVehicle& car, float dT) {
         car.FrontObsticleData(AIVehicle::kFrontProbeDistance, dT);
     }
