@@ -77,6 +77,14 @@ void AddTunnel(Transform* root, const RoadPieceData& piece, const RoadLookData& 
     switch (piece.Tunnel) {
         case RoadTunnel::eNone:
             return;
+        // A run of tunnel pieces is one tunnel: its zones sit on the open road at either end,
+        // so nothing between the pieces switches the light.
+        case RoadTunnel::eLeadIn:
+            Zone("TunnelEntrance", root, half - kZoneDepth * 0.5f, look, true);
+            return;
+        case RoadTunnel::eLeadOut:
+            Zone("TunnelExit", root, -half + kZoneDepth * 0.5f, look, false);
+            return;
         case RoadTunnel::eEntrance:
             from = 0.0f;
             break;

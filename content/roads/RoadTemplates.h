@@ -26,7 +26,8 @@ namespace vd {
 //   LeftBarrier, RightBarrier    layer "RoadBarrier": BoxCollider and MeshRenderer along the edges
 //   TunnelRoof, TunnelLeftWall,  tunnel pieces: the tunnel (MeshRenderers only)
 //   TunnelRightWall
-//   TunnelEntrance, TunnelExit   tunnel pieces: trigger boxes on layer "Tunnel" across the road
+//   TunnelEntrance, TunnelExit   tunnel pieces and the open pieces either side of a run of
+//                                them: trigger boxes on layer "Tunnel" across the road
 // The dummy is a root RoadInfo (IsDummy) with one child "Road": a unit-length box on "Road"
 // that the road manager stretches over the race; it is never drawn.
 class RoadTemplates {
