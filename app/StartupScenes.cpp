@@ -226,10 +226,8 @@ void BuildMenu(engine::Scene) {
                 screen->gameObject()->SetActive(true);
             }
             // The garage and the showroom report the shown car, purchases and shortfalls to the view.
-            if (garage.garage) {
-                m->Widgets["GarageUpMenu"] = garage.garage->gameObject()->GetComponent<engine::ui::UIWidget>();
-                garage.garage->SetMenuManager(m);
-            }
+            for (const auto& [name, widget] : garage.viewWidgets) m->Widgets[name] = widget;
+            if (garage.garage) garage.garage->SetMenuManager(m);
             if (garage.showroom) garage.showroom->SetMenuManager(m);
             engine::Ref<UISaveLoad> cloud(garage.cloudSave);
             m->BackKeyOverride = [cloud] {

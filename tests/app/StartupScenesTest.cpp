@@ -475,8 +475,8 @@ TEST_F(RealMenu, TheGarageTellsTheMenuWhichCarItShowsAndWhatCashIsShort) {
     engine::testkit::ScriptedInput script(run);
     ASSERT_TRUE(script.Load(R"(
         0 tap MainMenu/MainDownMenu/Garage
-        60 tap GarageScreen/Garage/Buttons/NextCar
-        120 tap GarageScreen/Garage/Buttons/Buy
+        60 tap GarageScreen/Garage/ChangeCar/NextCar
+        120 tap GarageScreen/Garage/Unlock/Buy
     )"));
     script.At(59, [&] {
         EXPECT_EQ(view->MenuState(), EMenuState::eGarage);
