@@ -111,13 +111,14 @@ public:
         Ground(f.roadHalfWidth - 0.5f, 260.0f, -0.08f);
         if (f.tunnel) return;
         const float z0 = -f.length * 0.5f;
-        for (int i = 0; i < 7; ++i) {
+        // A few low hills far out: they cover much of the frame, so they are few.
+        for (int i = 0; i < 3; ++i) {
             On(S::kGround);
             const float side = dice.Side();
-            b.Cone({side * dice.Range(120.0f, 220.0f), -0.5f, z0 + dice.Range(0.0f, f.length)}, dice.Range(50.0f, 90.0f),
-                   dice.Range(5.0f, 15.0f), dice.Range(12.0f, 30.0f), 7);
+            b.Cone({side * dice.Range(150.0f, 230.0f), -0.5f, z0 + dice.Range(0.0f, f.length)}, dice.Range(40.0f, 70.0f),
+                   dice.Range(5.0f, 12.0f), dice.Range(10.0f, 22.0f), 7);
         }
-        for (int i = 0; i < 70; ++i) {
+        for (int i = 0; i < 45; ++i) {
             const float side = dice.Side();
             Tree(side * (f.roadHalfWidth + dice.Range(6.0f, 70.0f)), z0 + dice.Range(0.0f, f.length));
         }
@@ -129,15 +130,15 @@ public:
         Ground(f.roadHalfWidth - 0.5f, 300.0f, -0.08f);
         if (f.tunnel) return;
         const float z0 = -f.length * 0.5f;
-        for (int i = 0; i < 12; ++i) {
+        for (int i = 0; i < 7; ++i) {
             On(S::kGround);
             const float side = dice.Side();
             b.Cone({side * dice.Range(30.0f, 110.0f), -0.3f, z0 + dice.Range(0.0f, f.length)}, dice.Range(12.0f, 30.0f),
                    dice.Range(2.0f, 6.0f), dice.Range(2.5f, 7.0f), 8);
         }
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < 2; ++i) {
             On(S::kRock);
-            const float side = dice.Side(), r = dice.Range(40.0f, 80.0f);
+            const float side = dice.Side(), r = dice.Range(40.0f, 70.0f);
             b.Cone({side * dice.Range(170.0f, 280.0f), -0.5f, z0 + dice.Range(0.0f, f.length)}, r, r * 0.75f,
                    dice.Range(25.0f, 55.0f), 9);
         }

@@ -15,10 +15,10 @@ enum class SceneryKind { Highway, Desert, City };
 // (so every copy of a piece looks alike and the pieces differ): one mesh whose sub-meshes are the
 // surfaces below, each drawn with its own material.
 struct SceneryMeshes {
+    // Near things first and the ground last, so the ground's hidden pixels are never shaded.
     enum Surface {
-        kGround,     // verges, sand, park lawn
-        kRock,       // rocks, mesas, tree trunks
         kFoliage,    // trees, cacti
+        kRock,       // rocks, mesas, tree trunks
         kBuilding,   // walls and roofs
         kWindow,     // windows that stay dark
         kLitWindow,  // windows lit at night
@@ -26,6 +26,7 @@ struct SceneryMeshes {
         kLamp,       // the lamps' heads
         kSign,       // sign boards
         kPavement,   // a city's pavements
+        kGround,     // verges, sand, park lawn, hills, dunes
         kSurfaces
     };
 

@@ -106,15 +106,12 @@ std::vector<engine::Ref<engine::LensFlare>> LampRow(const std::string& stem, Tra
     return row;
 }
 
-Transform* WheelPair(std::string name, Transform* body, float z, const BodyFigures& f,
-                     const engine::MeshPtr& wheel, const std::vector<engine::MaterialPtr>& materials) {
+// An axle's two wheels in one mesh, turning on the pair's node.
+Transform* WheelPair(std::string name, Transform* body, float z, const BodyFigures& f, const engine::MeshPtr& wheels,
+                     const engine::MaterialPtr& material) {
     Transform* pair = TemplateNode(std::move(name), body, {0.0f, f.wheelRadius, z});
-    for (float side : {-1.0f, 1.0f}) {
-        GameObject* go = TemplateNode(side < 0 ? "LeftWheel" : "RightWheel", pair, {side * f.track * 0.5f, 0.0f, 0.0f})
-                             ->gameObject();
-        go->AddComponent<engine::MeshFilter>()->SetSharedMesh(wheel);
-        go->AddComponent<engine::MeshRenderer>()->SetSharedMaterials(materials);
-    }
+    pair->gameObject()->AddComponent<engine::MeshFilter>()->SetSharedMesh(wheels);
+    pair->gameObject()->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
     return pair;
 }
 
@@ -125,15 +122,6 @@ Color NextPaint(const TrafficCarData& data) {
     static std::map<std::string, std::size_t, std::less<>> turns;
     std::size_t& turn = turns[data.Name];
     return data.Colors[turn++ % data.Colors.size()];
-}
-
-// A lamp's glass: it glows by itself, the more the darker the time of day.
-engine::MaterialPtr LampGlass(std::string name, const Color& color, float emission) {
-    auto material = engine::Material::Create("CarLampSelfIllum");
-    material->SetName(std::move(name));
-    material->SetColor(color);
-    material->SetFloat("_Emission", emission);
-    return material;
 }
 
 }  // namespace
@@ -160,39 +148,27 @@ GameObject* TrafficTemplates::Build(const TrafficCarData& data) {
     Transform* body = TemplateNode("Body", root, {0.0f, 0.0f, 0.0f});
     const BodyFigures figures = TrafficTemplates::BodyOf(data);
     const BodyLayout layout(figures);
-    const std::shared_ptr<const CarMeshes> meshes = CarMeshes::For("Traffic/" + data.Name, figures);
-    const auto paint = Paint(data.Name + "/Body", NextPaint(data));
-    auto details = engine::Material::Create();
-    details->SetName(data.Name + "/Details");
-    details->SetMainTexture(meshes->details);
-    const auto glass = Paint(data.Name + "/Glass", Color(0.12f, 0.15f, 0.2f, 1.0f));
-    const auto rim = Paint(data.Name + "/Rim", Color(0.7f, 0.71f, 0.73f, 1.0f));
-    const auto tyre = Paint(data.Name + "/Tyre", Color(0.05f, 0.05f, 0.05f, 1.0f));
+    const std::shared_ptr<const TrafficCarMeshes> meshes = TrafficCarMeshes::For(data.Name, figures);
+    // One material over the paint's palette draws the body, its glass, details and lamps; the
+    // head and tail lamps glow from the evening on, a little by day.
+    const int time = RaceConditions::TimeOfDay();
+    auto look = engine::Material::Create("TrafficSelfIllum");
+    look->SetName(data.Name + "/Body");
+    look->SetMainTexture(TrafficCarMeshes::PaletteIn(NextPaint(data)));
+    look->SetTexture("_Illum", TrafficCarMeshes::GlowMask());
+    look->SetFloat("_Emission", time == 3 ? 1.0f : time == 2 ? 0.6f : 0.1f);
     const auto amber = Paint(data.Name + "/Indicator", Color(1.0f, 0.6f, 0.0f, 1.0f));
     const auto beam = Paint(data.Name + "/LightPlane", Color(1.0f, 1.0f, 0.85f, 0.4f));
-    const auto shaped = [body](const char* name, const engine::MeshPtr& mesh, const Vector3& at,
-                               std::vector<engine::MaterialPtr> materials) {
-        GameObject* go = TemplateNode(name, body, at)->gameObject();
-        go->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
-        go->AddComponent<engine::MeshRenderer>()->SetSharedMaterials(std::move(materials));
-    };
-    shaped("BodyMesh", meshes->body, {}, {paint, details});
-    shaped("Glass", meshes->glass, {}, {glass});
-    // The lamps read at night: the head lamps and tail lamps glow from the evening on.
-    const int time = RaceConditions::TimeOfDay();
-    const float glow = time == 3 ? 1.0f : time == 2 ? 0.6f : 0.1f;
-    shaped("HeadLampGlass", meshes->frontLamps, {0.0f, layout.lampY, layout.nose},
-           {LampGlass(data.Name + "/HeadLamps", Color(0.95f, 0.95f, 0.9f, 1.0f), glow), amber});
-    shaped("TailLampGlass", meshes->tailLamps, {0.0f, layout.tailLampY, layout.tail},
-           {LampGlass(data.Name + "/TailLamps", Color(0.85f, 0.05f, 0.03f, 1.0f), glow)});
+    GameObject* bodyMesh = TemplateNode("BodyMesh", body, {})->gameObject();
+    bodyMesh->AddComponent<engine::MeshFilter>()->SetSharedMesh(meshes->body);
+    bodyMesh->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(look);
 
-    const std::vector<engine::MaterialPtr> wheelMaterials{rim, tyre};
-    Transform* front = WheelPair("FrontWheels", body, layout.frontAxle, figures, meshes->wheel, wheelMaterials);
-    Transform* back = WheelPair("BackWheels", body, layout.rearAxle, figures, meshes->wheel, wheelMaterials);
+    Transform* front = WheelPair("FrontWheels", body, layout.frontAxle, figures, meshes->wheelPair, look);
+    Transform* back = WheelPair("BackWheels", body, layout.rearAxle, figures, meshes->wheelPair, look);
     std::vector<engine::Ref<Transform>> others;
     for (int i = 0; i < c.OtherWheelPairs; ++i) {
         const float z = layout.rearAxle + 2.0f * figures.wheelRadius * 1.15f * static_cast<float>(i + 1);
-        others.emplace_back(WheelPair("OtherWheels" + std::to_string(i), body, z, figures, meshes->wheel, wheelMaterials));
+        others.emplace_back(WheelPair("OtherWheels" + std::to_string(i), body, z, figures, meshes->wheelPair, look));
     }
 
     auto* lamps = car->AddComponent<AIVehicleBackLights>();
@@ -283,6 +259,7 @@ bool TrafficTemplates::RegisterAll() {
 BodyFigures TrafficTemplates::BodyOf(const TrafficCarData& data) {
     const BodyStyle style = BodyFigures::StyleNamed(data.Style).value_or(BodyStyle::Saloon);
     BodyFigures f = TrafficBodyFigures(style, data.Length, data.Width, data.Height);
+    f.coarse = true;  // thirty of them on the road at once
     f.paint = data.Colors.empty() ? data.Class.BodyColor : data.Colors.front();
     return f;
 }

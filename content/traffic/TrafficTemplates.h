@@ -62,9 +62,9 @@ public:
 //   Collider             body box on "AIVehicle" (its centre half the height up)
 //   FrontOvertake, BackOvertake   boxes on "OvertakeCollider" at the nose and the tail (the
 //                        traffic manager sizes them)
-//   Body                 the part that yaws: BodyMesh (paint and details), Glass, Lamps (head,
-//                        indicator and tail lamp glass), wheel pairs FrontWheels, BackWheels and
-//                        OtherWheels<i> (each two wheels, LeftWheel and RightWheel), the lamps
+//   Body                 the part that yaws: BodyMesh (body, glass, details and lamp glass in one
+//                        mesh and material), wheel pairs FrontWheels, BackWheels and
+//                        OtherWheels<i> (each one mesh of both wheels), the lamps
 //                        BackLamp<i>, HeadLamp<i>, LeftSignal<i>, RightSignal<i> (lens flares on
 //                        "VehicleFlareCollider"), TurnLeft and TurnRight glass, HeadLightPlaneShort
 //                        and HeadLightPlaneLong (off)

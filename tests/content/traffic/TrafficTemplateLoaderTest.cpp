@@ -167,17 +167,17 @@ TEST(TrafficTemplateLoaderTest, TemplatesBuildCarsWithBodyLampsOvertakeBoxesAndH
             << renderer->gameObject()->name();
         ++meshes;
     }
-    EXPECT_GE(meshes, 10);
+    // Few draws a car: the body with its glass and lamps, three wheel pairs, the indicators, the
+    // two headlight planes and the shadow.
+    EXPECT_EQ(meshes, 9);
     const engine::Transform* body = bus->transform()->Find("Body/BodyMesh");
     ASSERT_NE(body, nullptr);
     const engine::Bounds box = body->gameObject()->GetComponent<engine::MeshFilter>()->sharedMesh()->bounds();
     EXPECT_NEAR(box.size().z, figures->Length, 0.05f);
     EXPECT_NEAR(box.max().y, figures->Height, 0.05f);
     EXPECT_LE(box.size().x, figures->Width + 0.25f);
-    const engine::Transform* glass = bus->transform()->Find("Body/Glass");
-    ASSERT_NE(glass, nullptr);
-    EXPECT_GT(glass->gameObject()->GetComponent<engine::MeshFilter>()->sharedMesh()->vertexCount(), 40)
-        << "a bus has a row of windows";
+    EXPECT_GT(body->gameObject()->GetComponent<engine::MeshFilter>()->sharedMesh()->vertexCount(), 400)
+        << "a bus has its row of windows";
     engine::Resources::Clear();
 }
 
