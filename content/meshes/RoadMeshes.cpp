@@ -80,12 +80,13 @@ std::shared_ptr<RoadMeshes> RoadMeshes::Make(const RoadSurfaceFigures& f) {
         for (float side : {-1.0f, 1.0f})
             rails.StandingBox({side * (half + 0.15f), 0.075f, 0.0f}, {0.3f, 0.15f, f.length});
     } else {
-        // A steel beam on posts every 4 m, on the road's side of each edge.
+        // A steel beam on posts every 12 m, on the road's side of each edge (posts closer set
+        // cost more faces than they add to the look).
         const float beamTop = std::min(f.railHeight, 0.8f), beamHeight = 0.32f;
         for (float side : {-1.0f, 1.0f}) {
             const float x = side * (half + 0.1f);
             rails.Box({x, beamTop - beamHeight * 0.5f, 0.0f}, {0.08f, beamHeight, f.length});
-            for (float z = z0 + 2.0f; z < z1; z += 4.0f)
+            for (float z = z0 + 2.0f; z < z1; z += 12.0f)
                 rails.StandingBox({x + side * 0.1f, beamTop * 0.5f, z}, {0.12f, beamTop, 0.12f});
         }
     }

@@ -118,7 +118,7 @@ public:
             b.Cone({side * dice.Range(150.0f, 230.0f), -0.5f, z0 + dice.Range(0.0f, f.length)}, dice.Range(40.0f, 70.0f),
                    dice.Range(5.0f, 12.0f), dice.Range(10.0f, 22.0f), 7);
         }
-        for (int i = 0; i < 45; ++i) {
+        for (int i = 0; i < 30; ++i) {
             const float side = dice.Side();
             Tree(side * (f.roadHalfWidth + dice.Range(6.0f, 70.0f)), z0 + dice.Range(0.0f, f.length));
         }
