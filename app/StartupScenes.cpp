@@ -36,6 +36,7 @@
 #include "menus/dialogs/UISaveLoad.h"
 #include "menus/gameservices/LeaderboardUI.h"
 #include "menus/dialogs/RateUsMenuManager.h"
+#include "menus/dialogs/SaveTroubleNotice.h"
 #include "menus/dialogs/UIMessageBox.h"
 #include "race/controller/GameScenario.h"
 #include "race/hud/output/OutputNode.h"
@@ -262,7 +263,10 @@ void BuildMenu(engine::Scene) {
     for (const char* path : {"MessageBox", "ExitDialog", "RateUs", "DailyBonus"}) {
         GameObject* go = find(path);
         if (!go) continue;
-        if (auto* c = go->GetComponent<UIMessageBox>()) c->SoundController = soundObject;
+        if (auto* c = go->GetComponent<UIMessageBox>()) {
+            c->SoundController = soundObject;
+            go->AddComponent<SaveTroubleNotice>();
+        }
         if (auto* c = go->GetComponent<ExitGameManager>()) c->SoundController = soundObject;
         if (auto* c = go->GetComponent<RateUsMenuManager>()) c->SoundController = soundObject;
         if (auto* c = go->GetComponent<DailyBonusController>()) c->SoundController = soundObject;
