@@ -285,5 +285,19 @@ TEST_F(MenuScreensTest, AFreshProfileSteersWithTheKeyboard) {
     EXPECT_EQ(popup->value(), "BUTTONS");
 }
 
+// The daily bonus's tiles say which day each is and what it pays.
+TEST_F(MenuScreensTest, TheDailyBonusTilesShowTheirDayAndReward) {
+    Play("0 tap MainMenu/MainDownMenu/DailyBonusButton\n", 60);
+    const std::vector<std::pair<const char*, const char*>> rewards = {{"1,000", "1"}, {"2,000", "2"}, {"4,000", "3"},
+                                                                       {"1 GOLD", "4"}, {"8,000", "5"}, {"10,000", "6"},
+                                                                       {"2 GOLD", "7"}};
+    for (std::size_t i = 0; i < rewards.size(); ++i) {
+        const std::string tile = "DailyBonus/Panel/Day" + std::to_string(i + 1) + "/";
+        EXPECT_EQ(Text(tile + "Number"), rewards[i].second);
+        EXPECT_EQ(Text(tile + "Reward"), rewards[i].first);
+        EXPECT_TRUE(Node(tile + "Reward")->activeInHierarchy());
+    }
+}
+
 }  // namespace
 }  // namespace vd
