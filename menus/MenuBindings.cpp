@@ -248,7 +248,12 @@ void RegisterDialogs(engine::ui::BindingRegistry& registry) {
           "StatsMoneyEarnedValueLabel", "StatsMoneySpendValueLabel", "StatsCoinEarnedValueLabel",
           "StatsNumberOfGamesPlayedValueLabel", "StatsTotalRaceTimeValueLabel", "StatsMaxSpeedValueLabel",
           "StatsAverageSpeedValueLabel", "StatsNumberOfCrashesValueLabel", "StatsNumberOfNitroUsedValueLabel",
-          "PointTotalPointLabel", "PlayerNameLabel"}) {
+          "PointTotalDistanceValueLabel", "PointTotalOvertakesValueLabel", "PointTotalComboValueLabel",
+          "PointReverseDirTimeValueLabel", "PointMultiplayerRaceWinValueLabel", "PointMoneyEarnedValueLabel",
+          "PointCoinEarnedValueLabel", "PointCarrierLevelValueLabel", "PointTotalDistanceLabel",
+          "PointTotalOvertakesLabel", "PointTotalComboLabel", "PointReverseDirTimeLabel", "PointMultiplayerRaceWinLabel",
+          "PointMoneyEarnedLabel", "CoinEarnedSpendLabel", "PointCarrierLevelLabel", "PointTotalPointLabel",
+          "PlayerNameLabel"}) {
         const std::string key = name;
         stats.Property<GameObject*>(key, "UILabel",
                                     [key](St& s, GameObject* go) { s.Labels[key] = go->GetComponent<UILabel>(); });

@@ -299,5 +299,32 @@ TEST_F(MenuScreensTest, TheDailyBonusTilesShowTheirDayAndReward) {
     }
 }
 
+// The statistics screen shows all fifteen statistics and the driver-point breakdown, distances
+// and speeds with the unit of the settings.
+TEST_F(MenuScreensTest, TheStatisticsShowEveryFigureWithItsUnit) {
+    Play("0 tap MainMenu/MainDownMenu/Stats\n", 60);
+    for (const char* stat : {"TotalDistance", "TotalOvertakes", "TotalCombo", "ReverseDirTime", "HighSpeedTime",
+                             "MultiplayerRaceWin", "MoneyEarned", "MoneySpend", "CoinEarned", "NumberOfGamesPlayed",
+                             "TotalRaceTime", "MaxSpeed", "AverageSpeed", "NumberOfCrashes", "NumberOfNitroUsed"}) {
+        const std::string value = std::string("StatsMenu/Stats") + stat + "ValueLabel";
+        EXPECT_NE(Text(value), "") << value;
+        EXPECT_TRUE(Node(value)->activeInHierarchy()) << value;
+    }
+    EXPECT_EQ(Text("StatsMenu/StatsReverseDirTimeValueLabel"), "0:00:00");
+    EXPECT_EQ(Text("StatsMenu/PointCarrierLevelValueLabel"), "1");
+    EXPECT_EQ(Text("StatsMenu/PointCarrierLevelLabel"), "200");
+    EXPECT_EQ(Text("StatsMenu/PointTotalPointLabel"), "200");
+    EXPECT_EQ(Text("StatsMenu/StatsTotalDistanceUnit"), "KM");
+    EXPECT_EQ(Text("StatsMenu/StatsMaxSpeedUnit"), "KMH");
+    // In miles, the next opening says so.
+    Play("0 tap MainMenu/StatsMenu/Close\n40 tap MainMenu/MainDownMenu/Settings\n100 tap MainMenu/SettingsMenu/Units\n"
+         "140 tap MainMenu/SettingsMenu/Close\n200 tap MainMenu/MainDownMenu/Stats\n",
+         260);
+    ASSERT_EQ(PlayerData::Instance().Units(), 1);
+    EXPECT_EQ(Text("StatsMenu/StatsTotalDistanceUnit"), "MIL");
+    EXPECT_EQ(Text("StatsMenu/StatsAverageSpeedUnit"), "MPH");
+    EXPECT_EQ(Text("StatsMenu/PointTotalDistanceUnit"), "MIL");
+}
+
 }  // namespace
 }  // namespace vd
