@@ -541,8 +541,8 @@ TEST_F(MenuWalk, EveryBoundWidgetOfTheMenuDoesItsJobAndEscapeLeadsHome) {
         }
         // Some effects come a moment later (a page's gift, a delayed dialog): up to four seconds.
         std::string after = Now();
-        for (int wait = 0; wait < 24 && after == before; ++wait) {
-            run().Step(10);
+        for (int wait = 0; wait < 6 && after == before; ++wait) {
+            run().Step(40);
             after = Now();
         }
         run().Step(50);
