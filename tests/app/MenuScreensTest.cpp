@@ -326,5 +326,27 @@ TEST_F(MenuScreensTest, TheStatisticsShowEveryFigureWithItsUnit) {
     EXPECT_EQ(Text("StatsMenu/PointTotalDistanceUnit"), "MIL");
 }
 
+// A page's gift, once paid, is marked taken on its button, then and after the panel reopens; a
+// video on offer shows its button undimmed.
+TEST_F(MenuScreensTest, APaidPageGiftIsMarkedTaken) {
+    Play("0 tap MainMenu/MainDownMenu/Gifts\n", 60);
+    auto shown = [&](const std::string& path) {
+        auto* sprite = Node(path)->GetComponent<engine::ui::UISprite>();
+        return Node(path)->activeInHierarchy() && sprite && sprite->alpha() > 0.5f;
+    };
+    EXPECT_FALSE(shown("GiftsMenu/Facebook/Paid"));
+    EXPECT_FALSE(Node("GiftsMenu/Facebook/Taken")->activeInHierarchy());
+    EXPECT_FALSE(shown("GiftsMenu/WatchVideo/Unavailable"));
+    const int cash = PlayerData::Instance().Cash();
+    Play("0 tap MainMenu/GiftsMenu/Facebook\n", 240);
+    EXPECT_EQ(PlayerData::Instance().Cash(), cash + 1000);
+    EXPECT_TRUE(shown("GiftsMenu/Facebook/Paid"));
+    EXPECT_TRUE(Node("GiftsMenu/Facebook/Taken")->activeInHierarchy());
+    EXPECT_FALSE(shown("GiftsMenu/Twitter/Paid"));
+    Play("0 tap MainMenu/GiftsMenu/Close\n60 tap MainMenu/MainDownMenu/Gifts\n120 tap MainMenu/GiftsMenu/Facebook\n", 360);
+    EXPECT_TRUE(shown("GiftsMenu/Facebook/Paid"));
+    EXPECT_EQ(PlayerData::Instance().Cash(), cash + 1000);
+}
+
 }  // namespace
 }  // namespace vd
