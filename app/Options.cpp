@@ -18,6 +18,10 @@ const char* UsageText() {
            "  --data-dir DIR    keep the profile and records in DIR\n"
            "                    (default: $VANTOR_DASH_DATA_DIR, else $XDG_DATA_HOME/vantor-dash,\n"
            "                    else ~/.local/share/vantor-dash)\n"
+           "  --content-dir DIR read the game's data (cars, roads, texts, screens) from DIR\n"
+           "                    (default: $VANTOR_DASH_CONTENT_DIR, else share/vantor-dash/content\n"
+           "                    of the prefix the game is installed in, else the source tree of a\n"
+           "                    build that was never installed)\n"
            "  --record          record single-player races and test drives as ghosts in the data\n"
            "                    folder (also VANTOR_DASH_RECORD=1)\n"
            "  --test-drive [CAR] drive the wheel-collider car on the test ground instead of the game\n"
@@ -99,6 +103,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             options.dataDir = *v;
+        } else if (a == "--content-dir") {
+            auto v = value("--content-dir");
+            if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = "--content-dir needs a folder";
+                return std::nullopt;
+            }
+            options.contentDir = *v;
         } else if (a == "--screenshot") {
             auto v = value("--screenshot");
             if (!v) return std::nullopt;

@@ -3,15 +3,18 @@
 // or parked, every lane change and every touching contact of the player's car.
 // Usage: roadsim [--level Highway|Desert|City] [--mode single|multi] [--way one|two]
 //                [--density 0-30] [--speed km/h] [--seconds s] [--seed n] [--log file]
+//                [--content-dir DIR]
 // Exit codes: 0 done, 1 the game data is not usable, 2 bad arguments.
 #include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "content/ContentFolder.h"
 #include "content/race/HeadlessRaceContent.h"
 #include "engine/core/Log.h"
 #include "engine/storage/MemoryPreferenceStore.h"
@@ -24,7 +27,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: roadsim [--level Highway|Desert|City] [--mode single|multi] [--way one|two]\n"
-    "               [--density 0-30] [--speed km/h] [--seconds s] [--seed n] [--log file]\n";
+    "               [--density 0-30] [--speed km/h] [--seconds s] [--seed n] [--log file]\n"
+    "               [--content-dir DIR]\n";
 
 template <typename T>
 bool ParseNumber(std::string_view text, T& out) {
@@ -44,6 +48,7 @@ int main(int argc, char** argv) {
     vd::HeadlessRaceScene::Options options;
     float seconds = 60.0f;
     std::string logPath;
+    std::optional<std::string> contentDir;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help") {
@@ -74,11 +79,17 @@ int main(int argc, char** argv) {
             if (!ParseNumber(value, options.seed)) return Fail("seed is a whole number");
         } else if (arg == "--log") {
             logPath = value;
+        } else if (arg == "--content-dir") {
+            contentDir = std::string(value);
         } else {
             return Fail("unknown option " + std::string(arg));
         }
     }
 
+    if (std::string error; !vd::ContentFolder::Use(contentDir, error)) {
+        std::cerr << "roadsim: " << error << "\n";
+        return 1;
+    }
     engine::Log::SetEchoLevel(engine::LogLevel::Error);
     engine::PlayerPrefs::SetStore(std::make_unique<engine::MemoryPreferenceStore>());
     engine::testkit::EngineFixture fx{1.0 / vd::Config::Game::TargetFrameRate, vd::Config::Game::TimeScale};
