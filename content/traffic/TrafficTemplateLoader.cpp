@@ -5,6 +5,7 @@
 #include <span>
 
 #include "content/fields/FieldReader.h"
+#include "content/ContentFolder.h"
 #include "content/fields/FieldRow.h"
 #include "content/meshes/BodyStyles.h"
 #include "content/traffic/TrafficTemplates.h"
@@ -171,7 +172,7 @@ TrafficTemplateLoader::Result TrafficTemplateLoader::LoadFile(const std::filesys
 }
 
 std::filesystem::path TrafficTemplateLoader::DefaultFile() {
-    return std::filesystem::path(VD_CONTENT_DIR) / "traffic" / "traffic.json";
+    return ContentFolder::Path() / "traffic" / "traffic.json";
 }
 
 }  // namespace vd
