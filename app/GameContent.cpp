@@ -9,6 +9,7 @@
 #include "content/cars/CarTemplates.h"
 #include "content/lighting/LightingTemplates.h"
 #include "content/roads/RoadTemplates.h"
+#include "content/sounds/InterfaceSounds.h"
 #include "content/ui/ScreenLayouts.h"
 #include "content/ui/UiArt.h"
 #include "content/texts/TextTables.h"
@@ -52,6 +53,11 @@ bool RegisterGame(std::string& error) {
         error = "the notification list is not usable (see the log above)";
         return false;
     }
+    // The interface's sounds, which the menu's and the races' sound players play.
+    if (!InterfaceSounds::RegisterAll()) {
+        error = "the interface sounds are not usable (see the log above)";
+        return false;
+    }
     // The lighting presets of every race scene.
     if (!LightingTemplates::RegisterAll()) {
         error = "the lighting data is not usable (see the log above)";
@@ -74,7 +80,8 @@ bool RegisterGame(std::string& error) {
     RegisterStartupHooks();
     RaceScenes::Register([](std::string_view scene) { RoadTemplates::PlaceScenePieces(scene); },
                          [] { return ScreenLayouts::LoadRaceHud().ok(); },
-                         [](engine::GameObject& controller) { controller.AddComponent<ZorvAchievementManager>(); });
+                         [](engine::GameObject& controller) { controller.AddComponent<ZorvAchievementManager>(); },
+                         [] { return InterfaceSounds::Build(); });
     return true;
 }
 

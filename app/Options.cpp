@@ -34,7 +34,14 @@ const char* UsageText() {
            "  --ads KINDS       also show these ad kinds as panels: all, none, or a comma list of\n"
            "                    banner, mrec, interstitial, appopen, native (default: $VANTOR_DASH_ADS,\n"
            "                    else none; rewarded videos always show)\n"
-           "  --no-analytics    keep no analytics file (also VANTOR_DASH_ANALYTICS=off)\n";
+           "  --no-analytics    keep no analytics file (also VANTOR_DASH_ANALYTICS=off)\n"
+           "  --realtime        headless, keep to the wall clock (60 frames a second) instead of\n"
+           "                    running as fast as it can\n"
+           "  --script FILE     play the player's input from FILE, one event a line: \"<frame> tap\n"
+           "                    <widget path>\", \"<frame> hold <key> <frames>\", \"<frame> down|up <key>\",\n"
+           "                    \"<frame> wait <widget path>\" (until it can be tapped), \"#\" comments\n"
+           "  --result-json     print one line of JSON at each duel's game over (ids, leader, seed,\n"
+           "                    road, both finish times, win, cancelled, penalty)\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -118,6 +125,18 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             options.ads = *v;
         } else if (a == "--no-analytics") {
             options.noAnalytics = true;
+        } else if (a == "--realtime") {
+            options.realtime = true;
+        } else if (a == "--result-json") {
+            options.resultJson = true;
+        } else if (a == "--script") {
+            auto v = value("--script");
+            if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = "--script needs a file";
+                return std::nullopt;
+            }
+            options.script = *v;
         } else {
             error = "unknown argument '" + a + "'";
             return std::nullopt;

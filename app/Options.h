@@ -35,6 +35,13 @@ struct Options {
     std::optional<std::string> ads;
     // No analytics file (also $VANTOR_DASH_ANALYTICS=off).
     bool noAnalytics = false;
+    // A headless run paced to the wall clock (a duel's network time is real).
+    bool realtime = false;
+    // Player input played from this file (taps on named widgets through the hit test, keys,
+    // waits for a widget), as the tests' scripted input driver plays it.
+    std::optional<std::string> script;
+    // One line of JSON on the standard output at each duel's game over.
+    bool resultJson = false;
 };
 
 // A headless run without --frames: ten seconds, through the start-up scenes to the menu.

@@ -46,6 +46,11 @@ std::string Shown(const std::string& name) {
     return engine::ui::EscapeMarkup(ToUpperText(name));
 }
 
+std::function<void(const DuelResult&)>& ResultListener() {
+    static std::function<void(const DuelResult&)> sListener;
+    return sListener;
+}
+
 template <typename T>
 void DestroyOn(engine::GameObject* car) {
     if (T* part = car->GetComponent<T>()) engine::Destroy(part);
@@ -54,6 +59,10 @@ void DestroyOn(engine::GameObject* car) {
 }  // namespace
 
 MultiplayerRace::MultiplayerRace() = default;
+
+void MultiplayerRace::SetResultListener(std::function<void(const DuelResult&)> listener) {
+    ResultListener() = std::move(listener);
+}
 
 MultiplayerRace::~MultiplayerRace() {
     Unsubscribe();
@@ -107,6 +116,7 @@ RaceGrid MultiplayerRace::Grid() const {
     const_cast<MultiplayerRace*>(this)->mLocalSeat = first ? 1 : 2;
     grid.playerX = Config::Game::Lines[first ? 2 : 3];
     grid.seed = Manager() ? Manager()->ObviousRandomSeed : 0;
+    const_cast<MultiplayerRace*>(this)->mSeed = grid.seed;
     return grid;
 }
 
@@ -448,6 +458,37 @@ void MultiplayerRace::RaceAgainMultiplayer() {
     const RtmParticipant* opponent = Opponent();
     if (player && opponent && player->RaceAgain && opponent->RaceAgain)
         if (MultiplayerManager* m = Manager()) m->SendRoomSetup();
+}
+
+void MultiplayerRace::OnGameOver(const RaceModeParts& parts) {
+    if (!ResultListener()) return;
+    const RtmInterface* rtm = NetworkUtils::Rtm();
+    const RtmParticipant* player = Player();
+    const RtmParticipant* opponent = Opponent();
+    DuelResult result;
+    result.account = rtm ? rtm->PlayerID() : "";
+    result.self = player ? player->Id : "";
+    result.opponent = opponent ? opponent->Id : "";
+    if (rtm) {
+        const std::vector<std::string> ids = rtm->GetSortedParticipantIdList();
+        result.leader = ids.empty() ? "" : ids.front();
+    }
+    result.seed = mSeed;
+    result.roadHash = parts.world ? parts.world->TrackHash() : 0;
+    auto finish = [this](const RtmParticipant* p) {
+        if (!p) return -1.0f;
+        if (p->FinishTime != RtmParticipant::NOT_FINISHED) return p->FinishTime;
+        // The referee's order knows a finish whose own frame has not come yet.
+        for (const RtmInterface::Finish& f : mOrder)
+            if (f.participantId == p->Id) return f.time;
+        return -1.0f;
+    };
+    result.selfFinish = finish(player);
+    result.opponentFinish = finish(opponent);
+    result.win = Info::MultiplayerWin;
+    result.cancelled = Info::MultiplayerCancelled;
+    result.penalty = Info::QuitPenaltyMultiplayer;
+    ResultListener()(result);
 }
 
 void MultiplayerRace::FillResults(RaceResults::Race& race, const RaceModeParts& parts) const {

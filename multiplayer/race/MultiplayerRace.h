@@ -8,6 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "multiplayer/race/DuelResult.h"
 #include "multiplayer/gameservice/RtmInterface.h"
 #include "multiplayer/gameservice/RtmParticipant.h"
 #include "race/modes/MultiplayerMode.h"
@@ -44,7 +45,12 @@ public:
     void OnEndMultiplayerGame(bool quitRoom, bool penalty, bool cancelled) override;
     void OnRaceAgainButtonClicked() override;
     void OnRacePaused() override;
+    void OnGameOver(const RaceModeParts& parts) override;
     void FillResults(RaceResults::Race& race, const RaceModeParts& parts) const override;
+
+    // Who hears of each duel's result at its game over (the executable's --result-json); one
+    // for the process, none by default.
+    static void SetResultListener(std::function<void(const DuelResult&)> listener);
 
     // Turns a copy of a car template into the opponent's remote car.
     static OpponentVehicleController* OpponentVehicleSetup(engine::GameObject* car, const RtmParticipant& opponent);
@@ -77,6 +83,7 @@ private:
     void Unsubscribe();
 
     int mLocalSeat = 1;  // 1: this device drives view 1 (lane index 2)
+    int mSeed = 0;       // the room's seed the road was built from
     engine::Ref<engine::GameObject> mPlayerCar, mOpponentCar;
     engine::Ref<OpponentVehicleController> mOpponent;
     engine::Ref<IRaceModeHost> mHost;

@@ -1,6 +1,8 @@
 #include "race/controller/GameManager.h"
 
 #include <cmath>
+#include <functional>
+#include <utility>
 
 #include "engine/app/Application.h"
 #include "engine/core/Lifetime.h"
@@ -236,6 +238,12 @@ void GameManager::StartGame() {
 
 void GameManager::StartRace() {
     if (mRefused) return;
+    if (mRaceEnding) {
+        // A resume while a crash or the clock's end plays out: that sequence goes on and decides
+        // (racing again, an offer or the game over); a count-down now would race over it.
+        mGameState = EGameState::eNothing;
+        return;
+    }
     mGameState = EGameState::eCountingForStart;
     IRaceHud* hud = Hud();
     if (hud) {
@@ -261,6 +269,7 @@ void GameManager::StartRace() {
 
 void GameManager::OnRaceStarted() {
     if (mGameOver) return;
+    mRaceEnding = false;
     mGameState = EGameState::eRacing;
     engine::Time::SetTimeScale(Config::Game::TimeScale);
     if (auto* car = mVehicleControlInterface.get()) car->StartRace(true);
@@ -467,10 +476,14 @@ void GameManager::PauseRace(bool multiplayerModePause) {
         if (IOManager* io = Input()) io->OnThrottleReleased();
 }
 
-void GameManager::PauseReaction() {
-    if (engine::Time::timeScale() <= 0.1f || mCancelGamePause || mRefused) return;
+bool GameManager::PauseAllowed() const {
     // After the end there is no race to pause: the pause menu would cover the game-over screen
     // and its resume would leave the player on a dead count-down.
+    return !mRefused && !mGameOver && mGameState != EGameState::ePaused;
+}
+
+void GameManager::PauseReaction() {
+    if (engine::Time::timeScale() <= 0.1f || mCancelGamePause || mRefused) return;
     if (mGameOver) return;
     if (IRaceHud* hud = Hud()) hud->ShowPauseMenu();
     if (Rules().PauseAbandonsRace())
@@ -513,6 +526,7 @@ void GameManager::OnPlayerVehicleCrashed(engine::Vector3, const std::vector<Conf
     mFPSCheckTimer = -60;
     if (!gameOver || mGameOver) return;
     mGameState = EGameState::eNothing;
+    mRaceEnding = true;
     ++mNumOfCrash;
     if (IRaceHud* hud = Hud()) hud->ShowCrackedScreen(PlayerData::Instance().ShowBlood());
     IVehicleControlInterface* car = mVehicleControlInterface.get();
@@ -559,6 +573,7 @@ void GameManager::AfterCrashFade() {
 void GameManager::OnRaceTimerTicked() {
     if (mPlayerVehicleCrashedNonInfiniteMode || mGameOver) return;
     mGameState = EGameState::eNothing;
+    mRaceEnding = true;
     BeforeGameOver(false);
 }
 
@@ -568,11 +583,27 @@ void GameManager::OnCarrierModeCompleted(bool) {
     GameOver();
 }
 
+void GameManager::FlyThen(std::function<void()> next) {
+    // The flight is only the picture: a camera change cancels it, so what follows waits on a
+    // call of its own.
+    IVehicleControlInterface* car = mVehicleControlInterface.get();
+    if (IRaceWorld* world = World()) world->CameraGameOver(car ? car->GetSpeedMs() : 0.0f, 1.2f, nullptr);
+    mDelayed.InvokeLater(this, 1.2f, std::move(next));
+}
+
+void GameManager::LeavePauseForOffer() {
+    mRaceEnding = false;
+    if (mGameState != EGameState::ePaused) return;
+    // The offer answers for the paused race now; its background stays.
+    if (IRaceHud* hud = Hud()) hud->HidePauseMenu(false);
+    mGameState = EGameState::eNothing;
+}
+
 void GameManager::HandleExtraLife() {
     if (IRaceHud* hud = Hud()) hud->HideGamePlayMenu(false);
-    IVehicleControlInterface* car = mVehicleControlInterface.get();
-    auto offer = [this] {
+    FlyThen([this] {
         PauseRace(false);
+        LeavePauseForOffer();
         IRaceHud* hud = Hud();
         if (!hud) {
             GameOver();
@@ -586,24 +617,15 @@ void GameManager::HandleExtraLife() {
                 if (IRaceHud* h = Hud()) h->ShowGamePlayMenu(false);
             },
             [this] { GameOver(); }, [this] { GameOver(); });
-    };
-    if (IRaceWorld* world = World())
-        world->CameraGameOver(car ? car->GetSpeedMs() : 0.0f, 1.2f, offer);
-    else
-        mDelayed.InvokeLater(this, 1.2f, offer);
+    });
 }
 
 void GameManager::FlyThenGameOver() {
-    IVehicleControlInterface* car = mVehicleControlInterface.get();
-    auto end = [this] {
+    FlyThen([this] {
         PauseRace(false);
         if (IRaceHud* hud = Hud()) hud->HideCrackedScreen(2.0f);
         GameOver();
-    };
-    if (IRaceWorld* world = World())
-        world->CameraGameOver(car ? car->GetSpeedMs() : 0.0f, 1.2f, end);
-    else
-        mDelayed.InvokeLater(this, 1.2f, end);
+    });
 }
 
 void GameManager::BeforeGameOver(bool forceResetVehicle) {
@@ -628,6 +650,7 @@ void GameManager::BeforeGameOver(bool forceResetVehicle) {
 }
 
 void GameManager::OpenContinueOffer(int cost, bool forceResetVehicle) {
+    LeavePauseForOffer();
     IRaceHud* hud = Hud();
     if (!hud) {
         GameOver();
@@ -675,6 +698,9 @@ void GameManager::AcceptContinue(int cost, bool forceResetVehicle, bool paidWith
 
 void GameManager::ContinueGame(bool resetVehicle) {
     mCancelGamePause = false;
+    // Paused while the crash played out: the car is put back, and the race waits for the
+    // player's resume (whose count-down starts it) under the pause menu and its background.
+    const bool paused = mGameState == EGameState::ePaused && !mGameOver;
     if (!mGameOver) {
         IVehicleControlInterface* car = mVehicleControlInterface.get();
         IRaceWorld* world = World();
@@ -707,12 +733,17 @@ void GameManager::ContinueGame(bool resetVehicle) {
                 if (world) world->DeleteVehicles(r, lanes, 100, 15);
             }
         }
-        if (IRaceHud* hud = Hud()) hud->HideBackGround();
+        if (IRaceHud* hud = Hud(); hud && !paused) hud->HideBackGround();
     }
     mOvertakeCombo = 0;
     mOvertakeComboTimer.Reset();
     if (IRaceHud* hud = Hud()) hud->HideCrackedScreen(1.5f);
     SetCameraMode(PlayerData::Instance().CameraMode());
+    if (paused) {
+        mRaceEnding = false;
+        PauseRace(true);  // the car set going again waits too
+        return;
+    }
     if (resetVehicle)
         OnRaceStarted();
     else
@@ -749,17 +780,21 @@ void GameManager::GameOver() {
     mGameState = EGameState::eNothing;
     if (mGameOver) return;
     mGameOver = true;
+    mRaceEnding = false;
     IRaceHud* hud = Hud();
-    if (hud) hud->HidePauseMenu();
+    // The screen that follows fades the background in: it stays.
+    if (hud) hud->HidePauseMenu(false);
     PauseTimers();
     if (auto* car = mVehicleControlInterface.get()) car->OnCrashEvent().Unsubscribe(mCrashToken);
     if (auto* car = mVehicleControlInterface.get()) mRecording.Stop(car->GetDistanceMeters());
 
     // Every result of the race is stored in one transaction: all of it survives a crash, or
     // none. The boards hear of it once it is stored.
+    using Info = Config::Game::GameOverInfo;
     const RaceResults::Race race = CollectResults();
     RaceResults::Reports reports;
     int bonusGold = 0;
+    bool stored = false;
     {
         auto batch = PlayerData::BeginBatch();
         const int money = RaceResults::ComputeMoney(race);
@@ -767,11 +802,21 @@ void GameManager::GameOver() {
         bonusGold = RaceResults::CareerProgress(race);
         RaceResults::UpdateStats(race, reports);
         RaceResults::UpdateHighScores(race, reports);
-        if (!batch.Commit()) engine::Log::Error("The race's results could not be stored");
+        stored = batch.Commit();
     }
-    for (const auto& [key, value] : reports) RaceServices::Current().ReportScore(key, value);
+    if (stored) {
+        for (const auto& [key, value] : reports) RaceServices::Current().ReportScore(key, value);
+    } else {
+        // The profile is as it was before the race: nothing was paid, and the boards must not
+        // hear of a result the player does not have.
+        engine::Log::Error("The race's results could not be stored; nothing was paid");
+        Info::ResultsSaved = false;
+        Info::TotalMoneyEarned = 0;
+        Info::TotalGoldEarned = 0;
+        Info::CashDoubler = false;
+        bonusGold = 0;
+    }
 
-    using Info = Config::Game::GameOverInfo;
     const int language = PlayerData::Instance().Language();
     auto shown = [this] { mGameState = EGameState::eGameOver; };
     RaceServices& services = RaceServices::Current();
@@ -781,7 +826,8 @@ void GameManager::GameOver() {
             mDelayed.InvokeLater(this, 0.4f, [this, shown] {
                 PauseRace(false);
                 if (IRaceHud* h = Hud())
-                    h->ShowGameOverMenu(RaceServices::Current().IsVideoAvaliable(), false, shown);
+                    h->ShowGameOverMenu(Info::ResultsSaved && RaceServices::Current().IsVideoAvaliable(),
+                                        false, shown);
             });
             break;
         case IRaceMode::EGameOverBranch::eCareer: {
@@ -815,7 +861,7 @@ void GameManager::GameOver() {
             Info::GameOverType = LocalizedTexts::Crahsed(language);
             const bool offer = RaceResults::DoubleEarningsOffered(Info::TotalMoneyEarned,
                                                                   engine::Random::Range(0, 100)) &&
-                               services.IsVideoAvaliable();
+                               services.IsVideoAvaliable() && Info::ResultsSaved;
             mDelayed.InvokeLater(this, 0.3f, [this, shown, offer] {
                 if (IRaceHud* h = Hud()) h->ShowGameOverMenu(offer, false, shown);
             });
@@ -823,19 +869,27 @@ void GameManager::GameOver() {
         }
     }
     if (!hud) mGameState = EGameState::eGameOver;
+    Rules().OnGameOver(Parts());
 }
 
 void GameManager::OnGameOverWatchVideoButtonClicked() {
+    if (!mGameOver || !Config::Game::GameOverInfo::ResultsSaved) return;
     if (IRaceHud* hud = Hud()) hud->HideGameOverWatchVideoButton();
-    RaceServices::Current().ShowVideo([this](bool watched) {
-        if (!watched) return;
-        {
+    const int earned = Config::Game::GameOverInfo::TotalMoneyEarned;
+    engine::Ref<GameManager> self(this);
+    mEarningsDoubler.Offer(
+        RaceServices::Current(), earned,
+        [](int amount) {
             auto batch = PlayerData::BeginBatch();
-            RaceResults::PayDoubledEarnings();
-            batch.Commit();
-        }
-        if (IRaceHud* hud = Hud()) hud->DuplicateGameOverEarnings();
-    });
+            RaceResults::PayDoubledEarnings(amount);
+            return batch.Commit();
+        },
+        [self] {
+            GameManager* race = self.get();
+            if (!race) return;  // paid; the screen that would show it is gone
+            RaceResults::DoubleShownEarnings();
+            if (IRaceHud* hud = race->Hud()) hud->DuplicateGameOverEarnings();
+        });
 }
 
 }  // namespace vd

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/scene/Scene.h"
+#include "race/controller/EarningsDoubler.h"
 #include "race/controller/GameScenario.h"
 #include "race/controller/IGameManagerInterface.h"
 #include "race/controller/IRaceClock.h"
@@ -77,6 +78,7 @@ public:
     void EndMultiplayerGame(bool quit, bool withPenalty, bool cancelled) override;
     void OnRaceAgainButtonClicked() override;
     void OnGameOverWatchVideoButtonClicked() override;
+    bool PauseAllowed() const override;
 
     // IRaceModeHost
     void BeginRacing() override { OnRaceStarted(); }
@@ -150,6 +152,10 @@ private:
     void OpenContinueOffer(int cost, bool forceResetVehicle);
     void AcceptContinue(int cost, bool forceResetVehicle, bool paidWithVideo);
     void FlyThenGameOver();
+    // The game-over camera flight, then `next` 1.2 real seconds later.
+    void FlyThen(std::function<void()> next);
+    // An offer opens for a race paused while it came: the pause menu gives way to it.
+    void LeavePauseForOffer();
     void ContinueGame(bool resetVehicle);
     void GameOver();
     RaceResults::Race CollectResults();
@@ -170,6 +176,7 @@ private:
     ZorvTimer mRaceTimer{9999999.0f, "RaceTimer", false};
     ZorvTimer mOvertakeComboTimer{4.0f, "OvertakeComboTimer", true};
     DelayedInvoke mDelayed;
+    EarningsDoubler mEarningsDoubler;
     RaceRecording mRecording;
     engine::Event<int> mOnScoreMultiplied;
     CarrierInfo* mSelectedCarrierInfo = nullptr;  // a career table record: lives for the process
@@ -188,6 +195,9 @@ private:
     int mCarrierCompletedToken = 0;
     bool mCancelGamePause = false;
     bool mPlayerVehicleCrashedNonInfiniteMode = false;
+    // From a fatal crash or the clock's end until racing goes on, an offer opens or the race is
+    // over: whatever is pressed meanwhile, that sequence decides.
+    bool mRaceEnding = false;
     bool mExtraLifeUsed = false;
     bool mGameOver = false;
     bool mInitiated = false;

@@ -64,7 +64,8 @@ public:
 
     // Pause.
     virtual void ShowPauseMenu() = 0;
-    virtual void HidePauseMenu() = 0;
+    // Without its background when a dialog or screen that keeps it follows.
+    virtual void HidePauseMenu(bool hideBackground) = 0;
     virtual void OnPauseResumeButtonCliced() = 0;
 
     // Crash effects.
@@ -91,7 +92,8 @@ public:
     virtual void ShowGameOverMenu(bool watchVideoButton, bool entryEffect, Action onShown) = 0;
     virtual void HideGameOverWatchVideoButton() = 0;
     virtual void DuplicateGameOverEarnings() = 0;
-    virtual void ShowCarrierModeBonusMenu(const std::string& text, float delay, float duration) = 0;
+    // The career's gold bonus on the game-over screen: grows in over `duration` after `delay`.
+    virtual void ShowCarrierModeBonusMenu(const std::string& text, float duration, float delay) = 0;
 
     // The duel: its lobby (none on a HUD without one) and the game-over screen's two players.
     virtual UIMultiplayerStartMenu* MultiplayerStartMenu() { return nullptr; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -49,6 +50,8 @@ public:
     // The game-over flight: after `duration` real seconds, `onComplete` (unless a later mode
     // change cancelled it).
     virtual void CameraGameOver(float speed, float duration, std::function<void()> onComplete) = 0;
+    // A fingerprint of the duel's track as laid at the start; 0 without one.
+    virtual std::uint64_t TrackHash() const { return 0; }
 };
 
 }  // namespace vd

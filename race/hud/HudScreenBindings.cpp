@@ -29,6 +29,7 @@
 #include "race/hud/UIManager.h"
 #include "race/hud/popups/UIOvertake.h"
 #include "race/hud/popups/UIOvertakeCombo.h"
+#include "race/startup/UILoadingScene.h"
 
 namespace vd {
 
@@ -58,6 +59,8 @@ template <> const char* TypeNameOf<UIOvertake>() { return "UIOvertake"; }
 template <> const char* TypeNameOf<UIOvertakeCombo>() { return "UIOvertakeCombo"; }
 template <> const char* TypeNameOf<UICarrierMultiplayerGauge>() { return "UICarrierMultiplayerGauge"; }
 template <> const char* TypeNameOf<UICarrierMultiplayerGauge2>() { return "UICarrierMultiplayerGauge2"; }
+template <> const char* TypeNameOf<engine::ui::UIRect>() { return "UIWidget"; }
+template <> const char* TypeNameOf<UILoadingScene>() { return "UILoadingScene"; }
 
 template <typename W>
 W* Find(GameObject* go) {
@@ -299,6 +302,12 @@ void RegisterLobby(BindingRegistry& registry) {
     b.Method("OnBuyNitroButtonClicked", &L::OnBuyNitroButtonClicked);
 }
 
+void RegisterLoadingOverlay(BindingRegistry& registry) {
+    auto b = registry.Type<UILoadingScene>("UILoadingScene");
+    Ref(b, "RootWidget", &UILoadingScene::RootWidget);
+    b.Required({"RootWidget"});
+}
+
 void RegisterGameOver(BindingRegistry& registry) {
     using G = UIGameOverManager;
     auto b = registry.Type<G>("UIGameOverManager");
@@ -328,7 +337,8 @@ void RegisterGameOver(BindingRegistry& registry) {
           std::pair{"OppositeLineMoneyLabel", &G::OppositeLineMoneyLabel},
           std::pair{"MissionCompletedMoneyLabel", &G::MissionCompletedMoneyLabel},
           std::pair{"TotalMoneyEarnedLabel", &G::TotalMoneyEarnedLabel}, std::pair{"BonusLabel1", &G::BonusLabel1},
-          std::pair{"BonusLabel2", &G::BonusLabel2}, std::pair{"CashDoublerLabel", &G::CashDoublerLabel}})
+          std::pair{"BonusLabel2", &G::BonusLabel2}, std::pair{"CashDoublerLabel", &G::CashDoublerLabel},
+          std::pair{"ResultsNotSavedLabel", &G::ResultsNotSavedLabel}})
         Ref(b, name, m);
     Ref(b, "RaceAgainButton", &G::RaceAgainButton);
     Ref(b, "GameOverTypeWriterEffect", &G::GameOverTypeWriterEffect);
@@ -368,6 +378,7 @@ void RegisterFacade(BindingRegistry& registry) {
     Ref(b, "mOvertake", &U::mOvertake);
     Ref(b, "mOvertakeCombo", &U::mOvertakeCombo);
     Ref(b, "CarrierMultiGauge", &U::CarrierMultiGauge);
+    Ref(b, "LoadingScene", &U::LoadingScene);
     Ref(b, "TimeLabel", &U::TimeLabel);
     Ref(b, "TimeLabelPF", &U::TimeLabelPF);
     b.Method("OnPauseButtonClicked", &U::OnPauseButtonClicked)
@@ -393,6 +404,7 @@ void RegisterRaceHudScreenBindings(BindingRegistry& registry) {
     RegisterOffers(registry);
     RegisterLobby(registry);
     RegisterGameOver(registry);
+    RegisterLoadingOverlay(registry);
     RegisterFacade(registry);
 }
 

@@ -11,6 +11,11 @@
 
 namespace vd {
 
+std::uint64_t RoadTrafficWorld::TrackHash() const {
+    const RoadManager* road = mRoad.get();
+    return road ? road->TrackHash() : 0;
+}
+
 RoadManager* RoadTrafficWorld::Road() {
     if (!mRoad) mRoad = gameObject()->GetComponent<RoadManager>();
     return mRoad.get();

@@ -34,6 +34,7 @@ public:
     void SetCameraMode(int mode) override;
     void SetCameraFollowData(const CameraFollowData& data) override;
     void CameraGameOver(float speed, float duration, std::function<void()> onComplete) override;
+    std::uint64_t TrackHash() const override;
 
     CameraController* Camera() const { return mCamera.get(); }
 

@@ -102,8 +102,8 @@ void UIManagerRaceHud::PlayButtonSound() {
 void UIManagerRaceHud::ShowPauseMenu() {
     if (UIManager* ui = Ui()) ui->ShowPauseMenu(nullptr);
 }
-void UIManagerRaceHud::HidePauseMenu() {
-    if (UIManager* ui = Ui()) ui->HidePauseMenu(nullptr, true);
+void UIManagerRaceHud::HidePauseMenu(bool hideBackground) {
+    if (UIManager* ui = Ui()) ui->HidePauseMenu(nullptr, hideBackground);
 }
 void UIManagerRaceHud::OnPauseResumeButtonCliced() {
     if (UIManager* ui = Ui()) ui->OnPauseResumeButtonCliced();
@@ -177,9 +177,9 @@ void UIManagerRaceHud::HideGameOverWatchVideoButton() {
 void UIManagerRaceHud::DuplicateGameOverEarnings() {
     if (UIManager* ui = Ui()) ui->DuplicateGameOverEarnings();
 }
-void UIManagerRaceHud::ShowCarrierModeBonusMenu(const std::string& text, float delay,
-                                                float duration) {
-    if (UIManager* ui = Ui()) ui->ShowCarrierModeBonusMenu(text, delay, duration);
+void UIManagerRaceHud::ShowCarrierModeBonusMenu(const std::string& text, float duration,
+                                                float delay) {
+    if (UIManager* ui = Ui()) ui->ShowCarrierModeBonusMenu(text, duration, delay);
 }
 
 namespace {

@@ -33,7 +33,7 @@ public:
     void SetAcceleration2(const engine::Vector3& a) override;
     void PlayButtonSound() override;
     void ShowPauseMenu() override;
-    void HidePauseMenu() override;
+    void HidePauseMenu(bool hideBackground) override;
     void OnPauseResumeButtonCliced() override;
     void ShowCrackedScreen(bool blood) override;
     void HideCrackedScreen(float duration) override;
@@ -53,7 +53,7 @@ public:
     void ShowGameOverMenu(bool watchVideoButton, bool entryEffect, Action onShown) override;
     void HideGameOverWatchVideoButton() override;
     void DuplicateGameOverEarnings() override;
-    void ShowCarrierModeBonusMenu(const std::string& text, float delay, float duration) override;
+    void ShowCarrierModeBonusMenu(const std::string& text, float duration, float delay) override;
 
     void SetGaugeMode(bool multiplayer, int levelType, const std::string& raceInfo,
                       const std::string& vehicle, int distance, int time, int count) override;

@@ -132,6 +132,8 @@ public:
     virtual void OnRaceAgainButtonClicked() {}
     // The controller holds the race (the end, a pause).
     virtual void OnRacePaused() {}
+    // The race is over and its results are written (the game-over record is filled).
+    virtual void OnGameOver(const RaceModeParts& parts) { (void)parts; }
 };
 
 }  // namespace vd

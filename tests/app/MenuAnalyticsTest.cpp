@@ -17,7 +17,7 @@ using testing::RealMenu;
 TEST_F(RealMenu, GarageUpgradesAndPurchasesAreAnalyticsEventsWithTheCarsName) {
     ASSERT_TRUE(PlayerData::Instance().SetCash(1000000));
     Play("0 tap MainMenu/MainDownMenu/Garage\n"
-         "60 tap GarageScreen/Garage/Upgrades/EngineUpgrade/EngineUpgradeButton\n", 90);
+         "60 tap GarageScreen/Garage/Owned/Content/Upgrades/EngineUpgrade/EngineUpgradeButton\n", 90);
     const auto upgrades = services.analytics->SentNamed("car_upgrade");
     ASSERT_EQ(upgrades.size(), 1u);
     EXPECT_EQ(upgrades[0].parameters.size(), 2u);

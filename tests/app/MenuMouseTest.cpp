@@ -38,10 +38,10 @@ TEST_F(MenuMouseTest, OneClickActsOnceOnTheGarageTheSettingsAndTheMessageBox) {
     ASSERT_NE(car, nullptr);
     const int cash = PlayerData::Instance().Cash();
     auto* priceLabel = engine::testkit::UiDriver(run)
-                           .Find("GarageScreen/Garage/Upgrades/EngineUpgrade/EnginePriceGroup/EngineUpgradePrice")
+                           .Find("GarageScreen/Garage/Owned/Content/Upgrades/EngineUpgrade/EnginePriceGroup/EngineUpgradePrice")
                            ->GetComponent<engine::ui::UILabel>();
     const std::string price = priceLabel->text();
-    Click("GarageScreen/Garage/Upgrades/EngineUpgrade/EngineUpgradeButton");
+    Click("GarageScreen/Garage/Owned/Content/Upgrades/EngineUpgrade/EngineUpgradeButton");
     EXPECT_EQ(car->EngineUpgrade(), 5);  // one level
     EXPECT_EQ(std::to_string(cash - PlayerData::Instance().Cash()), price);
     Click("MainMenu/BackButton", 60);

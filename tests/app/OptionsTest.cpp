@@ -31,6 +31,12 @@ TEST(Options, FlagsAndValues) {
     EXPECT_TRUE(online->acceptInvites);
     EXPECT_EQ(online->join, "AB3K9Z");
     EXPECT_FALSE(plain->server);
+    auto duel = ParseOptions({"--headless", "--realtime", "--script", "duel.txt", "--result-json"}, error);
+    ASSERT_TRUE(duel);
+    EXPECT_TRUE(duel->realtime);
+    EXPECT_EQ(duel->script, "duel.txt");
+    EXPECT_TRUE(duel->resultJson);
+    EXPECT_FALSE(plain->realtime || plain->resultJson || plain->script);
 }
 
 TEST(Options, BadArgumentsAreRefusedWithAReason) {
@@ -48,6 +54,7 @@ TEST(Options, BadArgumentsAreRefusedWithAReason) {
         {{"--ads"}, "needs a value"},         {{"--ads", "banner,popups"}, "'popups' is not an ad kind"},
         {{"--server", "nowhere"}, "HOST:PORT"}, {{"--server"}, "needs a value"},
         {{"--name", ""}, "needs a value"},
+        {{"--script"}, "needs a value"},        {{"--script", ""}, "needs a file"},
     };
     for (const auto& c : cases) {
         std::string error;

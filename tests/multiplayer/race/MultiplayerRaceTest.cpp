@@ -330,12 +330,26 @@ TEST_P(DuelOverLoopback, QuittingTheLobbyEarlyCostsThePenaltyAndLateIsCancelled)
 // The player drives to the line first: the finish goes to the peer, the result is a win, and
 // the rematch asked on one side loads nothing until the other asks too; then one new seed.
 TEST_P(DuelOverLoopback, TheFirstToTheLineWinsAndARematchNeedsBothSides) {
+    std::vector<DuelResult> results;
+    MultiplayerRace::SetResultListener([&](const DuelResult& r) { results.push_back(r); });
     ASSERT_NO_FATAL_FAILURE(MatchAndLoad());
     const int seed = Race()->Seed();
     TapReady();
     peer->messages.SendReady();
     ASSERT_NO_FATAL_FAILURE(UntilRacing());
     ASSERT_NO_FATAL_FAILURE(UntilOver());
+    // What a harness hears at the game over is this side's seat, the road and the verdict.
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].self, player->ParticipantSelf()->Id);
+    EXPECT_EQ(results[0].opponent, peer->self->Id);
+    EXPECT_EQ(results[0].leader, player->GetSortedParticipantIdList().front());
+    EXPECT_EQ(results[0].seed, seed);
+    EXPECT_NE(results[0].roadHash, 0u);
+    EXPECT_GT(results[0].selfFinish, 20.0f);
+    EXPECT_LT(results[0].opponentFinish, 0.0f) << "the peer never finished";
+    EXPECT_TRUE(results[0].win);
+    EXPECT_FALSE(results[0].cancelled || results[0].penalty);
+    MultiplayerRace::SetResultListener({});
     EXPECT_GE(Race()->Vehicle()->GetDistanceMeters(), Config::Game::Multiplayer::RaceDistance);
     Frames(10);
     EXPECT_NE(peer->playerFinish, RtmParticipant::NOT_FINISHED);
