@@ -364,7 +364,11 @@ void RtmOnline::Control(const netproto::ControlRecord& record) {
             } else if constexpr (std::is_same_v<T, netproto::PeersDisconnected>) {
                 if (mRoom == RoomState::InRoom) Room().PeersDisconnected(r.ids);
             } else if constexpr (std::is_same_v<T, netproto::LeftRoom>) {
-                if (mRoom == RoomState::None) return;
+                // Waiting for a room, a leave's answer can only be late: the game stopped
+                // waiting for it and searched again, and it must not end the new search.
+                if (mRoom == RoomState::None || mRoom == RoomState::Searching || mRoom == RoomState::Inviting ||
+                    mRoom == RoomState::Hosting)
+                    return;
                 mRoom = RoomState::None;
                 mInvitation = 0;
                 Room().RoomLeft();

@@ -326,8 +326,9 @@ void GlSceneRenderer::DrawItem(const Item& item, const Pass& pass) {
     const float n3[9] = {normal.m00, normal.m10, normal.m20, normal.m01, normal.m11,
                          normal.m21, normal.m02, normal.m12, normal.m22};
     glUniformMatrix3fv(program.normal, 1, GL_FALSE, n3);
-    // A tinted material (a ghost car's) draws in its tint.
+    // A tinted material (a ghost car's) draws in its tint, a painted car body in its paint.
     SetColor(program.color, m.HasProperty("_TintColor")       ? m.GetColor("_TintColor")
+                            : m.HasProperty("_DiffuseColor")  ? m.GetColor("_DiffuseColor")
                             : m.HasProperty(Material::kColor) ? m.color()
                                                               : Color::white());
     const Vector4 st = m.HasProperty("_MainTex_ST") ? m.GetVector("_MainTex_ST") : Vector4{1, 1, 0, 0};

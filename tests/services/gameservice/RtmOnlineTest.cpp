@@ -2,6 +2,7 @@
 #include <sodium.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -80,7 +81,13 @@ protected:
         engine::net::SessionOptions options;
         options.channels = netproto::kDuelChannelCount;
         mSides.push_back(std::make_unique<Side>(
-            settings, [this, options] { return mNet.Open(std::nullopt, options); }, [this] { return mNet.NowMs(); }));
+            settings,
+            [this, options, name] {
+                auto session = mNet.Open(std::nullopt, options);
+                mAddressOf[name] = engine::net::MemoryNetwork::AddressOf(*session);
+                return session;
+            },
+            [this] { return mNet.NowMs(); }));
         return *mSides.back();
     }
 
@@ -146,6 +153,7 @@ protected:
     std::vector<std::unique_ptr<Side>> mSides;
     std::vector<std::string> mLog;
     std::uint32_t mCodes = 0;
+    std::map<std::string, engine::net::Address> mAddressOf;
 };
 
 TEST_F(RtmOnlineTest, SignInCallsBackFirstThenRaisesTheEventAndKeepsTheAccountOfTheKey) {
@@ -248,6 +256,29 @@ TEST_F(RtmOnlineTest, AnInvitationAcceptedDeclinedOrToNobody) {
     a.rtm->SetInviteName("nobody");
     a.match->CreateRoom(1);
     Run(0.5);
+    EXPECT_EQ(a.events, (std::vector<std::string>{"no room", "left"}));
+}
+
+// The game stops waiting for the answer to a leave after a while; when that answer comes late it
+// belongs to the room already left and must not end the search made since.
+TEST_F(RtmOnlineTest, ALeaveAnsweredAfterTheGameStoppedWaitingLeavesTheNextSearchAlone) {
+    Side& a = SignedIn("alpha");
+    Side& b = SignedIn("beta");
+    a.rtm->SetInviteName("beta");
+    a.match->CreateRoom(1);
+    Run(0.5);
+    ASSERT_TRUE(Has(b, "invited by alpha (asked)"));
+    a.events.clear();
+    mNet.SetLink(kServer, mAddressOf.at("alpha"), {0.0, 3000, 0});
+    b.match->LeaveRoom();  // declined: alpha's invitation fails and its manager leaves
+    Run(5.5);              // the failure took 3 s, the leave's answer is still on its way
+    ASSERT_EQ(a.events, (std::vector<std::string>{"no room", "left"}));
+    mNet.SetLink(kServer, mAddressOf.at("alpha"), {});
+
+    a.events.clear();
+    a.rtm->SetInviteName("nobody");
+    a.match->CreateRoom(1);
+    Run(1.5);
     EXPECT_EQ(a.events, (std::vector<std::string>{"no room", "left"}));
 }
 
