@@ -163,8 +163,11 @@ bool Gallery::Races(std::string& error) {
                 engine::Log::Warning("gallery: no race controller in " + scene);
                 continue;
             }
-            Play("0 hold Up 240\n", 240);
-            if (!Shoot(stem, error)) return false;
+            // Shot while the throttle is held: the touch controls have stepped aside for the keys.
+            Play("0 down Up\n", 240);
+            const bool shot = Shoot(stem, error);
+            Play("0 up Up\n", 2);
+            if (!shot) return false;
             if (first && !Ending(*race, error)) return false;
             first = false;
             race->LoadMainMenu();
