@@ -1,8 +1,11 @@
 #include "menus/MenuBindings.h"
 
+#include "engine/ui/controls/UIProgressBar.h"
+
 #include <string>
 
 #include "engine/ui/widgets/UILabel.h"
+#include "engine/ui/controls/UIProgressBar.h"
 #include "engine/ui/controls/UIToggle.h"
 #include "engine/ui/widgets/UIWidget.h"
 #include "engine/ui/binding/BindingRegistry.h"
@@ -111,6 +114,9 @@ void RegisterPresenter(engine::ui::BindingRegistry& registry) {
     b.Property<GameObject*>("SoundController", [](P& p, GameObject* go) { p.SoundController = go; })
         .Property<GameObject*>("mDailyBonusController", "DailyBonusController", [](P& p, GameObject* go) {
             p.mDailyBonusController = go->GetComponent<DailyBonusController>();
+        })
+        .Property<GameObject*>("TrafficDensitySlider", "UISlider", [](P& p, GameObject* go) {
+            p.TrafficDensitySlider = go->GetComponent<engine::ui::UIProgressBar>();
         });
     for (auto [name, handler] : std::initializer_list<std::pair<const char*, void (P::*)()>>{
              {"SelectCarrierMode", &P::SelectCarrierMode}, {"SelectInfiniteMode", &P::SelectInfiniteMode},
@@ -206,6 +212,14 @@ void RegisterDialogs(engine::ui::BindingRegistry& registry) {
             d.GetButtons.clear();
             for (auto* go : v) d.GetButtons.emplace_back(go->GetComponent<UIWidget>());
         })
+        .Property<std::vector<GameObject*>>("DayLabels", "UILabel", [](D& d, const std::vector<GameObject*>& v) {
+            d.DayLabels.clear();
+            for (auto* go : v) d.DayLabels.emplace_back(go->GetComponent<UILabel>());
+        })
+        .Property<std::vector<GameObject*>>("RewardLabels", "UILabel", [](D& d, const std::vector<GameObject*>& v) {
+            d.RewardLabels.clear();
+            for (auto* go : v) d.RewardLabels.emplace_back(go->GetComponent<UILabel>());
+        })
         .Method("GetDayBonus", &D::GetDayBonus)
         .Method("GetDoubleDayBonus", &D::GetDoubleDayBonus)
         .Method("OnCloseButtonClicked", &D::OnCloseButtonClicked);
@@ -234,7 +248,12 @@ void RegisterDialogs(engine::ui::BindingRegistry& registry) {
           "StatsMoneyEarnedValueLabel", "StatsMoneySpendValueLabel", "StatsCoinEarnedValueLabel",
           "StatsNumberOfGamesPlayedValueLabel", "StatsTotalRaceTimeValueLabel", "StatsMaxSpeedValueLabel",
           "StatsAverageSpeedValueLabel", "StatsNumberOfCrashesValueLabel", "StatsNumberOfNitroUsedValueLabel",
-          "PointTotalPointLabel", "PlayerNameLabel"}) {
+          "PointTotalDistanceValueLabel", "PointTotalOvertakesValueLabel", "PointTotalComboValueLabel",
+          "PointReverseDirTimeValueLabel", "PointMultiplayerRaceWinValueLabel", "PointMoneyEarnedValueLabel",
+          "PointCoinEarnedValueLabel", "PointCarrierLevelValueLabel", "PointTotalDistanceLabel",
+          "PointTotalOvertakesLabel", "PointTotalComboLabel", "PointReverseDirTimeLabel", "PointMultiplayerRaceWinLabel",
+          "PointMoneyEarnedLabel", "CoinEarnedSpendLabel", "PointCarrierLevelLabel", "PointTotalPointLabel",
+          "PlayerNameLabel"}) {
         const std::string key = name;
         stats.Property<GameObject*>(key, "UILabel",
                                     [key](St& s, GameObject* go) { s.Labels[key] = go->GetComponent<UILabel>(); });

@@ -6,7 +6,9 @@
 #include <map>
 #include <memory>
 
+#include "content/ContentFolder.h"
 #include "content/fields/FieldReader.h"
+#include "content/meshes/CarThumbnail.h"
 #include "engine/core/Log.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/widgets/UIAtlasBuilder.h"
@@ -19,7 +21,7 @@ namespace {
 
 std::size_t gTextureBytes = 0;
 
-// The picture a catalogue car shows until its own is drawn from its mesh.
+// The picture of a car whose own cannot be drawn.
 constexpr std::string_view kGenericCar = "car_card";
 
 std::shared_ptr<engine::Texture2D> ReadPng(const std::filesystem::path& file, std::string& error) {
@@ -39,8 +41,11 @@ std::shared_ptr<engine::Texture2D> ReadPng(const std::filesystem::path& file, st
 
 }  // namespace
 
-std::filesystem::path UiArt::SourceFolder() { return std::filesystem::path(VD_CONTENT_DIR) / "ui" / "art"; }
-std::filesystem::path UiArt::BuiltFolder() { return std::filesystem::path(VD_ART_DIR); }
+std::filesystem::path UiArt::SourceFolder() { return ContentFolder::Path() / "ui" / "art"; }
+// An installed game has the pictures beside their SVG files; a checkout, in its build.
+std::filesystem::path UiArt::BuiltFolder() {
+    return ContentFolder::IsSourceTree() ? std::filesystem::path(VD_ART_DIR) : SourceFolder();
+}
 
 std::string UiArt::CardName(std::string_view car) { return "card_" + std::string(car); }
 
@@ -173,13 +178,18 @@ bool UiArt::Load(const std::filesystem::path& sourceFolder, const std::filesyste
     std::string error;
     auto uiAtlas = ui.Build(kMaxAtlasSize, error);
     engine::ui::UIAtlasBuilder cars{std::string(kCarAtlas)};
-    bool first = true;
+    // Each car's picture is drawn from its own meshes; one that cannot be drawn shows the generic car.
+    const std::string generic = "generic_car";
+    cars.Add(generic, genericCar);
     for (const CarCatalogueEntry& car : CarCatalogue::Entries()) {
         const std::string card = CardName(car.name);
-        if (first) cars.Add(card, genericCar);
-        else cars.Alias(card, CardName(CarCatalogue::Entries().front().name));
+        if (auto picture = CarThumbnail::Render(car.name, kCarWidth, kCarHeight)) {
+            cars.Add(card, std::move(picture));
+        } else {
+            engine::Log::Warning("UI art: no picture of the car " + std::string(car.name) + "; it shows the generic one");
+            cars.Alias(card, generic);
+        }
         cars.Alias(std::string(car.name), card);
-        first = false;
     }
     auto carAtlas = uiAtlas ? cars.Build(kMaxAtlasSize, error) : nullptr;
     if (!uiAtlas || !carAtlas) {

@@ -18,8 +18,8 @@ namespace vd {
 //
 // (names default to the file's; border is [left, right, top, bottom] in pixels; icon: the picture
 // itself says what it is, as a label would, so a button showing it needs no label). Start-up packs
-// them into one atlas, and one picture of each catalogue car ("card_<car>" and "<car>") into a
-// second, and gives both to the widget kit's atlas library.
+// them into one atlas, and one picture of each catalogue car ("card_<car>" and "<car>", drawn from
+// its meshes) into a second, and gives both to the widget kit's atlas library.
 class UiArt {
 public:
     static constexpr std::string_view kManifest = "Art.json";
@@ -43,7 +43,8 @@ public:
         bool ok() const { return errors.empty(); }
     };
 
-    // content/ui/art and where the build wrote its PNGs.
+    // <content folder>/ui/art, and where its PNGs are: the build's folder for a checkout, beside
+    // the SVG files for an installed game.
     static std::filesystem::path SourceFolder();
     static std::filesystem::path BuiltFolder();
 

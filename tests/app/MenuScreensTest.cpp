@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "engine/storage/DataFolder.h"
+#include "engine/ui/controls/UIPopupList.h"
+#include "engine/ui/controls/UIProgressBar.h"
 #include "engine/ui/testing/UiDriver.h"
 #include "engine/ui/widgets/UILabel.h"
 #include "engine/ui/widgets/UISprite.h"
+#include "menus/dialogs/RateUsMenuManager.h"
 #include "menus/dialogs/UISaveLoad.h"
 #include "menus/garage/GarageManager.h"
 #include "menus/garage/MenuCarrierManager.h"
@@ -17,6 +20,7 @@
 #include "multiplayer/gameservice/RtmInterface.h"
 #include "profile/CarrierInfo.h"
 #include "profile/PlayerData.h"
+#include "profile/RemoteConfig.h"
 #include "profile/VehicleInfo.h"
 #include "race/controller/GameScenario.h"
 #include "tests/app/MenuSceneKit.h"
@@ -225,6 +229,123 @@ TEST_F(CloudSaveScreen, OpensForASignedInPlayerOverTheSettingsAndEveryButtonWork
     Play("0 tap SaveLoad/Panel/Close\n", 60);
     EXPECT_FALSE(dialog->IsOpen());
     EXPECT_EQ(Why("MainMenu/NextButton"), "");
+    RemoteConfig::Instance()->SetValues({});
+}
+
+// The free ride's traffic slider sets the race's density from 0 to 30 as it is slid; choosing the
+// free ride again starts it at 13.
+TEST_F(MenuScreensTest, TheFreeRideTrafficSliderSetsTheDensity) {
+    Play("0 tap MainMenu/NextButton\n40 tap MainMenu/ModeSelectionMenu/FreeRide\n90 tap MainMenu/TrackSelectionMenu/HighWay\n",
+         160);
+    ASSERT_EQ(view->MenuState(), EMenuState::eScenerioOptionsSelection);
+    const std::string slider = "MainMenu/ScenerioOptionsMenu/TrafficDensityWidget/TrafficDensitySlider";
+    ASSERT_EQ(Why(slider), "");
+    EXPECT_FLOAT_EQ(GameScenario::Instance().TrafficDensity(), 13.0f);
+    Play("0 drag " + slider + " 400 0 10\n", 30);
+    EXPECT_FLOAT_EQ(GameScenario::Instance().TrafficDensity(), 30.0f);  // slid to its end
+    Play("0 drag " + slider + " -800 0 10\n", 30);
+    EXPECT_FLOAT_EQ(GameScenario::Instance().TrafficDensity(), 0.0f);
+    // Back to the modes and the free ride again: the density starts at 13 and the slider shows it.
+    Play("0 tap MainMenu/BackButton\n60 tap MainMenu/BackButton\n120 tap MainMenu/ModeSelectionMenu/FreeRide\n", 200);
+    EXPECT_FLOAT_EQ(GameScenario::Instance().TrafficDensity(), 13.0f);
+    UiDriver driver(run);
+    auto* bar = driver.Find(slider)->GetComponent<engine::ui::UIProgressBar>();
+    EXPECT_NEAR(bar->value(), 13.0f / 30.0f, 1e-4f);
+}
+
+// The rate-us prompt, offered when the menu starts after ten races and the remote settings ask
+// for ratings, closes by its own close button and comes back later.
+TEST_F(MenuScreensTest, TheRateUsPromptClosesByItsCloseButtonForLater) {
+    ASSERT_NE(RemoteConfig::Instance(), nullptr);
+    RemoteConfig::Values values;
+    values.rateUsEnabled = 1;
+    RemoteConfig::Instance()->SetValues(values);
+    PlayerData::Instance().GameStat().SetNumberOfGamesPlayed(11);
+    // The menu again, as after a race.
+    ASSERT_TRUE(engine::SceneManager::LoadScene("Menu"));
+    run.StepSeconds(3.0);
+    auto* rateUs = engine::FindObjectOfType<RateUsMenuManager>(true);
+    ASSERT_NE(rateUs, nullptr);
+    ASSERT_TRUE(rateUs->IsOpen());
+    Play("0 tap MainMenu/RateUs/Panel/Close\n", 60);
+    EXPECT_FALSE(rateUs->IsOpen());
+    EXPECT_EQ(PlayerData::Instance().RateUsStatus(), 1);
+    EXPECT_EQ(Why("MainMenu/NextButton"), "");
+    RemoteConfig::Instance()->SetValues({});
+}
+
+// A fresh profile drives with the buttons layout, which the desktop's arrow keys steer; the
+// settings show it.
+TEST_F(MenuScreensTest, AFreshProfileSteersWithTheKeyboard) {
+    EXPECT_EQ(PlayerData::Instance().ControllerMode(), 2);
+    Play("0 tap MainMenu/MainDownMenu/Settings\n", 60);
+    UiDriver driver(run);
+    auto* popup = driver.Find("MainMenu/SettingsMenu/ControllerMode")->GetComponent<engine::ui::UIPopupList>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->value(), "BUTTONS");
+}
+
+// The daily bonus's tiles say which day each is and what it pays.
+TEST_F(MenuScreensTest, TheDailyBonusTilesShowTheirDayAndReward) {
+    Play("0 tap MainMenu/MainDownMenu/DailyBonusButton\n", 60);
+    const std::vector<std::pair<const char*, const char*>> rewards = {{"1,000", "1"}, {"2,000", "2"}, {"4,000", "3"},
+                                                                       {"1 GOLD", "4"}, {"8,000", "5"}, {"10,000", "6"},
+                                                                       {"2 GOLD", "7"}};
+    for (std::size_t i = 0; i < rewards.size(); ++i) {
+        const std::string tile = "DailyBonus/Panel/Day" + std::to_string(i + 1) + "/";
+        EXPECT_EQ(Text(tile + "Number"), rewards[i].second);
+        EXPECT_EQ(Text(tile + "Reward"), rewards[i].first);
+        EXPECT_TRUE(Node(tile + "Reward")->activeInHierarchy());
+    }
+}
+
+// The statistics screen shows all fifteen statistics and the driver-point breakdown, distances
+// and speeds with the unit of the settings.
+TEST_F(MenuScreensTest, TheStatisticsShowEveryFigureWithItsUnit) {
+    Play("0 tap MainMenu/MainDownMenu/Stats\n", 60);
+    for (const char* stat : {"TotalDistance", "TotalOvertakes", "TotalCombo", "ReverseDirTime", "HighSpeedTime",
+                             "MultiplayerRaceWin", "MoneyEarned", "MoneySpend", "CoinEarned", "NumberOfGamesPlayed",
+                             "TotalRaceTime", "MaxSpeed", "AverageSpeed", "NumberOfCrashes", "NumberOfNitroUsed"}) {
+        const std::string value = std::string("StatsMenu/Stats") + stat + "ValueLabel";
+        EXPECT_NE(Text(value), "") << value;
+        EXPECT_TRUE(Node(value)->activeInHierarchy()) << value;
+    }
+    EXPECT_EQ(Text("StatsMenu/StatsReverseDirTimeValueLabel"), "0:00:00");
+    EXPECT_EQ(Text("StatsMenu/PointCarrierLevelValueLabel"), "1");
+    EXPECT_EQ(Text("StatsMenu/PointCarrierLevelLabel"), "200");
+    EXPECT_EQ(Text("StatsMenu/PointTotalPointLabel"), "200");
+    EXPECT_EQ(Text("StatsMenu/StatsTotalDistanceUnit"), "KM");
+    EXPECT_EQ(Text("StatsMenu/StatsMaxSpeedUnit"), "KMH");
+    // In miles, the next opening says so.
+    Play("0 tap MainMenu/StatsMenu/Close\n40 tap MainMenu/MainDownMenu/Settings\n100 tap MainMenu/SettingsMenu/Units\n"
+         "140 tap MainMenu/SettingsMenu/Close\n200 tap MainMenu/MainDownMenu/Stats\n",
+         260);
+    ASSERT_EQ(PlayerData::Instance().Units(), 1);
+    EXPECT_EQ(Text("StatsMenu/StatsTotalDistanceUnit"), "MIL");
+    EXPECT_EQ(Text("StatsMenu/StatsAverageSpeedUnit"), "MPH");
+    EXPECT_EQ(Text("StatsMenu/PointTotalDistanceUnit"), "MIL");
+}
+
+// A page's gift, once paid, is marked taken on its button, then and after the panel reopens; a
+// video on offer shows its button undimmed.
+TEST_F(MenuScreensTest, APaidPageGiftIsMarkedTaken) {
+    Play("0 tap MainMenu/MainDownMenu/Gifts\n", 60);
+    auto shown = [&](const std::string& path) {
+        auto* sprite = Node(path)->GetComponent<engine::ui::UISprite>();
+        return Node(path)->activeInHierarchy() && sprite && sprite->alpha() > 0.5f;
+    };
+    EXPECT_FALSE(shown("GiftsMenu/Facebook/Paid"));
+    EXPECT_FALSE(Node("GiftsMenu/Facebook/Taken")->activeInHierarchy());
+    EXPECT_FALSE(shown("GiftsMenu/WatchVideo/Unavailable"));
+    const int cash = PlayerData::Instance().Cash();
+    Play("0 tap MainMenu/GiftsMenu/Facebook\n", 240);
+    EXPECT_EQ(PlayerData::Instance().Cash(), cash + 1000);
+    EXPECT_TRUE(shown("GiftsMenu/Facebook/Paid"));
+    EXPECT_TRUE(Node("GiftsMenu/Facebook/Taken")->activeInHierarchy());
+    EXPECT_FALSE(shown("GiftsMenu/Twitter/Paid"));
+    Play("0 tap MainMenu/GiftsMenu/Close\n60 tap MainMenu/MainDownMenu/Gifts\n120 tap MainMenu/GiftsMenu/Facebook\n", 360);
+    EXPECT_TRUE(shown("GiftsMenu/Facebook/Paid"));
+    EXPECT_EQ(PlayerData::Instance().Cash(), cash + 1000);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/ui/LayoutLoader.h"
@@ -99,6 +101,16 @@ TEST_F(UiArtTest, EveryPictureTheMenusChooseAtRunTimeIsInAnAtlas) {
         EXPECT_TRUE(UiArt::ShowsIcon(n)) << "\"" << n << "\" tells the player nothing";
     }
     EXPECT_LE(UiArt::TextureBytes(), 32u * 1024u * 1024u);
+    // Each car shows a picture of its own, drawn from its meshes.
+    std::set<std::pair<int, int>> places;
+    for (const CarCatalogueEntry& car : CarCatalogue::Entries()) {
+        const engine::ui::UIAtlasPtr* atlas = engine::ui::UIAtlasLibrary::Holding(UiArt::CardName(car.name));
+        ASSERT_NE(atlas, nullptr);
+        const engine::ui::UISpriteData* card = (*atlas)->GetSprite(UiArt::CardName(car.name));
+        EXPECT_EQ(card->width, UiArt::kCarWidth);
+        places.emplace(card->x, card->y);
+    }
+    EXPECT_EQ(places.size(), CarCatalogue::Entries().size()) << "cars share a picture";
 }
 
 TEST(UiArtManifest, EachFaultNamesTheFieldAndAGoodEntryReadsWhole) {
