@@ -3,7 +3,6 @@
 #include <limits>
 
 #include "engine/core/Log.h"
-#include "localization/LanguageSource.h"
 #include "profile/CipherSettings.h"
 #include "profile/KnownNames.h"
 #include "profile/NumberText.h"
@@ -11,13 +10,6 @@
 
 namespace vd {
 namespace {
-
-// The sound panel and the run-time texts sit below the profile; they read it through these.
-[[maybe_unused]] const bool kProfileInstalled = [] {
-    SoundLevelStore::Install([]() -> SoundLevelStore& { return PlayerData::Instance(); });
-    LanguageSource::Install([] { return PlayerData::Instance().Language(); });
-    return true;
-}();
 
 const std::string& Pw() {
     return CipherSettings::Current().Password;

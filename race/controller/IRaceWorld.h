@@ -14,6 +14,7 @@ namespace vd {
 
 class CameraFollowData;
 class IVehicleControlInterface;
+struct RaceContext;
 
 // The road, the traffic, the race camera and the skid marks, as the race controller drives
 // them.
@@ -22,9 +23,12 @@ public:
     virtual ~IRaceWorld() = default;
 
     // Once a race, in this order: traffic, camera, road (whose first pieces spawn traffic).
-    virtual void InitTraffic(engine::Transform* car, IVehicleControlInterface* carInterface) = 0;
+    virtual void InitTraffic(const RaceContext& race, engine::Transform* car,
+                             IVehicleControlInterface* carInterface) = 0;
     virtual void InitCamera(IVehicleControlInterface* carInterface) = 0;
-    virtual void InitRoad(const std::string& level, engine::Transform* car) = 0;
+    virtual void InitRoad(const RaceContext& race, engine::Transform* car) = 0;
+    // The density the traffic fills the next pieces with.
+    virtual void SetTrafficDensity(float density) = 0;
 
     // Floating origin, one part at a time in the controller's order.
     virtual void ShiftRoads(float distance) = 0;

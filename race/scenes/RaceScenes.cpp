@@ -7,9 +7,11 @@
 #include "engine/scene/BuildList.h"
 #include "race/controller/CarrierModeManager.h"
 #include "race/controller/GameManager.h"
+#include "race/controller/GameScenario.h"
 #include "race/links/HeadlessRaceHud.h"
 #include "race/scenes/RacePresentation.h"
 #include "race/links/RoadTrafficWorld.h"
+#include "race/links/TrafficContactLink.h"
 #include "race/links/UIManagerRaceHud.h"
 #include "race/hud/controls/IOManager.h"
 #include "race/hud/UIManager.h"
@@ -23,7 +25,7 @@ namespace {
 void Build(engine::Scene scene, const RaceScenes::ScenePieces& pieces,
            const RaceScenes::HudLayout& hud, const RaceScenes::ControllerParts& parts) {
     if (pieces) pieces(scene.name());
-    RacePresentation::Build(scene.name());
+    RacePresentation::Build(scene.name(), GameScenario::Instance().Context());
     // The HUD first: the controller looks for it when it starts.
     UIManager* facade = hud && hud() ? engine::FindObjectOfType<UIManager>() : nullptr;
     if (facade)
@@ -36,6 +38,7 @@ void Build(engine::Scene scene, const RaceScenes::ScenePieces& pieces,
     controller->AddComponent<VehicleManager>();
     controller->AddComponent<CarrierModeManager>();
     controller->AddComponent<RoadTrafficWorld>();
+    controller->AddComponent<TrafficContactLink>();
     if (parts) parts(*controller);
     controller->AddComponent<GameManager>();
 }

@@ -8,7 +8,8 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
 #include "profile/Config.h"
-#include "world/RaceConditions.h"
+#include "profile/RaceContext.h"
+#include "world/environment/LightSwitcher.h"
 #include "world/random/ObviousRandomVehiclePositions.h"
 
 namespace vd {
@@ -54,7 +55,12 @@ void RoadInfo::EnsureCreated() {
     for (auto& lane : mBornIndex)
         for (int i = 0; i < segments; ++i) lane.push_back(i);
     mBornIndexShuffled = false;
-    mIsMultiplayer = RaceConditions::IsMultiplayer();
+}
+
+void RoadInfo::SetRace(const RaceContext& race) {
+    mIsMultiplayer = race.IsMultiplayer();
+    for (LightSwitcher* zone : gameObject()->GetComponentsInChildren<LightSwitcher>(true))
+        zone->SetTimeOfDay(race.TimeOfDayNumber());
 }
 
 void RoadInfo::ShuffleBornIndex() {

@@ -19,7 +19,6 @@
 #include "engine/time/Time.h"
 #include "profile/Config.h"
 #include "profile/PlayerData.h"
-#include "world/RaceConditions.h"
 #include "world/road/RoadInfo.h"
 #include "world/road/RoadManager.h"
 #include "world/traffic/AIVehicleBackLights.h"
@@ -78,6 +77,11 @@ void AIVehicle::SetManager(VehicleManager* manager) {
 VehicleManager* AIVehicle::Manager() const {
     return mManager.get();
 }
+const RaceContext& AIVehicle::Race() const {
+    static const RaceContext kNoRace;
+    const VehicleManager* manager = mManager.get();
+    return manager ? manager->Race() : kNoRace;
+}
 AIVehicleBackLights* AIVehicle::Lamps() const {
     return mBackLightController.get();
 }
@@ -122,11 +126,11 @@ void AIVehicle::FixSpeedBand() {
     const float soundLevel = PlayerData::Instance().SoundLevel();
     mHornDropped = soundLevel < 0.05f;
     mSoundEffectVolume = mHornDropped ? 0.0f : soundLevel;
-    mIsMultiplayer = RaceConditions::IsMultiplayer();
+    mIsMultiplayer = Race().IsMultiplayer();
     if (mIsMultiplayer) {
         mTargetAverageSpeed = mMaxSpeed = mMinSpeed = mMultiplayerSpeed;
     } else {
-        const float average = VehicleManager::AverageSpeedKmh() / 3.6f;
+        const float average = VehicleManager::AverageSpeedKmh(Race()) / 3.6f;
         const float shift = average - (mMinSpeed + mMaxSpeed) / 2.0f;
         mMinSpeed += shift;
         mMaxSpeed += shift;
