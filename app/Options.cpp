@@ -15,7 +15,12 @@ const char* UsageText() {
            "  --screenshot FILE write frame N (with --frames N, else the first) as a PNG, then quit\n"
            "  --data-dir DIR    keep the profile and records in DIR\n"
            "                    (default: $VANTOR_DASH_DATA_DIR, else $XDG_DATA_HOME/vantor-dash,\n"
-           "                    else ~/.local/share/vantor-dash)\n";
+           "                    else ~/.local/share/vantor-dash)\n"
+           "  --record          record single-player races and test drives as ghosts in the data\n"
+           "                    folder (also VANTOR_DASH_RECORD=1)\n"
+           "  --test-drive [CAR] drive the wheel-collider car on the test ground instead of the game\n"
+           "  --replay FILE     in the test drive, replay a recording (a file, or a record name such\n"
+           "                    as Highway_Giulia_srvl in the data folder) as a ghost beside the car\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -33,6 +38,20 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             options.help = true;
         } else if (a == "--headless") {
             options.headless = true;
+        } else if (a == "--record") {
+            options.record = true;
+        } else if (a == "--test-drive") {
+            // The car's name is optional: the next argument, unless it is another option.
+            options.testDrive = "";
+            if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) options.testDrive = args[++i];
+        } else if (a == "--replay") {
+            auto v = value("--replay");
+            if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = "--replay needs a recording";
+                return std::nullopt;
+            }
+            options.replay = *v;
         } else if (a == "--frames") {
             auto v = value("--frames");
             if (!v) return std::nullopt;
@@ -63,6 +82,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             error = "unknown argument '" + a + "'";
             return std::nullopt;
         }
+    }
+    if (options.replay && !options.testDrive) {
+        error = "--replay plays a recording in the test drive: add --test-drive";
+        return std::nullopt;
     }
     if (options.screenshot && options.headless) {
         error = "--screenshot needs a window, not --headless";

@@ -14,6 +14,12 @@ struct Options {
     std::optional<std::string> dataDir;
     // Write the last frame drawn as a PNG here, then quit (needs a window).
     std::optional<std::string> screenshot;
+    // Record the player's single-player races (and the test drive) as ghosts.
+    bool record = false;
+    // Open the test drive instead of the game: the wheel-collider car of that name (empty: the
+    // first there is), and a recording (a file, or a record name of the data folder) as a ghost.
+    std::optional<std::string> testDrive;
+    std::optional<std::string> replay;
 };
 
 // A headless run without --frames: ten seconds, through the start-up scenes to the menu.

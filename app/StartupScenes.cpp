@@ -9,6 +9,7 @@
 #include "content/ui/ScreenLayouts.h"
 #include "core/sound/SoundController.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Lifetime.h"
 #include "engine/math/Color.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/BuildList.h"
@@ -145,6 +146,10 @@ void BuildMenu(engine::Scene) {
             if (garage.careerList && carrierPanel != m->Widgets.end() && carrierPanel->second.get()) {
                 engine::Transform* screen = garage.careerList->transform()->root();
                 screen->SetParent(carrierPanel->second.get()->transform(), false);
+                // Inside the menu it is drawn and touched in the menu's space, at its own size:
+                // its root and camera would scale it to a screen of its own.
+                if (auto* own = screen->gameObject()->GetComponent<engine::ui::UIRoot>()) engine::Destroy(own);
+                if (engine::Transform* cam = screen->Find("Camera")) engine::Destroy(cam->gameObject());
                 screen->gameObject()->SetActive(true);
             }
             // The garage and the showroom report the shown car, purchases and shortfalls to the view.

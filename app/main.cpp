@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "app/GameContent.h"
+#include "app/GameServices.h"
 #include "app/Options.h"
+#include "app/TestDriveScene.h"
 #include "engine/app/Application.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
@@ -17,6 +19,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/SqlitePreferenceStore.h"
+#include "race/controller/RaceRecording.h"
 
 namespace {
 
@@ -58,6 +61,7 @@ int main(int argc, char** argv) {
         engine::PlayerPrefs::SetStore(std::move(store));
     else
         engine::Log::Warning("Preferences are kept in memory only for this run");
+    vd::app::InstallGameService(dataDir / "preferences.db");
 
     // A window when there is a display and it gives OpenGL 3.3; headless otherwise.
     std::unique_ptr<engine::platform::Window> window;
@@ -96,7 +100,16 @@ int main(int argc, char** argv) {
         }
     }
 
-    engine.Boot();
+    const char* recordSetting = std::getenv("VANTOR_DASH_RECORD");
+    vd::RaceRecording::SetEnabled(options->record || (recordSetting && std::string(recordSetting) == "1"));
+    if (options->testDrive) {
+        if (std::string driveError; !vd::app::StartTestDrive(*options, driveError)) {
+            std::cerr << "vantor-dash: " << driveError << "\n";
+            return 1;
+        }
+    } else {
+        engine.Boot();
+    }
     int frames = 0;
     if (front) {
         const int limit = options->frames ? *options->frames : options->screenshot ? 1 : -1;

@@ -4,12 +4,12 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
-#include "engine/platform/MultiplayerRooms.h"
 #include "engine/render/Texture2D.h"
 #include "engine/time/Time.h"
 #include "engine/ui/widgets/Markup.h"
 #include "core/text/DisplayCulture.h"
 #include "localization/TextCase.h"
+#include "multiplayer/gameservice/MultiplayerManager.h"
 #include "multiplayer/gameservice/NetworkUtils.h"
 #include "localization/LocalizedStringBuilder.h"
 #include "menus/DailyBonusController.h"
@@ -17,6 +17,7 @@
 #include "menus/SettingsMenuManager.h"
 #include "core/sound/SoundController.h"
 #include "menus/MenuManager.h"
+#include "menus/achievements/ZorvAchievementManager.h"
 #include "menus/StatsMenuManager.h"
 #include "engine/ui/tween/Tween.h"
 #include "menus/garage/GarageManager.h"
@@ -119,6 +120,9 @@ void MenuManagerConnector::Start() {
             if (auto* garage = engine::FindObjectOfType<UIGarage>(true)) garage->OnGarageEnter();
         }));
         e.OnGarageExit.Subscribe(then([](MenuManagerConnector& p, std::function<void()> callback) {
+            // Leaving by Back (or Escape) while a car not owned is shown puts the race car back
+            // on the turntable; the showroom ignores it once the garage has closed.
+            if (auto* showroom = engine::FindObjectOfType<GarageManager>()) showroom->OnBackButtonClicked();
             p.ZoomCamera(false, std::move(callback));
         }));
         e.OnEnableMainCamera.Subscribe(then([](MenuManagerConnector& p) {
@@ -146,22 +150,24 @@ void MenuManagerConnector::Start() {
         }));
         e.OnSearchMultiplayerGameEvent.Subscribe(then([](MenuManagerConnector& p, int) { p.OnSearch(); }));
         e.OnCancelMultiplayerSearchEvent.Subscribe(then([](MenuManagerConnector& p) { p.OnCancelSearch(); }));
-        engine::MultiplayerRooms::Rooms().SetListener(
-            {then([](MenuManagerConnector& p) {
-                 p.SelectMultiplayerMode();
-                 if (auto* v = p.View()) v->LoadGame();
-             }),
-             then([](MenuManagerConnector& p) {
-                 p.mDelayed.InvokeLater(&p, 0.3f, Guard(engine::Ref<MenuManagerConnector>(&p), [](MenuManagerConnector& q) { q.OnMultiplayerSearchFailed(); }));
-             }),
-             then([](MenuManagerConnector& p) {
-                 ++p.mRoomsEnded;
-                 UIMessageBox::Instance()->CloseWidget();
-                 p.mDelayed.InvokeLater(&p, 0.3f, Guard(engine::Ref<MenuManagerConnector>(&p), [](MenuManagerConnector& q) { q.OnMultiplayerSearchFailed(); }));
-             }),
-             then([](MenuManagerConnector& p, const std::string& inviter, bool shouldAutoAccept) {
-                 p.OnMultiplayerInvitationReceived(inviter, shouldAutoAccept);
-             })});
+        // The match manager outlives the menu; what it raises reaches only a live presenter.
+        MultiplayerManager* match = MultiplayerManager::Instance();
+        match->AvatarGuestTexture = AvatarGuestTexture;
+        match->OnLoadGameEvent.Subscribe(this, then([](MenuManagerConnector& p) {
+            p.SelectMultiplayerMode();
+            if (auto* v = p.View()) v->LoadGame();
+        }));
+        match->OnPeerDisconntectedEvent.Subscribe(this, then([](MenuManagerConnector& p) {
+            p.mDelayed.InvokeLater(&p, 0.3f, Guard(engine::Ref<MenuManagerConnector>(&p), [](MenuManagerConnector& q) { q.OnMultiplayerSearchFailed(); }));
+        }));
+        match->OnLeftRoomEvent.Subscribe(this, then([](MenuManagerConnector& p) {
+            ++p.mRoomsEnded;
+            UIMessageBox::Instance()->CloseWidget();
+            p.mDelayed.InvokeLater(&p, 0.3f, Guard(engine::Ref<MenuManagerConnector>(&p), [](MenuManagerConnector& q) { q.OnMultiplayerSearchFailed(); }));
+        }));
+        match->OnInvitationReceivedEvent.Subscribe(this, then([](MenuManagerConnector& p, const std::string& inviter, bool shouldAutoAccept) {
+            p.OnMultiplayerInvitationReceived(inviter, shouldAutoAccept);
+        }));
         if (auto* bonus = mDailyBonusController.get()) {
             bonus->OnDailyBonusReadyEvent.Subscribe(then([](MenuManagerConnector& p, bool ready) {
                 if (auto* v = p.View()) v->SetDailyBonusAnimationEnabled(ready);
@@ -189,6 +195,9 @@ void MenuManagerConnector::Start() {
             }));
         }
     }
+    // A claimed achievement pays at once; the header follows as for every reward.
+    ZorvAchievementManager::Instance()->OnRewardPaidEvent.Subscribe(
+        this, then([](MenuManagerConnector& p, int) { p.ShowBalances(true, false, true, 0.6f); }));
     if (auto* settings = gameObject()->GetComponent<SettingsMenuManager>()) {
         InitSettings(*settings);
         using M = MenuManagerConnector;
@@ -244,7 +253,6 @@ void MenuManagerConnector::Start() {
 }
 
 void MenuManagerConnector::OnDestroy() {
-    engine::MultiplayerRooms::Rooms().SetListener({});
     RtmInterface* rtm = NetworkUtils::Rtm();
     if (rtm && mAuthenticatedToken) rtm->OnAuthenticatedEvent.Unsubscribe(*mAuthenticatedToken);
     mAuthenticatedToken.reset();
@@ -555,16 +563,16 @@ void MenuManagerConnector::OnSearch() {
             if (auto* p = self.get())
                 if (auto* v = p->View()) v->SetMultiplayerSearching(LocalizedStringBuilder::Instance()->WaitingOpponent(), true);
         });
-        engine::MultiplayerRooms::Rooms().CreateRoom(1);
+        MultiplayerManager::Instance()->CreateRoom(1);
     } else if (type == Scenario::EMultiRaceType::eRANDOM) {
         if (view) view->SetMultiplayerSearching(texts.SearchingOpponent(), true);
-        engine::MultiplayerRooms::Rooms().CreateRoom(0);
+        MultiplayerManager::Instance()->CreateRoom(0);
     }
 }
 
 void MenuManagerConnector::OnMultiplayerInvitationReceived(const std::string& name, bool shouldAtoAccept) {
     const auto& texts = *LocalizedStringBuilder::Instance();
-    auto leave = [] { engine::MultiplayerRooms::Rooms().LeaveRoom(); };
+    auto leave = [] { MultiplayerManager::Instance()->LeaveRoom(); };
     if (!shouldAtoAccept) {
         UIMessageBox::Instance()->ShowWithOneButton(texts.MultiPlayerRace(), texts.PleaseWaitForConnection(name),
                                                     texts.Cancel(), leave, leave);
@@ -575,7 +583,7 @@ void MenuManagerConnector::OnMultiplayerInvitationReceived(const std::string& na
         MenuManagerConnector* p = self.get();
         if (!p) return;
         const int ended = p->mRoomsEnded;
-        engine::MultiplayerRooms::Rooms().AcceptInvitation();
+        MultiplayerManager::Instance()->AcceptInvitation();
         // A room that ends meanwhile has closed the box for good: no waiting over its failure.
         p->mDelayed.InvokeLater(p, 0.2f, Guard(self, [ended, name](MenuManagerConnector& q) {
             if (q.mRoomsEnded == ended) q.OnMultiplayerInvitationReceived(name, false);
@@ -585,7 +593,7 @@ void MenuManagerConnector::OnMultiplayerInvitationReceived(const std::string& na
                                                 texts.Decline(), accept, leave, leave);
 }
 
-void MenuManagerConnector::OnCancelSearch() { engine::MultiplayerRooms::Rooms().LeaveRoom(); }
+void MenuManagerConnector::OnCancelSearch() { MultiplayerManager::Instance()->LeaveRoom(); }
 
 void MenuManagerConnector::OnMultiplayerSearchFailed() {
     if (IMenuManager* view = View()) {

@@ -1,5 +1,6 @@
 #include "menus/MenuPurchaseManager.h"
 
+#include "menus/CashPurchase.h"
 #include "menus/IMenuManager.h"
 #include "menus/MenuManager.h"
 #include "profile/Config.h"
@@ -57,13 +58,15 @@ void MenuPurchaseManager::Purchase(Unlock what) {
     }
     if (owned) return;
     IMenuManager* view = View();
-    if (profile.Cash() < price) {
-        if (view) view->OnNotEnoughCashDialog("", false);
-        return;
+    switch (CashPurchase::Pay(price, [&] { return (profile.*set)(true); })) {
+        case CashPurchase::Result::TooDear:
+            if (view) view->OnNotEnoughCashDialog("", false);
+            return;
+        case CashPurchase::Result::NotStored:
+            return;
+        case CashPurchase::Result::Bought:
+            break;
     }
-    (profile.*set)(true);
-    profile.SetCash(profile.Cash() - price);
-    profile.GameStat().SetMoneySpend(profile.GameStat().MoneySpend() + price);
     if (view) view->SetCash(profile.Cash(), false, false, 1);
     if (auto* sound = mSound.get()) sound->PlayCashRegisterSound();
     RefreshTrackEnabled();

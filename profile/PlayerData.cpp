@@ -1,15 +1,19 @@
 #include "profile/PlayerData.h"
 
-#include <limits>
+#include <cstdint>
+#include <string>
+#include <type_traits>
 
 #include "engine/core/Log.h"
 #include "profile/CipherSettings.h"
-#include "profile/KnownNames.h"
 #include "profile/NumberText.h"
+#include "profile/PlayerDataFields.h"
 #include "profile/PlayerPrefsCryp.h"
 
 namespace vd {
 namespace {
+
+using Fields = PlayerDataFields;
 
 const std::string& Pw() {
     return CipherSettings::Current().Password;
@@ -20,13 +24,6 @@ bool ReadBool(std::string_view key, bool def) {
 }
 bool WriteBool(std::string_view key, bool value) {
     return PlayerPrefsCryp::SetInt(key, value ? 1 : 0, Pw());
-}
-
-int ReadInt(std::string_view key, int def) {
-    return PlayerPrefsCryp::GetInt(key, def, Pw());
-}
-bool WriteInt(std::string_view key, int value) {
-    return PlayerPrefsCryp::SetInt(key, value, Pw());
 }
 
 std::int64_t ReadLong(std::string_view key, std::int64_t def) {
@@ -43,19 +40,6 @@ bool WriteFloat(std::string_view key, float value) {
     return PlayerPrefsCryp::SetFloat(key, value, Pw());
 }
 
-std::string ReadString(std::string_view key, std::string_view def) {
-    return PlayerPrefsCryp::GetString(key, def, Pw());
-}
-bool WriteString(std::string_view key, std::string_view value) {
-    return PlayerPrefsCryp::SetString(key, value, Pw());
-}
-
-// A stored name the game does not know must not reach a template, scene or file name.
-std::string ReadName(std::string_view key, std::string_view def, bool (*known)(std::string_view)) {
-    std::string name = ReadString(key, def);
-    return known(name) ? name : std::string(def);
-}
-
 bool RefuseOutOfRange(std::string_view property, const std::string& value) {
     std::string line = "PlayerData: ";
     line += property;
@@ -66,26 +50,55 @@ bool RefuseOutOfRange(std::string_view property, const std::string& value) {
     return false;
 }
 
-// Stored values outside the range their readers expect read as the default.
-int ReadIntIn(std::string_view key, int def, int lo, int hi) {
-    const int value = ReadInt(key, def);
-    return value < lo || value > hi ? def : value;
+std::string Describe(int value) {
+    return NumberText::FormatInt(value);
 }
-bool WriteIntIn(std::string_view property, std::string_view key, int value, int lo, int hi) {
-    if (value < lo || value > hi) return RefuseOutOfRange(property, NumberText::FormatInt(value));
-    return WriteInt(key, value);
+std::string Describe(std::int64_t value) {
+    return std::to_string(value);
+}
+std::string Describe(float value) {
+    return NumberText::FormatFloat(value).value_or("non-finite");
 }
 
-float ReadFloatIn(std::string_view key, float def, float lo, float hi) {
-    const float value = ReadFloat(key, def);
-    return value < lo || value > hi ? def : value;
+// Reads and writes through a property's row: a stored value the row does not hold reads as its
+// default, a value it does not hold is not written.
+bool Read(const ProfileField<bool>& f) {
+    return ReadBool(f.key, f.def);
 }
-bool WriteFloatIn(std::string_view property, std::string_view key, float value, float lo,
-                  float hi) {
-    // Written as !(in range) so that NaN is refused too.
-    if (!(value >= lo && value <= hi))
-        return RefuseOutOfRange(property, NumberText::FormatFloat(value).value_or("non-finite"));
-    return WriteFloat(key, value);
+bool Write(const ProfileField<bool>& f, bool value) {
+    return WriteBool(f.key, value);
+}
+
+int Read(const ProfileField<int>& f) {
+    return f.Read(PlayerPrefsCryp::GetInt(f.key, f.def, Pw()));
+}
+std::int64_t Read(const ProfileField<std::int64_t>& f) {
+    return f.Read(ReadLong(f.key, f.def));
+}
+float Read(const ProfileField<float>& f) {
+    return f.Read(ReadFloat(f.key, f.def));
+}
+
+template <typename T>
+bool Write(const ProfileField<T>& f, T value) {
+    if (!f.Stores(value)) return RefuseOutOfRange(f.name, Describe(value));
+    if constexpr (std::is_same_v<T, int>)
+        return PlayerPrefsCryp::SetInt(f.key, value, Pw());
+    else if constexpr (std::is_same_v<T, std::int64_t>)
+        return WriteLong(f.key, value);
+    else
+        return WriteFloat(f.key, value);
+}
+
+// A stored name the game does not know must not reach a template, scene or file name.
+std::string Read(const ProfileField<std::string_view>& f) {
+    std::string text = PlayerPrefsCryp::GetString(f.key, f.def, Pw());
+    return f.Holds(text) ? text : std::string(f.def);
+}
+// An empty text where the property refuses one is ignored (false, nothing logged).
+bool Write(const ProfileField<std::string_view>& f, std::string_view value) {
+    if (!f.Stores(value)) return false;
+    return PlayerPrefsCryp::SetString(f.key, value, Pw());
 }
 
 }  // namespace
@@ -95,424 +108,416 @@ const std::string& PlayerData::Password() {
 }
 
 int PlayerData::SoftwareVersion() const {
-    return ReadInt(SW_VERSION, 100);
+    return Read(Fields::SoftwareVersion);
 }
 bool PlayerData::SetSoftwareVersion(int value) {
-    return WriteInt(SW_VERSION, value);
+    return Write(Fields::SoftwareVersion, value);
 }
 
 std::int64_t PlayerData::FirstPlayedVersionBuild() const {
-    return ReadLong(FIRST_VS_BUILD, 9999999);
+    return Read(Fields::FirstPlayedVersionBuild);
 }
 bool PlayerData::SetFirstPlayedVersionBuild(std::int64_t value) {
-    return WriteLong(FIRST_VS_BUILD, value);
+    return Write(Fields::FirstPlayedVersionBuild, value);
 }
 
 int PlayerData::FirstPlayedVersion() const {
-    return ReadInt(FIRST_VS, 99999);
+    return Read(Fields::FirstPlayedVersion);
 }
 bool PlayerData::SetFirstPlayedVersion(int value) {
-    return WriteInt(FIRST_VS, value);
+    return Write(Fields::FirstPlayedVersion, value);
 }
 
 int PlayerData::FirstPlayedDate() const {
-    return ReadInt(FIRST_DATE, 2015010100);
+    return Read(Fields::FirstPlayedDate);
 }
 bool PlayerData::SetFirstPlayedDate(int value) {
-    return WriteInt(FIRST_DATE, value);
+    return Write(Fields::FirstPlayedDate, value);
 }
 
 bool PlayerData::MirrorsEnabled() const {
-    return ReadBool(MIRRORSENABLED, true);
+    return Read(Fields::MirrorsEnabled);
 }
 bool PlayerData::SetMirrorsEnabled(bool value) {
-    return WriteBool(MIRRORSENABLED, value);
+    return Write(Fields::MirrorsEnabled, value);
 }
 
 bool PlayerData::FloatingDashboardEnabled() const {
-    return ReadBool(FLOATINGDASHBOARDEN, true);
+    return Read(Fields::FloatingDashboardEnabled);
 }
 bool PlayerData::SetFloatingDashboardEnabled(bool value) {
-    return WriteBool(FLOATINGDASHBOARDEN, value);
+    return Write(Fields::FloatingDashboardEnabled, value);
 }
 
 bool PlayerData::SoundEnabled() const {
-    return ReadBool(SOUNDENABLED, true);
+    return Read(Fields::SoundEnabled);
 }
 bool PlayerData::SetSoundEnabled(bool value) {
-    return WriteBool(SOUNDENABLED, value);
+    return Write(Fields::SoundEnabled, value);
 }
 
 bool PlayerData::MusicEnabled() const {
-    return ReadBool(MUSICENABLED, true);
+    return Read(Fields::MusicEnabled);
 }
 bool PlayerData::SetMusicEnabled(bool value) {
-    return WriteBool(MUSICENABLED, value);
+    return Write(Fields::MusicEnabled, value);
 }
 
 float PlayerData::SoundLevel() const {
-    return ReadFloatIn(SOUNDLEVEL, 1.0f, 0.0f, 1.0f);
+    return Read(Fields::SoundLevel);
 }
 bool PlayerData::SetSoundLevel(float value) {
-    return WriteFloatIn("SoundLevel", SOUNDLEVEL, value, 0.0f, 1.0f);
+    return Write(Fields::SoundLevel, value);
 }
 
 float PlayerData::MusicLevel() const {
-    return ReadFloatIn(MUSICLEVEL, 1.0f, 0.0f, 1.0f);
+    return Read(Fields::MusicLevel);
 }
 bool PlayerData::SetMusicLevel(float value) {
-    return WriteFloatIn("MusicLevel", MUSICLEVEL, value, 0.0f, 1.0f);
+    return Write(Fields::MusicLevel, value);
 }
 
 int PlayerData::Language() const {
-    return ReadIntIn(LANGUAGE, 0, 0, 7);
+    return Read(Fields::Language);
 }
 bool PlayerData::SetLanguage(int value) {
-    return WriteIntIn("Language", LANGUAGE, value, 0, 7);
+    return Write(Fields::Language, value);
 }
 
 bool PlayerData::ShowFPS() const {
-    return ReadBool(SHOW_FPS, false);
+    return Read(Fields::ShowFPS);
 }
 bool PlayerData::SetShowFPS(bool value) {
-    return WriteBool(SHOW_FPS, value);
+    return Write(Fields::ShowFPS, value);
 }
 
 bool PlayerData::ShowBlood() const {
-    return ReadBool(SHOW_BLOOD, false);
+    return Read(Fields::ShowBlood);
 }
 bool PlayerData::SetShowBlood(bool value) {
-    return WriteBool(SHOW_BLOOD, value);
+    return Write(Fields::ShowBlood, value);
 }
 
 int PlayerData::Units() const {
-    return ReadIntIn(UNITS, 0, 0, 1);
+    return Read(Fields::Units);
 }
 bool PlayerData::SetUnits(int value) {
-    return WriteIntIn("Units", UNITS, value, 0, 1);
+    return Write(Fields::Units, value);
 }
 
 int PlayerData::LastQualityLevel() const {
-    return ReadIntIn(LAST_QUALITY_LEVEL, 1, 0, 1);
+    return Read(Fields::LastQualityLevel);
 }
 bool PlayerData::SetLastQualityLevel(int value) {
-    return WriteIntIn("LastQualityLevel", LAST_QUALITY_LEVEL, value, 0, 1);
+    return Write(Fields::LastQualityLevel, value);
 }
 
 bool PlayerData::PrivacyPolicyAccepted() const {
-    return ReadBool(PRICAVY_POLICY_ACCEPTED, false);
+    return Read(Fields::PrivacyPolicyAccepted);
 }
 bool PlayerData::SetPrivacyPolicyAccepted(bool value) {
-    return WriteBool(PRICAVY_POLICY_ACCEPTED, value);
+    return Write(Fields::PrivacyPolicyAccepted, value);
 }
 
 int PlayerData::ControllerMode() const {
-    return ReadIntIn(CONTROLLER_MODE, 0, 0, 5);
+    return Read(Fields::ControllerMode);
 }
 bool PlayerData::SetControllerMode(int value) {
-    return WriteIntIn("ControllerMode", CONTROLLER_MODE, value, 0, 5);
+    return Write(Fields::ControllerMode, value);
 }
 
 float PlayerData::ControllerSensitivity() const {
-    return ReadFloatIn(CONTROLLER_SENSITVITY, 0.5f, 0.0f, 1.0f);
+    return Read(Fields::ControllerSensitivity);
 }
 bool PlayerData::SetControllerSensitivity(float value) {
-    return WriteFloatIn("ControllerSensitivity", CONTROLLER_SENSITVITY, value, 0.0f, 1.0f);
+    return Write(Fields::ControllerSensitivity, value);
 }
 
 bool PlayerData::AutomaticThrottle() const {
-    return ReadBool(AUTOMATIC_THROTTLE, false);
+    return Read(Fields::AutomaticThrottle);
 }
 bool PlayerData::SetAutomaticThrottle(bool value) {
-    return WriteBool(AUTOMATIC_THROTTLE, value);
+    return Write(Fields::AutomaticThrottle, value);
 }
 
 bool PlayerData::AutomaticTransmission() const {
-    return ReadBool(AUTOMATIC_TRANSMISSION, true);
+    return Read(Fields::AutomaticTransmission);
 }
 bool PlayerData::SetAutomaticTransmission(bool value) {
-    return WriteBool(AUTOMATIC_TRANSMISSION, value);
+    return Write(Fields::AutomaticTransmission, value);
 }
 
 float PlayerData::InputCalibration() const {
-    return ReadFloat(INPUT_CALIBRATION, 0.0f);
+    return Read(Fields::InputCalibration);
 }
 bool PlayerData::SetInputCalibration(float value) {
-    return WriteFloat(INPUT_CALIBRATION, value);
+    return Write(Fields::InputCalibration, value);
 }
 
 bool PlayerData::DriveOnLeft() const {
-    return ReadBool(DRIVE_ON_LEFT, false);
+    return Read(Fields::DriveOnLeft);
 }
 bool PlayerData::SetDriveOnLeft(bool value) {
-    return WriteBool(DRIVE_ON_LEFT, value);
+    return Write(Fields::DriveOnLeft, value);
 }
 
 int PlayerData::CameraMode() const {
-    return ReadIntIn(CAMERA_MODE, 1, 1, 4);
+    return Read(Fields::CameraMode);
 }
 bool PlayerData::SetCameraMode(int value) {
-    return WriteIntIn("CameraMode", CAMERA_MODE, value, 1, 4);
+    return Write(Fields::CameraMode, value);
 }
 
 int PlayerData::Cash() const {
-    return ReadInt(CASH, 5000);
+    return Read(Fields::Cash);
 }
 bool PlayerData::SetCash(int value) {
-    return WriteInt(CASH, value);
+    return Write(Fields::Cash, value);
 }
 
 int PlayerData::Gold() const {
-    return ReadIntIn(GOLD, 0, 0, std::numeric_limits<int>::max());
+    return Read(Fields::Gold);
 }
 bool PlayerData::SetGold(int value) {
-    return WriteIntIn("Gold", GOLD, value, 0, std::numeric_limits<int>::max());
+    return Write(Fields::Gold, value);
 }
 
 std::string PlayerData::SelectedVehicleName() const {
-    return ReadName(SELECTED_VEHICLE_NAME, "MiniCooper", IsKnownCarName);
+    return Read(Fields::SelectedVehicleName);
 }
 bool PlayerData::SetSelectedVehicleName(std::string_view value) {
-    if (value.empty()) return false;
-    return WriteString(SELECTED_VEHICLE_NAME, value);
+    return Write(Fields::SelectedVehicleName, value);
 }
 
 std::string PlayerData::LastLevel() const {
-    return ReadName(LAST_LEVEL, "Highway", IsKnownLevelName);
+    return Read(Fields::LastLevel);
 }
 bool PlayerData::SetLastLevel(std::string_view value) {
-    return WriteString(LAST_LEVEL, value);
+    return Write(Fields::LastLevel, value);
 }
 
 int PlayerData::LastWayType() const {
-    return ReadIntIn(LAST_WAY_TYPE, 1, 1, 2);
+    return Read(Fields::LastWayType);
 }
 bool PlayerData::SetLastWayType(int value) {
-    return WriteIntIn("LastWayType", LAST_WAY_TYPE, value, 1, 2);
+    return Write(Fields::LastWayType, value);
 }
 
 int PlayerData::LastMultiRaceType() const {
-    return ReadIntIn(LAST_MULTI_RACE_TYPE, 1, 1, 2);
+    return Read(Fields::LastMultiRaceType);
 }
 bool PlayerData::SetLastMultiRaceType(int value) {
-    return WriteIntIn("LastMultiRaceType", LAST_MULTI_RACE_TYPE, value, 1, 2);
+    return Write(Fields::LastMultiRaceType, value);
 }
 
 int PlayerData::LastTimeOfDay() const {
-    return ReadIntIn(LAST_TIME_OF_DAY, 1, 1, 3);
+    return Read(Fields::LastTimeOfDay);
 }
 bool PlayerData::SetLastTimeOfDay(int value) {
-    return WriteIntIn("LastTimeOfDay", LAST_TIME_OF_DAY, value, 1, 3);
+    return Write(Fields::LastTimeOfDay, value);
 }
 
 int PlayerData::LastModeType() const {
-    return ReadIntIn(LAST_MODE_TYPE, 1, 1, 5);
+    return Read(Fields::LastModeType);
 }
 bool PlayerData::SetLastModeType(int value) {
-    return WriteIntIn("LastModeType", LAST_MODE_TYPE, value, 1, 5);
+    return Write(Fields::LastModeType, value);
 }
 
 float PlayerData::TrafficDensity() const {
-    return ReadFloatIn(TRAFFIC_DENSITY, 15.0f, 0.0f, 30.0f);
+    return Read(Fields::TrafficDensity);
 }
 bool PlayerData::SetTrafficDensity(float value) {
-    return WriteFloatIn("TrafficDensity", TRAFFIC_DENSITY, value, 0.0f, 30.0f);
+    return Write(Fields::TrafficDensity, value);
 }
 
 bool PlayerData::DesertTrackEnabled() const {
-    return ReadBool(DESERT_TRACK_ENABLED, false);
+    return Read(Fields::DesertTrackEnabled);
 }
 bool PlayerData::SetDesertTrackEnabled(bool value) {
-    return WriteBool(DESERT_TRACK_ENABLED, value);
+    return Write(Fields::DesertTrackEnabled, value);
 }
 
 bool PlayerData::CityTrackEnabled() const {
-    return ReadBool(CITY_TRACK_ENABLED, false);
+    return Read(Fields::CityTrackEnabled);
 }
 bool PlayerData::SetCityTrackEnabled(bool value) {
-    return WriteBool(CITY_TRACK_ENABLED, value);
+    return Write(Fields::CityTrackEnabled, value);
 }
 
 bool PlayerData::HighwayEveningEnabled() const {
-    return ReadBool(HIGHWAY_EVENING_ENABLED, false);
+    return Read(Fields::HighwayEveningEnabled);
 }
 bool PlayerData::SetHighwayEveningEnabled(bool value) {
-    return WriteBool(HIGHWAY_EVENING_ENABLED, value);
+    return Write(Fields::HighwayEveningEnabled, value);
 }
 
 bool PlayerData::HighwayNightEnabled() const {
-    return ReadBool(HIGHWAY_NIGHT_ENABLED, false);
+    return Read(Fields::HighwayNightEnabled);
 }
 bool PlayerData::SetHighwayNightEnabled(bool value) {
-    return WriteBool(HIGHWAY_NIGHT_ENABLED, value);
+    return Write(Fields::HighwayNightEnabled, value);
 }
 
 bool PlayerData::DesertEveningEnabled() const {
-    return ReadBool(DESERT_EVENING_ENABLED, false);
+    return Read(Fields::DesertEveningEnabled);
 }
 bool PlayerData::SetDesertEveningEnabled(bool value) {
-    return WriteBool(DESERT_EVENING_ENABLED, value);
+    return Write(Fields::DesertEveningEnabled, value);
 }
 
 bool PlayerData::DesertNightEnabled() const {
-    return ReadBool(DESERT_NIGHT_ENABLED, false);
+    return Read(Fields::DesertNightEnabled);
 }
 bool PlayerData::SetDesertNightEnabled(bool value) {
-    return WriteBool(DESERT_NIGHT_ENABLED, value);
+    return Write(Fields::DesertNightEnabled, value);
 }
 
 bool PlayerData::CityEveningEnabled() const {
-    return ReadBool(CITY_EVENING_ENABLED, false);
+    return Read(Fields::CityEveningEnabled);
 }
 bool PlayerData::SetCityEveningEnabled(bool value) {
-    return WriteBool(CITY_EVENING_ENABLED, value);
+    return Write(Fields::CityEveningEnabled, value);
 }
 
 bool PlayerData::CityNightEnabled() const {
-    return ReadBool(CITY_NIGHT_ENABLED, false);
+    return Read(Fields::CityNightEnabled);
 }
 bool PlayerData::SetCityNightEnabled(bool value) {
-    return WriteBool(CITY_NIGHT_ENABLED, value);
+    return Write(Fields::CityNightEnabled, value);
 }
 
 std::string PlayerData::CurrentCarrierStage() const {
-    return ReadName(CURRENT_CARRIER_STAGE, "LEVEL 1", IsKnownCareerStage);
+    return Read(Fields::CurrentCarrierStage);
 }
 bool PlayerData::SetCurrentCarrierStage(std::string_view value) {
-    return WriteString(CURRENT_CARRIER_STAGE, value);
+    return Write(Fields::CurrentCarrierStage, value);
 }
 
 std::string PlayerData::SelectedCarrierStage() const {
-    return ReadName(SELECTED_CARRIER_STAGE, "LEVEL 1", IsKnownCareerStage);
+    return Read(Fields::SelectedCarrierStage);
 }
 bool PlayerData::SetSelectedCarrierStage(std::string_view value) {
-    return WriteString(SELECTED_CARRIER_STAGE, value);
+    return Write(Fields::SelectedCarrierStage, value);
 }
 
 int PlayerData::MaxInfiniteScoreOneWay() const {
-    return ReadInt(MAX_INFINITE_SCORE_ONEWAY, -1);
+    return Read(Fields::MaxInfiniteScoreOneWay);
 }
 bool PlayerData::SetMaxInfiniteScoreOneWay(int value) {
-    return WriteInt(MAX_INFINITE_SCORE_ONEWAY, value);
+    return Write(Fields::MaxInfiniteScoreOneWay, value);
 }
 
 int PlayerData::MaxInfiniteScoreTwoWay() const {
-    return ReadInt(MAX_INFINITE_SCORE_TWOWAY, -1);
+    return Read(Fields::MaxInfiniteScoreTwoWay);
 }
 bool PlayerData::SetMaxInfiniteScoreTwoWay(int value) {
-    return WriteInt(MAX_INFINITE_SCORE_TWOWAY, value);
+    return Write(Fields::MaxInfiniteScoreTwoWay, value);
 }
 
 int PlayerData::MaxTimeScoreOneWay() const {
-    return ReadInt(MAX_TIME_SCORE_ONEWAY, -1);
+    return Read(Fields::MaxTimeScoreOneWay);
 }
 bool PlayerData::SetMaxTimeScoreOneWay(int value) {
-    return WriteInt(MAX_TIME_SCORE_ONEWAY, value);
+    return Write(Fields::MaxTimeScoreOneWay, value);
 }
 
 int PlayerData::MaxTimeScoreTwoWay() const {
-    return ReadInt(MAX_TIME_SCORE_TWOWAY, -1);
+    return Read(Fields::MaxTimeScoreTwoWay);
 }
 bool PlayerData::SetMaxTimeScoreTwoWay(int value) {
-    return WriteInt(MAX_TIME_SCORE_TWOWAY, value);
+    return Write(Fields::MaxTimeScoreTwoWay, value);
 }
 
 int PlayerData::MultiplayerRaceWins() const {
-    return ReadInt(MULTIPLAYER_RACE_WINS, 0);
+    return Read(Fields::MultiplayerRaceWins);
 }
 bool PlayerData::SetMultiplayerRaceWins(int value) {
-    return WriteInt(MULTIPLAYER_RACE_WINS, value);
+    return Write(Fields::MultiplayerRaceWins, value);
 }
 
 int PlayerData::FriendMultiplayerRaceWins() const {
-    return ReadInt(FRIEND_MULTIPLAYER_RACE_WINS, 0);
+    return Read(Fields::FriendMultiplayerRaceWins);
 }
 bool PlayerData::SetFriendMultiplayerRaceWins(int value) {
-    return WriteInt(FRIEND_MULTIPLAYER_RACE_WINS, value);
+    return Write(Fields::FriendMultiplayerRaceWins, value);
 }
 
 bool PlayerData::FreeCashTwitter() const {
-    return ReadBool(FREE_CASH_TWITTER, false);
+    return Read(Fields::FreeCashTwitter);
 }
 bool PlayerData::SetFreeCashTwitter(bool value) {
-    return WriteBool(FREE_CASH_TWITTER, value);
+    return Write(Fields::FreeCashTwitter, value);
 }
 
 bool PlayerData::FreeCashFacebook() const {
-    return ReadBool(FREE_CASH_FACEBOOK, false);
+    return Read(Fields::FreeCashFacebook);
 }
 bool PlayerData::SetFreeCashFacebook(bool value) {
-    return WriteBool(FREE_CASH_FACEBOOK, value);
+    return Write(Fields::FreeCashFacebook, value);
 }
 
 bool PlayerData::FreeCashYoutube() const {
-    return ReadBool(FREE_CASH_YOUTUBE, false);
+    return Read(Fields::FreeCashYoutube);
 }
 bool PlayerData::SetFreeCashYoutube(bool value) {
-    return WriteBool(FREE_CASH_YOUTUBE, value);
+    return Write(Fields::FreeCashYoutube, value);
 }
 
 std::int64_t PlayerData::DailyBonusCurrentTime() const {
-    return ReadLong(DAILY_BNS_CURRENT_TIME, 0);
+    return Read(Fields::DailyBonusCurrentTime);
 }
 bool PlayerData::SetDailyBonusCurrentTime(std::int64_t value) {
-    return WriteLong(DAILY_BNS_CURRENT_TIME, value);
+    return Write(Fields::DailyBonusCurrentTime, value);
 }
 
 int PlayerData::DailyBonusCurrentDay() const {
-    return ReadIntIn(DAILY_BNS_CURRENT_DAY, 1, 1, 7);
+    return Read(Fields::DailyBonusCurrentDay);
 }
 bool PlayerData::SetDailyBonusCurrentDay(int value) {
-    return WriteIntIn("DailyBonusCurrentDay", DAILY_BNS_CURRENT_DAY, value, 1, 7);
+    return Write(Fields::DailyBonusCurrentDay, value);
 }
 
-bool PlayerData::IsBonusDay(int value) {
-    return value == -1 || (value >= 1 && value <= 7);
-}
 int PlayerData::DailyBonusBonusDay() const {
-    const int value = ReadInt(DAILY_BNS_BONUS_DAY, -1);
-    return IsBonusDay(value) ? value : -1;
+    return Read(Fields::DailyBonusBonusDay);
 }
 bool PlayerData::SetDailyBonusBonusDay(int value) {
-    if (!IsBonusDay(value))
-        return RefuseOutOfRange("DailyBonusBonusDay", NumberText::FormatInt(value));
-    return WriteInt(DAILY_BNS_BONUS_DAY, value);
+    return Write(Fields::DailyBonusBonusDay, value);
 }
 
 int PlayerData::RateUsStatus() const {
-    return ReadIntIn(RATE_US_STATUS, 0, -1, 1);
+    return Read(Fields::RateUsStatus);
 }
 bool PlayerData::SetRateUsStatus(int value) {
-    return WriteIntIn("RateUsStatus", RATE_US_STATUS, value, -1, 1);
+    return Write(Fields::RateUsStatus, value);
 }
 
 int PlayerData::LastRateUsWarnNumGamePlayed() const {
-    return ReadInt(LAST_RATE_US_WARN_NUM_GAME_PLAYED, 0);
+    return Read(Fields::LastRateUsWarnNumGamePlayed);
 }
 bool PlayerData::SetLastRateUsWarnNumGamePlayed(int value) {
-    return WriteInt(LAST_RATE_US_WARN_NUM_GAME_PLAYED, value);
+    return Write(Fields::LastRateUsWarnNumGamePlayed, value);
 }
 
 std::string PlayerData::SavedToCloudDate() const {
-    return ReadString(SAVED_TO_CLOUD_DATE, "-");
+    return Read(Fields::SavedToCloudDate);
 }
 bool PlayerData::SetSavedToCloudDate(std::string_view value) {
-    if (value.empty()) return false;
-    return WriteString(SAVED_TO_CLOUD_DATE, value);
+    return Write(Fields::SavedToCloudDate, value);
 }
 
 int PlayerData::TotalRaceInstance() const {
-    return ReadInt(TOTAL_RACE_INSTANCE, 0);
+    return Read(Fields::TotalRaceInstance);
 }
 bool PlayerData::SetTotalRaceInstance(int value) {
-    return WriteInt(TOTAL_RACE_INSTANCE, value);
+    return Write(Fields::TotalRaceInstance, value);
 }
 
 bool PlayerData::ShowTutorial() const {
-    return ReadBool(SHOW_TUTORIAL, true);
+    return Read(Fields::ShowTutorial);
 }
 bool PlayerData::SetShowTutorial(bool value) {
-    return WriteBool(SHOW_TUTORIAL, value);
+    return Write(Fields::ShowTutorial, value);
 }
 
 float PlayerData::GetAchievementPercentage(std::string_view achievementID) const {

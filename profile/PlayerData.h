@@ -266,8 +266,6 @@ public:
 private:
     friend class ZorvSingletone<PlayerData>;
     PlayerData() = default;
-
-    static bool IsBonusDay(int value);
 };
 
 }  // namespace vd

@@ -6,13 +6,14 @@
 #include <type_traits>
 #include <variant>
 
+#include "core/text/Utf16.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PreferenceStore.h"
 #include "profile/KnownNames.h"
 #include "profile/NumberText.h"
 #include "profile/PlayerData.h"
+#include "profile/PlayerDataFields.h"
 #include "profile/PlayerPrefsCryp.h"
-#include "core/text/Utf16.h"
 
 namespace vd {
 namespace {
@@ -59,95 +60,31 @@ PickerField Picker(const std::string& key, VehicleInfo& car,
             [&car, set](engine::Vector2 value) { return (car.*set)(value); }};
 }
 
-Allowed<int> IntIn(int lo, int hi) {
-    return [lo, hi](const int& value) { return value >= lo && value <= hi; };
-}
-Allowed<float> FloatIn(float lo, float hi) {
-    return [lo, hi](const float& value) { return value >= lo && value <= hi; };
-}
-
-// The ranges below are the ones the profile's setters accept; a setter that still refuses a
-// value makes the import roll back.
-std::vector<AnyField> ProfileFields(PlayerData& p) {
-    using P = PlayerData;
-    const auto f = [&p](std::string_view key, auto get, auto set, auto... allowed) -> AnyField {
-        return Make(key, p, get, set, allowed...);
-    };
-    // A stored name may be empty, which reads as the property's default; any other must be known.
-    const auto name = [&p](std::string_view key, auto get, auto set,
-                           bool (*known)(std::string_view), std::string_view def) -> AnyField {
-        Field<std::string> field = Make(key, p, get, set);
-        field.allowed = [known](const std::string& v) { return v.empty() || known(v); };
-        field.set = [set = std::move(field.set), def](std::string_view v) {
-            return set(v.empty() ? def : v);
+// One property of the profile's rows as a field of the save: what it may carry is what the
+// row accepts, so the import refuses exactly what the setter would.
+template <typename T>
+AnyField FromRow(PlayerData& p, const PlayerDataFields::Bound<T>& bound) {
+    const ProfileField<T>& row = *bound.field;
+    if constexpr (std::is_same_v<T, std::string_view>) {
+        Field<std::string> field = Make(row.key, p, bound.get, bound.set);
+        field.allowed = [&row](const std::string& v) { return row.Imports(v); };
+        field.set = [set = std::move(field.set), &row](std::string_view v) {
+            return set(row.Imported(v));
         };
         return field;
-    };
-    const Allowed<std::string> notEmpty = [](const std::string& v) { return !v.empty(); };
-    const Allowed<int> bonusDay = [](const int& v) { return v == -1 || (v >= 1 && v <= 7); };
-    const Allowed<float> unit = FloatIn(0.0f, 1.0f);
-    return {
-        f(P::MIRRORSENABLED, &P::MirrorsEnabled, &P::SetMirrorsEnabled),
-        f(P::FLOATINGDASHBOARDEN, &P::FloatingDashboardEnabled, &P::SetFloatingDashboardEnabled),
-        f(P::SOUNDENABLED, &P::SoundEnabled, &P::SetSoundEnabled),
-        f(P::MUSICENABLED, &P::MusicEnabled, &P::SetMusicEnabled),
-        f(P::SOUNDLEVEL, &P::SoundLevel, &P::SetSoundLevel, unit),
-        f(P::MUSICLEVEL, &P::MusicLevel, &P::SetMusicLevel, unit),
-        f(P::LANGUAGE, &P::Language, &P::SetLanguage, IntIn(0, 7)),
-        f(P::FIRST_VS_BUILD, &P::FirstPlayedVersionBuild, &P::SetFirstPlayedVersionBuild),
-        f(P::FIRST_VS, &P::FirstPlayedVersion, &P::SetFirstPlayedVersion),
-        f(P::FIRST_DATE, &P::FirstPlayedDate, &P::SetFirstPlayedDate),
-        name(P::SELECTED_VEHICLE_NAME, &P::SelectedVehicleName, &P::SetSelectedVehicleName,
-             IsKnownCarName, "MiniCooper"),
-        f(P::CONTROLLER_MODE, &P::ControllerMode, &P::SetControllerMode, IntIn(0, 5)),
-        f(P::CONTROLLER_SENSITVITY, &P::ControllerSensitivity, &P::SetControllerSensitivity, unit),
-        f(P::AUTOMATIC_THROTTLE, &P::AutomaticThrottle, &P::SetAutomaticThrottle),
-        f(P::CASH, &P::Cash, &P::SetCash),
-        f(P::GOLD, &P::Gold, &P::SetGold, IntIn(0, std::numeric_limits<int>::max())),
-        f(P::DESERT_TRACK_ENABLED, &P::DesertTrackEnabled, &P::SetDesertTrackEnabled),
-        f(P::CITY_TRACK_ENABLED, &P::CityTrackEnabled, &P::SetCityTrackEnabled),
-        f(P::HIGHWAY_EVENING_ENABLED, &P::HighwayEveningEnabled, &P::SetHighwayEveningEnabled),
-        f(P::HIGHWAY_NIGHT_ENABLED, &P::HighwayNightEnabled, &P::SetHighwayNightEnabled),
-        f(P::DESERT_EVENING_ENABLED, &P::DesertEveningEnabled, &P::SetDesertEveningEnabled),
-        f(P::DESERT_NIGHT_ENABLED, &P::DesertNightEnabled, &P::SetDesertNightEnabled),
-        f(P::CITY_EVENING_ENABLED, &P::CityEveningEnabled, &P::SetCityEveningEnabled),
-        f(P::CITY_NIGHT_ENABLED, &P::CityNightEnabled, &P::SetCityNightEnabled),
-        name(P::CURRENT_CARRIER_STAGE, &P::CurrentCarrierStage, &P::SetCurrentCarrierStage,
-             IsKnownCareerStage, "LEVEL 1"),
-        name(P::SELECTED_CARRIER_STAGE, &P::SelectedCarrierStage, &P::SetSelectedCarrierStage,
-             IsKnownCareerStage, "LEVEL 1"),
-        f(P::CAMERA_MODE, &P::CameraMode, &P::SetCameraMode, IntIn(1, 4)),
-        f(P::FREE_CASH_TWITTER, &P::FreeCashTwitter, &P::SetFreeCashTwitter),
-        f(P::FREE_CASH_FACEBOOK, &P::FreeCashFacebook, &P::SetFreeCashFacebook),
-        f(P::FREE_CASH_YOUTUBE, &P::FreeCashYoutube, &P::SetFreeCashYoutube),
-        f(P::TOTAL_RACE_INSTANCE, &P::TotalRaceInstance, &P::SetTotalRaceInstance),
-        f(P::SHOW_TUTORIAL, &P::ShowTutorial, &P::SetShowTutorial),
-        f(P::MULTIPLAYER_RACE_WINS, &P::MultiplayerRaceWins, &P::SetMultiplayerRaceWins),
-        f(P::FRIEND_MULTIPLAYER_RACE_WINS, &P::FriendMultiplayerRaceWins,
-          &P::SetFriendMultiplayerRaceWins),
-        f(P::SAVED_TO_CLOUD_DATE, &P::SavedToCloudDate, &P::SetSavedToCloudDate, notEmpty),
-        name(P::LAST_LEVEL, &P::LastLevel, &P::SetLastLevel, IsKnownLevelName, "Highway"),
-        f(P::LAST_WAY_TYPE, &P::LastWayType, &P::SetLastWayType, IntIn(1, 2)),
-        f(P::LAST_MULTI_RACE_TYPE, &P::LastMultiRaceType, &P::SetLastMultiRaceType, IntIn(1, 2)),
-        f(P::LAST_TIME_OF_DAY, &P::LastTimeOfDay, &P::SetLastTimeOfDay, IntIn(1, 3)),
-        f(P::LAST_MODE_TYPE, &P::LastModeType, &P::SetLastModeType, IntIn(1, 5)),
-        f(P::AUTOMATIC_TRANSMISSION, &P::AutomaticTransmission, &P::SetAutomaticTransmission),
-        f(P::DRIVE_ON_LEFT, &P::DriveOnLeft, &P::SetDriveOnLeft),
-        f(P::SHOW_FPS, &P::ShowFPS, &P::SetShowFPS),
-        f(P::SHOW_BLOOD, &P::ShowBlood, &P::SetShowBlood),
-        f(P::UNITS, &P::Units, &P::SetUnits, IntIn(0, 1)),
-        f(P::DAILY_BNS_CURRENT_DAY, &P::DailyBonusCurrentDay, &P::SetDailyBonusCurrentDay,
-          IntIn(1, 7)),
-        f(P::DAILY_BNS_CURRENT_TIME, &P::DailyBonusCurrentTime, &P::SetDailyBonusCurrentTime),
-        f(P::DAILY_BNS_BONUS_DAY, &P::DailyBonusBonusDay, &P::SetDailyBonusBonusDay, bonusDay),
-        f(P::MAX_INFINITE_SCORE_ONEWAY, &P::MaxInfiniteScoreOneWay, &P::SetMaxInfiniteScoreOneWay),
-        f(P::MAX_INFINITE_SCORE_TWOWAY, &P::MaxInfiniteScoreTwoWay, &P::SetMaxInfiniteScoreTwoWay),
-        f(P::MAX_TIME_SCORE_ONEWAY, &P::MaxTimeScoreOneWay, &P::SetMaxTimeScoreOneWay),
-        f(P::MAX_TIME_SCORE_TWOWAY, &P::MaxTimeScoreTwoWay, &P::SetMaxTimeScoreTwoWay),
-        f(P::RATE_US_STATUS, &P::RateUsStatus, &P::SetRateUsStatus, IntIn(-1, 1)),
-        f(P::LAST_RATE_US_WARN_NUM_GAME_PLAYED, &P::LastRateUsWarnNumGamePlayed,
-          &P::SetLastRateUsWarnNumGamePlayed),
-    };
+    } else if constexpr (std::is_same_v<T, bool>) {
+        return Make(row.key, p, bound.get, bound.set);
+    } else {
+        return Make(row.key, p, bound.get, bound.set,
+                    [&row](const T& v) { return row.Imports(v); });
+    }
+}
+
+std::vector<AnyField> ProfileFields(PlayerData& p) {
+    std::vector<AnyField> fields;
+    for (const PlayerDataFields::AnyBound& bound : PlayerDataFields::SaveGameOrder())
+        fields.push_back(std::visit([&p](const auto& b) { return FromRow(p, b); }, bound));
+    return fields;
 }
 
 // The record's name key comes first.

@@ -16,7 +16,8 @@ LIB = re.compile(r"^lib\s+(\S+)\s*->\s*([^:]+):\s*(\S.*)$")
 # Headers that belong to a platform library or the system; game folders reach them only
 # through the engine, so each needs a "lib" line naming who may include it.
 GUARDED = re.compile(r"^(sqlite3|curl/|png|SDL|GL/|AL/|unistd|sys/|spawn|poll|fcntl|netinet/|"
-                     r"arpa/|dlfcn|pthread|cxxabi|nlohmann/|X11/|EGL/|vulkan/|epoxy/|ft2build|freetype/|enet/)")
+                     r"arpa/|dlfcn|pthread|cxxabi|nlohmann/|X11/|EGL/|vulkan/|epoxy/|ft2build|freetype/|enet/|"
+                     r"bt[A-Z]|Bullet|LinearMath/)")
 
 
 def read_table(path):
@@ -67,8 +68,10 @@ def folder_of(rel):
     parts = rel.parts
     if parts[0] == "tests":
         return "tests/engine" if len(parts) > 2 and parts[1] == "engine" else "tests"
-    if len(parts) > 2 and f"{parts[0]}/{parts[1]}" in SUBFOLDERS:
-        return f"{parts[0]}/{parts[1]}"
+    # The deepest sub-folder the table names ("engine/physics/bullet") holds the file.
+    for depth in range(len(parts) - 1, 1, -1):
+        if "/".join(parts[:depth]) in SUBFOLDERS:
+            return "/".join(parts[:depth])
     return parts[0]
 
 

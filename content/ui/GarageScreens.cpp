@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "menus/dialogs/UISaveLoad.h"
+#include "menus/gameservices/LeaderboardUI.h"
 #include "menus/garage/GarageManager.h"
 #include "menus/garage/MenuCarrierManager.h"
 #include "menus/garage/ShowroomScene.h"
@@ -42,6 +43,9 @@ GarageScreens::Built GarageScreens::Build(engine::GameObject* soundController) {
         built.cloudSave = go->GetComponent<UISaveLoad>();
         if (built.cloudSave) built.cloudSave->SoundController = soundController;
     }
+    const LayoutLoader::Result boards = ScreenLayouts::Load(ScreenLayouts::kLeaderboards);
+    if (engine::GameObject* go = Node(boards, "Leaderboards"))
+        if (auto* screen = go->GetComponent<LeaderboardUI>()) screen->SoundController = soundController;
     return built;
 }
 

@@ -11,6 +11,7 @@
 #include "menus/garage/GarageBindings.h"
 #include "menus/MenuBindings.h"
 #include "menus/SidePanelBindings.h"
+#include "menus/gameservices/GameServicesBindings.h"
 #include "race/hud/HudBindings.h"
 
 namespace vd {
@@ -22,6 +23,7 @@ void ScreenLayouts::RegisterBindings() {
     RegisterGarageBindings(registry);
     RegisterMenuBindings(registry);
     RegisterSidePanelBindings(registry);
+    RegisterGameServicesBindings(registry);
 }
 
 bool ScreenLayouts::CheckAll(const std::filesystem::path& folder) {
@@ -48,7 +50,8 @@ bool ScreenLayouts::CheckAll(const std::filesystem::path& folder) {
 
 int ScreenLayouts::TextRowsOf(std::string_view fileName) {
     // The menu scene's screens name rows of the menu table; every other screen's the GUI table's.
-    const bool menuScene = fileName == kMenu || fileName == kGarage || fileName == kCareerList || fileName == kCloudSave;
+    const bool menuScene = fileName == kMenu || fileName == kGarage || fileName == kCareerList || fileName == kCloudSave ||
+                           fileName == kLeaderboards;
     return menuScene ? SceneTextTable::kMenuRowCount : SceneTextTable::kGUIRowCount;
 }
 

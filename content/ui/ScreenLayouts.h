@@ -14,6 +14,7 @@ public:
     static constexpr std::string_view kGarage = "Garage.json";
     static constexpr std::string_view kCareerList = "CareerList.json";
     static constexpr std::string_view kCloudSave = "CloudSave.json";
+    static constexpr std::string_view kLeaderboards = "Leaderboards.json";
     static constexpr std::string_view kMenu = "Menu.json";
     // How many rows of its text table a file's labels may name.
     static int TextRowsOf(std::string_view fileName);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Behaviour.h"
@@ -10,9 +11,11 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputBackend.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/dynamics/DynamicsWorld.h"
 #include "engine/render/RenderServer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/storage/PreferenceStore.h"
 #include "engine/ui/tween/TweenScheduler.h"
 
 namespace engine {
@@ -23,6 +26,7 @@ Engine* sCurrent = nullptr;
 Engine::Engine(std::unique_ptr<Clock> clock)
     : mClock(clock ? std::move(clock) : std::make_unique<FakeClock>()),
       mPhysics(std::make_unique<PhysicsWorld>()),
+      mDynamics(std::make_unique<DynamicsWorld>()),
       mScenes(std::make_unique<SceneManagerState>()),
       mInput(std::make_unique<InputState>()),
       mAudio(std::make_unique<AudioSystem>(mClock->Now())),
@@ -81,6 +85,7 @@ void Engine::DestroyAllSilently() {
     }
     mGraveyard.clear();
     mPhysics->Clear();
+    mDynamics->Clear();
 }
 
 void Engine::Boot() {
@@ -143,14 +148,26 @@ void Engine::Step() {
     AdvanceTime();
     // Sounds run on the real clock, whatever the time scale.
     mAudio->Step(mClock->Now());
-    mScenes->ProcessPendingLoads();
+    const auto startFrame = [this] {
+        mScenes->ProcessPendingLoads();
 
-    RunQueued();
+        RunQueued();
 
-    mInputBackend->Poll(*mInput);
-    mInput->BeginFrame();
-    RunStarts();
+        mInputBackend->Poll(*mInput);
+        mInput->BeginFrame();
+        RunStarts();
+    };
+    // A scene's set-up (its build, Awake and Start calls) stores what it writes in one
+    // transaction: one sync for the lot rather than one per write.
+    if (mScenes->ActivatesNext()) {
+        auto batch = PlayerPrefs::Store().BeginBatch();
+        startFrame();
+        if (!batch.Commit()) Log::Error("The new scene's preference writes could not be stored");
+    } else {
+        startFrame();
+    }
     mPhysics->DispatchTriggers();
+    RunFixedSteps();
 
     CallStarted(mUpdates, &Behaviour::Update);
     mRoutines.ResumeAll();
@@ -161,6 +178,22 @@ void Engine::Step() {
     CallStarted(mGuiCalls, &Behaviour::OnGUI);
     mRender->Frame();
     if (onRender) onRender();
+}
+
+void Engine::RunFixedSteps() {
+    const double step = mTime.fixedDeltaTime;
+    mTime.fixedTimeOwed += mTime.deltaTime;
+    // No more steps in a frame than its longest allowed time holds; the rest is dropped.
+    const int most = static_cast<int>(std::ceil(mTime.maximumDeltaTime / step));
+    // A step due to within a rounding error runs now, so a frame of exactly one step never waits.
+    for (int n = 0; n < most && mTime.fixedTimeOwed + step * 1e-3 >= step; ++n) {
+        mTime.fixedTimeOwed -= step;
+        mTime.inFixedStep = true;
+        CallStarted(mFixedUpdates, &Behaviour::FixedUpdate);
+        mDynamics->Simulate(static_cast<float>(step));
+        mTime.inFixedStep = false;
+    }
+    if (mTime.fixedTimeOwed + step * 1e-3 >= step) mTime.fixedTimeOwed = 0;
 }
 
 void Engine::RunQueued() {
@@ -313,6 +346,7 @@ void Engine::OnComponentAttached(Component* component) {
         if (component->mFrameHooks & kHookUpdate) mUpdates.Add(b);
         if (component->mFrameHooks & kHookLateUpdate) mLateUpdates.Add(b);
         if (component->mFrameHooks & kHookOnGUI) mGuiCalls.Add(b);
+        if (component->mFrameHooks & kHookFixedUpdate) mFixedUpdates.Add(b);
     }
     if (!component->gameObject()->activeInHierarchy()) return;
     component->RefreshWorld();

@@ -20,6 +20,7 @@ class Component;
 class GameObject;
 class Transform;
 class PhysicsWorld;
+class DynamicsWorld;
 class SceneManagerState;
 class InputState;
 class AudioSystem;
@@ -53,6 +54,10 @@ struct TimeState {
     double startClock = 0;
     double lastClock = 0;
     float maximumDeltaTime = 1.0f / 3.0f;
+    // The physics step, in scaled seconds; the frame runs as many as its scaled time holds.
+    float fixedDeltaTime = 0.02f;
+    double fixedTimeOwed = 0;
+    bool inFixedStep = false;
     int frameCount = 0;
 };
 
@@ -86,8 +91,8 @@ public:
     // Runs the start-up hooks once, then loads scene 0 directly.
     void Boot();
     // One frame: audio (on real time), scene activation, queued callbacks, input, Start,
-    // triggers, Update, routines, tweens, LateUpdate, end-of-frame work, the immediate-mode GUI
-    // pass, render.
+    // triggers, fixed steps (FixedUpdate and the simulation), Update, routines, tweens,
+    // LateUpdate, end-of-frame work, the immediate-mode GUI pass, render.
     void Step();
     // Quit as the platform does it: OnApplicationQuit, then every object is destroyed with hooks.
     void Quit();
@@ -98,6 +103,7 @@ public:
     RoutineScheduler& routines() { return mRoutines; }
     TweenScheduler& tweens() { return *mTweens; }
     PhysicsWorld& physics() { return *mPhysics; }
+    DynamicsWorld& dynamics() { return *mDynamics; }
     SceneManagerState& scenes() { return *mScenes; }
     InputState& input() { return *mInput; }
     AudioSystem& audio() { return *mAudio; }
@@ -152,13 +158,15 @@ public:
 
 private:
     void AdvanceTime();
+    // The fixed steps the frame's scaled time has made due: FixedUpdate, then the simulation.
+    void RunFixedSteps();
     void RunStarts();
     void RunQueued();
     // Calls a per-frame hook on every started, active and enabled behaviour of the list there was
     // when the pass began.
     void CallStarted(const BehaviourList& list, void (Behaviour::*hook)());
-    std::array<BehaviourList*, 5> Lists() {
-        return {&mBehaviours, &mStartQueue, &mUpdates, &mLateUpdates, &mGuiCalls};
+    std::array<BehaviourList*, 6> Lists() {
+        return {&mBehaviours, &mStartQueue, &mUpdates, &mLateUpdates, &mGuiCalls, &mFixedUpdates};
     }
     // Out of every list (the gaps close at the end of the frame).
     void Forget(Behaviour* behaviour);
@@ -174,6 +182,7 @@ private:
     AppState mApp;
     RoutineScheduler mRoutines;
     std::unique_ptr<PhysicsWorld> mPhysics;
+    std::unique_ptr<DynamicsWorld> mDynamics;
     std::unique_ptr<SceneManagerState> mScenes;
     std::unique_ptr<InputState> mInput;
     std::unique_ptr<AudioSystem> mAudio;
@@ -194,6 +203,7 @@ private:
     BehaviourList mUpdates{2};     // classes that override the hook
     BehaviourList mLateUpdates{3};
     BehaviourList mGuiCalls{4};
+    BehaviourList mFixedUpdates{5};
     std::vector<Ref<Behaviour>> mAwakeQueue;
     int mDeferAwake = 0;
     bool mBooted = false;

@@ -36,6 +36,8 @@ public:
     virtual void OnEnable() {}
     virtual void Start() {}
     virtual void Update() {}
+    // Once per fixed physics step, before the dynamics world simulates it.
+    virtual void FixedUpdate() {}
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
@@ -51,8 +53,8 @@ private:
     friend class Engine;
     friend class BehaviourList;
     // Where this behaviour sits in each of the engine's lists (BehaviourList::kNoSlot: not in it).
-    static constexpr int kListCount = 5;
-    std::uint32_t mSlots[kListCount] = {~0u, ~0u, ~0u, ~0u, ~0u};
+    static constexpr int kListCount = 6;
+    std::uint32_t mSlots[kListCount] = {~0u, ~0u, ~0u, ~0u, ~0u, ~0u};
     bool mEnabled = true;
     bool mAwoken = false;  // Awake ran and OnDestroy has not yet
     bool mStarted = false;
@@ -66,6 +68,7 @@ enum FrameHook : std::uint8_t {
     kHookUpdate = 1 << 0,
     kHookLateUpdate = 1 << 1,
     kHookOnGUI = 1 << 2,
+    kHookFixedUpdate = 1 << 3,
 };
 
 template <typename T>
@@ -89,6 +92,11 @@ constexpr std::uint8_t FrameHooksOf() {
             if constexpr (!std::is_same_v<decltype(&T::OnGUI), Base>) hooks |= kHookOnGUI;
         } else {
             hooks |= kHookOnGUI;
+        }
+        if constexpr (requires { &T::FixedUpdate; }) {
+            if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), Base>) hooks |= kHookFixedUpdate;
+        } else {
+            hooks |= kHookFixedUpdate;
         }
         return hooks;
     }

@@ -6,6 +6,7 @@
 #include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/dynamics/DynamicsWorld.h"
 
 namespace engine {
 
@@ -15,10 +16,16 @@ void BoxCollider::SetEnabled(bool enabled) {
     RefreshWorld();
 }
 
-void BoxCollider::OnEnterWorld() { Engine::Current().physics().Register(this); }
+void BoxCollider::OnEnterWorld() {
+    Engine::Current().physics().Register(this);
+    Engine::Current().dynamics().AddCollider(this);
+}
 
 void BoxCollider::OnExitWorld() {
-    if (Engine* engine = Engine::CurrentOrNull()) engine->physics().Unregister(this);
+    if (Engine* engine = Engine::CurrentOrNull()) {
+        engine->physics().Unregister(this);
+        engine->dynamics().RemoveCollider(this);
+    }
 }
 
 std::uint64_t BoxCollider::ShapeChangeCount() { return ColliderVector::WriteCount(); }

@@ -7,7 +7,7 @@ namespace {
 constexpr std::array<std::string_view, 32> kLayerNames{
     "Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "", "",
     "Road", "RoadBarrier", "Tunnel", "AIVehicle", "PlayerVehicle", "OpponentVehicle", "OvertakeCollider",
-    "VehicleFlareCollider", "", "", "", "", "", "", "", "Gravel", "Asphalt", "Grass", "", "", "", "", "", ""};
+    "VehicleFlareCollider", "VehicleWheel", "Cone", "", "", "", "", "", "Gravel", "Asphalt", "Grass", "", "", "", "", "", ""};
 }
 
 int LayerMask::NameToLayer(std::string_view name) {

@@ -218,6 +218,11 @@ void SceneManagerState::ProcessPendingLoads() {
     op.completed.Invoke(op);
 }
 
+bool SceneManagerState::ActivatesNext() const {
+    return mPending && mPending->operation->mProgress >= 0.9f &&
+           mPending->operation->mAllowActivation;
+}
+
 void SceneManagerState::Activate(const SceneRequest& request) {
     Engine& engine = Engine::Current();
     Scene oldActive = SceneManager::GetActiveScene();

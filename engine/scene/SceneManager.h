@@ -65,6 +65,8 @@ public:
     std::shared_ptr<AsyncOperation> Request(const SceneRequest& request);
     bool LoadNow(const SceneRequest& request);
     void ProcessPendingLoads();
+    // True when the next ProcessPendingLoads builds a scene.
+    bool ActivatesNext() const;
     SceneData* BuildingScene() const { return mBuilding; }
     void RememberUnloaded(const SceneData& scene);
     const SceneData* Unloaded(int handle) const;

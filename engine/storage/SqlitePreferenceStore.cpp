@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <bit>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -409,6 +410,14 @@ PreferenceValues::Value RowValue(sqlite3_stmt* s) {
     return std::monostate{};
 }
 
+// Floats by their bits, so 0 and -0 are told apart and a write of either is kept.
+bool SameValue(const PreferenceValues::Value& a, const PreferenceValues::Value& b) {
+    if (a.index() != b.index()) return false;
+    if (const float* x = std::get_if<float>(&a))
+        return std::bit_cast<std::uint32_t>(*x) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+    return a == b;
+}
+
 template <typename T>
 std::optional<T> Typed(const PreferenceValues::Value* value) {
     if (!value) return std::nullopt;
@@ -453,6 +462,10 @@ template <typename Bind>
 bool SqlitePreferenceStore::Upsert(std::string_view key, PreferenceValues::Value value,
                                    Bind bindValue) {
     if (BatchFailed()) return false;
+    // What the file already holds costs no write and no sync: a start rewrites many a value.
+    if (const PreferenceValues::Value* stored = mValues.Find(key);
+        stored && SameValue(*stored, value))
+        return true;
     const int type = std::holds_alternative<std::string>(value) ? kTypeString
                      : std::holds_alternative<int>(value)       ? kTypeInt
                                                                 : kTypeFloat;

@@ -14,7 +14,8 @@ struct sqlite3_stmt;
 namespace engine {
 
 // Preferences in one SQLite file: a row per key, autocommit, WAL journal, full sync, so every
-// Set is on disk when it returns; a batch is one transaction. Keys and values only ever travel
+// Set is on disk when it returns (one that repeats the stored value writes nothing); a batch is
+// one transaction. Keys and values only ever travel
 // as bound parameters. The store is the file's only writer, so reads are served from a copy
 // loaded at open, which changes only once the disk has taken the write.
 class SqlitePreferenceStore final : public PreferenceStore {

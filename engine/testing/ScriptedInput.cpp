@@ -3,6 +3,8 @@
 #include <charconv>
 #include <sstream>
 
+#include "engine/app/Application.h"
+
 namespace engine::testkit {
 
 void ScriptedInput::Add(int frame, std::function<void()> action) {
@@ -35,27 +37,46 @@ int ScriptedInput::FreeTouch() const {
     }
 }
 
+bool ScriptedInput::Reachable(const char* verb, const std::string& path, GameObject* go) {
+    const std::string why = mDriver.WhyNotTappable(go);
+    if (why.empty()) return true;
+    Fault(std::string(verb) + " on \"" + path + "\" refused: " + why);
+    return false;
+}
+
 ScriptedInput& ScriptedInput::Tap(int frame, std::string path) {
     Add(frame, [this, path] {
         GameObject* go = mDriver.Find(path);
+        if (!Reachable("tap", path, go)) return;
         const int id = FreeTouch();
-        const Vector2 at = go ? mDriver.ScreenPointOf(go) : Vector2{};
-        if (!go || !go->activeInHierarchy() || mDriver.HitAt(at) != go)
-            return Fault("tap on \"" + path + "\" reached no such widget");
+        const Vector2 at = mDriver.ScreenPointOf(go);
         mDriver.Press(at, id);
         mDriver.Release(at, id);
     });
     return *this;
 }
 
+ScriptedInput& ScriptedInput::TapAt(int frame, Vector2 screenPos) {
+    Add(frame, [this, screenPos] {
+        if (screenPos.x < 0 || screenPos.y < 0 || screenPos.x > static_cast<float>(Screen::width()) ||
+            screenPos.y > static_cast<float>(Screen::height()))
+            return Fault("tap at (" + std::to_string(screenPos.x) + ", " + std::to_string(screenPos.y) +
+                         ") refused: off screen");
+        const int id = FreeTouch();
+        mDriver.Press(screenPos, id);
+        mDriver.Release(screenPos, id);
+    });
+    return *this;
+}
+
 ScriptedInput& ScriptedInput::Press(int frame, std::string path) {
     Add(frame, [this, path] {
-        GameObject* go = mDriver.Find(path);
-        if (!go) return Fault("no widget \"" + path + "\"");
         if (mHeld.count(path)) return Fault("\"" + path + "\" is pressed already");
+        GameObject* go = mDriver.Find(path);
+        if (!Reachable("press", path, go)) return;
         const Vector2 at = mDriver.ScreenPointOf(go);
         const int id = FreeTouch();
-        if (mDriver.Press(at, id) != go) Fault("press on \"" + path + "\" was taken by something else");
+        mDriver.Press(at, id);
         mHeld[path] = Held{at, id};
     });
     return *this;
@@ -187,6 +208,10 @@ bool ScriptedInput::Load(std::string_view text, std::string* error) {
             if (!ReadInt(w[3], frames) || frames < 1) return fail("\"" + w[3] + "\" is not a frame count");
             const KeyCode key = *k;
             adds.push_back([=](ScriptedInput& s) { s.Hold(frame, key, frames); });
+        } else if (verb == "tap" && args(2)) {
+            float x = 0, y = 0;
+            if (!ReadFloat(w[2], x) || !ReadFloat(w[3], y)) return fail("the tap's point is not two numbers");
+            adds.push_back([=](ScriptedInput& s) { s.TapAt(frame, {x, y}); });
         } else if ((verb == "tap" || verb == "press" || verb == "release") && args(1)) {
             const std::string path = w[2];
             adds.push_back([=](ScriptedInput& s) {

@@ -20,12 +20,16 @@ namespace engine::testkit {
 // device's tilt, each at a given frame. Frame 0 is the first frame Run steps; a frame's events
 // are applied just before that frame is stepped, so keys count from that frame on and touches
 // reach the widgets between frames, as on a device. Widgets held at the same time are held by
-// different fingers. Something a script names that is not there
-// (a missing widget, a touch nothing took) is kept as a fault with its frame.
+// different fingers. A tap, press or drag on a named widget touches the screen at the widget's
+// centre, and only when a player could: the widget is there, shown, on screen and the topmost
+// touch target at that point. Otherwise nothing is touched and the step is kept as a fault with
+// its frame, naming why (hidden, off screen, or what covers it); so is a release of a widget
+// that is not held.
 //
 // As text, one event a line ("#" starts a comment):
 //   <frame> down <key>            <frame> up <key>           <frame> hold <key> <frames>
 //   <frame> tap <path>            <frame> press <path>       <frame> release <path>
+//   <frame> tap <x> <y>           (screen pixels from the bottom-left corner)
 //   <frame> drag <path> <dx> <dy> <frames>   (from the widget's centre, one move a frame)
 //   <frame> tilt <x> <y> <z>
 // Keys: Up, Down, Left, Right, Escape, Return, Space, A..Z, 0..9.
@@ -38,6 +42,9 @@ public:
     // Down at frame, up `frames` frames later.
     ScriptedInput& Hold(int frame, KeyCode key, int frames);
     ScriptedInput& Tap(int frame, std::string path);
+    // Press and release at a point of the screen, whatever lies there (a point off the screen is
+    // a fault).
+    ScriptedInput& TapAt(int frame, Vector2 screenPos);
     ScriptedInput& Press(int frame, std::string path);
     ScriptedInput& Release(int frame, std::string path);
     // Press at the widget's centre, move by (dx, dy) screen pixels over `frames` frames (one move
@@ -66,6 +73,8 @@ public:
 private:
     void Add(int frame, std::function<void()> action);
     void Fault(const std::string& what);
+    // Whether a player could touch the widget now; a fault naming why not otherwise.
+    bool Reachable(const char* verb, const std::string& path, GameObject* go);
     void StepOne();
 
     EngineFixture& mFixture;

@@ -10,7 +10,14 @@ TimeState* State() {
 }
 }  // namespace
 
-float Time::deltaTime() { return State() ? State()->deltaTime : 0.0f; }
+float Time::deltaTime() {
+    const TimeState* s = State();
+    return s ? (s->inFixedStep ? s->fixedDeltaTime : s->deltaTime) : 0.0f;
+}
+float Time::fixedDeltaTime() { return State() ? State()->fixedDeltaTime : 0.02f; }
+void Time::SetFixedDeltaTime(float seconds) {
+    if (auto* s = State(); s && seconds >= 0.0001f && seconds <= 1.0f) s->fixedDeltaTime = seconds;
+}
 float Time::unscaledDeltaTime() { return State() ? State()->unscaledDeltaTime : 0.0f; }
 float Time::smoothDeltaTime() { return State() ? State()->smoothDeltaTime : 0.0f; }
 float Time::timeScale() { return State() ? State()->timeScale : 1.0f; }

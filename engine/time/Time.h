@@ -19,6 +19,9 @@ public:
     static float maximumDeltaTime();
     static void SetMaximumDeltaTime(float seconds);
     static float smoothDeltaTime();
+    // The physics step (scaled seconds); inside FixedUpdate, deltaTime reads it too.
+    static float fixedDeltaTime();
+    static void SetFixedDeltaTime(float seconds);
 };
 
 }  // namespace engine

@@ -92,8 +92,9 @@ bool ZorvAchievementManager::Pay(int factor) {
         auto batch = PlayerData::BeginBatch();  // the claim mark and the cash land together
         p.SetAchievementPercentage(a.ClaimKey(), 1);
         p.SetCash(p.Cash() + a.Reward * factor);
-        batch.Commit();
+        if (!batch.Commit()) return false;
         ++mChanges;
+        OnRewardPaidEvent.Invoke(a.Reward * factor);
         return true;
     }
     return false;

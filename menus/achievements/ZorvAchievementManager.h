@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/singletons/ZorvSingleManager.h"
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "race/controller/IGameManagerInterface.h"
 #include "race/controller/IRaceAchievements.h"
@@ -68,6 +69,9 @@ public:
 
     // Counts reached entries and paid claims, so a list on screen knows when to redraw.
     int Changes() const { return mChanges; }
+
+    // Raised with the cash of each claim paid, once the profile holds it.
+    engine::Event<int> OnRewardPaidEvent;
 
     // False when nothing was paid (unknown ID, not reached, already claimed).
     bool ClaimReward();

@@ -3,12 +3,11 @@
 #include <functional>
 #include <optional>
 
-#include "core/sound/IMenuSoundInterface.h"
-#include "core/timers/DelayedInvoke.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/widgets/UIWidget.h"
 #include "menus/dialogs/DialogSlide.h"
+#include "menus/dialogs/MenuDialog.h"
 
 namespace vd {
 
@@ -27,23 +26,16 @@ public:
 
     void FadeInUI(float time, float delay, std::function<void()> onComplete = {});
     void FadeOutUI(float time, float delay, std::function<void()> onComplete = {});
-    bool IsOpen() const { return mOpened; }
+    bool IsOpen() const { return mDialog.IsOpen(); }
     void OnQuitButtonClicked();
     void OnCancelButtonClicked();
     void OnDownloadButtonClicked();
 
 private:
     void EnsureReady();
-    void ButtonSound();
 
-    std::optional<DialogSlide> mRootWidgetAnimEn;
+    MenuDialog mDialog;
     std::optional<DialogSlide> mOtherGameRootAnimEn;
-    engine::Ref<IMenuSoundInterface> mSound;
-    DelayedInvoke mDelayed;
-    float mTransititionTime = 0.1f;
-    bool mOpened = false;
-    bool mQuitting = false;
-    bool mReady = false;
 };
 
 }  // namespace vd

@@ -1,6 +1,5 @@
 #include "menus/dialogs/RateUsMenuManager.h"
 
-#include "engine/app/Application.h"
 #include "engine/platform/Desktop.h"
 #include "menus/dialogs/UIMessageBox.h"
 #include "profile/PlayerData.h"
@@ -16,16 +15,7 @@ int GamesPlayed() { return PlayerData::Instance().GameStat().NumberOfGamesPlayed
 void RateUsMenuManager::Start() { EnsureReady(); }
 
 void RateUsMenuManager::EnsureReady() {
-    if (mReady) return;
-    mReady = true;
-    if (auto* holder = SoundController.get()) mSound = holder->GetComponent<IMenuSoundInterface>();
-    mRootWidgetAnimEn.emplace(MenuRoot.get(), FilterSprite.get());
-    mRootWidgetAnimEn->Hide(0, 0);
-    mOpened = false;
-}
-
-void RateUsMenuManager::ButtonSound() {
-    if (auto* sound = mSound.get()) sound->PlayButtonSound();
+    mDialog.Prepare(*this, MenuRoot.get(), FilterSprite.get(), SoundController.get());
 }
 
 bool RateUsMenuManager::IsRateUsEnabled() {
@@ -47,9 +37,7 @@ void RateUsMenuManager::WarnForRateUs() {
 
 void RateUsMenuManager::FadeInUI(float time, float delay, std::function<void()> onComplete) {
     EnsureReady();
-    mTransititionTime = time;
-    mOpened = true;
-    mRootWidgetAnimEn->Show(time, delay, [onComplete = std::move(onComplete)] {
+    mDialog.Open(time, delay, [onComplete = std::move(onComplete)] {
         PlayerData::Instance().SetLastRateUsWarnNumGamePlayed(GamesPlayed());
         if (onComplete) onComplete();
     });
@@ -58,48 +46,41 @@ void RateUsMenuManager::FadeInUI(float time, float delay, std::function<void()> 
 void RateUsMenuManager::FadeOutUI(float time, float delay, std::function<void()> onComplete) {
     EnsureReady();
     engine::Ref<RateUsMenuManager> self(this);
-    mRootWidgetAnimEn->Hide(time, delay, [self, onComplete = std::move(onComplete)] {
-        auto* dialog = self.get();
-        if (dialog) dialog->mOpened = false;
+    mDialog.Close(time, delay, [self, onComplete = std::move(onComplete)] {
         if (onComplete) onComplete();
-        if ((dialog = self.get())) dialog->OnClosedEvent.Invoke();
+        if (auto* dialog = self.get()) dialog->OnClosedEvent.Invoke();
     });
 }
 
 void RateUsMenuManager::OnRateButtonClicked() {
-    ButtonSound();
-    FadeOutUI(mTransititionTime, 0, [] {
+    mDialog.ButtonSound();
+    FadeOutUI(mDialog.transitionTime(), 0, [] {
         engine::Desktop::OpenURL(ZorvStringKeys::Instance()->VantorDashAndroidLink);
         PlayerData::Instance().SetRateUsStatus(-1);
     });
 }
 
 void RateUsMenuManager::OnLaterButtonClicked() {
-    ButtonSound();
-    FadeOutUI(mTransititionTime, 0, [] { PlayerData::Instance().SetRateUsStatus(1); });
+    mDialog.ButtonSound();
+    FadeOutUI(mDialog.transitionTime(), 0, [] { PlayerData::Instance().SetRateUsStatus(1); });
 }
 
 void RateUsMenuManager::OnNeverButtonClicked() {
-    ButtonSound();
-    FadeOutUI(mTransititionTime, 0, [] { PlayerData::Instance().SetRateUsStatus(-1); });
+    mDialog.ButtonSound();
+    FadeOutUI(mDialog.transitionTime(), 0, [] { PlayerData::Instance().SetRateUsStatus(-1); });
 }
 
 void RateUsMenuManager::OnCloseButtonClicked() {
-    ButtonSound();
+    mDialog.ButtonSound();
     // "Never again" is final: a close does not bring the prompt back.
     if (PlayerData::Instance().RateUsStatus() != -1) PlayerData::Instance().SetRateUsStatus(1);
-    FadeOutUI(mTransititionTime, 0);
+    FadeOutUI(mDialog.transitionTime(), 0);
 }
 
 void PrivacyDialog::Start() { EnsureReady(); }
 
 void PrivacyDialog::EnsureReady() {
-    if (mReady) return;
-    mReady = true;
-    if (auto* holder = SoundController.get()) mSound = holder->GetComponent<IMenuSoundInterface>();
-    mRootWidgetAnimEn.emplace(MenuRoot.get(), FilterSprite.get());
-    mRootWidgetAnimEn->Hide(0, 0);
-    mOpened = false;
+    mDialog.Prepare(*this, MenuRoot.get(), FilterSprite.get(), SoundController.get());
 }
 
 void PrivacyDialog::FadeInUI(float time, float delay, std::function<void()> onComplete,
@@ -107,22 +88,16 @@ void PrivacyDialog::FadeInUI(float time, float delay, std::function<void()> onCo
     EnsureReady();
     mAcceptAction = std::move(onAccept);
     mReadPrivacy = std::move(onReadPrivacy);
-    mTransititionTime = time;
-    mOpened = true;
-    mRootWidgetAnimEn->Show(time, delay, std::move(onComplete));
+    mDialog.Open(time, delay, std::move(onComplete));
 }
 
 void PrivacyDialog::FadeOutUI(float time, float delay, std::function<void()> onComplete) {
     EnsureReady();
-    engine::Ref<PrivacyDialog> self(this);
-    mRootWidgetAnimEn->Hide(time, delay, [self, onComplete = std::move(onComplete)] {
-        if (auto* dialog = self.get()) dialog->mOpened = false;
-        if (onComplete) onComplete();
-    });
+    mDialog.Close(time, delay, std::move(onComplete));
 }
 
 void PrivacyDialog::OnAcceptButtonClicked() {
-    FadeOutUI(mTransititionTime, 0, mAcceptAction);
+    FadeOutUI(mDialog.transitionTime(), 0, mAcceptAction);
 }
 
 void PrivacyDialog::OnPrivacyPolicyButtonClicked() {
@@ -130,10 +105,8 @@ void PrivacyDialog::OnPrivacyPolicyButtonClicked() {
 }
 
 void PrivacyDialog::OnQuitButtonClicked() {
-    if (auto* sound = mSound.get()) sound->PlayButtonSound();
-    if (mQuitting) return;
-    mQuitting = true;
-    mDelayed.InvokeLater(this, 0.5f, [] { engine::Application::Quit(); });
+    mDialog.ButtonSound();
+    mDialog.QuitSoon();
 }
 
 }  // namespace vd

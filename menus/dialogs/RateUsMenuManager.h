@@ -1,15 +1,12 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 
-#include "core/sound/IMenuSoundInterface.h"
-#include "core/timers/DelayedInvoke.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/widgets/UIWidget.h"
-#include "menus/dialogs/DialogSlide.h"
+#include "menus/dialogs/MenuDialog.h"
 
 namespace vd {
 
@@ -31,7 +28,7 @@ public:
     void WarnForRateUs();
     void FadeInUI(float time, float delay, std::function<void()> onComplete = {});
     void FadeOutUI(float time, float delay, std::function<void()> onComplete = {});
-    bool IsOpen() const { return mOpened; }
+    bool IsOpen() const { return mDialog.IsOpen(); }
     void OnRateButtonClicked();
     void OnLaterButtonClicked();
     void OnNeverButtonClicked();
@@ -39,14 +36,8 @@ public:
 
 private:
     void EnsureReady();
-    void ButtonSound();
 
-    std::optional<DialogSlide> mRootWidgetAnimEn;
-    engine::Ref<IMenuSoundInterface> mSound;
-    DelayedInvoke mDelayed;
-    float mTransititionTime = 0.1f;
-    bool mOpened = false;
-    bool mReady = false;
+    MenuDialog mDialog;
 };
 
 // The start-up scene's consent dialog: accept, read the policy, quit.
@@ -60,7 +51,7 @@ public:
     void FadeInUI(float time, float delay, std::function<void()> onComplete = {},
                   std::function<void()> onAccept = {}, std::function<void()> onReadPrivacy = {});
     void FadeOutUI(float time, float delay, std::function<void()> onComplete = {});
-    bool IsOpen() const { return mOpened; }
+    bool IsOpen() const { return mDialog.IsOpen(); }
     void OnAcceptButtonClicked();
     void OnPrivacyPolicyButtonClicked();
     void OnQuitButtonClicked();
@@ -68,15 +59,9 @@ public:
 private:
     void EnsureReady();
 
-    std::optional<DialogSlide> mRootWidgetAnimEn;
-    engine::Ref<IMenuSoundInterface> mSound;
-    DelayedInvoke mDelayed;
+    MenuDialog mDialog;
     std::function<void()> mAcceptAction;
     std::function<void()> mReadPrivacy;
-    float mTransititionTime = 0.1f;
-    bool mOpened = false;
-    bool mQuitting = false;
-    bool mReady = false;
 };
 
 }  // namespace vd

@@ -100,7 +100,13 @@ void UISaveLoad::Show(std::function<void()> onUIClosed) {
 
 void UISaveLoad::OnSavedGameOpened(std::optional<std::vector<std::string>> meta, const std::string& status) {
     if (status != "success") {
-        Close();
+        // The cloud copy could not be read: say so, offer nothing that could overwrite it, close.
+        SetText(MessageLabel, Texts().LoadingFailedToCloud());
+        mMessageReset.Cancel();
+        engine::Ref<UISaveLoad> self(this);
+        mMessageReset.InvokeLater(this, kCancelledMessageTime, [self] {
+            if (UISaveLoad* d = self.get()) d->Close();
+        });
         return;
     }
     if (!meta) {  // no saved game yet: save the local progress at once

@@ -4,6 +4,7 @@
 
 #include "core/sound/IMenuSoundInterface.h"
 #include "engine/core/Lifetime.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene/Resources.h"
@@ -164,6 +165,11 @@ void GarageManager::DeleteVehicle() {
 void GarageManager::SelectVehicle() {
     const auto& list = List();
     if (mCurrentVehicleIndex < 0 || mCurrentVehicleIndex >= static_cast<int>(list.size())) return;
+    // Only a car the player owns is raced, whatever the screen offers.
+    if (!mVehicleInfo || !mVehicleInfo->Owned()) {
+        engine::Log::Info("Select refused: " + list[mCurrentVehicleIndex] + " is not owned");
+        return;
+    }
     GameScenario::Instance().SetVehicle(list[mCurrentVehicleIndex]);
     if (IVehicleControlInterface* control = mVehicleControlInterface.get())
         if (IVehicleSetupInterface* setup = control->VehicleSetup()) setup->Save(mVehicleInfo);

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/widgets/Markup.h"
+#include "menus/CashPurchase.h"
 #include "engine/ui/controls/UIButton.h"
 #include "engine/ui/controls/UIInput.h"
 #include "engine/ui/widgets/UILabel.h"
@@ -237,20 +238,24 @@ void UIGarage::RefreshVehicleTunningUIData() {
     if (ZorvColorPicker* picker = RimColorPicker.get()) picker->SetThumbPosition(setup->RimColorThumbPosition_());
 }
 
-bool UIGarage::Pay(int price) {
-    PlayerData& player = PlayerData::Instance();
-    if (player.Cash() < price) {
-        if (IGarageMenuView* view = MenuView()) view->OnNotEnoughCashDialog("", false);
-        return false;
+bool UIGarage::Pay(int price, const std::function<bool()>& give, bool orMore) {
+    switch (CashPurchase::Pay(price, give, orMore)) {
+        case CashPurchase::Result::TooDear:
+            if (IGarageMenuView* view = MenuView()) view->OnNotEnoughCashDialog("", false);
+            return false;
+        case CashPurchase::Result::NotStored:
+            return false;
+        case CashPurchase::Result::Bought:
+            break;
     }
-    {
-        auto batch = PlayerData::BeginBatch();
-        player.SetCash(player.Cash() - price);
-        player.GameStat().SetMoneySpend(player.GameStat().MoneySpend() + price);
-        batch.Commit();
-    }
-    if (IGarageMenuView* view = MenuView()) view->SetCash(player.Cash(), false, false, 1.0f);
+    if (IGarageMenuView* view = MenuView()) view->SetCash(PlayerData::Instance().Cash(), false, false, 1.0f);
     return true;
+}
+
+bool UIGarage::ShownCarOwned() const {
+    if (mVehicleInfo && mVehicleInfo->Owned()) return true;
+    if (mVehicleInfo) engine::Log::Info("The garage refuses to change " + mVehicleInfo->Name() + ": it is not owned");
+    return false;
 }
 
 void UIGarage::AfterChange() {
@@ -260,70 +265,57 @@ void UIGarage::AfterChange() {
 
 void UIGarage::OnEngineUpgradeButtonClicked() {
     IVehicleSetupInterface* setup = Setup();
-    if (!setup || !mVehicleInfo) return;
+    if (!setup || !mVehicleInfo || !ShownCarOwned()) return;
     if (!(setup->Power() < setup->StandartPower() + setup->EngineUpgradeCount_() * setup->EngineUpgradeGain_())) return;
     const int level = EngineLevel(setup->EngineUpgrade(), setup->EngineUpgradeGain_());
-    if (!Pay(setup->EngineUpgradeCost_() * (level + 1))) return;
-    PlayCashRegisterSound();
     const int amount = setup->EngineUpgrade() + setup->EngineUpgradeGain_();
+    if (!Pay(setup->EngineUpgradeCost_() * (level + 1), [&] { return mVehicleInfo->SetEngineUpgrade(amount); }))
+        return;
+    PlayCashRegisterSound();
     setup->SetEngineUpgrade(amount);
-    mVehicleInfo->SetEngineUpgrade(amount);
     AfterChange();
     OnVehicleUpgradedEvent.Invoke(mVehicleInfo->Name(), "engine");
 }
 
 void UIGarage::OnBrakeUpgradeButtonClicked() {
     IVehicleSetupInterface* setup = Setup();
-    if (!setup || !mVehicleInfo) return;
+    if (!setup || !mVehicleInfo || !ShownCarOwned()) return;
     if (!(setup->BrakeWithUpgrade() < setup->StandartBrake() + setup->BrakeUpgradeCount_() * setup->BrakeUpgradeGain_()))
         return;
     const int level = EngineLevel(setup->BrakeUpgrade(), setup->BrakeUpgradeGain_());
-    if (!Pay(setup->BrakeUpgradeCost_() * (level + 1))) return;
-    PlayCashRegisterSound();
     const int amount = setup->BrakeUpgrade() + setup->BrakeUpgradeGain_();
+    if (!Pay(setup->BrakeUpgradeCost_() * (level + 1), [&] { return mVehicleInfo->SetBrakeUpgrade(amount); }))
+        return;
+    PlayCashRegisterSound();
     setup->SetBrakeUpgrade(amount);
-    mVehicleInfo->SetBrakeUpgrade(amount);
     AfterChange();
     OnVehicleUpgradedEvent.Invoke(mVehicleInfo->Name(), "brake");
 }
 
 void UIGarage::OnHandlingUpgradeButtonClicked() {
     IVehicleSetupInterface* setup = Setup();
-    if (!setup || !mVehicleInfo) return;
+    if (!setup || !mVehicleInfo || !ShownCarOwned()) return;
     if (!(setup->HandlingWithUpgrade() <
           setup->HandlingUpgradeGain_() * setup->HandlingUpgradeCount_() + setup->StandartHandling()))
         return;
     const int level = HandlingLevel(setup->HandlingUpgrade(), setup->HandlingUpgradeGain_());
-    if (!Pay(setup->HandlingUpgradeCost_() * (level + 1))) return;
-    PlayCashRegisterSound();
     const float amount = setup->HandlingUpgrade() + setup->HandlingUpgradeGain_();
+    if (!Pay(setup->HandlingUpgradeCost_() * (level + 1), [&] { return mVehicleInfo->SetHandlingUpgrade(amount); }))
+        return;
+    PlayCashRegisterSound();
     setup->SetHandlingUpgrade(amount);
-    mVehicleInfo->SetHandlingUpgrade(amount);
     AfterChange();
     OnVehicleUpgradedEvent.Invoke(mVehicleInfo->Name(), "handling");
 }
 
 void UIGarage::OnPurchaseVehicleButtonClicked() {
     if (!mVehicleInfo || !Setup()) return;
-    PlayerData& player = PlayerData::Instance();
-    const int price = mVehicleInfo->Price();
+    // Whatever the screen shows, a car owned is never paid for again (a second tap included).
+    if (mVehicleInfo->Owned()) return;
     // A car needs more cash than its price; cash equal to it is not enough.
-    if (price >= player.Cash()) {
-        if (IGarageMenuView* view = MenuView()) view->OnNotEnoughCashDialog("", false);
-        return;
-    }
-    {
-        auto batch = PlayerData::BeginBatch();
-        player.SetCash(player.Cash() - price);
-        player.GameStat().SetMoneySpend(player.GameStat().MoneySpend() + price);
-        mVehicleInfo->SetOwned(true);
-        batch.Commit();
-    }
+    if (!Pay(mVehicleInfo->Price(), [&] { return mVehicleInfo->SetOwned(true); }, true)) return;
     const std::string name = mVehicleInfo->Name();
-    if (IGarageMenuView* view = MenuView()) {
-        view->SetCash(player.Cash(), false, false, 1.0f);
-        view->SetLoadedVehicleInfo(name, true, {});
-    }
+    if (IGarageMenuView* view = MenuView()) view->SetLoadedVehicleInfo(name, true, {});
     PlayCashRegisterSound();
     AfterChange();
     OnVehiclePurchasedEvent.Invoke(name);
@@ -333,7 +325,7 @@ namespace {
 
 template <typename Change>
 void Tune(UIGarage& garage, bool allowed, Change change) {
-    if (!allowed) return;
+    if (!allowed || !garage.ShownCarOwned()) return;
     garage.PlaySetupSound();
     change();
 }
@@ -445,10 +437,13 @@ void UIGarage::OnRimColorChanged(bool changedByPress, engine::Color color) {
 void UIGarage::OnAcceptBodyColorButtonClicked() {
     IVehicleSetupInterface* s = Setup();
     ZorvColorPicker* picker = BodyColorPicker.get();
-    if (!s || !picker || !mVehicleInfo) return;
-    if (!Pay(s->PaintUpgradeCost_())) return;
+    if (!s || !picker || !mVehicleInfo || !ShownCarOwned()) return;
+    const auto give = [&] {
+        s->SetBodyColorThumbPosition_(picker->ThumbPosition());
+        return true;
+    };
+    if (!Pay(s->PaintUpgradeCost_(), give)) return;
     PlayCashRegisterSound();
-    s->SetBodyColorThumbPosition_(picker->ThumbPosition());
     if (mBodyColorChangeButtonsAE) mBodyColorChangeButtonsAE->Hide(kButtonGroupTime, 0.0f);
     OnVehicleUpgradedEvent.Invoke(mVehicleInfo->Name(), "bodycolor");
 }
@@ -456,10 +451,13 @@ void UIGarage::OnAcceptBodyColorButtonClicked() {
 void UIGarage::OnAcceptRimColorButtonClicked() {
     IVehicleSetupInterface* s = Setup();
     ZorvColorPicker* picker = RimColorPicker.get();
-    if (!s || !picker || !mVehicleInfo) return;
-    if (!Pay(s->PaintUpgradeCost_())) return;
+    if (!s || !picker || !mVehicleInfo || !ShownCarOwned()) return;
+    const auto give = [&] {
+        s->SetRimColorThumbPosition_(picker->ThumbPosition());
+        return true;
+    };
+    if (!Pay(s->PaintUpgradeCost_(), give)) return;
     PlayCashRegisterSound();
-    s->SetRimColorThumbPosition_(picker->ThumbPosition());
     if (mRimColorChangeButtonsAE) mRimColorChangeButtonsAE->Hide(kButtonGroupTime, 0.0f);
     OnVehicleUpgradedEvent.Invoke(mVehicleInfo->Name(), "rimcolor");
 }

@@ -121,6 +121,8 @@ public:
     void RunRatingStep();
 
     VehicleInfo* ShownVehicleInfo() const { return mVehicleInfo; }
+    // The shown car is the player's: only then may it be upgraded, tuned or painted.
+    bool ShownCarOwned() const;
 
     void Awake() override;
     void Start() override;
@@ -131,7 +133,9 @@ public:
 private:
     IGarageMenuView* MenuView();
     IVehicleSetupInterface* Setup() const;
-    bool Pay(int price);
+    // Charges the price and writes what it buys (`give`) in one store batch; opens the shortfall
+    // panel when the cash is short (`orMore`: when it is not above the price).
+    bool Pay(int price, const std::function<bool()>& give, bool orMore = false);
     void AfterChange();
     void ShowUpgradeRow(bool canBuy, engine::ui::UILabel* level, engine::ui::UILabel* price,
                         engine::ui::UIButton* button, engine::ui::UIWidget* maxed, std::string levelText,

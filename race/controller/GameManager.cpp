@@ -75,7 +75,8 @@ void GameManager::OnSceneLoaded(engine::Scene scene) {
         return;
     }
 
-    std::string vehicle = scenario.Vehicle();
+    std::string vehicle = scenario.RaceVehicle();
+    if (vehicle != scenario.Vehicle()) engine::Log::Warning("'" + scenario.Vehicle() + "' is not owned; racing with " + vehicle);
     if (scenario.GetVehicleIndex(vehicle) < 0) {
         engine::Log::Warning("Unknown car '" + vehicle + "'; racing with MiniCooper");
         vehicle = "MiniCooper";
@@ -158,8 +159,7 @@ void GameManager::LocateParts() {
             FindOn<IVehicleControlInterface>(PlayerVehicle.get()));
         HandRaceToCar(mVehicleControlInterface.get());
         if (auto* car = mVehicleControlInterface.get()) {
-            const std::string& name = GameScenario::Instance().Vehicle();
-            VehicleInfo* record = VehicleInfo::GetVehicleInfoByName(name);
+            VehicleInfo* record = VehicleInfo::GetVehicleInfoByName(GameScenario::Instance().RaceVehicle());
             if (IVehicleSetupInterface* setup = car->VehicleSetup(); setup && record)
                 setup->Load(record, true);
         } else {
@@ -295,6 +295,8 @@ void GameManager::OnRaceStarted() {
     if (auto* career = mCarrierModeManager.get()) career->Resume();
     if (IRaceHud* hud = Hud()) hud->Reset();
     Rules().OnRaceStarted(Parts());
+    mRecording.Start(PlayerVehicle.get(), GameScenario::Instance().ModeType() == GameScenario::EModeType::eMULTIPLAYER,
+                     [this] { return RaceTime(); });
 }
 
 void GameManager::SetPausedState(bool paused) {
@@ -395,6 +397,7 @@ void GameManager::ShiftOrigin() {
     car->SetDeltaTransform(engine::Vector3{0.0f, 0.0f, d});
     if (world) world->ShiftSkidMarks(d);
     if (world) world->ShiftCamera(d);
+    mRecording.OriginShifted(d);
 }
 
 void GameManager::UpdateScore() {
@@ -759,6 +762,7 @@ void GameManager::GameOver() {
     if (hud) hud->HidePauseMenu();
     PauseTimers();
     if (auto* car = mVehicleControlInterface.get()) car->OnCrashEvent().Unsubscribe(mCrashToken);
+    if (auto* car = mVehicleControlInterface.get()) mRecording.Stop(car->GetDistanceMeters());
 
     // Every result of the race is stored in one transaction: all of it survives a crash, or
     // none. The boards hear of it once it is stored.

@@ -16,6 +16,7 @@
 #include "race/controller/IRaceHud.h"
 #include "race/controller/IRaceHudActions.h"
 #include "race/controller/IRaceWorld.h"
+#include "race/controller/RaceRecording.h"
 #include "race/controller/RaceResults.h"
 #include "race/modes/IRaceMode.h"
 #include "vehicle/IVehicleControlInterface.h"
@@ -168,6 +169,7 @@ private:
     ZorvTimer mRaceTimer{9999999.0f, "RaceTimer", false};
     ZorvTimer mOvertakeComboTimer{4.0f, "OvertakeComboTimer", true};
     DelayedInvoke mDelayed;
+    RaceRecording mRecording;
     engine::Event<int> mOnScoreMultiplied;
     CarrierInfo* mSelectedCarrierInfo = nullptr;  // a career table record: lives for the process
     float mScore = 0.0f;

@@ -28,6 +28,14 @@ std::int32_t Today() {
 
 // What a peer's car we do not know is shown as.
 constexpr std::string_view kDefaultOpponentVehicle = "bmw_1";
+// The catalogue's first car, owned at every start.
+constexpr std::string_view kStartingVehicle = "MiniCooper";
+
+// The named car when the player owns it, else the starting car.
+std::string OwnedOrStartingCar(const std::string& name) {
+    const VehicleInfo* info = VehicleInfo::GetVehicleInfoByName(name);
+    return info && info->Owned() ? name : std::string(kStartingVehicle);
+}
 
 bool Refuse(std::string_view what, std::string_view value) {
     std::string line = "GameScenario: ";
@@ -86,6 +94,13 @@ void GameScenario::ResetForTesting() {
     Instance() = std::move(fresh);
 }
 
+void GameScenario::ForgetForTesting() {
+    ResetForTesting();
+    VehicleInfo::ClearRegistryForTesting();
+    CarrierInfo::ClearRegistryForTesting();
+    Instance().mInitiated = false;
+}
+
 GameScenario::GameScenario() {
     Init();
 }
@@ -98,6 +113,9 @@ void GameScenario::Init() {
     if (mInitiated) return;
 
     PlayerData& profile = PlayerData::Instance();
+    // The stamps and the catalogue's and career's records are a few hundred writes: one
+    // transaction, one sync.
+    auto batch = PlayerData::BeginBatch();
     if (profile.FirstPlayedVersionBuild() == kUnstampedVersionBuild)
         profile.SetFirstPlayedVersionBuild(Config::Game::SoftwareVersionBuild);
     if (profile.FirstPlayedVersion() == kUnstampedVersion)
@@ -115,7 +133,12 @@ void GameScenario::Init() {
     CreateVehicleDatabase(false);
     CreateCarrierModeDatabase(false);
 
-    mVehicle = profile.SelectedVehicleName();
+    if (!batch.Commit())
+        engine::Log::Error("GameScenario: the first run's records could not be stored");
+
+    mVehicle = OwnedOrStartingCar(profile.SelectedVehicleName());
+    if (mVehicle != profile.SelectedVehicleName())
+        engine::Log::Warning("The stored car '" + profile.SelectedVehicleName() + "' is not owned; read as " + mVehicle);
     mOpponentVehicle = mVehicle;
     mInitiated = true;
 }
@@ -217,6 +240,10 @@ bool GameScenario::AutomaticTransmission() const {
 
 bool GameScenario::SetAutomaticTransmission(bool value) {
     return PlayerData::Instance().SetAutomaticTransmission(value);
+}
+
+std::string GameScenario::RaceVehicle() const {
+    return OwnedOrStartingCar(mVehicle);
 }
 
 bool GameScenario::SetVehicle(std::string_view value) {

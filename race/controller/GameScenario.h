@@ -44,6 +44,9 @@ public:
     // Tests only: forgets every car and career record and builds a fresh object (which runs its
     // first Init against the current preference store).
     static void ResetForTesting();
+    // Benchmarks only: as at the start of a process, no records and no first Init yet, so the
+    // menu's own Init builds them against the store it finds.
+    static void ForgetForTesting();
 
     GameScenario(const GameScenario&) = delete;
     GameScenario& operator=(const GameScenario&) = delete;
@@ -75,6 +78,8 @@ public:
     void SetUseNitro(bool value) { mUseNitro = value; }
     // The player's car, a catalogue name.
     const std::string& Vehicle() const { return mVehicle; }
+    // The car a race starts with: the chosen one when the player owns it, else the starting car.
+    std::string RaceVehicle() const;
     bool SetVehicle(std::string_view value);
     // The opponent's car in a multiplayer race. A peer's unknown name is stored as "bmw_1"
     // (and gives false).

@@ -5,7 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "engine/platform/MultiplayerRooms.h"
+#include "multiplayer/gameservice/NetworkUtils.h"
+#include "services/gameservice/LoopbackRoomService.h"
+#include "services/gameservice/RtmLoopback.h"
 #include "engine/render/Camera.h"
 #include "localization/LocalizedStringBuilder.h"
 #include "engine/ui/widgets/UITexture.h"
@@ -110,7 +112,7 @@ class SignedInMenu : public testing::RealMenu, public ::testing::WithParamInterf
 protected:
     void BeforeBoot() override {
         const char* player = GetParam();
-        services.games->SetLocalPlayer(player ? std::optional<std::string>(player) : std::nullopt);
+        services.Games().SetLocalPlayer(player ? std::optional<std::string>(player) : std::nullopt);
     }
 };
 
@@ -147,7 +149,7 @@ using S = EMenuState;
 
 class GuestMenu : public testing::RealMenu {
 protected:
-    void BeforeBoot() override { services.games->SetLocalPlayer(std::nullopt); }
+    void BeforeBoot() override { services.Games().SetLocalPlayer(std::nullopt); }
 };
 
 // Turkish chosen in the settings: the tagged labels, the summary's choices, the career level
@@ -222,7 +224,9 @@ TEST_F(CloudMenu, ALoadedSavedGameIsShownAtOnceAndTheMenuGoesHome) {
     player.SetGold(77);
     player.SetDesertTrackEnabled(true);
     player.SetLanguage(1);
-    ASSERT_TRUE(services.games->WriteSavedGame(player.GetSaveGameData(), "saved"));
+    bool saved = false;
+    services.Games().SaveGame(player.GetSaveGameData(), "saved", nullptr, [&](bool ok) { saved = ok; });
+    ASSERT_TRUE(saved);
     player.SetCash(50);
     player.SetGold(0);
     player.SetDesertTrackEnabled(false);
@@ -320,51 +324,81 @@ TEST_F(RealMenu, TheGarageCameraZoomsInAndOutOnRealTime) {
 namespace vd {
 namespace {
 
-// A peer's invitation over the desktop rooms, which have no peer to connect to.
+// A friend's invitation through the loopback room service: the game's service and the friend's
+// meet in this process, and the test answers for the friend.
 class InvitedMenu : public testing::RealMenu {
 protected:
-    void BeforeBoot() override { engine::MultiplayerRooms::SetRooms(rooms); }
-    void TearDown() override { engine::MultiplayerRooms::SetRooms(nullptr); }
+    void BeforeBoot() override {
+        NetworkUtils::ResetForTesting(std::make_unique<RtmLoopback>(rooms, "me"));
+        friendRtm.SignIn({}, true);
+        friendRtm.RoomConnectedEvent.Subscribe([this](bool ok) { (ok ? friendRooms : friendFailures)++; });
+    }
+    // Before the room service goes: the game's service is one of its players.
+    void TearDown() override { NetworkUtils::ResetForTesting(); }
     bool BoxOpen() { return UIMessageBox::Instance()->IsOpen(); }
-    std::shared_ptr<engine::DesktopMultiplayerRooms> rooms = std::make_shared<engine::DesktopMultiplayerRooms>();
+    void Invite(bool asked) {
+        rooms.SetInviteesAsked(asked);
+        friendRtm.InviteFriends1v1(65793);
+        Settle(0.3);
+    }
+    // Steps the game; the friend's service is pumped beside it.
+    void Settle(double seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60.0); ++frame) {
+            run.Step(1);
+            friendRtm.Pump();
+        }
+    }
+    void Answer(const std::string& script) {
+        Play(script, 60);
+        Settle(0.1);
+    }
+
+    LoopbackRoomService rooms;
+    RtmLoopback friendRtm{rooms, "ada"};
+    int friendRooms = 0, friendFailures = 0;
 };
 
 TEST_F(InvitedMenu, AnInvitationIsAcceptedDeclinedOrWaitedForAndEveryAnswerLeavesOrJoinsTheRoom) {
     const auto& texts = *LocalizedStringBuilder::Instance();
-    // Asked, and accepted: the room cannot be set up here, so it is left and the search shows
-    // its failure; no waiting box comes up over it afterwards.
-    rooms->ReceiveInvitation("ada", true);
-    run.StepSeconds(0.3);
+    // Asked, and accepted: the room forms on both sides and the player waits for the set-up.
+    Invite(true);
     ASSERT_TRUE(BoxOpen());
     EXPECT_EQ(Text("MessageBox/Panel/Heading"), texts.Invitation());
     EXPECT_EQ(Text("MessageBox/Panel/Message"), "YOU HAVE BEEN INVITED TO RACE WITH USER ADA");
-    Play("0 tap MainMenu/MessageBox/Panel/Ok\n", 60);
-    EXPECT_EQ(rooms->InvitationsAccepted(), 1);
-    EXPECT_EQ(rooms->RoomsLeft(), 1);
-    EXPECT_FALSE(BoxOpen());
+    Answer("0 tap MainMenu/MessageBox/Panel/Ok\n");
+    EXPECT_EQ(friendRooms, 1);
+    ASSERT_NE(NetworkUtils::Rtm()->ParticipantSelf(), nullptr);
+    EXPECT_EQ(NetworkUtils::Rtm()->Participants().size(), 2u);
+    Settle(0.3);
+    ASSERT_TRUE(BoxOpen());
+    EXPECT_EQ(Text("MessageBox/Panel/Message"), "PLEASE WAIT FOR CONNECTION WITH USER ADA");
+    // The friend goes away: the search shows its failure; the box's one button leaves the room.
+    friendRtm.LeaveRoom();
+    Settle(0.5);
     EXPECT_EQ(Text("MultiplayerSearchingMenu/MultiplayerSearchingLabel"), texts.FailedTryAgain());
+    Answer("0 tap MainMenu/MessageBox/Panel/Done\n");
+    EXPECT_FALSE(BoxOpen());
+    EXPECT_FALSE(NetworkUtils::Rtm()->ParticipantSelf());
 
-    // Told to wait: its one button leaves the room.
-    rooms->ReceiveInvitation("bo", false);
-    run.StepSeconds(0.3);
+    // Told to wait: its one button leaves, and the friend hears the invitation came to nothing.
+    Invite(false);
     ASSERT_TRUE(BoxOpen());
     EXPECT_EQ(Text("MessageBox/Panel/Heading"), texts.MultiPlayerRace());
-    EXPECT_EQ(Text("MessageBox/Panel/Message"), "PLEASE WAIT FOR CONNECTION WITH USER BO");
-    Play("0 tap MainMenu/MessageBox/Panel/Done\n", 60);
-    EXPECT_EQ(rooms->RoomsLeft(), 2);
+    EXPECT_EQ(Text("MessageBox/Panel/Message"), "PLEASE WAIT FOR CONNECTION WITH USER ADA");
+    Answer("0 tap MainMenu/MessageBox/Panel/Done\n");
+    EXPECT_EQ(friendFailures, 1);
     EXPECT_FALSE(BoxOpen());
 
-    // Asked, and declined or closed with the back key: the room is left.
+    // Asked, and declined or closed with the back key: the same.
     for (const char* answer : {"0 tap MainMenu/MessageBox/Panel/Cancel\n", "0 hold Escape 1\n"}) {
-        const int left = rooms->RoomsLeft();
-        rooms->ReceiveInvitation("cy", true);
-        run.StepSeconds(0.3);
+        const int failures = friendFailures;
+        Invite(true);
         ASSERT_TRUE(BoxOpen());
-        Play(answer, 60);
-        EXPECT_EQ(rooms->RoomsLeft(), left + 1) << answer;
+        Answer(answer);
+        EXPECT_EQ(friendFailures, failures + 1) << answer;
         EXPECT_FALSE(BoxOpen());
     }
-    EXPECT_EQ(rooms->InvitationsAccepted(), 1);
+    EXPECT_EQ(friendRooms, 1);
 }
 
 }  // namespace

@@ -115,6 +115,8 @@ TEST_F(MenuSidePanelsTest, TheListShowsEachAchievementsStateAndAClaimPaysOnceOrT
          "40 tap MainMenu/AchievementPopup/Claim\n", 80);
     EXPECT_EQ(p.Cash(), 500);
     EXPECT_FALSE(At(kRows + "ACHIEVEMENT_FAST_ENOUGH/Claim")->activeSelf());  // paid once
+    run.Step(60);  // the header renews with its count-up
+    EXPECT_EQ(Text("Header/CashLabel"), "500");
     EXPECT_EQ(view->MenuState(), EMenuState::eGameServicesMenu);
 
     services.ads->SetRewardEarned(false);  // the video closed early: nothing
@@ -128,6 +130,8 @@ TEST_F(MenuSidePanelsTest, TheListShowsEachAchievementsStateAndAClaimPaysOnceOrT
          "40 tap MainMenu/AchievementPopup/ClaimDouble\n", 120);
     EXPECT_EQ(p.Cash(), 2500);
     EXPECT_FALSE(At(kRows + "ACHIEVEMENT_SPEEDY/Claim")->activeSelf());
+    run.Step(60);
+    EXPECT_EQ(Text("Header/CashLabel"), "2500");
 
     // The rows follow the language.
     ASSERT_TRUE(p.SetLanguage(2));

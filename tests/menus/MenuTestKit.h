@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/sound/IMenuSoundInterface.h"
+#include "tests/core/MenuSoundFake.h"
 #include "engine/app/Application.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -16,18 +16,6 @@
 
 namespace vd::testing {
 
-struct CountingSound : engine::Behaviour, IMenuSoundInterface {
-    int buttons = 0;
-    void PlayButtonSound() override { ++buttons; }
-    void PlayCashRegisterSound() override {}
-    void PlaySetupSound() override {}
-    void PlayCashSound(float) override {}
-    void PlayGoldSound(float) override {}
-    void PlayTypingSound(float) override {}
-    void PlayAchievementSound() override {}
-    void PlayLoopedTikTakSound(bool, float) override {}
-};
-
 // A 1280 x 720 UI root with a camera and a sound player, on a 60 fps fake clock.
 class MenuTest : public ::testing::Test {
 protected:
@@ -39,7 +27,7 @@ protected:
         root->AddComponent<engine::ui::UIRoot>();
         engine::GameObject::Create("Camera", root->transform())->AddComponent<engine::ui::UICamera>();
         soundObject = engine::GameObject::Create("Sound");
-        sound = soundObject->AddComponent<CountingSound>();
+        sound = soundObject->AddComponent<vd::testing::FakeMenuSound>();
     }
     template <typename W = engine::ui::UISprite>
     W* Widget(const std::string& name, engine::GameObject* parent = nullptr, int w = 400, int h = 200) {
@@ -55,7 +43,7 @@ protected:
     engine::testkit::EngineFixture fx;
     engine::GameObject* root = nullptr;
     engine::GameObject* soundObject = nullptr;
-    CountingSound* sound = nullptr;
+    vd::testing::FakeMenuSound* sound = nullptr;
 };
 
 }  // namespace vd::testing

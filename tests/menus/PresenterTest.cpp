@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "engine/platform/Desktop.h"
-#include "engine/platform/MultiplayerRooms.h"
+#include "multiplayer/gameservice/NetworkUtils.h"
+#include "services/gameservice/RtmOffline.h"
 #include "localization/LocalizedStringBuilder.h"
 #include "profile/CarrierInfo.h"
 #include "menus/DailyBonusController.h"
@@ -128,16 +129,15 @@ TEST_F(PresenterTest, DailyRewardsPayCashOrGoldIntoTheProfileAndStatistics) {
 }
 
 TEST_F(PresenterTest, AOneAgainstOneSearchOnTheDesktopEndsInTheFailureText) {
-    auto rooms = std::make_shared<engine::DesktopMultiplayerRooms>();
-    engine::MultiplayerRooms::SetRooms(rooms);
+    NetworkUtils::ResetForTesting(std::make_unique<RtmOffline>());
     Start();
     GameScenario::Instance().SetMultiRaceType(Scenario::EMultiRaceType::eRANDOM);
     view->Events().OnSearchMultiplayerGameEvent.Invoke(0);
-    EXPECT_EQ(rooms->RoomsAsked(), 1);
+    EXPECT_EQ(Text("MultiplayerSearchingLabel"), LocalizedStringBuilder::Instance()->SearchingOpponent());
     fx.StepSeconds(0.5);
     EXPECT_EQ(Text("MultiplayerSearchingLabel"), LocalizedStringBuilder::Instance()->FailedTryAgain());
     EXPECT_TRUE(view->NextEnabled());
-    engine::MultiplayerRooms::SetRooms(nullptr);
+    NetworkUtils::ResetForTesting();
 }
 
 TEST_F(PresenterTest, StatisticsOfAFreshProfileAndInMiles) {

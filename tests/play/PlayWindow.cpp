@@ -5,6 +5,8 @@
 #include <fstream>
 
 #include "app/GameContent.h"
+#include "app/GameServices.h"
+#include "multiplayer/gameservice/NetworkUtils.h"
 #include "engine/platform/window/Window.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/DataFolder.h"
@@ -29,13 +31,16 @@ std::filesystem::path FreshFolder() {
 
 }  // namespace
 
-PlayWindow::PlayWindow(bool sound) : mFolder(FreshFolder()) {
+PlayWindow::PlayWindow(bool sound, bool boot) : mFolder(FreshFolder()) {
     engine::DataFolder::SetPath(mFolder);
     mFixture.engine().app().dataPath = mFolder.string();
     engine::PlayerPrefs::SetStore(engine::SqlitePreferenceStore::Open(mFolder / "preferences.db"));
     CipherSettings::RestoreDefaults();
     PlayerPrefsCryp::ClearCache();
     GameScenario::ResetForTesting();
+    // The desktop's game service, as the game installs it, on this run's profile database.
+    NetworkUtils::ResetForTesting();
+    app::InstallGameService(mFolder / "preferences.db");
 
     auto window = engine::platform::Window::Open({});
     if (!window) {
@@ -51,12 +56,13 @@ PlayWindow::PlayWindow(bool sound) : mFolder(FreshFolder()) {
         mFront.reset();
         return;
     }
-    mFixture.engine().Boot();
+    if (boot) mFixture.engine().Boot();
 }
 
 PlayWindow::~PlayWindow() {
     mFixture.engine().Quit();
     mFront.reset();
+    NetworkUtils::ResetForTesting();
     engine::PlayerPrefs::SetStore(nullptr);
     std::error_code ignored;
     std::filesystem::remove_all(mFolder, ignored);

@@ -18,7 +18,8 @@ namespace vd::testing {
 // sound) on an engine stepped at 60 frames a second on a fake clock, with scripted input.
 class PlayWindow {
 public:
-    explicit PlayWindow(bool sound = false);
+    // Without `boot` the engine waits, for a test that opens a scene of its own (the test drive).
+    explicit PlayWindow(bool sound = false, bool boot = true);
     ~PlayWindow();
     PlayWindow(const PlayWindow&) = delete;
     PlayWindow& operator=(const PlayWindow&) = delete;

@@ -4,25 +4,26 @@
 
 #include "engine/platform/Ads.h"
 #include "engine/platform/Analytics.h"
-#include "engine/platform/GameService.h"
 #include "engine/testing/EngineFixture.h"
 #include "services/AdManager.h"
 #include "services/FirebaseManager.h"
 #include "services/SDKManager.h"
+#include "multiplayer/gameservice/NetworkUtils.h"
+#include "services/gameservice/RtmOffline.h"
 
 namespace vd::testing {
 
-// A fresh engine on the fake clock with the desktop stand-ins of the ad SDK and the analytics
-// service installed for the test to script; the service singletons start anew.
+// A fresh engine on the fake clock with the desktop stand-ins of the ad SDK, the analytics
+// service and the game service installed for the test to script; the service singletons start anew.
 class ServicesFixture {
 public:
     ServicesFixture()
         : ads(std::make_shared<engine::DesktopAds>()),
-          analytics(std::make_shared<engine::DesktopAnalytics>()),
-          games(std::make_shared<engine::DesktopGameService>()) {
+          analytics(std::make_shared<engine::DesktopAnalytics>()) {
         engine::Ads::SetProvider(ads);
         engine::Analytics::SetService(analytics);
-        engine::GameService::SetService(games);
+        // The desktop's own game service, with its boards in memory.
+        NetworkUtils::ResetForTesting(std::make_unique<RtmOffline>());
         SDKSingleton<AdManager>::ResetForTesting();
         SDKSingleton<FirebaseManager>::ResetForTesting();
         SDKSingleton<SDKManager>::ResetForTesting();
@@ -30,14 +31,14 @@ public:
     ~ServicesFixture() {
         engine::Ads::SetProvider(nullptr);
         engine::Analytics::SetService(nullptr);
-        engine::GameService::SetService(nullptr);
+        NetworkUtils::ResetForTesting();
     }
     ServicesFixture(const ServicesFixture&) = delete;
     ServicesFixture& operator=(const ServicesFixture&) = delete;
 
     std::shared_ptr<engine::DesktopAds> ads;
     std::shared_ptr<engine::DesktopAnalytics> analytics;
-    std::shared_ptr<engine::DesktopGameService> games;
+    RtmOffline& Games() const { return static_cast<RtmOffline&>(*NetworkUtils::Rtm()); }
 };
 
 }  // namespace vd::testing

@@ -259,7 +259,10 @@ void GlSceneRenderer::DrawItem(const Item& item, const Matrix4x4& view, const Ma
     const float n3[9] = {normal.m00, normal.m10, normal.m20, normal.m01, normal.m11,
                          normal.m21, normal.m02, normal.m12, normal.m22};
     glUniformMatrix3fv(program.Uniform("uNormalMatrix"), 1, GL_FALSE, n3);
-    SetColor(program.Uniform("uColor"), m.HasProperty(Material::kColor) ? m.color() : Color::white());
+    // A tinted material (a ghost car's) draws in its tint.
+    SetColor(program.Uniform("uColor"), m.HasProperty("_TintColor")   ? m.GetColor("_TintColor")
+                                        : m.HasProperty(Material::kColor) ? m.color()
+                                                                          : Color::white());
     const Vector4 st = m.HasProperty("_MainTex_ST") ? m.GetVector("_MainTex_ST") : Vector4{1, 1, 0, 0};
     glUniform4f(program.Uniform("uMainTexST"), st.x, st.y, st.z, st.w);
     const Color ambient = settings.ambientLight * settings.ambientIntensity;

@@ -5,11 +5,12 @@
 #include "engine/app/Application.h"
 #include "engine/core/Lifetime.h"
 #include "engine/input/Input.h"
-#include "engine/ui/events/UIBoxCollider.h"
+#include "engine/time/Time.h"
+#include "engine/ui/controls/UIButton.h"
+#include "engine/ui/events/UIHitTest.h"
 #include "engine/ui/events/UIEventReceiver.h"
-#include "engine/ui/widgets/UIPanel.h"
+#include "engine/ui/widgets/UIDragScrollView.h"
 #include "engine/ui/widgets/UIRoot.h"
-#include "engine/ui/widgets/UIWidget.h"
 
 namespace engine::ui {
 
@@ -17,6 +18,11 @@ namespace {
 
 struct Shared {
     std::vector<Ref<UICamera>> cameras;
+    // The fingers and the mouse, shared by every camera.
+    std::vector<UITouch> touches;
+    Vector2 lastMouse{-1, -1};
+    bool mouseDown = false;
+    int devicesReadAt = -1;  // the frame whose device input was delivered
     UICamera* dispatching = nullptr;
     UITouch lastTouch;
     bool hasTouch = false;
@@ -30,11 +36,19 @@ Shared& S() {
     return sShared;
 }
 
+// A disabled button takes the touch and does nothing, whatever else listens on its object.
+bool DisabledButton(const GameObject* go) {
+    const auto* button = go->GetComponent<UIButton>();
+    return button && !button->isEnabled();
+}
+
 // Runs fn on every enabled receiver of the object, in component order. A receiver destroyed by an
-// earlier one's handler is skipped.
+// earlier one's handler is skipped. On a disabled button only a scroll view's drag handle hears
+// it: moving a list is not pressing the button.
 template <typename Fn>
 void Notify(GameObject* go, Fn&& fn) {
     if (!go) return;
+    const bool disabled = DisabledButton(go);
     Ref<GameObject> keep(go);
     std::vector<Ref<Component>> comps;
     comps.reserve(go->Components().size());
@@ -46,6 +60,7 @@ void Notify(GameObject* go, Fn&& fn) {
         auto* receiver = dynamic_cast<UIEventReceiver*>(c);
         if (!receiver) continue;
         if (auto* b = dynamic_cast<Behaviour*>(c); b && !b->isActiveAndEnabled()) continue;
+        if (disabled && !dynamic_cast<UIDragScrollView*>(c)) continue;
         fn(*receiver);
     }
 }
@@ -56,26 +71,6 @@ struct DispatchScope {
     ~DispatchScope() { S().dispatching = previous; }
 };
 
-// Raycast depth of a box without a widget of its own: its deepest visible child widget.
-bool DepthOf(GameObject* go, int& depth) {
-    if (auto* w = go->GetComponent<UIWidget>()) {
-        if (!w->isVisible()) return false;
-        depth = w->raycastDepth();
-        return true;
-    }
-    bool any = false;
-    for (auto* w : go->GetComponentsInChildren<UIWidget>()) {
-        if (!w->isVisible()) continue;
-        depth = any ? std::max(depth, w->raycastDepth()) : w->raycastDepth();
-        any = true;
-    }
-    if (!any) {
-        UIPanel* p = UIPanel::Find(go->transform());
-        depth = p ? p->depth() * 1000 : 0;
-    }
-    return true;
-}
-
 }  // namespace
 
 void UICamera::Awake() {
@@ -83,7 +78,15 @@ void UICamera::Awake() {
 }
 
 void UICamera::OnDestroy() {
-    std::erase_if(S().cameras, [this](const Ref<UICamera>& c) { return !c || c.get() == this; });
+    auto& s = S();
+    std::erase_if(s.cameras, [this](const Ref<UICamera>& c) { return !c || c.get() == this; });
+    // The last camera gone (a new engine follows in tests): no touch carries over.
+    if (s.cameras.empty()) {
+        s.touches.clear();
+        s.lastMouse = {-1, -1};
+        s.mouseDown = false;
+        s.devicesReadAt = -1;
+    }
 }
 
 UICamera* UICamera::current() {
@@ -152,33 +155,16 @@ Vector2 UICamera::WorldToScreenPoint(const Vector3& world) const {
 }
 
 GameObject* UICamera::Raycast(const Vector2& screenPos) const {
-    if (!Engine::CurrentOrNull()) return nullptr;
-    const Vector3 world = ScreenToWorldPoint(screenPos);
-    GameObject* best = nullptr;
-    int bestDepth = 0;
-    // A copy: a handler never runs inside the loop, but widgets may be made by lazy look-ups.
-    const std::vector<UIBoxCollider*> boxes = UIBoxCollider::All();
-    for (UIBoxCollider* box : boxes) {
-        if (!box->IsAlive() || !box->IsQueryable()) continue;
-        GameObject* go = box->gameObject();
-        if (!box->ContainsWorldPoint(world)) continue;
-        int depth = 0;
-        if (!DepthOf(go, depth)) continue;
-        if (best && depth < bestDepth) continue;
-        if (UIPanel* p = UIPanel::Find(go->transform()); p && !p->IsVisible(world)) continue;
-        // On a tie the later object (drawn over the earlier) wins.
-        best = go;
-        bestDepth = depth;
-    }
-    return best;
+    return UIHitTest::At(screenPos);
 }
 
 UITouch& UICamera::TouchFor(int id) {
-    for (auto& t : mTouches)
+    auto& touches = S().touches;
+    for (auto& t : touches)
         if (t.id == id) return t;
-    mTouches.push_back(UITouch{});
-    mTouches.back().id = id;
-    return mTouches.back();
+    touches.push_back(UITouch{});
+    touches.back().id = id;
+    return touches.back();
 }
 
 void UICamera::ProcessPress(const Vector2& screenPos, int touchId) {
@@ -258,6 +244,10 @@ void UICamera::ProcessHover(const Vector2& screenPos) {
 }
 
 void UICamera::Update() {
+    // One reading of the devices a frame, whichever camera comes first.
+    auto& s = S();
+    if (s.devicesReadAt == Time::frameCount()) return;
+    s.devicesReadAt = Time::frameCount();
     if (useTouch) {
         for (int i = 0; i < Input::touchCount(); ++i) {
             Touch touch = Input::GetTouch(i);
@@ -280,17 +270,17 @@ void UICamera::Update() {
         constexpr int kMouse = -1;
         const bool down = Input::GetKey(KeyCode::Mouse0);
         const Vector2 m = Input::mousePosition();
-        if (down && !mMouseDown) {
+        if (down && !s.mouseDown) {
             ProcessPress(m, kMouse);
-        } else if (down && m != mLastMouse) {
+        } else if (down && m != s.lastMouse) {
             ProcessMove(m, kMouse);
-        } else if (!down && mMouseDown) {
+        } else if (!down && s.mouseDown) {
             ProcessRelease(m, kMouse);
-        } else if (!down && m != mLastMouse) {
+        } else if (!down && m != s.lastMouse) {
             ProcessHover(m);
         }
-        mMouseDown = down;
-        mLastMouse = m;
+        s.mouseDown = down;
+        s.lastMouse = m;
     }
 }
 

@@ -24,12 +24,13 @@ struct UITouch {
     bool dragStarted = false;
 };
 
-// Turns screen touches into UI events. The object hit is the topmost (highest panel depth, then
-// highest widget depth; the box created later on a tie) object with a queryable
-// UIBoxCollider under the touch, whose widget is visible and inside every clipping panel above
-// it. That object alone receives the press, the drag and the click, so a covering widget swallows
-// the touch. Reads the engine's touches and mouse each frame; tests drive it through the Process
-// calls (see engine/ui/testing/UiDriver.h).
+// Turns screen touches into UI events. The object hit is the one UIHitTest finds across every UI
+// root of the scene; that object alone receives the press, the drag and the click, so a covering
+// widget swallows the touch. A press on an object whose button is disabled is taken and reaches
+// none of its receivers. Every layout has a camera, but the devices are read once a frame, by the
+// first camera that updates, and the touches are shared, so a press acts once however many
+// layouts are loaded. Tests drive it through the Process calls (see
+// engine/ui/testing/UiDriver.h).
 class UICamera : public Behaviour {
 public:
     UICamera() = default;
@@ -50,7 +51,7 @@ public:
     // Mouse hover without a button.
     void ProcessHover(const Vector2& screenPos);
 
-    // The object that would take a touch here, or none.
+    // The object that would take a touch here, or none (UIHitTest::At).
     GameObject* Raycast(const Vector2& screenPos) const;
 
     // Screen pixels <-> world points of the UI (the root's space with its own transform applied).
@@ -77,11 +78,7 @@ public:
     void OnDestroy() override;
 
 private:
-    UITouch& TouchFor(int id);
-
-    std::vector<UITouch> mTouches;
-    Vector2 mLastMouse{-1, -1};
-    bool mMouseDown = false;
+    static UITouch& TouchFor(int id);
 };
 
 }  // namespace engine::ui

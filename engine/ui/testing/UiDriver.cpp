@@ -1,10 +1,15 @@
 #include "engine/ui/testing/UiDriver.h"
 
-#include "engine/core/Lifetime.h"
-#include "engine/ui/events/UIBoxCollider.h"
+#include <algorithm>
+#include <vector>
+
+#include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/events/UICamera.h"
+#include "engine/core/Lifetime.h"
 #include "engine/ui/controls/UIInput.h"
+#include "engine/ui/events/UIBoxCollider.h"
+#include "engine/ui/events/UICamera.h"
+#include "engine/ui/events/UIHitTest.h"
 #include "engine/ui/widgets/UIWidget.h"
 
 namespace engine::testkit {
@@ -22,26 +27,41 @@ ui::UICamera* UiDriver::Camera() const {
 }
 
 Vector2 UiDriver::ScreenPointOf(const GameObject* go) const {
-    ui::UICamera* cam = Camera();
-    if (!go || !cam) return {0, 0};
-    Vector3 world = go->transform()->position();
-    if (auto* box = go->GetComponent<ui::UIBoxCollider>()) {
-        world = go->transform()->TransformPoint(box->effectiveCenter());
-    } else if (auto* w = go->GetComponent<ui::UIWidget>()) {
-        world = w->worldCenter();
+    return ui::UIHitTest::ScreenPointOf(go);
+}
+
+std::string UiDriver::WhyNotTappable(const GameObject* go) const {
+    if (!go || go->IsDestroyed()) return "it is not there";
+    if (!go->activeInHierarchy()) {
+        // The highest object that is switched off.
+        const GameObject* off = go;
+        for (const Transform* t = go->transform(); t; t = t->parent())
+            if (!t->gameObject()->activeSelf()) off = t->gameObject();
+        return off == go ? "it is hidden (inactive)"
+                         : "it is hidden (\"" + ui::UIHitTest::PathOf(off) + "\" is inactive)";
     }
-    return cam->WorldToScreenPoint(world);
+    auto* box = go->GetComponent<ui::UIBoxCollider>();
+    if (!box || !box->enabled()) return "it takes no touches";
+    if (auto* w = go->GetComponent<ui::UIWidget>(); w && !w->isVisible()) return "it is hidden (faded out)";
+    const Vector2 at = ScreenPointOf(go);
+    if (at.x < 0 || at.y < 0 || at.x > static_cast<float>(Screen::width()) || at.y > static_cast<float>(Screen::height()))
+        return "it is off screen, its centre at (" + std::to_string(static_cast<int>(at.x)) + ", " +
+               std::to_string(static_cast<int>(at.y)) + ") of a " + std::to_string(Screen::width()) + " x " +
+               std::to_string(Screen::height()) + " screen";
+    const std::vector<GameObject*> under = ui::UIHitTest::AllAt(at);
+    if (!under.empty() && under.front() == go) return "";
+    if (std::find(under.begin(), under.end(), go) == under.end()) return "it is clipped away by its panel";
+    return "it is covered by \"" + ui::UIHitTest::PathOf(under.front()) + "\"";
 }
 
 GameObject* UiDriver::HitAt(const Vector2& screenPos) const {
-    ui::UICamera* cam = Camera();
-    return cam ? cam->Raycast(screenPos) : nullptr;
+    return ui::UIHitTest::At(screenPos);
 }
 
 GameObject* UiDriver::Press(const Vector2& screenPos, int touchId) {
     ui::UICamera* cam = Camera();
     if (!cam) return nullptr;
-    GameObject* hit = cam->Raycast(screenPos);
+    GameObject* hit = ui::UIHitTest::At(screenPos);
     cam->ProcessPress(screenPos, touchId);
     return hit;
 }
@@ -61,9 +81,8 @@ GameObject* UiDriver::ClickAt(const Vector2& screenPos) {
 }
 
 bool UiDriver::Click(const GameObject* go) {
-    if (!go || !go->activeInHierarchy() || !go->GetComponent<ui::UIBoxCollider>()) return false;
-    const Vector2 p = ScreenPointOf(go);
-    return ClickAt(p) == go;
+    if (!WhyNotTappable(go).empty()) return false;
+    return ClickAt(ScreenPointOf(go)) == go;
 }
 
 bool UiDriver::Click(std::string_view path) {

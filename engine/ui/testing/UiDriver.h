@@ -15,8 +15,9 @@ class UICamera;
 namespace engine::testkit {
 
 // Drives the UI of a headless engine the way a player would: touches go through the scene's UI
-// camera, so hit testing, covering widgets and disabled buttons behave as on screen. Touches are
-// delivered at once (no frame is stepped); keys go through the engine's input and need a frame.
+// camera and the one hit test, so covering widgets and disabled buttons behave as on screen.
+// Touches are delivered at once (no frame is stepped); keys go through the engine's input and
+// need a frame.
 class UiDriver {
 public:
     explicit UiDriver(EngineFixture& fixture) : mFixture(fixture) {}
@@ -27,9 +28,13 @@ public:
     // The centre of an object's touch area (its box, else its widget, else its position) in
     // screen pixels.
     Vector2 ScreenPointOf(const GameObject* go) const;
+    // Why a player could not tap the object at its centre, or empty when a tap there reaches it:
+    // missing, hidden (inactive or faded out), taking no touches, off screen, clipped away by a
+    // panel, or covered (naming the object on top).
+    std::string WhyNotTappable(const GameObject* go) const;
 
-    // Press and release at the centre of the object. True when the object itself took the touch
-    // (false when it is missing, inactive, has no box, or something covers it).
+    // Press and release at the centre of the object when a player could tap it there (see
+    // WhyNotTappable); true when the object took the touch.
     bool Click(std::string_view path);
     bool Click(const GameObject* go);
     // Press and release at a screen point; returns what took the press.

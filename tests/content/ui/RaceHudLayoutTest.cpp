@@ -9,22 +9,16 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/ui/ScreenLayouts.h"
-#include "content/texts/TextTables.h"
-#include "core/text/DisplayCulture.h"
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
-#include "engine/testing/EngineFixture.h"
-#include "engine/testing/ScriptedInput.h"
 #include "engine/ui/widgets/UILabel.h"
 #include "engine/ui/widgets/UIWidget.h"
-#include "profile/ProfileFixture.h"
-#include "race/RaceFakes.h"
 #include "race/hud/controls/IOManager.h"
 #include "race/hud/controls/UIControllerManager.h"
 #include "race/hud/UIManager.h"
 #include "race/hud/controls/UISteeringWheel.h"
 #include "tests/content/ContentFileSupport.h"
+#include "tests/core/LayoutFixture.h"
 
 namespace {
 
@@ -34,26 +28,16 @@ using engine::KeyCode;
 
 // The game's own race HUD file, loaded over a fake car and race controller and played through
 // the scripted input driver at 60 frames a second and the race's time scale.
-class RaceHudLayoutTest : public ::testing::Test {
+class RaceHudLayoutTest : public vd::testing::LayoutFixture {
 protected:
-    RaceHudLayoutTest() : fx(1.0 / 60.0, 1.2f) {}
+    RaceHudLayoutTest() : LayoutFixture(1.2f) {}
 
     void SetUp() override {
-        vd::testing::StartOnEmptyStore();
-        DisplayCulture::Set("");
-        engine::Screen::SetResolution(1280, 720);
-        ScreenLayouts::RegisterBindings();
-        ASSERT_TRUE(TextTables::RegisterAll());
+        LayoutFixture::SetUp();
         // As the race scene does: the HUD is built with the scene, so its captions are written
         // when the scene has loaded.
-        LayoutLoader::Result result;
-        fx.LoadScene(2, [&](engine::Scene) {
-            car = GameObject::Create("Car")->AddComponent<vd::testing::FakeVehicle>();
-            race = GameObject::Create("Race")->AddComponent<vd::testing::FakeGameManager>();
-            result = ScreenLayouts::LoadRaceHud();
-        });
-        ASSERT_TRUE(result.ok()) << (result.errors.empty() ? "" : result.errors.front());
-        hud = result.root;
+        ASSERT_NO_FATAL_FAILURE(LoadRaceHud());
+        hud = root;
         controls = Find("HUD")->GetComponent<UIControllerManager>();
         ASSERT_NE(controls, nullptr);
         fx.Step(2);
@@ -63,13 +47,7 @@ protected:
         facade->ShowGamePlayMenu(true, 0, 0, nullptr);
         fx.Step(2);
     }
-    void TearDown() override { DisplayCulture::Reset(); }
 
-    GameObject* Find(const std::string& path) {
-        auto* t = hud->transform()->Find(path);
-        return t ? t->gameObject() : nullptr;
-    }
-    engine::ui::UIWidget* Widget(const std::string& path) { return Find(path)->GetComponent<engine::ui::UIWidget>(); }
     // Starts racing in a stored controller mode.
     void Race(int mode, bool phone = false) {
         IOManager::Instance()->Init(race, car, 0.5f, mode);
@@ -79,10 +57,6 @@ protected:
         controls->SetGearboxUIController(car->automatic);
     }
 
-    engine::testkit::EngineFixture fx;
-    engine::testkit::ScriptedInput script{fx};
-    vd::testing::FakeVehicle* car = nullptr;
-    vd::testing::FakeGameManager* race = nullptr;
     GameObject* hud = nullptr;
     UIControllerManager* controls = nullptr;
 };

@@ -3,22 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "content/ui/ScreenLayouts.h"
-#include "content/texts/TextTables.h"
-#include "core/text/DisplayCulture.h"
 #include "core/timers/ZorvTimer.h"
-#include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
-#include "engine/testing/EngineFixture.h"
-#include "engine/testing/ScriptedInput.h"
 #include "engine/ui/widgets/UILabel.h"
 #include "profile/Config.h"
-#include "profile/ProfileFixture.h"
 #include "race/controller/GameScenario.h"
-#include "race/RaceFakes.h"
 #include "race/hud/IHudServices.h"
 #include "race/hud/controls/IOManager.h"
 #include "race/hud/UIManager.h"
+#include "tests/core/LayoutFixture.h"
 
 namespace {
 
@@ -35,49 +28,26 @@ struct Services : engine::Behaviour, IHudServices {
 
 // The race HUD file played as a race plays it: the stand-in race controller below makes the
 // calls the real one makes, the player acts through the scripted input driver.
-class RaceHudScreensTest : public ::testing::Test {
+class RaceHudScreensTest : public vd::testing::LayoutFixture {
 protected:
-    RaceHudScreensTest() : fx(1.0 / 60.0, 1.2f) {}
+    RaceHudScreensTest() : LayoutFixture(1.2f) {}
 
     void SetUp() override {
-        vd::testing::StartOnEmptyStore();
-        DisplayCulture::Set("");
-        engine::Screen::SetResolution(1280, 720);
-        ScreenLayouts::RegisterBindings();
-        ASSERT_TRUE(TextTables::RegisterAll());
+        LayoutFixture::SetUp();
         GameScenario::Instance().SetModeType(GameScenario::EModeType::eCARRIER);
-        LayoutLoader::Result result;
-        fx.LoadScene(2, [&](engine::Scene) {
-            car = GameObject::Create("Car")->AddComponent<vd::testing::FakeVehicle>();
-            race = GameObject::Create("Race")->AddComponent<vd::testing::FakeGameManager>();
-            services = GameObject::Create("Services")->AddComponent<Services>();
-            result = ScreenLayouts::LoadRaceHud();
-        });
-        ASSERT_TRUE(result.ok()) << (result.errors.empty() ? "" : result.errors.front());
-        root = result.root;
+        ASSERT_NO_FATAL_FAILURE(
+            LoadRaceHud([this] { services = GameObject::Create("Services")->AddComponent<Services>(); }));
         hud = Find("HUD")->GetComponent<UIManager>();
         ASSERT_NE(hud, nullptr);
         hud->SetServices(engine::Ref<IHudServices>(services));
         fx.Step(2);
     }
     void TearDown() override {
-        DisplayCulture::Reset();
+        LayoutFixture::TearDown();
         Config::Game::GameOverInfo::Reset();
     }
 
-    GameObject* Find(const std::string& path) {
-        auto* t = root->transform()->Find(path);
-        return t ? t->gameObject() : nullptr;
-    }
-    bool On(const std::string& path) { return Find(path) && Find(path)->activeInHierarchy(); }
-    std::string Text(const std::string& path) { return Find(path)->GetComponent<engine::ui::UILabel>()->text(); }
-
-    engine::testkit::EngineFixture fx;
-    engine::testkit::ScriptedInput script{fx};
-    vd::testing::FakeVehicle* car = nullptr;
-    vd::testing::FakeGameManager* race = nullptr;
     Services* services = nullptr;
-    GameObject* root = nullptr;
     UIManager* hud = nullptr;
 };
 

@@ -6,7 +6,10 @@
 #include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Resources.h"
+#include "engine/storage/MemoryPreferenceStore.h"
+#include "engine/storage/SqlitePreferenceStore.h"
 #include "engine/testing/EngineFixture.h"
+#include "tests/engine/storage/StorageTestSupport.h"
 
 using namespace engine;
 
@@ -70,6 +73,48 @@ TEST_F(SceneLoadTest, ProgressHoldsAtNinetyPercentUntilActivationThenTheNewScene
     // The old scene's objects go first; handlers subscribed in the new Awakes hear the load.
     EXPECT_EQ(events, (std::vector<std::string>{"OnDestroy:Splash", "Awake", "OnEnable", "loaded:Menu",
                                                 "active:Splash>Menu", "Start"}));
+}
+
+// Writes the preferences a scene sets up as it starts, and one more each frame after.
+class SetUpWriter : public Behaviour {
+public:
+    void Awake() override { PlayerPrefs::Store().SetInt("awake", 1); }
+    void Start() override { PlayerPrefs::Store().SetInt("start", 2); }
+    void Update() override { PlayerPrefs::Store().SetInt("update", ++mFrames); }
+
+private:
+    int mFrames = 0;
+};
+
+TEST_F(SceneLoadTest, WhatANewSceneWritesAsItStartsIsOneTransaction) {
+    testkit::EngineFixture fx;
+    engine::testing::TempFolder folder;
+    auto opened = SqlitePreferenceStore::Open(folder / "prefs.db");
+    ASSERT_NE(opened, nullptr);
+    SqlitePreferenceStore* store = opened.get();
+    PlayerPrefs::SetStore(std::move(opened));
+    BuildList::SetBuilder(8, [](Scene) {
+        PlayerPrefs::Store().SetString("built", "menu");
+        PlayerPrefs::Store().SetFloat("level", 0.5f);
+        GameObject::Create("writer")->AddComponent<SetUpWriter>();
+    });
+    ASSERT_TRUE(SceneManager::LoadSceneAsync("Menu"));
+    fx.StepUntil([] { return SceneManager::GetActiveScene().name() == "Menu"; }, 20);
+    const std::uint64_t afterStart = store->CommitCount();
+    fx.Step(2);
+    // One for the set-up (builder, Awake and Start), one for the first Update after it; later
+    // writes are each their own.
+    EXPECT_EQ(afterStart, 2u);
+    EXPECT_EQ(store->CommitCount() - afterStart, 2u);
+    PlayerPrefs::SetStore(nullptr);
+
+    auto reopened = SqlitePreferenceStore::Open(folder / "prefs.db");
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->FindString("built"), "menu");
+    EXPECT_EQ(reopened->FindInt("awake"), 1);
+    EXPECT_EQ(reopened->FindInt("start"), 2);
+    EXPECT_EQ(reopened->FindInt("update"), 3);
+    PlayerPrefs::SetStore(std::make_unique<MemoryPreferenceStore>());
 }
 
 TEST_F(SceneLoadTest, UnknownScenesAndLoadsWhilePendingChangeNothing) {

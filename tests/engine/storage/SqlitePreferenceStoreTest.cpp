@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <random>
 #include <regex>
@@ -186,6 +187,33 @@ TEST_F(SqliteStoreTest, ABatchIsOneCommit) {
     EXPECT_EQ(store->FindString("inner"), "joins");
     EXPECT_EQ(store->FindInt("single 0"), 0);
     EXPECT_FALSE(store->HasKey("rolled back"));
+}
+
+// A start rewrites many values it finds already stored: those cost no write and no sync, while
+// any change (of value, of type, of a float's sign) is written as before.
+TEST_F(SqliteStoreTest, RewritingTheStoredValueCommitsNothing) {
+    auto store = SqlitePreferenceStore::Open(file);
+    ASSERT_NE(store, nullptr);
+    ASSERT_TRUE(store->SetInt("cash", 5000));
+    ASSERT_TRUE(store->SetString("car", "MiniCooper"));
+    ASSERT_TRUE(store->SetFloat("level", 0.0f));
+    const std::uint64_t start = store->CommitCount();
+    EXPECT_TRUE(store->SetInt("cash", 5000));
+    EXPECT_TRUE(store->SetString("car", "MiniCooper"));
+    EXPECT_TRUE(store->SetFloat("level", 0.0f));
+    EXPECT_EQ(store->CommitCount() - start, 0u);
+
+    EXPECT_TRUE(store->SetInt("cash", 5001));
+    EXPECT_TRUE(store->SetString("cash", "5001"));
+    EXPECT_TRUE(store->SetFloat("level", -0.0f));
+    EXPECT_EQ(store->CommitCount() - start, 3u);
+    store.reset();
+
+    store = SqlitePreferenceStore::Open(file);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->FindString("cash"), "5001");
+    ASSERT_TRUE(store->FindFloat("level").has_value());
+    EXPECT_TRUE(std::signbit(*store->FindFloat("level")));
 }
 
 // Rows someone else wrote into the file are checked before they become values.

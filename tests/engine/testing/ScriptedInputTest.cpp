@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -87,9 +88,65 @@ TEST_F(ScriptedInputTest, WhatTheScriptNamesButIsNotThereIsAFault) {
     script.Tap(0, "Root/Button").Press(1, "Root/Nothing").Release(2, "Root/Button");
     script.Run(3);
     EXPECT_EQ(script.faults(), (std::vector<std::string>{
-                                   "frame 0: tap on \"Root/Button\" reached no such widget",
-                                   "frame 1: no widget \"Root/Nothing\"",
+                                   "frame 0: tap on \"Root/Button\" refused: it is hidden (inactive)",
+                                   "frame 1: press on \"Root/Nothing\" refused: it is not there",
                                    "frame 2: release of \"Root/Button\", which is not pressed"}));
+}
+
+// A widget a player could not reach is never touched, and the step says why.
+TEST_F(ScriptedInputTest, ATapOnlyReachesAWidgetAPlayerCouldTapAndSaysWhyNot) {
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        std::string why;
+    };
+    GameObject* panel = scene.Child("Panel");
+    ui::UISprite* inner = scene.Box("Inner", panel, -300, 0, 100, 80, 1);
+    ui::UIEventListener::Get(inner->gameObject())->onClick = [this] { log.push_back("inner"); };
+    ui::UISprite* cover = scene.Box("Cover", scene.root, 200, -100, 40, 40, 9);
+    cover->gameObject()->SetActive(false);
+    const std::vector<Case> cases{
+        {"reachable", [] {}, ""},
+        {"faded out", [&] { button->SetAlpha(0); }, "it is hidden (faded out)"},
+        {"parent off", [&] { panel->SetActive(false); }, "it is hidden (\"Root/Panel\" is inactive)"},
+        {"no touches", [&] { button->GetComponent<ui::UIBoxCollider>()->SetEnabled(false); }, "it takes no touches"},
+        {"off screen", [&] { button->transform()->SetLocalPosition({900, -100, 0}); },
+         "it is off screen, its centre at (1540, 260) of a 1280 x 720 screen"},
+        {"covered", [&] { cover->gameObject()->SetActive(true); }, "it is covered by \"Root/Cover\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.arrange();
+        log.clear();
+        ScriptedInput run(scene.fx);
+        const std::string path = std::string(c.what) == "parent off" ? "Root/Panel/Inner" : "Root/Button";
+        run.Tap(0, path);
+        run.Run(1);
+        if (c.why.empty()) {
+            EXPECT_TRUE(run.faults().empty());
+            ASSERT_FALSE(log.empty());
+            EXPECT_EQ(log.back().rfind("click@", 0), 0u);
+        } else {
+            ASSERT_EQ(run.faults().size(), 1u);
+            EXPECT_EQ(run.faults()[0].substr(run.faults()[0].find(':') + 2),
+                      "tap on \"" + path + "\" refused: " + c.why);
+            EXPECT_TRUE(log.empty());
+        }
+        // Back to reachable for the next case.
+        button->SetAlpha(1);
+        button->GetComponent<ui::UIBoxCollider>()->SetEnabled(true);
+        button->transform()->SetLocalPosition({200, -100, 0});
+        cover->gameObject()->SetActive(false);
+        panel->SetActive(true);
+    }
+}
+
+TEST_F(ScriptedInputTest, ATapAtAPointTouchesWhatLiesThere) {
+    ASSERT_TRUE(script.Load("0 tap 840 260\n1 tap 10 10\n2 tap 2000 10\n"));
+    script.Run(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"press@0", "release@0", "click@0"}));
+    ASSERT_EQ(script.faults().size(), 1u);  // empty ground takes a tap; outside the screen is a fault
+    EXPECT_NE(script.faults()[0].find("refused: off screen"), std::string::npos);
 }
 
 }  // namespace

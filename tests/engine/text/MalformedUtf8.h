@@ -16,6 +16,7 @@ struct Utf8Case {
 
 inline const std::vector<Utf8Case>& Utf8Cases() {
     constexpr char32_t R = 0xFFFD;
+    // clang-format off
     static const std::vector<Utf8Case> cases = {
         {"empty", "", {}},
         {"ascii", "abc", {U'a', U'b', U'c'}},
@@ -36,6 +37,7 @@ inline const std::vector<Utf8Case>& Utf8Cases() {
         {"four bytes cut off", "\xF0\x9F\x9A" "x", {R, U'x'}},
         {"a lead where a continuation belongs", "\xC3\xC3\xA9", {R, 0xE9}},
     };
+    // clang-format on
     return cases;
 }
 

@@ -35,7 +35,8 @@ TEST(Utf8, CountingCuttingAndDecodingAgreeOnWhereCharactersEnd) {
             if (end < c.bytes.size()) {
                 const std::size_t next = end + DecodeUtf8(c.bytes, end).length;
                 for (std::size_t budget = end; budget < next; ++budget)
-                    EXPECT_EQ(Utf8PrefixOfBytes(c.bytes, budget).size(), end) << c.what << " in " << budget;
+                    EXPECT_EQ(Utf8PrefixOfBytes(c.bytes, budget).size(), end)
+                        << c.what << " in " << budget;
                 end = next;
             }
         }

@@ -7,6 +7,7 @@
 #include "engine/ui/events/EventDelegate.h"
 #include "engine/ui/controls/UIButton.h"
 #include "engine/ui/events/UIEventListener.h"
+#include "engine/ui/events/UIHitTest.h"
 #include "engine/ui/controls/UIInput.h"
 #include "engine/ui/widgets/UILabel.h"
 #include "engine/ui/controls/UIPopupList.h"
@@ -96,6 +97,95 @@ TEST(UiHitTest, TopmostWidgetTakesTheTouchAndACoverSwallowsIt) {
     filter->transform()->SetLocalScale({1, 0, 1});
     EXPECT_EQ(s.driver.HitAt(UiScene::Screen(-80, 0)), button->gameObject());
     EXPECT_EQ(clicks.log.size(), 4u);
+}
+
+// A second screen loaded beside the first: its own root and camera, its own virtual size.
+GameObject* Layout(UiScene& s, const std::string& name, int height) {
+    GameObject* root = GameObject::Create(name);
+    auto* r = root->AddComponent<UIRoot>();
+    r->manualHeight = height;
+    r->manualWidth = height * 16 / 9;
+    GameObject::Create("Camera", root->transform())->AddComponent<UICamera>();
+    (void)s;
+    return root;
+}
+
+// Every loaded layout has a camera; a press through the devices still reaches one widget, once.
+TEST(UiHitTest, APressActsOnceAcrossEveryLayoutLoaded) {
+    UiScene s;
+    GameObject* garage = Layout(s, "Garage", 720);
+    Layout(s, "CareerList", 720);
+    UISprite* upgrade = s.Box("Upgrade", garage, 0, 0, 200, 100, 2);
+    UISprite* below = s.Box("Below", nullptr, 0, 0, 400, 400, 1);
+    int upgrades = 0, belows = 0;
+    UIEventListener::Get(upgrade->gameObject())->onClick = [&] { ++upgrades; };
+    UIEventListener::Get(below->gameObject())->onClick = [&] { ++belows; };
+    s.fx.Step();
+    auto& in = s.fx.engine().input();
+    // The mouse...
+    in.SetMousePosition(UiScene::Screen(0, 0));
+    in.SetKey(KeyCode::Mouse0, true);
+    s.fx.Step();
+    in.SetKey(KeyCode::Mouse0, false);
+    s.fx.Step();
+    // ...and a finger.
+    in.SetTouches({Touch{3, UiScene::Screen(10, 0), {0, 0}, TouchPhase::Began}});
+    s.fx.Step();
+    in.SetTouches({Touch{3, UiScene::Screen(10, 0), {0, 0}, TouchPhase::Ended}});
+    s.fx.Step();
+    EXPECT_EQ(upgrades, 2);
+    EXPECT_EQ(belows, 0);
+}
+
+// A layout of another virtual size is touched where it is drawn: a 360-high root on a 720-high
+// screen shows each of its units as two pixels.
+TEST(UiHitTest, EachBoxIsTestedInItsOwnRootsSpace) {
+    UiScene s;
+    GameObject* small = Layout(s, "Small", 360);
+    UISprite* box = s.Box("Box", small, 100, 0, 50, 50, 0);
+    EXPECT_EQ(s.driver.ScreenPointOf(box->gameObject()), UiScene::Screen(200, 0));
+    EXPECT_EQ(s.driver.HitAt(UiScene::Screen(240, 0)), box->gameObject());
+    EXPECT_EQ(s.driver.HitAt(UiScene::Screen(120, 0)), nullptr);
+}
+
+// At equal depth the widget drawn later is on top, across layouts too; showing a widget again
+// draws it last.
+TEST(UiHitTest, AtEqualDepthTheWidgetDrawnLaterTakesTheTouch) {
+    UiScene s;
+    GameObject* other = Layout(s, "Other", 720);
+    UISprite* first = s.Box("First", nullptr, 0, 0, 100, 100, 3);
+    UISprite* second = s.Box("Second", other, 0, 0, 100, 100, 3);
+    EXPECT_EQ(s.driver.HitAt(UiScene::Screen(0, 0)), second->gameObject());
+    EXPECT_EQ(UIHitTest::AllAt(UiScene::Screen(0, 0)),
+              (std::vector<GameObject*>{second->gameObject(), first->gameObject()}));
+    first->gameObject()->SetActive(false);
+    first->gameObject()->SetActive(true);
+    EXPECT_EQ(s.driver.HitAt(UiScene::Screen(0, 0)), first->gameObject());
+    EXPECT_EQ(s.driver.WhyNotTappable(second->gameObject()), "it is covered by \"Root/First\"");
+}
+
+// A handler wired beside a button (as layouts wire theirs) never fires past the disabled button,
+// and the button still covers what lies below.
+TEST(UiHitTest, NothingOnADisabledButtonsObjectHearsThePress) {
+    UiScene s;
+    UISprite* below = s.Box("Below", nullptr, 0, 0, 300, 300, 0);
+    UISprite* next = s.Box("Next", nullptr, 0, 0, 100, 100, 1);
+    auto* button = next->gameObject()->AddComponent<UIButton>();
+    std::vector<std::string> log;
+    UIEventListener::Get(below->gameObject())->onClick = [&] { log.push_back("below"); };
+    auto* l = UIEventListener::Get(next->gameObject());
+    l->onClick = [&] { log.push_back("click"); };
+    l->onPress = [&](bool down) { log.push_back(down ? "press" : "release"); };
+    s.fx.Step();
+    button->SetIsEnabled(false);
+    EXPECT_EQ(s.driver.ClickAt(UiScene::Screen(0, 0)), next->gameObject());
+    button->SetEnabled(false);
+    button->SetIsEnabled(true);
+    s.driver.ClickAt(UiScene::Screen(0, 0));
+    EXPECT_TRUE(log.empty());
+    button->SetEnabled(true);
+    s.driver.ClickAt(UiScene::Screen(0, 0));
+    EXPECT_EQ(log, (std::vector<std::string>{"press", "release", "click"}));
 }
 
 TEST(UiHitTest, ClippingPanelHidesTouchesOutsideItsWindow) {

@@ -4,12 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/GameService.h"
 #include "engine/storage/DataFolder.h"
 #include "menus/MenuTestKit.h"
 #include "menus/dialogs/UISaveLoad.h"
 #include "multiplayer/gameservice/NetworkUtils.h"
-#include "multiplayer/gameservice/RtmGooglePlay.h"
+#include "services/gameservice/RtmOffline.h"
 #include "profile/PlayerData.h"
 #include "profile/VehicleInfo.h"
 #include "tests/engine/storage/StorageTestSupport.h"
@@ -26,8 +25,8 @@ protected:
         MenuTest::SetUp();
         previousFolder = engine::DataFolder::Path();
         ASSERT_TRUE(engine::DataFolder::SetPath(folder.Path()));
-        engine::GameService::SetService(std::make_shared<engine::DesktopGameService>());
-        NetworkUtils::ResetForTesting(std::make_unique<RtmGooglePlay>());
+        NetworkUtils::ResetForTesting(std::make_unique<RtmOffline>());
+        NetworkUtils::Rtm()->SignIn({}, true);
         VehicleInfo* mini = VehicleInfo::CreateVehicleInfoInstance("MiniCooper", 0);
         mini->SetName("MiniCooper");  // registries outlive each test's store
         mini->SetOwned(true);
@@ -57,12 +56,11 @@ protected:
     }
     void TearDown() override {
         NetworkUtils::ResetForTesting();
-        engine::GameService::SetService(nullptr);
         if (!previousFolder.empty()) engine::DataFolder::SetPath(previousFolder);
     }
 
     std::string Message() const { return dialog->MessageLabel->text(); }
-    std::filesystem::path SaveFile() const { return folder / engine::DesktopGameService::kSavedGameFileName; }
+    std::filesystem::path SaveFile() const { return folder / RtmOffline::kSavedGameFileName; }
     void Open() {
         dialog->Show();
         fx.StepSeconds(0.3);
@@ -136,13 +134,14 @@ TEST_F(CloudSaveDialog, ASavedGameThatDoesNotImportShowsTheFailureAndChangesNoth
         engine::testing::WriteFile(SaveFile(), c.bytes);
         player.SetCash(77);
         Open();
+        // The cloud copy is neither shown nor offered for overwriting; the dialog says so, closes.
         EXPECT_EQ(dialog->CloudCash->text(), "-") << c.what;
-        ConfirmLoad();
         EXPECT_EQ(Message(), "YOUR LOCAL DATA COULD NOT LOAD FROM CLOUD.") << c.what;
+        fx.StepSeconds(3.5);
+        EXPECT_FALSE(dialog->IsOpen()) << c.what;
         EXPECT_EQ(player.Cash(), 77) << c.what;
         EXPECT_EQ(loaded, 0) << c.what;
-        dialog->Close();
-        fx.StepSeconds(0.5);
+        EXPECT_EQ(engine::testing::ReadFile(SaveFile()), c.bytes) << c.what << ": the cloud copy stays";
     }
 }
 
@@ -166,7 +165,7 @@ TEST_F(CloudSaveDialog, CancelShowsCancelledForThreeSecondsOfRealTimeEvenWhilePa
 }
 
 // A game service whose saved games cannot be written.
-struct RefusingService : RtmGooglePlay {
+struct RefusingService : RtmOffline {
     void SaveGame(std::vector<std::uint8_t>, std::string, std::shared_ptr<engine::Texture>,
                   std::function<void(bool)> onComplete) override {
         onComplete(false);

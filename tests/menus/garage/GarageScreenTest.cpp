@@ -316,5 +316,32 @@ TEST_F(GarageScreen, RideHeightStopsAtMinusThirtyFiveAndTwenty) {
     EXPECT_FLOAT_EQ(CarSetup().RearCamberAdjustment(), 0.0f);
 }
 
+// The tuning, paint and upgrade buttons sit on the owned car's panel; whatever reaches them, a
+// car not owned is never changed or charged for.
+TEST_F(GarageScreen, ACarNotOwnedIsNeitherUpgradedNorTunedNorPainted) {
+    garage->SetVehicle(controller, other, nullptr, false);
+    ASSERT_FALSE(other->Owned());
+    Player().SetCash(100000);
+    const int ride = other->RideHeight();
+    const float front = other->FrontCamber();
+    const int gears = other->GearRatios();
+    garage->OnEngineUpgradeButtonClicked();
+    garage->OnBrakeUpgradeButtonClicked();
+    garage->OnHandlingUpgradeButtonClicked();
+    garage->OnDecreaseRideHeightButtonClicked();
+    garage->OnIncreaseFrontCamberButtonClicked();
+    garage->OnIncreaseGearRatioButtonClicked();
+    garage->OnAcceptBodyColorButtonClicked();
+    garage->OnAcceptRimColorButtonClicked();
+    EXPECT_EQ(Player().Cash(), 100000);
+    EXPECT_EQ(Player().GameStat().MoneySpend(), 0);
+    EXPECT_EQ(other->EngineUpgrade(), 0);
+    EXPECT_EQ(other->BrakeUpgrade(), 0);
+    EXPECT_FLOAT_EQ(other->HandlingUpgrade(), 0.0f);
+    EXPECT_EQ(other->RideHeight(), ride);
+    EXPECT_FLOAT_EQ(other->FrontCamber(), front);
+    EXPECT_EQ(other->GearRatios(), gears);
+}
+
 }  // namespace
 }  // namespace vd::testing

@@ -215,10 +215,19 @@ TEST_F(GameScenarioTest, TrafficDensityIsTheProfilesOnlyInFreeRide) {
 
 TEST_F(GameScenarioTest, CarsComeFromTheProfileAndTheCatalogue) {
     {
+        // A stored car the player does not own is read as the starting car, never raced.
         Profile().SetSelectedVehicleName("AudiA4");
         GameScenario& scenario = Start();
-        EXPECT_EQ(scenario.Vehicle(), "AudiA4");
-        EXPECT_EQ(scenario.OpponentVehicle(), "AudiA4");
+        EXPECT_EQ(scenario.Vehicle(), "MiniCooper");
+        // Owned, it is the race car.
+        VehicleInfo::GetVehicleInfoByName("AudiA4")->SetOwned(true);
+        GameScenario& again = Start();
+        EXPECT_EQ(again.Vehicle(), "AudiA4");
+        EXPECT_EQ(again.OpponentVehicle(), "AudiA4");
+        EXPECT_EQ(again.RaceVehicle(), "AudiA4");
+        // Chosen and then no longer owned (a cloud load), the race falls back.
+        VehicleInfo::GetVehicleInfoByName("AudiA4")->SetOwned(false);
+        EXPECT_EQ(again.RaceVehicle(), "MiniCooper");
     }
     {
         SetUp();

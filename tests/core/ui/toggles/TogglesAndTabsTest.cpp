@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/sound/IMenuSoundInterface.h"
+#include "tests/core/MenuSoundFake.h"
 #include "core/ui/toggles/ToggleAnimation.h"
 #include "core/ui/toggles/ToggleOnOff.h"
 #include "core/ui/toggles/UITabControl.h"
@@ -23,19 +23,6 @@ using engine::ui::UIButton;
 using engine::ui::UISprite;
 
 // Counts the sounds the screens ask for.
-class CountingSounds : public engine::Behaviour, public IMenuSoundInterface {
-public:
-    int buttons = 0;
-    void PlayButtonSound() override { ++buttons; }
-    void PlayCashRegisterSound() override {}
-    void PlaySetupSound() override {}
-    void PlayCashSound(float) override {}
-    void PlayGoldSound(float) override {}
-    void PlayTypingSound(float) override {}
-    void PlayAchievementSound() override {}
-    void PlayLoopedTikTakSound(bool, float) override {}
-};
-
 UISprite* Sprite(const char* name, Vector3 position = {}) {
     GameObject* go = GameObject::Create(name);
     go->transform()->SetPosition(position);
@@ -45,7 +32,7 @@ UISprite* Sprite(const char* name, Vector3 position = {}) {
 class TabControlTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        sounds = GameObject::Create("Sounds")->AddComponent<CountingSounds>();
+        sounds = GameObject::Create("Sounds")->AddComponent<vd::testing::FakeMenuSound>();
         tabs = GameObject::Create("Tabs")->AddComponent<UITabControl>();
         for (int i = 0; i < 3; ++i) {
             panels.push_back(Sprite("Panel"));
@@ -65,7 +52,7 @@ protected:
     bool Active(int i) const { return panels[static_cast<std::size_t>(i)]->gameObject()->activeSelf(); }
 
     EngineFixture fx{0.02, 0.00001f};  // the menus animate on real time, paused or not
-    CountingSounds* sounds = nullptr;
+    vd::testing::FakeMenuSound* sounds = nullptr;
     UITabControl* tabs = nullptr;
     std::vector<UISprite*> panels;
     UISprite* marker = nullptr;
@@ -153,7 +140,7 @@ TEST_F(TabControlTest, WithoutAMarkerTabsStillSwitch) {
 class TabControlType2Test : public ::testing::Test {
 protected:
     void SetUp() override {
-        sounds = GameObject::Create("Sounds")->AddComponent<CountingSounds>();
+        sounds = GameObject::Create("Sounds")->AddComponent<vd::testing::FakeMenuSound>();
         tabs = GameObject::Create("Tabs")->AddComponent<UITabControlType2>();
         for (int i = 0; i < 3; ++i) {
             panels.push_back(Sprite("Panel"));
@@ -181,7 +168,7 @@ protected:
     }
 
     EngineFixture fx;
-    CountingSounds* sounds = nullptr;
+    vd::testing::FakeMenuSound* sounds = nullptr;
     UITabControlType2* tabs = nullptr;
     std::vector<UISprite*> panels;
     std::vector<UIButton*> buttons;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/sound/IMenuSoundInterface.h"
+#include "tests/core/MenuSoundFake.h"
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Gestures.h"
@@ -30,18 +30,6 @@ using engine::GameObject;
 using engine::Vector2;
 using vd::testing::FakeGameManager;
 using vd::testing::FakeVehicle;
-
-struct CountingSound : engine::Behaviour, IMenuSoundInterface {
-    int buttons = 0;
-    void PlayButtonSound() override { ++buttons; }
-    void PlayCashRegisterSound() override {}
-    void PlaySetupSound() override {}
-    void PlayCashSound(float) override {}
-    void PlayGoldSound(float) override {}
-    void PlayTypingSound(float) override {}
-    void PlayAchievementSound() override {}
-    void PlayLoopedTikTakSound(bool, float) override {}
-};
 
 struct FakeHud : engine::Behaviour, IHudFacade {
     std::vector<std::string>* log = nullptr;
@@ -80,7 +68,7 @@ TEST_F(ControlsTest, ForwarderHandlersReachTheirTargetsWithOrWithoutSound) {
     auto* hud = GameObject::Create("Hud")->AddComponent<FakeHud>();
     hud->log = &calls;
     auto* soundObject = GameObject::Create("Sound");
-    auto* sound = soundObject->AddComponent<CountingSound>();
+    auto* sound = soundObject->AddComponent<vd::testing::FakeMenuSound>();
     auto* withSound = GameObject::Create("Forwarder")->AddComponent<UIEventForwarder>();
     withSound->SoundControllerObject = soundObject;
     auto* silent = GameObject::Create("Silent")->AddComponent<UIEventForwarder>();

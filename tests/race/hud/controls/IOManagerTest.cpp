@@ -11,7 +11,7 @@
 #include "race/RaceFakes.h"
 #include "race/hud/controls/IOManager.h"
 #include "race/hud/output/OutputNode.h"
-#include "profile/ProfileFixture.h"
+#include "tests/core/LayoutFixture.h"
 
 namespace {
 
@@ -38,21 +38,18 @@ void RegisterChannelProbe() {
     }
 }
 
-class IOManagerTest : public ::testing::Test {
+class IOManagerTest : public vd::testing::LayoutFixture {
 protected:
     // 60 frames a second at the race's time scale: 0.02 s of scaled time a frame.
-    IOManagerTest() : fx(1.0 / 60.0, 1.2f) {}
+    IOManagerTest() : LayoutFixture(1.2f) {}
 
     void SetUp() override {
-        vd::testing::StartOnEmptyStore();
-        DisplayCulture::Set("");
+        LayoutFixture::SetUp();
         RegisterChannelProbe();
-        car = GameObject::Create("Car")->AddComponent<FakeVehicle>();
-        race = GameObject::Create("Race")->AddComponent<FakeGameManager>();
+        AddRaceFakes();
         io = IOManager::Instance();
         fx.Step(2);  // the first frame runs on the default frame time
     }
-    void TearDown() override { DisplayCulture::Reset(); }
 
     void Init(int mode, float sensitivity = 0.5f, bool phone = false) {
         io->Init(race, car, sensitivity, mode);
@@ -60,9 +57,6 @@ protected:
         io->SetInputsEnabled(true);
     }
 
-    engine::testkit::EngineFixture fx;
-    FakeVehicle* car = nullptr;
-    FakeGameManager* race = nullptr;
     IOManager* io = nullptr;
 };
 

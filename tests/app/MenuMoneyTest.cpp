@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/ui/testing/UiDriver.h"
+#include "menus/MenuManager.h"
+#include "menus/dialogs/UIMessageBox.h"
+#include "menus/garage/GarageManager.h"
+#include "profile/Config.h"
+#include "profile/GameStats.h"
+#include "profile/PlayerData.h"
+#include "profile/VehicleInfo.h"
+#include "race/controller/GameScenario.h"
+#include "tests/app/MenuSceneKit.h"
+
+namespace vd {
+namespace {
+
+constexpr const char* kGarage = "GarageScreen/Garage/";
+
+// The assembled menu played by taps: money and ownership are guarded where they are spent,
+// whatever the screens show, and a second tap on the same spot never pays twice.
+class MenuMoneyTest : public testing::RealMenu {
+protected:
+    void BeforeBoot() override { PlayerData::Instance().SetCash(100000); }
+    int Cash() const { return PlayerData::Instance().Cash(); }
+    int Spent() const { return PlayerData::Instance().GameStat().MoneySpend(); }
+    VehicleInfo* Car(const std::string& name) const { return VehicleInfo::GetVehicleInfoByName(name); }
+    std::string Shown() const {
+        auto* showroom = engine::FindObjectOfType<GarageManager>();
+        const auto& list = GameScenario::Instance().GetVehicleList();
+        const int i = showroom ? showroom->CurrentVehicleIndex() : -1;
+        return i >= 0 && i < static_cast<int>(list.size()) ? list[i] : "";
+    }
+    // A second tap where the first one landed, whatever lies there now.
+    std::string Again(int frame, const std::string& path) {
+        engine::testkit::UiDriver driver(run);
+        engine::GameObject* go = driver.Find(path);
+        EXPECT_NE(go, nullptr) << path;
+        const engine::Vector2 at = driver.ScreenPointOf(go);
+        return std::to_string(frame) + " tap " + std::to_string(static_cast<int>(at.x)) + " " +
+               std::to_string(static_cast<int>(at.y)) + "\n";
+    }
+    // Into the garage and on to the first car not owned.
+    void ToACarNotOwned() {
+        Play(std::string("0 tap MainMenu/MainDownMenu/Garage\n60 tap ") + kGarage + "Buttons/NextCar\n", 120);
+        ASSERT_EQ(view->MenuState(), EMenuState::eGarage);
+        ASSERT_NE(Shown(), "MiniCooper");
+        ASSERT_FALSE(Car(Shown())->Owned());
+    }
+};
+
+TEST_F(MenuMoneyTest, BuyOnACarOwnedChargesNothingAndADoubleTapBuysOnce) {
+    Play("0 tap MainMenu/MainDownMenu/Garage\n", 60);
+    ASSERT_EQ(Shown(), "MiniCooper");
+    Play(std::string("0 tap ") + kGarage + "Buttons/Buy\n", 30);
+    EXPECT_EQ(Cash(), 100000);
+    EXPECT_EQ(Spent(), 0);
+
+    Play(std::string("0 tap ") + kGarage + "Buttons/NextCar\n", 60);
+    const std::string car = Shown();
+    const int price = Car(car)->Price();
+    ASSERT_FALSE(Car(car)->Owned());
+    const std::string buy = std::string(kGarage) + "Buttons/Buy";
+    Play("0 tap " + buy + "\n" + Again(4, buy) + Again(8, buy), 60);
+    // A second later, on the car now owned.
+    Play("0 tap " + buy + "\n", 30);
+    EXPECT_TRUE(Car(car)->Owned());
+    EXPECT_EQ(Cash(), 100000 - price);
+    EXPECT_EQ(Spent(), price);
+}
+
+TEST_F(MenuMoneyTest, ACarNotOwnedIsNeitherSelectedNorUpgradedNorLetPastNext) {
+    ASSERT_NO_FATAL_FAILURE(ToACarNotOwned());
+    const std::string car = Shown();
+    Play(std::string("0 tap ") + kGarage + "Buttons/Select\n" + "10 tap " + kGarage +
+             "Upgrades/EngineUpgrade/EngineUpgradeButton\n" + "20 tap MainMenu/NextButton\n",
+         60);
+    EXPECT_EQ(GameScenario::Instance().Vehicle(), "MiniCooper");
+    EXPECT_EQ(PlayerData::Instance().SelectedVehicleName(), "MiniCooper");
+    EXPECT_EQ(Car(car)->EngineUpgrade(), 0);
+    EXPECT_EQ(Cash(), 100000);
+    EXPECT_EQ(view->MenuState(), EMenuState::eGarage);  // Next is disabled for a car not owned
+}
+
+TEST_F(MenuMoneyTest, ATrackUnlockTappedTwiceChargesOnce) {
+    Play("0 tap MainMenu/NextButton\n40 tap MainMenu/ModeSelectionMenu/FreeRide\n", 100);
+    ASSERT_EQ(view->MenuState(), EMenuState::eTrackSelection);
+    const std::string lock = "MainMenu/TrackSelectionMenu/Desert/DesertPurchaseWidget";
+    Play("0 tap " + lock + "\n" + Again(4, lock) + Again(8, lock), 30);
+    EXPECT_TRUE(PlayerData::Instance().DesertTrackEnabled());
+    EXPECT_EQ(Spent(), 100000 - Cash());
+    EXPECT_EQ(Cash(), 96000);
+    EXPECT_EQ(Text("Header/CashLabel"), "96000");
+}
+
+// A locked career level shows its information, but Next does not start it.
+TEST_F(MenuMoneyTest, NextOnALockedCareerLevelStartsNothing) {
+    int loads = 0;
+    view->Events().OnLoadGameEvent.Subscribe([&](std::function<void(float)>) { ++loads; });
+    Play("0 tap MainMenu/NextButton\n40 tap MainMenu/ModeSelectionMenu/Career\n"
+         "100 tap MainMenu/CarrierSelectionMenu/CareerListScreen/CareerList/Levels/Tile3\n"
+         "140 tap MainMenu/NextButton\n",
+         200);
+    EXPECT_EQ(loads, 0);
+    EXPECT_EQ(view->MenuState(), EMenuState::eCarrierLevelSelection);
+    EXPECT_EQ(PlayerData::Instance().SelectedCarrierStage(), "LEVEL 1");
+}
+
+// The career tiles lie under every dialog: the update-needed box a tile's Next opens takes its
+// own taps.
+TEST_F(MenuMoneyTest, TheUpdateNeededBoxOverTheCareerListTakesItsTaps) {
+    Play("0 tap MainMenu/NextButton\n", 40);
+    Config::Game::PlayerVehiclePerformancedata = {};  // no level's rating is met now
+    Play("0 tap MainMenu/ModeSelectionMenu/Career\n60 tap MainMenu/NextButton\n", 100);
+    ASSERT_TRUE(UIMessageBox::Instance()->IsOpen());
+    engine::testkit::UiDriver driver(run);
+    for (const char* button : {"Ok", "Cancel", "Close"})
+        EXPECT_EQ(driver.WhyNotTappable(Node(std::string("MessageBox/Panel/") + button)), "") << button;
+    Play("0 tap MainMenu/MessageBox/Panel/Cancel\n", 40);
+    EXPECT_FALSE(UIMessageBox::Instance()->IsOpen());
+    EXPECT_EQ(view->MenuState(), EMenuState::eCarrierLevelSelection);
+}
+
+// Looking at a car not owned and leaving the garage puts the race car back on the turntable and
+// its rating back in the figures the career reads.
+TEST_F(MenuMoneyTest, LeavingTheGarageOnACarNotOwnedBringsTheRaceCarBack) {
+    const int rating = Config::Game::PlayerVehiclePerformancedata.PerformanceRating;
+    ASSERT_GT(rating, 0);
+    for (const char* leave : {"0 tap MainMenu/BackButton\n", "0 down Escape\n1 up Escape\n"}) {
+        SCOPED_TRACE(leave);
+        ASSERT_NO_FATAL_FAILURE(ToACarNotOwned());
+        Play(std::string(leave) + "60 tap MainMenu/MainDownMenu/Garage\n", 120);
+        EXPECT_EQ(Shown(), "MiniCooper");
+        EXPECT_EQ(GameScenario::Instance().Vehicle(), "MiniCooper");
+        EXPECT_EQ(Config::Game::PlayerVehiclePerformancedata.PerformanceRating, rating);
+        Play("0 tap MainMenu/BackButton\n", 60);
+    }
+}
+
+}  // namespace
+}  // namespace vd
