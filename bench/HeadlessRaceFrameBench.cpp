@@ -6,18 +6,15 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 
-#include "content/cars/CarTemplateLoader.h"
-#include "content/cars/CarTemplates.h"
-#include "content/lighting/LightingTemplates.h"
-#include "content/roads/RoadTemplates.h"
-#include "content/traffic/TrafficTemplates.h"
-#include "engine/core/GameObject.h"
+#include "content/race/HeadlessRaceContent.h"
 #include "engine/core/Log.h"
 #include "engine/storage/MemoryPreferenceStore.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/testing/AllocationCount.h"
 #include "engine/testing/EngineFixture.h"
 #include "profile/Config.h"
 #include "race/scenes/HeadlessRaceScene.h"
@@ -30,19 +27,14 @@ namespace {
 
 enum class Drive { Cruise, Marking };
 
+// Frames driven before the measured ones: past the road's first pieces, into a steady stream of
+// traffic (and a full mark ring), with every car met and every kept list grown.
+constexpr int kWarmUpFrames = 1800;
+
 void RaceFrame(benchmark::State& state, bool presentation, Drive drive) {
     engine::Log::SetEchoLevel(engine::LogLevel::Error);
     engine::PlayerPrefs::SetStore(std::make_unique<engine::MemoryPreferenceStore>());
     engine::testkit::EngineFixture fx{1.0 / vd::Config::Game::TargetFrameRate, vd::Config::Game::TimeScale};
-    auto carData = vd::CarTemplateLoader::LoadFile(vd::CarTemplateLoader::DefaultCarsFolder() / "bmw_1.json");
-    if (!vd::RoadTemplates::RegisterAll() || !vd::TrafficTemplates::RegisterAll() ||
-        !vd::LightingTemplates::RegisterAll() || !carData.ok()) {
-        state.SkipWithError("the game data is not usable");
-        return;
-    }
-    fx.LoadScene(2, [](engine::Scene) { vd::RoadTemplates::PlaceScenePieces("Highway"); });
-    engine::GameObject* player = vd::CarTemplates::Build(*carData.data);
-    fx.Step();
     vd::HeadlessRaceScene race;
     vd::HeadlessRaceScene::Options options;
     options.density = static_cast<float>(state.range(0));
@@ -50,7 +42,7 @@ void RaceFrame(benchmark::State& state, bool presentation, Drive drive) {
     options.seed = 5;
     options.presentation = presentation;
     std::string error;
-    if (!race.Build(options, player, error)) {
+    if (!race.Start(fx, vd::HeadlessRaceContent::Game(), options, error)) {
         state.SkipWithError(error.c_str());
         return;
     }
@@ -65,20 +57,23 @@ void RaceFrame(benchmark::State& state, bool presentation, Drive drive) {
         }
         fx.Step();
     };
-    // Past the road's first pieces, into a steady stream of traffic (and a full mark ring).
-    for (int i = 0; i < 300; ++i) step();
+    for (int i = 0; i < kWarmUpFrames; ++i) step();
     double cars = 0.0;
+    long news = 0;
     std::int64_t frames = 0;
     const int marksBefore = vd::SkidmarkManager::IsDestroyed() ? 0 : vd::SkidmarkManager::Instance()->numMarks;
     for (auto _ : state) {
-        step();
-        cars += static_cast<double>(race.Traffic()->VehiclesOnRoad().size());
+        news += engine::testkit::CountNews(std::ref(step));
+        cars += race.Traffic()->NumOfVehiclesOnRoad();
         ++frames;
     }
     const int marks = vd::SkidmarkManager::IsDestroyed() ? 0 : vd::SkidmarkManager::Instance()->numMarks;
-    state.counters["traffic_cars"] = frames ? cars / static_cast<double>(frames) : 0.0;
-    state.counters["marks_per_frame"] = frames ? (marks - marksBefore) / static_cast<double>(frames) : 0.0;
+    const auto perFrame = [&](double total) { return frames ? total / static_cast<double>(frames) : 0.0; };
+    state.counters["traffic_cars"] = perFrame(cars);
+    state.counters["marks_per_frame"] = perFrame(marks - marksBefore);
     state.counters["flare_adjusters"] = vd::LensFlareAdjustList::Count();
+    // -1 where this program cannot count (under the address sanitizer).
+    state.counters["allocs_per_frame"] = engine::testkit::CountingNews() ? perFrame(static_cast<double>(news)) : -1.0;
 }
 
 void BM_HeadlessRaceFrame(benchmark::State& state) { RaceFrame(state, true, Drive::Cruise); }
@@ -87,8 +82,20 @@ void BM_HeadlessRaceFrameMarking(benchmark::State& state) { RaceFrame(state, tru
 // difference.
 void BM_HeadlessRaceFrameBare(benchmark::State& state) { RaceFrame(state, false, Drive::Cruise); }
 
-// Density 6 keeps about thirty traffic cars on the road around the player, 15 about forty.
-BENCHMARK(BM_HeadlessRaceFrame)->Arg(6)->Arg(8)->Arg(15)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+// Density 6 keeps about thirty traffic cars on the road around the player, 15 about forty (near
+// all the pool holds); 0 is the empty road, and the densities between show how the frame grows
+// with the cars.
+BENCHMARK(BM_HeadlessRaceFrame)
+    ->Arg(0)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(6)
+    ->Arg(8)
+    ->Arg(10)
+    ->Arg(15)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_HeadlessRaceFrameMarking)->Arg(6)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_HeadlessRaceFrameBare)->Arg(6)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -2,34 +2,35 @@
 
 #include <string>
 
+#include "core/helpers/ZorvUtils.h"
+#include "core/sound/SoundController.h"
+#include "core/text/DisplayCulture.h"
 #include "engine/app/Application.h"
+#include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
 #include "engine/render/Texture2D.h"
 #include "engine/time/Time.h"
+#include "engine/ui/tween/Tween.h"
 #include "engine/ui/widgets/Markup.h"
-#include "core/text/DisplayCulture.h"
-#include "localization/TextCase.h"
-#include "multiplayer/gameservice/MultiplayerManager.h"
-#include "multiplayer/gameservice/NetworkUtils.h"
 #include "localization/LocalizedStringBuilder.h"
+#include "localization/TextCase.h"
+#include "localization/UILocalizationManager.h"
 #include "menus/DailyBonusController.h"
 #include "menus/GiftsController.h"
-#include "menus/SettingsMenuManager.h"
-#include "core/sound/SoundController.h"
 #include "menus/MenuManager.h"
-#include "menus/achievements/ZorvAchievementManager.h"
+#include "menus/MenuUnlocks.h"
+#include "menus/SettingsMenuManager.h"
 #include "menus/StatsMenuManager.h"
-#include "engine/ui/tween/Tween.h"
-#include "menus/garage/GarageManager.h"
-#include "menus/garage/RTSCam.h"
-#include "menus/garage/MenuCarrierManager.h"
-#include "menus/garage/UIGarage.h"
-#include "menus/dialogs/UISaveLoad.h"
-#include "core/helpers/ZorvUtils.h"
-#include "profile/CarrierInfo.h"
-#include "engine/core/Lifetime.h"
-#include "localization/UILocalizationManager.h"
+#include "menus/achievements/ZorvAchievementManager.h"
 #include "menus/dialogs/UIMessageBox.h"
+#include "menus/dialogs/UISaveLoad.h"
+#include "menus/garage/GarageManager.h"
+#include "menus/garage/MenuCarrierManager.h"
+#include "menus/garage/RTSCam.h"
+#include "menus/garage/UIGarage.h"
+#include "multiplayer/gameservice/MultiplayerManager.h"
+#include "multiplayer/gameservice/NetworkUtils.h"
+#include "profile/CarrierInfo.h"
 #include "profile/Config.h"
 #include "profile/PlayerData.h"
 #include "race/controller/GameScenario.h"
@@ -374,10 +375,8 @@ void MenuManagerConnector::SetCarrierRaceInfo() {
 void MenuManagerConnector::InitMenuManager() {
     IMenuManager* view = View();
     if (!view) return;
-    PlayerData& p = PlayerData::Instance();
-    view->SetTrackEnabled(p.DesertTrackEnabled(), p.CityTrackEnabled(), p.HighwayEveningEnabled(),
-                          p.HighwayNightEnabled(), p.DesertEveningEnabled(), p.DesertNightEnabled(),
-                          p.CityEveningEnabled(), p.CityNightEnabled());
+    MenuUnlocks::ShowProfileUnlocks(*view);
+    const PlayerData& p = PlayerData::Instance();
     using Prices = Config::Game::Prices;
     view->SetTrackPrices(Prices::DesertTrackPrice, Prices::CityTrackPrice, Prices::HighwayEveningPrice,
                          Prices::HighwayNightPrice, Prices::DesertEveningPrice, Prices::DesertNightPrice,

@@ -43,28 +43,32 @@ void MenuPanels::AddFade(const std::string& name, engine::ui::UIWidget* widget) 
 
 void MenuPanels::Show(const std::string& name, float time, float delay, std::function<void()> done,
                       int ease) {
-    auto it = mEntries.find(name);
-    if (it == mEntries.end() || !it->second.widget) {
-        if (done) done();
-        return;
-    }
-    Entry& e = it->second;
-    if (e.slide) e.slide->Show(time, delay, std::move(done), {}, ease);
-    else if (e.fade) e.fade->Show(time, delay, std::move(done));
-    else if (done) done();
+    Animate(name, true, time, delay, std::move(done), ease);
 }
 
 void MenuPanels::Hide(const std::string& name, float time, float delay, std::function<void()> done,
                       int ease) {
+    Animate(name, false, time, delay, std::move(done), ease);
+}
+
+// A panel that is not there, or that neither slides nor fades, is done at once.
+void MenuPanels::Animate(const std::string& name, bool show, float time, float delay,
+                         std::function<void()> done, int ease) {
     auto it = mEntries.find(name);
-    if (it == mEntries.end() || !it->second.widget) {
-        if (done) done();
-        return;
+    Entry* e = it == mEntries.end() || !it->second.widget ? nullptr : &it->second;
+    if (e && e->slide) {
+        if (show)
+            e->slide->Show(time, delay, std::move(done), {}, ease);
+        else
+            e->slide->Hide(time, delay, std::move(done), {}, ease);
+    } else if (e && e->fade) {
+        if (show)
+            e->fade->Show(time, delay, std::move(done));
+        else
+            e->fade->Hide(time, delay, std::move(done));
+    } else if (done) {
+        done();
     }
-    Entry& e = it->second;
-    if (e.slide) e.slide->Hide(time, delay, std::move(done), {}, ease);
-    else if (e.fade) e.fade->Hide(time, delay, std::move(done));
-    else if (done) done();
 }
 
 void MenuPanels::SetActive(const std::string& name, bool on) {

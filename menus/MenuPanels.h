@@ -40,6 +40,8 @@ public:
     static engine::Vector3 HideOffset(engine::ui::UIWidget& widget, Edge edge);
 
 private:
+    void Animate(const std::string& name, bool show, float time, float delay,
+                 std::function<void()> done, int ease);
     struct Entry {
         engine::Ref<engine::ui::UIWidget> widget;
         std::optional<PositionAnimatedEnable> slide;

@@ -3,6 +3,7 @@
 #include "menus/CashPurchase.h"
 #include "menus/IMenuManager.h"
 #include "menus/MenuManager.h"
+#include "menus/MenuUnlocks.h"
 #include "profile/Config.h"
 #include "profile/PlayerData.h"
 #include "race/controller/GameScenario.h"
@@ -73,12 +74,7 @@ void MenuPurchaseManager::Purchase(Unlock what) {
 }
 
 void MenuPurchaseManager::RefreshTrackEnabled() {
-    IMenuManager* view = View();
-    if (!view) return;
-    PlayerData& p = PlayerData::Instance();
-    view->SetTrackEnabled(p.DesertTrackEnabled(), p.CityTrackEnabled(), p.HighwayEveningEnabled(),
-                          p.HighwayNightEnabled(), p.DesertEveningEnabled(), p.DesertNightEnabled(),
-                          p.CityEveningEnabled(), p.CityNightEnabled());
+    if (IMenuManager* view = View()) MenuUnlocks::ShowProfileUnlocks(*view);
 }
 
 void NotEnoughCashMenu::SetText(const std::string& /*text*/, bool isGold) {

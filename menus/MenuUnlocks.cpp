@@ -1,5 +1,8 @@
 #include "menus/MenuUnlocks.h"
 
+#include "menus/IMenuManager.h"
+#include "profile/PlayerData.h"
+
 namespace vd {
 
 bool MenuUnlocks::TrackOpen(const std::string& track) const {
@@ -24,6 +27,13 @@ int MenuUnlocks::Clamp(const std::string& track, int timeOfDay) const {
         return TimeOfDayOpen(track, 1) ? 1 : 0;
     }
     return 0;
+}
+
+void MenuUnlocks::ShowProfileUnlocks(IMenuManager& view) {
+    const PlayerData& p = PlayerData::Instance();
+    view.SetTrackEnabled(p.DesertTrackEnabled(), p.CityTrackEnabled(), p.HighwayEveningEnabled(),
+                         p.HighwayNightEnabled(), p.DesertEveningEnabled(), p.DesertNightEnabled(),
+                         p.CityEveningEnabled(), p.CityNightEnabled());
 }
 
 }  // namespace vd

@@ -4,6 +4,8 @@
 
 namespace vd {
 
+class IMenuManager;
+
 // The desert and city maps and the evening and night of each map, as the menu shows them: the
 // eight unlock flags and their prices. The highway in the morning is always open.
 struct MenuUnlocks {
@@ -24,6 +26,9 @@ struct MenuUnlocks {
     // The time of day to keep when the track changes: evening only when open, midnight falls
     // back to evening, then morning.
     int Clamp(const std::string& track, int timeOfDay) const;
+
+    // Hands the profile's eight unlock flags to the view.
+    static void ShowProfileUnlocks(IMenuManager& view);
 };
 
 }  // namespace vd

@@ -12,12 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "content/cars/CarTemplateLoader.h"
-#include "content/cars/CarTemplates.h"
-#include "content/lighting/LightingTemplates.h"
-#include "content/roads/RoadTemplates.h"
-#include "content/traffic/TrafficTemplates.h"
-#include "engine/core/GameObject.h"
+#include "content/race/HeadlessRaceContent.h"
 #include "engine/core/Log.h"
 #include "engine/storage/MemoryPreferenceStore.h"
 #include "engine/storage/PreferenceStore.h"
@@ -87,16 +82,6 @@ int main(int argc, char** argv) {
     engine::Log::SetEchoLevel(engine::LogLevel::Error);
     engine::PlayerPrefs::SetStore(std::make_unique<engine::MemoryPreferenceStore>());
     engine::testkit::EngineFixture fx{1.0 / vd::Config::Game::TargetFrameRate, vd::Config::Game::TimeScale};
-    if (!vd::RoadTemplates::RegisterAll() || !vd::TrafficTemplates::RegisterAll() ||
-        !vd::LightingTemplates::RegisterAll()) {
-        std::cerr << "roadsim: the road, traffic or lighting data is not usable (see the log above)\n";
-        return 1;
-    }
-    auto carData = vd::CarTemplateLoader::LoadFile(vd::CarTemplateLoader::DefaultCarsFolder() / "bmw_1.json");
-    if (!carData.ok()) {
-        std::cerr << "roadsim: the player's car data is not usable\n";
-        return 1;
-    }
 
     std::ofstream file;
     if (!logPath.empty()) {
@@ -109,14 +94,10 @@ int main(int argc, char** argv) {
         std::cerr << "roadsim: unknown level " << options.level << ", driving on Highway\n";
         options.level = "Highway";
     }
-    const std::string level = options.level;
-    fx.LoadScene(2, [level](engine::Scene) { vd::RoadTemplates::PlaceScenePieces(level); });
-    engine::GameObject* player = vd::CarTemplates::Build(*carData.data);
     vd::HeadlessRaceScene race;
     race.SetSink([&out](const std::string& line) { out << line << '\n'; });
-    fx.Step();  // the car's first frame
     std::string error;
-    if (!race.Build(options, player, error)) {
+    if (!race.Start(fx, vd::HeadlessRaceContent::Game(), options, error)) {
         std::cerr << "roadsim: " << error << "\n";
         return 1;
     }

@@ -258,17 +258,15 @@ void EngineSimulator::HillAndToe(bool downshift) {
     // The release waits on this object; where it cannot wait (an inactive car) the input is
     // not forced at all rather than forced for good.
     if (!gameObject() || !gameObject()->activeInHierarchy()) return;
-    engine::Ref<EngineSimulator> self(this);
+    // The call dies with this object, so it may hold it plainly (and needs no memory of its own).
     if (downshift) {
         forceMotorInputToOne = true;
-        mHillAndToeRelease.InvokeLater(this, kDownshiftHeelToeTime, std::function<void()>([self] {
-            if (self) self->forceMotorInputToOne = false;
-        }));
+        mHillAndToeRelease.InvokeLater(this, kDownshiftHeelToeTime,
+                                       std::function<void()>([this] { forceMotorInputToOne = false; }));
     } else {
         forceMotorInputToZero = true;
-        mHillAndToeRelease.InvokeLater(this, std::max(GearChangeTime, 0.1f), std::function<void()>([self] {
-            if (self) self->forceMotorInputToZero = false;
-        }));
+        mHillAndToeRelease.InvokeLater(this, std::max(GearChangeTime, 0.1f),
+                                       std::function<void()>([this] { forceMotorInputToZero = false; }));
     }
 }
 

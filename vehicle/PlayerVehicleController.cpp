@@ -496,11 +496,11 @@ void PlayerVehicleController::OvertakeStep(float dtl, const ContactOutcome& cont
         mStats.OvertakeStep(frame);
         return;
     }
-    engine::Ref<PlayerVehicleController> self(this);
-    frame.played = [self] {
-        if (!self) return;
-        if (engine::AudioSource* sound = self->OvertakeSound.get()) {
-            CarSoundPort::SetVolume(sound, self->mSoundEffectVolume * self->OvertakeSoundVolume);
+    // The host handed back is this car (the confirmation checks it still lives).
+    frame.played = [](engine::Behaviour& host) {
+        auto& self = static_cast<PlayerVehicleController&>(host);
+        if (engine::AudioSource* sound = self.OvertakeSound.get()) {
+            CarSoundPort::SetVolume(sound, self.mSoundEffectVolume * self.OvertakeSoundVolume);
             CarSoundPort::Play(sound);
         }
     };

@@ -1,75 +1,81 @@
 #include "content/cars/CarPresentationFields.h"
 
+#include <nlohmann/json.hpp>
+#include <span>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "content/fields/FieldRow.h"
 
 namespace vd {
 
 namespace {
+
+using L = CarTemplateData::Lamps;
+using K = CarTemplateData::Cockpit;
+using ES = CarTemplateData::EngineSoundRamps;
+using X = CarTemplateData::Exhaust;
+
+constexpr FieldRow<L> kLamps[] = {
+    Row("BrakeLightIntensity", &L::BrakeLightIntensity).Between(0.0f, 10.0f),
+    Row("BackLightIntensity", &L::BackLightIntensity).Between(0.0f, 10.0f),
+    Row("FrontLightIntensity", &L::FrontLightIntensity).Between(0.0f, 10.0f),
+    Row("ShortLightRange", &L::ShortLightRange).Between(1.0f, 500.0f),
+    Row("ShortLightIntensity", &L::ShortLightIntensity).Between(0.0f, 10.0f),
+    Row("ShortLightSpotAngle", &L::ShortLightSpotAngle).Between(1.0f, 179.0f),
+    Row("LongLightRange", &L::LongLightRange).Between(1.0f, 500.0f),
+    Row("LongLightIntensity", &L::LongLightIntensity).Between(0.0f, 10.0f),
+    Row("LongLightSpotAngle", &L::LongLightSpotAngle).Between(1.0f, 179.0f),
+};
+
+// The arc's middle and top points and the three lamp thresholds must rise: checked below.
+constexpr FieldRow<K> kCockpit[] = {
+    Row("GearMoveAngle", &K::GearMoveAngle).Between(0.0f, 45.0f),
+    Row("SteeringWheelAngle", &K::SteeringWheelAngle).Between(0.0f, 540.0f),
+    Row("HandBrakeAngle", &K::HandBrakeAngle).Between(0.0f, 90.0f),
+    Row("DashboardEnabled", &K::DashboardEnabled),
+    Row("MinRpmValue", &K::MinRpmValue).Between(0.0f, 30000.0f),
+    Row("MidRpmValue", &K::MidRpmValue),
+    Row("MaxRpmValue", &K::MaxRpmValue),
+    Row("MinRpmFillValue", &K::MinRpmFillValue).Between(0.0f, 1.0f),
+    Row("MidRpmFillValue", &K::MidRpmFillValue).Between(0.0f, 1.0f),
+    Row("MaxRpmFillValue", &K::MaxRpmFillValue).Between(0.0f, 1.0f),
+    Row("LowRPM", &K::LowRPM).Between(0.0f, 30000.0f),
+    Row("MidRPM", &K::MidRPM),
+    Row("HighRPM", &K::HighRPM),
+    Row("HandSpeed", &K::HandSpeed).Between(0.1f, 20.0f),
+};
+
+constexpr FieldRow<ES> kEngineSound[] = {
+    Row("ThrottleMinPitch", &ES::ThrottleMinPitch).Between(0.05f, 3.0f),
+    Row("ThrottleMaxPitch", &ES::ThrottleMaxPitch).Between(0.05f, 3.0f),
+    Row("ThrottleMinVol", &ES::ThrottleMinVol).Between(0.0f, 1.0f),
+    Row("ThrottleMaxVol", &ES::ThrottleMaxVol).Between(0.0f, 1.0f),
+    Row("LowRPMMinPitch", &ES::LowRPMMinPitch).Between(0.05f, 3.0f),
+    Row("LowRPMMaxPitch", &ES::LowRPMMaxPitch).Between(0.05f, 3.0f),
+    Row("LowRPMMinVol", &ES::LowRPMMinVol).Between(0.0f, 1.0f),
+    Row("LowRPMMaxVol", &ES::LowRPMMaxVol).Between(0.0f, 1.0f),
+    Row("HighRPMMinPitch", &ES::HighRPMMinPitch).Between(0.05f, 3.0f),
+    Row("HighRPMMaxPitch", &ES::HighRPMMaxPitch).Between(0.05f, 3.0f),
+    Row("HighRPMMinVol", &ES::HighRPMMinVol).Between(0.0f, 1.0f),
+    Row("HighRPMMaxVol", &ES::HighRPMMaxVol).Between(0.0f, 1.0f),
+    Row("RPMNoise", &ES::RPMNoise).Between(0.0f, 500.0f),
+};
+
+constexpr FieldRow<X> kExhaust[] = {
+    Row("GearShiftEffectLength", &X::GearShiftEffectLength).Between(0.01f, 5.0f),
+};
+
 std::string Num(float v) { return FaultList::Num(v); }
+
 }  // namespace
 
 void CarPresentationFields::Parse(FieldReader& r, const Field& root, CarTemplateData& d) {
-    if (const Field f = r.Object(root, "lamps")) {
-        r.OnlyKnown(f, {"BrakeLightIntensity", "BackLightIntensity", "FrontLightIntensity", "ShortLightRange",
-                        "ShortLightIntensity", "ShortLightSpotAngle", "LongLightRange", "LongLightIntensity",
-                        "LongLightSpotAngle"});
-        auto& x = d.lamps;
-        r.Float(f, "BrakeLightIntensity", x.BrakeLightIntensity);
-        r.Float(f, "BackLightIntensity", x.BackLightIntensity);
-        r.Float(f, "FrontLightIntensity", x.FrontLightIntensity);
-        r.Float(f, "ShortLightRange", x.ShortLightRange);
-        r.Float(f, "ShortLightIntensity", x.ShortLightIntensity);
-        r.Float(f, "ShortLightSpotAngle", x.ShortLightSpotAngle);
-        r.Float(f, "LongLightRange", x.LongLightRange);
-        r.Float(f, "LongLightIntensity", x.LongLightIntensity);
-        r.Float(f, "LongLightSpotAngle", x.LongLightSpotAngle);
-    }
-    if (const Field f = r.Object(root, "cockpit")) {
-        r.OnlyKnown(f, {"GearMoveAngle", "SteeringWheelAngle", "HandBrakeAngle", "DashboardEnabled", "MinRpmValue",
-                        "MidRpmValue", "MaxRpmValue", "MinRpmFillValue", "MidRpmFillValue", "MaxRpmFillValue",
-                        "LowRPM", "MidRPM", "HighRPM", "HandSpeed"});
-        auto& x = d.cockpit;
-        r.Float(f, "GearMoveAngle", x.GearMoveAngle);
-        r.Float(f, "SteeringWheelAngle", x.SteeringWheelAngle);
-        r.Float(f, "HandBrakeAngle", x.HandBrakeAngle);
-        r.Bool(f, "DashboardEnabled", x.DashboardEnabled);
-        r.Float(f, "MinRpmValue", x.MinRpmValue);
-        r.Float(f, "MidRpmValue", x.MidRpmValue);
-        r.Float(f, "MaxRpmValue", x.MaxRpmValue);
-        r.Float(f, "MinRpmFillValue", x.MinRpmFillValue);
-        r.Float(f, "MidRpmFillValue", x.MidRpmFillValue);
-        r.Float(f, "MaxRpmFillValue", x.MaxRpmFillValue);
-        r.Float(f, "LowRPM", x.LowRPM);
-        r.Float(f, "MidRPM", x.MidRPM);
-        r.Float(f, "HighRPM", x.HighRPM);
-        r.Float(f, "HandSpeed", x.HandSpeed);
-    }
-    if (const Field f = r.Object(root, "engineSound")) {
-        r.OnlyKnown(f, {"ThrottleMinPitch", "ThrottleMaxPitch", "ThrottleMinVol", "ThrottleMaxVol", "LowRPMMinPitch",
-                        "LowRPMMaxPitch", "LowRPMMinVol", "LowRPMMaxVol", "HighRPMMinPitch", "HighRPMMaxPitch",
-                        "HighRPMMinVol", "HighRPMMaxVol", "RPMNoise"});
-        auto& x = d.engineSound;
-        r.Float(f, "ThrottleMinPitch", x.ThrottleMinPitch);
-        r.Float(f, "ThrottleMaxPitch", x.ThrottleMaxPitch);
-        r.Float(f, "ThrottleMinVol", x.ThrottleMinVol);
-        r.Float(f, "ThrottleMaxVol", x.ThrottleMaxVol);
-        r.Float(f, "LowRPMMinPitch", x.LowRPMMinPitch);
-        r.Float(f, "LowRPMMaxPitch", x.LowRPMMaxPitch);
-        r.Float(f, "LowRPMMinVol", x.LowRPMMinVol);
-        r.Float(f, "LowRPMMaxVol", x.LowRPMMaxVol);
-        r.Float(f, "HighRPMMinPitch", x.HighRPMMinPitch);
-        r.Float(f, "HighRPMMaxPitch", x.HighRPMMaxPitch);
-        r.Float(f, "HighRPMMinVol", x.HighRPMMinVol);
-        r.Float(f, "HighRPMMaxVol", x.HighRPMMaxVol);
-        r.Float(f, "RPMNoise", x.RPMNoise);
-    }
-    if (const Field f = r.Object(root, "exhaust")) {
-        r.OnlyKnown(f, {"GearShiftEffectLength"});
-        r.Float(f, "GearShiftEffectLength", d.exhaust.GearShiftEffectLength);
-    }
+    if (const Field f = r.Object(root, "lamps")) r.ReadRows(f, std::span(kLamps), d.lamps);
+    if (const Field f = r.Object(root, "cockpit")) r.ReadRows(f, std::span(kCockpit), d.cockpit);
+    if (const Field f = r.Object(root, "engineSound"))
+        r.ReadRows(f, std::span(kEngineSound), d.engineSound);
+    if (const Field f = r.Object(root, "exhaust")) r.ReadRows(f, std::span(kExhaust), d.exhaust);
     if (const Field f = r.Object(root, "interior")) {
         r.OnlyKnown(f, {"Colors", "LampIntensity"});
         if (const Field colors = r.Array(f, "Colors")) {
@@ -100,66 +106,24 @@ void CarPresentationFields::Parse(FieldReader& r, const Field& root, CarTemplate
 }
 
 void CarPresentationFields::Validate(FaultList& c, const CarTemplateData& d) {
-    c.Between("wheels.SkidSoundLevel", d.wheels.SkidSoundLevel, 0.0f, 1.0f);
-    c.Between("sounds.EngineThrottle", d.sounds.EngineThrottle, 0.01f, 60.0f);
-    c.Between("sounds.EngineLowRPM", d.sounds.EngineLowRPM, 0.01f, 60.0f);
-    c.Between("sounds.EngineHighRPM", d.sounds.EngineHighRPM, 0.01f, 60.0f);
-    c.Between("sounds.TyreSqueal", d.sounds.TyreSqueal, 0.01f, 60.0f);
-
-    const auto& l = d.lamps;
-    c.Between("lamps.BrakeLightIntensity", l.BrakeLightIntensity, 0.0f, 10.0f);
-    c.Between("lamps.BackLightIntensity", l.BackLightIntensity, 0.0f, 10.0f);
-    c.Between("lamps.FrontLightIntensity", l.FrontLightIntensity, 0.0f, 10.0f);
-    c.Between("lamps.ShortLightRange", l.ShortLightRange, 1.0f, 500.0f);
-    c.Between("lamps.ShortLightIntensity", l.ShortLightIntensity, 0.0f, 10.0f);
-    c.Between("lamps.ShortLightSpotAngle", l.ShortLightSpotAngle, 1.0f, 179.0f);
-    c.Between("lamps.LongLightRange", l.LongLightRange, 1.0f, 500.0f);
-    c.Between("lamps.LongLightIntensity", l.LongLightIntensity, 0.0f, 10.0f);
-    c.Between("lamps.LongLightSpotAngle", l.LongLightSpotAngle, 1.0f, 179.0f);
+    c.CheckRows("lamps", std::span(kLamps), d.lamps);
+    c.CheckRows("cockpit", std::span(kCockpit), d.cockpit);
+    c.CheckRows("engineSound", std::span(kEngineSound), d.engineSound);
+    c.CheckRows("exhaust", std::span(kExhaust), d.exhaust);
 
     const auto& k = d.cockpit;
-    c.Between("cockpit.GearMoveAngle", k.GearMoveAngle, 0.0f, 45.0f);
-    c.Between("cockpit.SteeringWheelAngle", k.SteeringWheelAngle, 0.0f, 540.0f);
-    c.Between("cockpit.HandBrakeAngle", k.HandBrakeAngle, 0.0f, 90.0f);
-    c.Between("cockpit.HandSpeed", k.HandSpeed, 0.1f, 20.0f);
     // The arc divides by the spans between its three points: they must rise.
-    c.Between("cockpit.MinRpmValue", k.MinRpmValue, 0.0f, 30000.0f);
     if (c.Finite("cockpit.MidRpmValue", k.MidRpmValue) && !(k.MidRpmValue > k.MinRpmValue))
         c.Fault("cockpit.MidRpmValue", "must be above cockpit.MinRpmValue (is " + Num(k.MidRpmValue) + ")");
     if (c.Finite("cockpit.MaxRpmValue", k.MaxRpmValue) && !(k.MaxRpmValue > k.MidRpmValue))
-        c.Fault("cockpit.MaxRpmValue", "must be above cockpit.MidRpmValue (is " + Num(k.MaxRpmValue) + ")");
-    c.Between("cockpit.MinRpmFillValue", k.MinRpmFillValue, 0.0f, 1.0f);
-    c.Between("cockpit.MidRpmFillValue", k.MidRpmFillValue, 0.0f, 1.0f);
-    c.Between("cockpit.MaxRpmFillValue", k.MaxRpmFillValue, 0.0f, 1.0f);
+        c.Fault("cockpit.MaxRpmValue",
+                "must be above cockpit.MidRpmValue (is " + Num(k.MaxRpmValue) + ")");
     if (!(k.MinRpmFillValue <= k.MidRpmFillValue && k.MidRpmFillValue <= k.MaxRpmFillValue))
         c.Fault("cockpit.MidRpmFillValue", "the arc's fills must rise from min to mid to max");
-    c.Between("cockpit.LowRPM", k.LowRPM, 0.0f, 30000.0f);
     if (c.Finite("cockpit.MidRPM", k.MidRPM) && !(k.MidRPM > k.LowRPM))
         c.Fault("cockpit.MidRPM", "must be above cockpit.LowRPM (is " + Num(k.MidRPM) + ")");
     if (c.Finite("cockpit.HighRPM", k.HighRPM) && !(k.HighRPM > k.MidRPM))
         c.Fault("cockpit.HighRPM", "must be above cockpit.MidRPM (is " + Num(k.HighRPM) + ")");
-
-    const auto& s = d.engineSound;
-    struct Ramp {
-        const char* field;
-        float value, lo, hi;
-    };
-    for (const Ramp& ramp : {Ramp{"engineSound.ThrottleMinPitch", s.ThrottleMinPitch, 0.05f, 3.0f},
-                             Ramp{"engineSound.ThrottleMaxPitch", s.ThrottleMaxPitch, 0.05f, 3.0f},
-                             Ramp{"engineSound.LowRPMMinPitch", s.LowRPMMinPitch, 0.05f, 3.0f},
-                             Ramp{"engineSound.LowRPMMaxPitch", s.LowRPMMaxPitch, 0.05f, 3.0f},
-                             Ramp{"engineSound.HighRPMMinPitch", s.HighRPMMinPitch, 0.05f, 3.0f},
-                             Ramp{"engineSound.HighRPMMaxPitch", s.HighRPMMaxPitch, 0.05f, 3.0f},
-                             Ramp{"engineSound.ThrottleMinVol", s.ThrottleMinVol, 0.0f, 1.0f},
-                             Ramp{"engineSound.ThrottleMaxVol", s.ThrottleMaxVol, 0.0f, 1.0f},
-                             Ramp{"engineSound.LowRPMMinVol", s.LowRPMMinVol, 0.0f, 1.0f},
-                             Ramp{"engineSound.LowRPMMaxVol", s.LowRPMMaxVol, 0.0f, 1.0f},
-                             Ramp{"engineSound.HighRPMMinVol", s.HighRPMMinVol, 0.0f, 1.0f},
-                             Ramp{"engineSound.HighRPMMaxVol", s.HighRPMMaxVol, 0.0f, 1.0f},
-                             Ramp{"engineSound.RPMNoise", s.RPMNoise, 0.0f, 500.0f}})
-        c.Between(ramp.field, ramp.value, ramp.lo, ramp.hi);
-
-    c.Between("exhaust.GearShiftEffectLength", d.exhaust.GearShiftEffectLength, 0.01f, 5.0f);
 
     for (std::size_t i = 0; i < 3; ++i) {
         const std::string colour = FaultList::Index("interior.Colors", i);

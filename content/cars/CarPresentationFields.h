@@ -7,7 +7,7 @@ namespace vd {
 
 // The sections of a car file that only change how the car looks and sounds: "lamps",
 // "cockpit", "engineSound", "exhaust" and "interior" (the extra clip lengths of "sounds" and the
-// squeal level of "wheels" are read with their sections).
+// squeal level of "wheels" are rows of their sections, read and checked with them).
 struct CarPresentationFields {
 
     static void Parse(FieldReader& r, const Field& root, CarTemplateData& d);

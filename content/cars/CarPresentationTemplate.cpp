@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/cars/CarTemplates.h"
+#include "content/cars/TemplateNode.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -39,15 +40,10 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vector3;
 
-Transform* Node(const char* name, Transform* parent, const Vector3& at = {0.0f, 0.0f, 0.0f}) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform()->SetLocalPosition(at);
-    return go->transform();
-}
-
 engine::MeshRenderer* Drawn(const char* name, Transform* parent, const engine::MaterialPtr& material,
                             const Vector3& at = {0.0f, 0.0f, 0.0f}) {
-    auto* renderer = Node(name, parent, at)->gameObject()->AddComponent<engine::MeshRenderer>();
+    auto* renderer =
+        TemplateNode(name, parent, at)->gameObject()->AddComponent<engine::MeshRenderer>();
     renderer->SetSharedMaterial(material);
     return renderer;
 }
@@ -88,7 +84,7 @@ void RegisterSharedAssets() {
 }
 
 engine::AudioSource* Sound(Transform* sounds, const CarTemplateData& data, const char* name, float length) {
-    auto* audio = Node(name, sounds)->gameObject()->AddComponent<engine::AudioSource>();
+    auto* audio = TemplateNode(name, sounds)->gameObject()->AddComponent<engine::AudioSource>();
     audio->SetClip(engine::AudioClip::Create(data.Name + "/" + name, length));
     audio->playOnAwake = false;
     audio->loop = true;
@@ -120,7 +116,8 @@ void AttachLamps(GameObject& car, const CarPivots& p, const CarTemplateData& dat
     lamps->HeadLightPlaneShort = Drawn("HeadLightPlaneShort", p.headLights, cone)->transform();
     lamps->HeadLightPlaneLong = Drawn("HeadLightPlaneLong", p.selectorLights ? p.selectorLights : p.headLights, cone)
                                     ->transform();
-    auto* light = Node("HeadLightSource", p.headLights)->gameObject()->AddComponent<engine::Light>();
+    auto* light =
+        TemplateNode("HeadLightSource", p.headLights)->gameObject()->AddComponent<engine::Light>();
     light->type = engine::LightType::Spot;
     lamps->HeadLightSource = light;
     lamps->BrakeLightIntensity = f.BrakeLightIntensity;
@@ -135,12 +132,14 @@ void AttachLamps(GameObject& car, const CarPivots& p, const CarTemplateData& dat
     static const engine::FlarePtr sLampFlare = std::make_shared<engine::Flare>("CarLamp");
     for (float side : {-1.0f, 1.0f}) {
         const Vector3 at{side * (w * 0.5f - 0.25f), 0.0f, 0.0f};
-        auto* headFlare = Node(side < 0 ? "FrontFlareL" : "FrontFlareR", p.headLights, at)
-                              ->gameObject()->AddComponent<engine::LensFlare>();
+        auto* headFlare = TemplateNode(side < 0 ? "FrontFlareL" : "FrontFlareR", p.headLights, at)
+                              ->gameObject()
+                              ->AddComponent<engine::LensFlare>();
         headFlare->flare = sLampFlare;
         lamps->FrontLightsLensFlare.emplace_back(headFlare);
-        auto* backFlare = Node(side < 0 ? "BackFlareL" : "BackFlareR", p.brakeLights, at)
-                              ->gameObject()->AddComponent<engine::LensFlare>();
+        auto* backFlare = TemplateNode(side < 0 ? "BackFlareL" : "BackFlareR", p.brakeLights, at)
+                              ->gameObject()
+                              ->AddComponent<engine::LensFlare>();
         backFlare->flare = sLampFlare;
         backFlare->color = Color(1.0f, 0.1f, 0.1f, 1.0f);
         backFlare->brightness = 0.6f;
@@ -175,9 +174,10 @@ Transform* AttachCockpit(GameObject& car, const CarPivots& p, const CarTemplateD
     interior->LowRPM = f.LowRPM;
     interior->MidRPM = f.MidRPM;
     interior->HighRPM = f.HighRPM;
-    Transform* dash = Node("Dashboard", cockpit, {-0.37f * data.body.Width * 0.5f, 0.2f * h, 0.6f});
+    Transform* dash =
+        TemplateNode("Dashboard", cockpit, {-0.37f * data.body.Width * 0.5f, 0.2f * h, 0.6f});
     auto sprite = [dash](const char* name) {
-        return Node(name, dash)->gameObject()->AddComponent<engine::ui::UISprite>();
+        return TemplateNode(name, dash)->gameObject()->AddComponent<engine::ui::UISprite>();
     };
     interior->RpmSprite = sprite("RpmArc");
     interior->LowRPMOn = sprite("LowRpmLamp");
@@ -186,7 +186,7 @@ Transform* AttachCockpit(GameObject& car, const CarPivots& p, const CarTemplateD
     for (auto* lamp : {interior->LowRPMOn.get(), interior->MidRPMOn.get(), interior->HighRPMOn.get()})
         lamp->SetEnabled(false);
     auto label = [dash](const char* name) {
-        auto* l = Node(name, dash)->gameObject()->AddComponent<engine::ui::UILabel>();
+        auto* l = TemplateNode(name, dash)->gameObject()->AddComponent<engine::ui::UILabel>();
         l->supportEncoding = false;
         return l;
     };
@@ -194,17 +194,20 @@ Transform* AttachCockpit(GameObject& car, const CarPivots& p, const CarTemplateD
     interior->GearLabel = label("GearLabel");
 
     // The driver sits behind the wheel; the right hand's anchors sit on the wheel and levers.
-    Transform* driver = Node("Driver", cockpit, {-0.37f * data.body.Width * 0.5f, 0.0f, 0.0f});
+    Transform* driver =
+        TemplateNode("Driver", cockpit, {-0.37f * data.body.Width * 0.5f, 0.0f, 0.0f});
     auto* hands = driver->gameObject()->AddComponent<HandsAnimator>();
     hands->mHandSpeed = f.HandSpeed;
     Transform* wheel = interior->SteeringWheel->transform();
-    hands->leftHandSteer = Node("LeftHandSteer", wheel, {-0.18f, 0.0f, 0.0f});
-    hands->rightHandSteer = Node("RightHandSteer", wheel, {0.18f, 0.0f, 0.0f});
-    hands->rightHandGear = Node("RightHandGear", interior->GearLever->transform(), {0.0f, 0.08f, 0.0f});
-    hands->rightHandHandbrake = Node("RightHandHandbrake", interior->HandBrakeLever->transform(), {0.0f, 0.05f, 0.0f});
-    hands->rightHandFollow = Node("RightHandFollow", hands->rightHandSteer.get());
-    hands->leftElbow = Node("LeftElbow", driver, {-0.3f, 0.1f, 0.15f});
-    hands->rightElbow = Node("RightElbow", driver, {0.3f, 0.1f, 0.15f});
+    hands->leftHandSteer = TemplateNode("LeftHandSteer", wheel, {-0.18f, 0.0f, 0.0f});
+    hands->rightHandSteer = TemplateNode("RightHandSteer", wheel, {0.18f, 0.0f, 0.0f});
+    hands->rightHandGear =
+        TemplateNode("RightHandGear", interior->GearLever->transform(), {0.0f, 0.08f, 0.0f});
+    hands->rightHandHandbrake = TemplateNode(
+        "RightHandHandbrake", interior->HandBrakeLever->transform(), {0.0f, 0.05f, 0.0f});
+    hands->rightHandFollow = TemplateNode("RightHandFollow", hands->rightHandSteer.get());
+    hands->leftElbow = TemplateNode("LeftElbow", driver, {-0.3f, 0.1f, 0.15f});
+    hands->rightElbow = TemplateNode("RightElbow", driver, {0.3f, 0.1f, 0.15f});
     return driver;
 }
 
@@ -233,8 +236,9 @@ void AttachLooks(GameObject& car, const CarPivots& p, const CarTemplateData& dat
         if (auto* trim = p.cockpit->Find("SteeringWheel"))
             if (auto* renderer = trim->gameObject()->GetComponent<engine::MeshRenderer>())
                 shaders->Interrior = renderer->sharedMaterial();
-        auto* lamp = Node("InteriorLamp", p.cockpit, {0.0f, data.body.Height * 0.3f, 0.0f})
-                         ->gameObject()->AddComponent<engine::Light>();
+        auto* lamp = TemplateNode("InteriorLamp", p.cockpit, {0.0f, data.body.Height * 0.3f, 0.0f})
+                         ->gameObject()
+                         ->AddComponent<engine::Light>();
         lamp->type = engine::LightType::Point;
         lamp->range = 1.5f;
         lamp->SetEnabled(false);
@@ -247,7 +251,7 @@ void AttachLooks(GameObject& car, const CarPivots& p, const CarTemplateData& dat
     }
 
     // A wind streak along the side, hidden from the driver's seat.
-    Transform* side = Node("SideEffect", p.root, {0.0f, 0.4f, 0.0f});
+    Transform* side = TemplateNode("SideEffect", p.root, {0.0f, 0.4f, 0.0f});
     side->gameObject()->AddComponent<engine::ParticleSystem>()->playOnAwake = false;
     car.AddComponent<SideParticleEnableDisable>()->EnableDisableObject = side;
 }
@@ -273,11 +277,12 @@ void AttachSoundAndFlames(GameObject& car, const CarPivots& p, const CarTemplate
         voice->EngineHighRPMMaxVol = s.HighRPMMaxVol;
         voice->RPMNoise = s.RPMNoise;
     }
-    Transform* exhaust = Node("Exhaust", p.root, {0.3f * data.body.Width * 0.5f, 0.3f, -data.body.Length * 0.5f});
+    Transform* exhaust = TemplateNode(
+        "Exhaust", p.root, {0.3f * data.body.Width * 0.5f, 0.3f, -data.body.Length * 0.5f});
     auto* fire = exhaust->gameObject()->AddComponent<ExhaustFireParticleAdjuster>();
     fire->GearShiftEffectLength = data.exhaust.GearShiftEffectLength;
     auto flame = [exhaust](const char* name, const Color& colour) {
-        Transform* node = Node(name, exhaust);
+        Transform* node = TemplateNode(name, exhaust);
         auto* emitter = node->gameObject()->AddComponent<engine::ParticleSystem>();
         emitter->startColor = colour;
         emitter->startLifetime = 0.15f;

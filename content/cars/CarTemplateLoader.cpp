@@ -1,11 +1,11 @@
 #include "content/cars/CarTemplateLoader.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
+#include <span>
 
 #include "content/cars/CarPresentationFields.h"
 #include "content/fields/FieldReader.h"
+#include "content/fields/FieldRow.h"
 #include "profile/CarCatalogue.h"
 #include "vehicle/PlayerVehicleSetup.h"
 #include "vehicle/WheelController.h"
@@ -18,6 +18,81 @@ std::string Num(float v) { return FaultList::Num(v); }
 constexpr float kResetFirstGearKmh = 40.0f;   // the speed floor: a reset with speed
 constexpr float kResetSecondGearKmh = 61.2f;  // the pre-race floor: a reset keeping speed
 
+using E = EngineFigures;
+using S = CarTemplateData::Setup;
+using B = CarTemplateData::Body;
+using So = CarTemplateData::Sounds;
+using W = CarTemplateData::Wheels;
+
+// The gears, the torque curve, the red line and the gauge are checked against each other below.
+constexpr FieldRow<E> kEngine[] = {
+    Row("GearRatio", &E::GearRatio),
+    Row("FinalGearRatio", &E::FinalGearRatio).Positive(),
+    Row("GearChangeTime", &E::GearChangeTime).Between(0.01f, 2.0f),
+    Row("MinEngineRPM", &E::MinEngineRPM).Positive(),
+    Row("MaxEngineRPM", &E::MaxEngineRPM).Positive(),
+    Row("EngineTorqueCurve", &E::EngineTorqueCurve),
+    Row("TorqueCurve500", &E::TorqueCurve500),
+    Row("TorqueCoefficient", &E::TorqueCoefficient).Positive(),
+    Row("EngineToWheelTorqueLoseRatio", &E::EngineToWheelTorqueLoseRatio).Between(0.5f, 1.0f),
+    Row("EngineFriction", &E::EngineFriction).NonNegative(),
+    Row("EngineInertia", &E::EngineInertia).Positive(),
+    Row("NitroConstant", &E::NitroConstant).Between(1.0f, 3.0f),
+    Row("RedLineRPM", &E::RedLineRPM),
+    Row("MaxGaugeRPM", &E::MaxGaugeRPM),
+    Row("PowerRPM", &E::PowerRPM).NotEmpty(),
+    Row("TorqueRPM", &E::TorqueRPM).NotEmpty(),
+    Row("EngineType", &E::EngineType).NotEmpty(),
+    Row("EngineCylinder", &E::EngineCylinder).NotEmpty(),
+    Row("EngineSize", &E::EngineSize).NotEmpty(),
+    Row("EngineCylinderType", &E::EngineCylinderType).Between(0, 9),
+    Row("EngineCylinderCount", &E::EngineCylinderCount).Between(1, 16),
+    Row("IsTurbo", &E::IsTurbo),
+};
+
+constexpr FieldRow<S> kSetup[] = {
+    Row("StandartBrakeForce", &S::StandartBrakeForce).Between(10.0f, 1000.0f),
+    Row("StandartHandlingAcc", &S::StandartHandlingAcc).Between(0.1f, 3.0f),
+    Row("Mass", &S::Mass).Between(100.0f, 10000.0f),
+    Row("WheelRadius", &S::WheelRadius).Between(0.1f, 1.0f),
+    // Zero drag would let the car run away: nothing would hold its top speed.
+    Row("StandartFrictionCefficient", &S::StandartFrictionCefficient).Between(0.05f, 5.0f),
+    Row("EngineUpgradeCount", &S::EngineUpgradeCount).Between(0, 20),
+    Row("EngineUpgradeGain", &S::EngineUpgradeGain).Between(1, 500),
+    Row("EngineUpgradeCost", &S::EngineUpgradeCost).Between(0, 10000000),
+    Row("BrakeUpgradeCount", &S::BrakeUpgradeCount).Between(0, 20),
+    Row("BrakeUpgradeGain", &S::BrakeUpgradeGain).Between(1, 500),
+    Row("BrakeUpgradeCost", &S::BrakeUpgradeCost).Between(0, 10000000),
+    Row("HandlingUpgradeCount", &S::HandlingUpgradeCount).Between(0, 20),
+    Row("HandlingUpgradeGain", &S::HandlingUpgradeGain).Between(0.005f, 0.2f),
+    Row("HandlingUpgradeCost", &S::HandlingUpgradeCost).Between(0, 10000000),
+    Row("PaintUpgradeCost", &S::PaintUpgradeCost).Between(0, 10000000),
+};
+
+// "Drive" is read on its own: a text that becomes the two driven axles.
+constexpr FieldRow<W> kWheels[] = {
+    Row("SkidSoundLevel", &W::SkidSoundLevel).Between(0.0f, 1.0f),
+};
+
+constexpr FieldRow<B> kBody[] = {
+    Row("Width", &B::Width).Between(0.5f, 4.0f),
+    Row("Height", &B::Height).Between(0.5f, 4.0f),
+    Row("Length", &B::Length).Between(1.0f, 10.0f),
+};
+
+// Clip lengths in seconds.
+constexpr FieldRow<So> kSounds[] = {
+    Row("GearChange", &So::GearChange).Between(0.01f, 60.0f),
+    Row("NitrousStart", &So::NitrousStart).Between(0.01f, 60.0f),
+    Row("NitrousMiddle", &So::NitrousMiddle).Between(0.01f, 60.0f),
+    Row("NitrousEnd", &So::NitrousEnd).Between(0.01f, 60.0f),
+    Row("EngineLoop", &So::EngineLoop).Between(0.01f, 60.0f),
+    Row("EngineThrottle", &So::EngineThrottle).Between(0.01f, 60.0f),
+    Row("EngineLowRPM", &So::EngineLowRPM).Between(0.01f, 60.0f),
+    Row("EngineHighRPM", &So::EngineHighRPM).Between(0.01f, 60.0f),
+    Row("TyreSqueal", &So::TyreSqueal).Between(0.01f, 60.0f),
+};
+
 }  // namespace
 
 std::vector<std::string> CarTemplateLoader::Validate(const CarTemplateData& d, std::string_view fileName) {
@@ -28,6 +103,7 @@ std::vector<std::string> CarTemplateLoader::Validate(const CarTemplateData& d, s
         c.Fault("Name", "\"" + d.Name + "\" does not match the file name");
 
     const auto& e = d.engine;
+    c.CheckRows("engine", std::span(kEngine), e);
     // Gears: reverse, neutral 0, then at least two forward gears (a reset selects second).
     const auto& g = e.GearRatio;
     bool gearsFinite = true;
@@ -47,10 +123,6 @@ std::vector<std::string> CarTemplateLoader::Validate(const CarTemplateData& d, s
                 c.Fault(field, "must be below the gear before it (" + Num(g[i - 1]) + ")");
         }
     }
-    c.Positive("engine.FinalGearRatio", e.FinalGearRatio);
-    c.Between("engine.GearChangeTime", e.GearChangeTime, 0.01f, 2.0f);
-    c.Positive("engine.MinEngineRPM", e.MinEngineRPM);
-    c.Positive("engine.MaxEngineRPM", e.MaxEngineRPM);
     const bool revsOk = std::isfinite(e.MinEngineRPM) && std::isfinite(e.MaxEngineRPM) && e.MinEngineRPM > 0.0f;
     if (revsOk && !(e.MaxEngineRPM > e.MinEngineRPM + 100.0f))
         c.Fault("engine.MaxEngineRPM", "must be more than 100 above engine.MinEngineRPM (" + Num(e.MinEngineRPM) + ")");
@@ -77,56 +149,23 @@ std::vector<std::string> CarTemplateLoader::Validate(const CarTemplateData& d, s
             c.Fault("engine.EngineTorqueCurve", "ends at " + Num(reach) + " rpm, below engine.MaxEngineRPM (" +
                                                     Num(e.MaxEngineRPM) + ")");
     }
-    c.Positive("engine.TorqueCoefficient", e.TorqueCoefficient);
-    c.Between("engine.EngineToWheelTorqueLoseRatio", e.EngineToWheelTorqueLoseRatio, 0.5f, 1.0f);
-    c.NonNegative("engine.EngineFriction", e.EngineFriction);
-    c.Positive("engine.EngineInertia", e.EngineInertia);
-    c.Between("engine.NitroConstant", e.NitroConstant, 1.0f, 3.0f);
     if (revsOk && c.Finite("engine.RedLineRPM", e.RedLineRPM) &&
         !(e.RedLineRPM > e.MinEngineRPM && e.RedLineRPM <= e.MaxEngineRPM))
         c.Fault("engine.RedLineRPM", "must lie above engine.MinEngineRPM and at most engine.MaxEngineRPM (is " +
                                          Num(e.RedLineRPM) + ")");
     if (revsOk && c.Finite("engine.MaxGaugeRPM", e.MaxGaugeRPM) && !(e.MaxGaugeRPM >= e.MaxEngineRPM))
-        c.Fault("engine.MaxGaugeRPM", "must be at least engine.MaxEngineRPM (is " + Num(e.MaxGaugeRPM) + ")");
-    c.NotEmpty("engine.PowerRPM", e.PowerRPM);
-    c.NotEmpty("engine.TorqueRPM", e.TorqueRPM);
-    c.NotEmpty("engine.EngineType", e.EngineType);
-    c.NotEmpty("engine.EngineCylinder", e.EngineCylinder);
-    c.NotEmpty("engine.EngineSize", e.EngineSize);
-    c.IntBetween("engine.EngineCylinderType", e.EngineCylinderType, 0, 9);
-    c.IntBetween("engine.EngineCylinderCount", e.EngineCylinderCount, 1, 16);
+        c.Fault("engine.MaxGaugeRPM",
+                "must be at least engine.MaxEngineRPM (is " + Num(e.MaxGaugeRPM) + ")");
 
-    const auto& s = d.setup;
-    c.Between("setup.StandartBrakeForce", s.StandartBrakeForce, 10.0f, 1000.0f);
-    c.Between("setup.StandartHandlingAcc", s.StandartHandlingAcc, 0.1f, 3.0f);
-    c.Between("setup.Mass", s.Mass, 100.0f, 10000.0f);
-    c.Between("setup.WheelRadius", s.WheelRadius, 0.1f, 1.0f);
-    // Zero drag would let the car run away: nothing would hold its top speed.
-    c.Between("setup.StandartFrictionCefficient", s.StandartFrictionCefficient, 0.05f, 5.0f);
-    c.IntBetween("setup.EngineUpgradeCount", s.EngineUpgradeCount, 0, 20);
-    c.IntBetween("setup.EngineUpgradeGain", s.EngineUpgradeGain, 1, 500);
-    c.IntBetween("setup.EngineUpgradeCost", s.EngineUpgradeCost, 0, 10000000);
-    c.IntBetween("setup.BrakeUpgradeCount", s.BrakeUpgradeCount, 0, 20);
-    c.IntBetween("setup.BrakeUpgradeGain", s.BrakeUpgradeGain, 1, 500);
-    c.IntBetween("setup.BrakeUpgradeCost", s.BrakeUpgradeCost, 0, 10000000);
-    c.IntBetween("setup.HandlingUpgradeCount", s.HandlingUpgradeCount, 0, 20);
-    c.Between("setup.HandlingUpgradeGain", s.HandlingUpgradeGain, 0.005f, 0.2f);
-    c.IntBetween("setup.HandlingUpgradeCost", s.HandlingUpgradeCost, 0, 10000000);
-    c.IntBetween("setup.PaintUpgradeCost", s.PaintUpgradeCost, 0, 10000000);
-
-    c.Between("body.Width", d.body.Width, 0.5f, 4.0f);
-    c.Between("body.Height", d.body.Height, 0.5f, 4.0f);
-    c.Between("body.Length", d.body.Length, 1.0f, 10.0f);
-
-    c.Between("sounds.GearChange", d.sounds.GearChange, 0.01f, 60.0f);
-    c.Between("sounds.NitrousStart", d.sounds.NitrousStart, 0.01f, 60.0f);
-    c.Between("sounds.NitrousMiddle", d.sounds.NitrousMiddle, 0.01f, 60.0f);
-    c.Between("sounds.NitrousEnd", d.sounds.NitrousEnd, 0.01f, 60.0f);
-    c.Between("sounds.EngineLoop", d.sounds.EngineLoop, 0.01f, 60.0f);
+    c.CheckRows("setup", std::span(kSetup), d.setup);
+    c.CheckRows("wheels", std::span(kWheels), d.wheels);
+    c.CheckRows("body", std::span(kBody), d.body);
+    c.CheckRows("sounds", std::span(kSounds), d.sounds);
     CarPresentationFields::Validate(c, d);
 
     // The two reset gears must pull cleanly over the whole final-drive tuning range: a reset
     // right into the limiter (or below idle) would cut or stall the car.
+    const auto& s = d.setup;
     const bool gearsOk = gearsFinite && g.size() >= 4 && g[2] > 0.0f && g[3] > 0.0f;
     if (c.Empty() && gearsOk) {
         struct Reset {
@@ -165,94 +204,28 @@ CarTemplateLoader::Result CarTemplateLoader::Parse(std::string_view text, std::s
                        "exhaust", "interior"});
     r.String(root, "Name", d.Name);
 
-    if (const Field e = r.Object(root, "engine")) {
-        r.OnlyKnown(e,
-                    {"GearRatio", "FinalGearRatio", "GearChangeTime", "MinEngineRPM", "MaxEngineRPM",
-                     "EngineTorqueCurve", "TorqueCurve500", "TorqueCoefficient", "EngineToWheelTorqueLoseRatio",
-                     "EngineFriction", "EngineInertia", "NitroConstant", "RedLineRPM", "MaxGaugeRPM", "PowerRPM",
-                     "TorqueRPM", "EngineType", "EngineCylinder", "EngineSize", "EngineCylinderType",
-                     "EngineCylinderCount", "IsTurbo"});
-        auto& x = d.engine;
-        r.FloatArray(e, "GearRatio", x.GearRatio);
-        r.Float(e, "FinalGearRatio", x.FinalGearRatio);
-        r.Float(e, "GearChangeTime", x.GearChangeTime);
-        r.Float(e, "MinEngineRPM", x.MinEngineRPM);
-        r.Float(e, "MaxEngineRPM", x.MaxEngineRPM);
-        r.FloatArray(e, "EngineTorqueCurve", x.EngineTorqueCurve);
-        r.Bool(e, "TorqueCurve500", x.TorqueCurve500);
-        r.Float(e, "TorqueCoefficient", x.TorqueCoefficient);
-        r.Float(e, "EngineToWheelTorqueLoseRatio", x.EngineToWheelTorqueLoseRatio);
-        r.Float(e, "EngineFriction", x.EngineFriction);
-        r.Float(e, "EngineInertia", x.EngineInertia);
-        r.Float(e, "NitroConstant", x.NitroConstant);
-        r.Float(e, "RedLineRPM", x.RedLineRPM);
-        r.Float(e, "MaxGaugeRPM", x.MaxGaugeRPM);
-        r.String(e, "PowerRPM", x.PowerRPM);
-        r.String(e, "TorqueRPM", x.TorqueRPM);
-        r.String(e, "EngineType", x.EngineType);
-        r.String(e, "EngineCylinder", x.EngineCylinder);
-        r.String(e, "EngineSize", x.EngineSize);
-        r.Int(e, "EngineCylinderType", x.EngineCylinderType);
-        r.Int(e, "EngineCylinderCount", x.EngineCylinderCount);
-        r.Bool(e, "IsTurbo", x.IsTurbo);
-    }
-    if (const Field s = r.Object(root, "setup")) {
-        r.OnlyKnown(s,
-                    {"StandartBrakeForce", "StandartHandlingAcc", "Mass", "WheelRadius", "StandartFrictionCefficient",
-                     "EngineUpgradeCount", "EngineUpgradeGain", "EngineUpgradeCost", "BrakeUpgradeCount",
-                     "BrakeUpgradeGain", "BrakeUpgradeCost", "HandlingUpgradeCount", "HandlingUpgradeGain",
-                     "HandlingUpgradeCost", "PaintUpgradeCost"});
-        auto& x = d.setup;
-        r.Float(s, "StandartBrakeForce", x.StandartBrakeForce);
-        r.Float(s, "StandartHandlingAcc", x.StandartHandlingAcc);
-        r.Float(s, "Mass", x.Mass);
-        r.Float(s, "WheelRadius", x.WheelRadius);
-        r.Float(s, "StandartFrictionCefficient", x.StandartFrictionCefficient);
-        r.Int(s, "EngineUpgradeCount", x.EngineUpgradeCount);
-        r.Int(s, "EngineUpgradeGain", x.EngineUpgradeGain);
-        r.Int(s, "EngineUpgradeCost", x.EngineUpgradeCost);
-        r.Int(s, "BrakeUpgradeCount", x.BrakeUpgradeCount);
-        r.Int(s, "BrakeUpgradeGain", x.BrakeUpgradeGain);
-        r.Int(s, "BrakeUpgradeCost", x.BrakeUpgradeCost);
-        r.Int(s, "HandlingUpgradeCount", x.HandlingUpgradeCount);
-        r.Float(s, "HandlingUpgradeGain", x.HandlingUpgradeGain);
-        r.Int(s, "HandlingUpgradeCost", x.HandlingUpgradeCost);
-        r.Int(s, "PaintUpgradeCost", x.PaintUpgradeCost);
-    }
+    if (const Field e = r.Object(root, "engine")) r.ReadRows(e, std::span(kEngine), d.engine);
+    if (const Field s = r.Object(root, "setup")) r.ReadRows(s, std::span(kSetup), d.setup);
     if (const Field w = r.Object(root, "wheels")) {
-        r.OnlyKnown(w, {"Drive", "SkidSoundLevel"});
+        r.ReadRows(w, std::span(kWheels), d.wheels, {"Drive"});
         std::string drive;
         const bool readDrive = r.String(w, "Drive", drive);
+        const auto driven = [&d](bool front, bool rear) {
+            d.wheels.FrontDriven = front;
+            d.wheels.RearDriven = rear;
+        };
         if (drive == "FWD") {
-            d.wheels = {true, false};
+            driven(true, false);
         } else if (drive == "RWD") {
-            d.wheels = {false, true};
+            driven(false, true);
         } else if (drive == "4WD") {
-            d.wheels = {true, true};
+            driven(true, true);
         } else if (readDrive) {
             r.Fault("wheels.Drive", "must be \"FWD\", \"RWD\" or \"4WD\" (is \"" + drive + "\")");
         }
-        r.Float(w, "SkidSoundLevel", d.wheels.SkidSoundLevel);
     }
-    if (const Field b = r.Object(root, "body")) {
-        r.OnlyKnown(b, {"Width", "Height", "Length"});
-        r.Float(b, "Width", d.body.Width);
-        r.Float(b, "Height", d.body.Height);
-        r.Float(b, "Length", d.body.Length);
-    }
-    if (const Field so = r.Object(root, "sounds")) {
-        r.OnlyKnown(so, {"GearChange", "NitrousStart", "NitrousMiddle", "NitrousEnd", "EngineLoop", "EngineThrottle",
-                         "EngineLowRPM", "EngineHighRPM", "TyreSqueal"});
-        r.Float(so, "EngineThrottle", d.sounds.EngineThrottle);
-        r.Float(so, "EngineLowRPM", d.sounds.EngineLowRPM);
-        r.Float(so, "EngineHighRPM", d.sounds.EngineHighRPM);
-        r.Float(so, "TyreSqueal", d.sounds.TyreSqueal);
-        r.Float(so, "GearChange", d.sounds.GearChange);
-        r.Float(so, "NitrousStart", d.sounds.NitrousStart);
-        r.Float(so, "NitrousMiddle", d.sounds.NitrousMiddle);
-        r.Float(so, "NitrousEnd", d.sounds.NitrousEnd);
-        r.Float(so, "EngineLoop", d.sounds.EngineLoop);
-    }
+    if (const Field b = r.Object(root, "body")) r.ReadRows(b, std::span(kBody), d.body);
+    if (const Field so = r.Object(root, "sounds")) r.ReadRows(so, std::span(kSounds), d.sounds);
     CarPresentationFields::Parse(r, root, d);
     if (!r.Empty()) {
         result.errors = r.TakeFaults();

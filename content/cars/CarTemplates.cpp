@@ -7,6 +7,8 @@
 #include "content/cars/CarPresentationTemplate.h"
 #include "content/cars/CarTemplateLoader.h"
 #include "content/cars/PlayerVehicleTemplate.h"
+#include "content/cars/TemplateNode.h"
+#include "content/fields/FaultList.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -39,13 +41,6 @@ int& NextHookToken() {
 
 std::string FiguresName(std::string_view carName) {
     return "CarFigures/" + std::string(carName);
-}
-
-Transform* Node(std::string name, Transform* parent, const Vector3& localPosition, bool active = true) {
-    GameObject* go = GameObject::Create(std::move(name), parent);
-    go->transform()->SetLocalPosition(localPosition);
-    if (!active) go->SetActive(false);
-    return go->transform();
 }
 
 }  // namespace
@@ -81,23 +76,23 @@ GameObject* CarTemplates::Build(const CarTemplateData& data) {
     box->center = Vector3(0.0f, 0.0f, 0.0f);
     box->size = Vector3(w, h, l);
 
-    Transform* steering = Node("SteeringRotationPoint", root, {});
-    Transform* pitch = Node("LongitudalRotationPoint", steering, {});
-    Transform* roll = Node("LateralRotationPoint", pitch, {});
-    Transform* body = Node("Body", roll, {});
-    Node("DriverPos", body, {-0.37f * w * 0.5f, h * 0.72f, -0.05f * l});
-    Node("HoodPos", body, {0.0f, h * 0.78f, 0.18f * l});
-    Node("HeadLights", body, {0.0f, h * 0.45f, l * 0.5f});
-    Node("BrakeLights", body, {0.0f, h * 0.55f, -l * 0.5f});
-    Node("SelectorLights", body, {0.0f, h * 0.45f, l * 0.5f});
-    Node("Cockpit", body, {0.0f, h * 0.5f, 0.0f});
-    Node("Mirror", body, {0.0f, h * 0.85f, 0.1f * l});
-    Transform* frontPlate = Node("FrontPlate", body, {0.0f, h * 0.25f, l * 0.5f + 0.01f});
-    Transform* rearPlate = Node("RearPlate", body, {0.0f, h * 0.35f, -l * 0.5f - 0.01f});
+    Transform* steering = TemplateNode("SteeringRotationPoint", root, {});
+    Transform* pitch = TemplateNode("LongitudalRotationPoint", steering, {});
+    Transform* roll = TemplateNode("LateralRotationPoint", pitch, {});
+    Transform* body = TemplateNode("Body", roll, {});
+    TemplateNode("DriverPos", body, {-0.37f * w * 0.5f, h * 0.72f, -0.05f * l});
+    TemplateNode("HoodPos", body, {0.0f, h * 0.78f, 0.18f * l});
+    TemplateNode("HeadLights", body, {0.0f, h * 0.45f, l * 0.5f});
+    TemplateNode("BrakeLights", body, {0.0f, h * 0.55f, -l * 0.5f});
+    TemplateNode("SelectorLights", body, {0.0f, h * 0.45f, l * 0.5f});
+    TemplateNode("Cockpit", body, {0.0f, h * 0.5f, 0.0f});
+    TemplateNode("Mirror", body, {0.0f, h * 0.85f, 0.1f * l});
+    Transform* frontPlate = TemplateNode("FrontPlate", body, {0.0f, h * 0.25f, l * 0.5f + 0.01f});
+    Transform* rearPlate = TemplateNode("RearPlate", body, {0.0f, h * 0.35f, -l * 0.5f - 0.01f});
 
     // Each wheel: a placed node, the camber node the set-up tilts (it sits at the wheel's local
     // origin, since the camber writes its local position), then the spinning axis.
-    Transform* wheels = Node("Wheels", roll, {});
+    Transform* wheels = TemplateNode("Wheels", roll, {});
     const float wx = w * 0.5f - 0.12f;
     const float wz = l * 0.5f - 0.85f;
     struct Corner {
@@ -117,29 +112,34 @@ GameObject* CarTemplates::Build(const CarTemplateData& data) {
     // set-up's colours land somewhere until real meshes arrive.
     auto bodyMaterial = engine::Material::Create("CarBody");
     auto rimMaterial = engine::Material::Create("CarRim");
-    auto* bodyMesh = Node("BodyMesh", body, {0.0f, 0.0f, 0.0f})->gameObject()->AddComponent<engine::MeshRenderer>();
+    auto* bodyMesh = TemplateNode("BodyMesh", body, {0.0f, 0.0f, 0.0f})
+                         ->gameObject()
+                         ->AddComponent<engine::MeshRenderer>();
     bodyMesh->SetSharedMaterial(bodyMaterial);
     Transform* cambers[4] = {};
     engine::MeshRenderer* rims[4] = {};
     for (int i = 0; i < 4; ++i) {
         const Corner& c = corners[i];
-        Transform* placed = Node(c.node, wheels, {c.x, r, c.z});
-        cambers[i] = Node(c.camber, placed, {});
-        rims[i] = Node(c.axis, cambers[i], {})->gameObject()->AddComponent<engine::MeshRenderer>();
+        Transform* placed = TemplateNode(c.node, wheels, {c.x, r, c.z});
+        cambers[i] = TemplateNode(c.camber, placed, {});
+        rims[i] = TemplateNode(c.axis, cambers[i], {})
+                      ->gameObject()
+                      ->AddComponent<engine::MeshRenderer>();
         rims[i]->SetSharedMaterial(rimMaterial);
-        Node(c.skid, root, {c.x, 0.0f, c.z});
+        TemplateNode(c.skid, root, {c.x, 0.0f, c.z});
     }
 
-    Node("TopCamRefPos", root, {0.0f, h + 1.6f, -l * 0.5f - 3.2f});
-    Node("BackPos", root, {0.0f, h * 0.6f, -l * 0.5f - 0.2f});
-    Node("RightParticles", root, {w * 0.5f, 0.3f, l * 0.25f}, false);
-    Node("LeftParticles", root, {-w * 0.5f, 0.3f, l * 0.25f}, false);
-    Node("ExplostionTransform", root, {0.0f, h * 0.5f, l * 0.3f}, false);
-    Node("ShadowPlane", root, {0.0f, 0.01f, 0.0f});
+    TemplateNode("TopCamRefPos", root, {0.0f, h + 1.6f, -l * 0.5f - 3.2f});
+    TemplateNode("BackPos", root, {0.0f, h * 0.6f, -l * 0.5f - 0.2f});
+    TemplateNode("RightParticles", root, {w * 0.5f, 0.3f, l * 0.25f}, false);
+    TemplateNode("LeftParticles", root, {-w * 0.5f, 0.3f, l * 0.25f}, false);
+    TemplateNode("ExplostionTransform", root, {0.0f, h * 0.5f, l * 0.3f}, false);
+    TemplateNode("ShadowPlane", root, {0.0f, 0.01f, 0.0f});
     // Sound slots with stand-in clips: the audio clock plays a clip for its length.
-    Transform* sounds = Node("Sounds", root, {});
+    Transform* sounds = TemplateNode("Sounds", root, {});
     auto source = [&](const char* clipName, float length, bool loop) {
-        auto* audio = Node(clipName, sounds, {})->gameObject()->AddComponent<engine::AudioSource>();
+        auto* audio =
+            TemplateNode(clipName, sounds, {})->gameObject()->AddComponent<engine::AudioSource>();
         audio->SetClip(engine::AudioClip::Create(data.Name + "/" + clipName, length));
         audio->playOnAwake = false;
         audio->loop = loop;
@@ -196,12 +196,8 @@ void CarTemplates::Register(const CarTemplateData& data) {
 
 bool CarTemplates::RegisterAll(const std::filesystem::path& carsFolder) {
     CarTemplateLoader::Catalogue catalogue = CarTemplateLoader::LoadCatalogue(carsFolder);
-    if (!catalogue.ok()) {
-        for (const std::string& error : catalogue.errors) engine::Log::Error("Car data: " + error);
-        engine::Log::Error("Car data: " + std::to_string(catalogue.errors.size()) +
-                           " fault(s); no car template was registered");
+    if (!FaultList::LogAll("Car data", catalogue.errors, "no car template was registered"))
         return false;
-    }
     for (const auto& [name, data] : catalogue.cars) Register(data);
     return true;
 }

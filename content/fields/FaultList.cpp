@@ -3,6 +3,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/core/Log.h"
+
 namespace vd {
 
 FaultList::FaultList(std::string file) : mFile(std::move(file)) {}
@@ -40,6 +42,16 @@ void FaultList::IntBetween(std::string_view field, int v, int lo, int hi) {
 
 void FaultList::NotEmpty(std::string_view field, const std::string& v) {
     if (v.empty()) Fault(field, "must not be empty");
+}
+
+bool FaultList::LogAll(std::string_view what, const std::vector<std::string>& faults,
+                       std::string_view instead) {
+    if (faults.empty()) return true;
+    const std::string prefix = std::string(what) + ": ";
+    for (const std::string& fault : faults) engine::Log::Error(prefix + fault);
+    engine::Log::Error(prefix + std::to_string(faults.size()) + " fault(s); " +
+                       std::string(instead));
+    return false;
 }
 
 std::string FaultList::Join(std::string_view path, std::string_view key) {

@@ -76,6 +76,10 @@ Field FieldReader::Element(const Field& array, std::size_t i) const {
 }
 
 void FieldReader::OnlyKnown(const Field& object, std::initializer_list<std::string_view> keys) {
+    OnlyKnown(object, std::span<const std::string_view>(keys.begin(), keys.size()));
+}
+
+void FieldReader::OnlyKnown(const Field& object, std::span<const std::string_view> keys) {
     if (!object.value || !object.value->is_object()) return;
     for (auto it = object.value->begin(); it != object.value->end(); ++it) {
         bool known = false;

@@ -4,11 +4,12 @@
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "content/fields/FaultList.h"
 
@@ -47,6 +48,19 @@ public:
     bool Has(const Field& parent, std::string_view key) const;
     // Faults every key of the object not in `keys` ("unknown field").
     void OnlyKnown(const Field& object, std::initializer_list<std::string_view> keys);
+    void OnlyKnown(const Field& object, std::span<const std::string_view> keys);
+
+    // Reads every row's field of `object` into `out` (each one required), after faulting each
+    // key that is neither a row's nor one of `alsoKnown` (fields the caller reads itself).
+    template <typename S, std::size_t N>
+    void ReadRows(const Field& object, std::span<const FieldRow<S>, N> rows, S& out,
+                  std::initializer_list<std::string_view> alsoKnown = {});
+    // The same, with each row's check applied to a value as soon as it is read.
+    template <typename S, std::size_t N>
+    void ReadCheckedRows(const Field& object, std::span<const FieldRow<S>, N> rows, S& out,
+                         std::initializer_list<std::string_view> alsoKnown = {});
+    template <typename S>
+    bool ReadRow(const Field& object, const FieldRow<S>& row, S& out);
 
     bool Number(const Field& parent, std::string_view key, double& out);
     bool Float(const Field& parent, std::string_view key, float& out);
@@ -70,8 +84,53 @@ public:
 
 private:
     Field Value(const Field& parent, std::string_view key);  // a fault when missing
+    template <typename S>
+    void OnlyRowKeys(const Field& object, std::span<const FieldRow<S>> rows,
+                     std::initializer_list<std::string_view> alsoKnown);
 
     std::unique_ptr<nlohmann::json> mRoot;
 };
+
+template <typename S>
+void FieldReader::OnlyRowKeys(const Field& object, std::span<const FieldRow<S>> rows,
+                              std::initializer_list<std::string_view> alsoKnown) {
+    std::vector<std::string_view> keys(alsoKnown);
+    for (const FieldRow<S>& row : rows) keys.push_back(row.key);
+    OnlyKnown(object, std::span<const std::string_view>(keys));
+}
+
+template <typename S>
+bool FieldReader::ReadRow(const Field& object, const FieldRow<S>& row, S& out) {
+    return std::visit(
+        [&](auto member) {
+            using M = std::remove_cvref_t<decltype(out.*member)>;
+            if constexpr (std::is_same_v<M, float>)
+                return Float(object, row.key, out.*member);
+            else if constexpr (std::is_same_v<M, int>)
+                return Int(object, row.key, out.*member);
+            else if constexpr (std::is_same_v<M, bool>)
+                return Bool(object, row.key, out.*member);
+            else if constexpr (std::is_same_v<M, std::string>)
+                return String(object, row.key, out.*member);
+            else
+                return FloatArray(object, row.key, out.*member);
+        },
+        row.member);
+}
+
+template <typename S, std::size_t N>
+void FieldReader::ReadRows(const Field& object, std::span<const FieldRow<S>, N> rows, S& out,
+                           std::initializer_list<std::string_view> alsoKnown) {
+    OnlyRowKeys(object, std::span<const FieldRow<S>>(rows), alsoKnown);
+    for (const FieldRow<S>& row : rows) ReadRow(object, row, out);
+}
+
+template <typename S, std::size_t N>
+void FieldReader::ReadCheckedRows(const Field& object, std::span<const FieldRow<S>, N> rows, S& out,
+                                  std::initializer_list<std::string_view> alsoKnown) {
+    OnlyRowKeys(object, std::span<const FieldRow<S>>(rows), alsoKnown);
+    for (const FieldRow<S>& row : rows)
+        if (ReadRow(object, row, out)) CheckRow(Join(object.path, row.key), row, out);
+}
 
 }  // namespace vd

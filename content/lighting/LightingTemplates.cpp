@@ -196,12 +196,7 @@ bool LightingTemplates::RegisterAll(const std::filesystem::path& folder) {
         errors.insert(errors.end(), result.errors.begin(), result.errors.end());
         if (result.ok()) sets.push_back(result.lighting);
     }
-    if (!errors.empty()) {
-        for (const std::string& error : errors) engine::Log::Error("Lighting data: " + error);
-        engine::Log::Error("Lighting data: " + std::to_string(errors.size()) +
-                           " fault(s); no lighting was registered");
-        return false;
-    }
+    if (!FaultList::LogAll("Lighting data", errors, "no lighting was registered")) return false;
     for (auto& set : sets) {
         const std::string name = LightingSet::DataName(set->Scene);
         engine::Resources::RegisterData<LightingSet>(name, std::move(set));

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/cars/BoxMesh.h"
 #include "content/physical/PhysicalCarLoader.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -45,29 +46,6 @@ engine::MaterialPtr Paint(std::string name, const Color& color) {
     m->SetName(std::move(name));
     m->SetColor(color);
     return m;
-}
-
-engine::MeshPtr UnitBox() {
-    static const engine::MeshPtr box = [] {
-        auto mesh = engine::Mesh::Create("PhysicalCarBox");
-        std::vector<Vector3> v;
-        std::vector<int> t;
-        for (const Vector3& n : {Vector3{1, 0, 0}, Vector3{-1, 0, 0}, Vector3{0, 1, 0}, Vector3{0, -1, 0},
-                                 Vector3{0, 0, 1}, Vector3{0, 0, -1}}) {
-            const Vector3 a = std::fabs(n.y) > 0.5f ? Vector3{1, 0, 0} : Vector3{0, 1, 0};
-            const Vector3 b = Vector3::Cross(n, a);
-            const int base = static_cast<int>(v.size());
-            for (float s : {-1.0f, 1.0f})
-                for (float r : {-1.0f, 1.0f}) v.push_back((n + a * s + b * r) * 0.5f);
-            for (int i : {0, 1, 3, 0, 3, 2}) t.push_back(base + i);
-        }
-        mesh->SetVertices(std::move(v));
-        mesh->SetTriangles(std::move(t));
-        mesh->RecalculateNormals();
-        mesh->RecalculateBounds();
-        return mesh;
-    }();
-    return box;
 }
 
 // A tyre: a 16-sided drum of diameter and width 1 around the x axis.
@@ -139,15 +117,15 @@ GameObject* PhysicalCarTemplates::Build(const PhysicalCarData& d) {
     Transform* hood = Node("HoodPos", positions, {0, d.BodyCenter.y + d.BodySize.y * 0.5f + 0.35f, d.BodySize.z * 0.25f});
 
     Transform* look = Node(d.Name, root, {});
-    Shape("BodyMesh", look, d.BodyCenter, d.BodySize, UnitBox(), Paint(d.Name + "/Body", d.BodyColor));
-    Shape("CabinMesh", look, d.CabinCenter, d.CabinSize, UnitBox(), Paint(d.Name + "/Glass", Color(0.1f, 0.12f, 0.15f, 1)));
+    Shape("BodyMesh", look, d.BodyCenter, d.BodySize, BoxMesh::Unit(), Paint(d.Name + "/Body", d.BodyColor));
+    Shape("CabinMesh", look, d.CabinCenter, d.CabinSize, BoxMesh::Unit(), Paint(d.Name + "/Glass", Color(0.1f, 0.12f, 0.15f, 1)));
     auto brake = Paint(d.Name + "/BrakeLight", Color(0.5f, 0.02f, 0.02f, 1));
     brake->SetFloat("_Intensity", d.BrakeLightStartValue);
     const float tail = d.BodyCenter.z - d.BodySize.z * 0.5f - 0.01f;
     Transform* lights = Node("BrakeLights", look, {});
     for (float side : {-1.0f, 1.0f})
         Shape(side < 0 ? "Left" : "Right", lights, {side * (d.BodySize.x * 0.5f - 0.2f), d.BodyCenter.y + 0.15f, tail},
-              {0.3f, 0.12f, 0.04f}, UnitBox(), brake);
+              {0.3f, 0.12f, 0.04f}, BoxMesh::Unit(), brake);
     Node("Exhaust out", root, {0.5f, d.BodyCenter.y - d.BodySize.y * 0.4f, tail});
 
     auto* controller = car->AddComponent<CarController>();
@@ -187,7 +165,7 @@ GameObject* PhysicalCarTemplates::Build(const PhysicalCarData& d) {
         Transform* visual = Node(c.visual, visuals, {c.x, d.WheelHeight - d.SuspensionDistance * (1 - d.TargetPosition), c.z});
         const float diameter = d.WheelRadius * 2.0f;
         Shape("Tyre", visual, {}, {d.WheelWidth, diameter, diameter}, UnitTyre(), tyreMaterial);
-        Shape("Spoke", visual, {}, {d.WheelWidth + 0.02f, diameter * 0.8f, 0.1f}, UnitBox(), spokeMaterial);
+        Shape("Spoke", visual, {}, {d.WheelWidth + 0.02f, diameter * 0.8f, 0.1f}, BoxMesh::Unit(), spokeMaterial);
         wc[i] = w;
         cw[i] = wheel;
         vw[i] = visual;
@@ -255,28 +233,32 @@ GameObject* PhysicalCarTemplates::Build(const PhysicalCarData& d) {
     ramp(d.Transmission, sound->TransmissionMinPitch, sound->TransmissionMaxPitch, sound->TransmissionMinVol, sound->TransmissionMaxVol);
     sound->TransmissionMinSpeed = d.TransmissionMinSpeed;
     sound->TransmissionMaxSpeed = d.TransmissionMaxSpeed;
-    sound->GearShiftSource = Source(audio, d.Name, "GearShift", d.GearShift.length);
     sound->GearShiftPitch = d.GearShift.pitch;
-    sound->GearShiftVol = d.GearShift.maxVolume;
-    sound->TurboDischargeSource = Source(audio, d.Name, "TurboDischarge", d.Turbo.length);
     sound->TurboDischargePitch = d.Turbo.pitch;
-    sound->TurboDischargeVol = d.Turbo.maxVolume;
-    sound->Crash1Source = Source(audio, d.Name, "Crash1", d.Crash1.length);
-    sound->Crash1Vol = d.Crash1.maxVolume;
-    sound->Crash2Source = Source(audio, d.Name, "Crash2", d.Crash2.length);
-    sound->Crash2Vol = d.Crash2.maxVolume;
-    sound->Crash3Source = Source(audio, d.Name, "Crash3", d.Crash3.length);
-    sound->Crash3Vol = d.Crash3.maxVolume;
-    sound->GravelSource = Source(skid, d.Name, "Gravel", d.Gravel.length);
-    sound->GravelVol = d.Gravel.maxVolume;
-    sound->AsphaltSource = Source(skid, d.Name, "Asphalt", d.Asphalt.length);
-    sound->AsphaltVol = d.Asphalt.maxVolume;
-    sound->GrassSource = Source(skid, d.Name, "Grass", d.Grass.length);
-    sound->GrassVol = d.Grass.maxVolume;
-    sound->SkidAsphaltSource = Source(skid, d.Name, "SkidAsphalt", d.SkidAsphalt.length);
-    sound->SkidAsphaltVol = d.SkidAsphalt.maxVolume;
-    sound->SkidGravelSource = Source(skid, d.Name, "SkidGravel", d.SkidGravel.length);
-    sound->SkidGravelVol = d.SkidGravel.maxVolume;
+    // The one-shot, rolling and skid sources: a clip and a base volume each.
+    struct Plain {
+        engine::Ref<engine::AudioSource> CarSoundController::*source;
+        float CarSoundController::*volume;
+        const PhysicalCarClip& clip;
+        Transform* parent;
+        const char* name;
+    };
+    const Plain plain[] = {
+        {&CarSoundController::GearShiftSource, &CarSoundController::GearShiftVol, d.GearShift, audio, "GearShift"},
+        {&CarSoundController::TurboDischargeSource, &CarSoundController::TurboDischargeVol, d.Turbo, audio, "TurboDischarge"},
+        {&CarSoundController::Crash1Source, &CarSoundController::Crash1Vol, d.Crash1, audio, "Crash1"},
+        {&CarSoundController::Crash2Source, &CarSoundController::Crash2Vol, d.Crash2, audio, "Crash2"},
+        {&CarSoundController::Crash3Source, &CarSoundController::Crash3Vol, d.Crash3, audio, "Crash3"},
+        {&CarSoundController::GravelSource, &CarSoundController::GravelVol, d.Gravel, skid, "Gravel"},
+        {&CarSoundController::AsphaltSource, &CarSoundController::AsphaltVol, d.Asphalt, skid, "Asphalt"},
+        {&CarSoundController::GrassSource, &CarSoundController::GrassVol, d.Grass, skid, "Grass"},
+        {&CarSoundController::SkidAsphaltSource, &CarSoundController::SkidAsphaltVol, d.SkidAsphalt, skid, "SkidAsphalt"},
+        {&CarSoundController::SkidGravelSource, &CarSoundController::SkidGravelVol, d.SkidGravel, skid, "SkidGravel"},
+    };
+    for (const Plain& p : plain) {
+        sound->*p.source = Source(p.parent, d.Name, p.name, p.clip.length);
+        sound->*p.volume = p.clip.maxVolume;
+    }
     for (auto* s : {sound->GravelSource.get(), sound->AsphaltSource.get(), sound->GrassSource.get(),
                     sound->SkidAsphaltSource.get(), sound->SkidGravelSource.get(), sound->TransmissionSource.get()})
         s->loop = true;

@@ -1,10 +1,10 @@
 #include "content/roads/RoadTemplateLoader.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <span>
 
 #include "content/fields/FieldReader.h"
+#include "content/fields/FieldRow.h"
 #include "profile/Config.h"
 #include "world/road/RoadInfo.h"
 #include "world/road/RoadPieceTables.h"
@@ -33,11 +33,33 @@ void ReadColor(FieldReader& r, const Field& parent, std::string_view key, engine
     out = engine::Color(values[0], values[1], values[2], values.size() == 4 ? values[3] : 1.0f);
 }
 
-// A number read only where the file gives it, and then held to [lo, hi].
-void ReadFloatBetween(FieldReader& r, const Field& parent, std::string_view key, float& out,
-                      float lo, float hi) {
-    if (r.Float(parent, key, out)) r.Between(FaultList::Join(parent.path, key), out, lo, hi);
-}
+using Look = RoadLookData;
+using Marker = RoadMarkerData;
+
+// The road box must carry a car on each outer lane.
+constexpr float kMinRoadWidth = 2.0f * (Config::Game::Lines.back() + 1.5f);
+
+// The four colours are lists of channels, read on their own.
+constexpr FieldRow<Look> kLook[] = {
+    Row("Width", &Look::Width).Between(kMinRoadWidth, 30.0f),
+    Row("Thickness", &Look::Thickness).Between(0.05f, 2.0f),
+    Row("LineWidth", &Look::LineWidth).Between(0.05f, 1.0f),
+    Row("BarrierHeight", &Look::BarrierHeight).Between(0.3f, 5.0f),
+    Row("BarrierWidth", &Look::BarrierWidth).Between(0.1f, 2.0f),
+    Row("TunnelHeight", &Look::TunnelHeight).Between(5.0f, 20.0f),
+};
+
+constexpr FieldRow<Marker> kMarker[] = {
+    Row("Width", &Marker::Width).Between(10.0f, 40.0f),
+    Row("Height", &Marker::Height).Between(3.0f, 20.0f),
+    Row("PostWidth", &Marker::PostWidth).Between(0.1f, 2.0f),
+    Row("BannerHeight", &Marker::BannerHeight).Between(0.2f, 3.0f),
+};
+
+constexpr FieldRow<RoadSceneData> kDummy[] = {
+    Row("Length", &RoadSceneData::DummyLength)
+        .Between(RoadTemplateLoader::kMinDummyLength, RoadTemplateLoader::kMaxDummyLength),
+};
 
 void ReadTunnel(FieldReader& r, const Field& piece, RoadTunnel& out) {
     std::string name;
@@ -54,16 +76,8 @@ void ReadTunnel(FieldReader& r, const Field& piece, RoadTunnel& out) {
 void ReadLook(FieldReader& r, const Field& root, RoadLookData& look) {
     const Field f = r.Object(root, "Road");
     if (!f) return;
-    r.OnlyKnown(f, {"Width", "Thickness", "LineWidth", "BarrierHeight", "BarrierWidth",
-                    "TunnelHeight", "RoadColor", "LineColor", "BarrierColor", "TunnelColor"});
-    // The road box must carry a car on each outer lane.
-    const float outerLane = Config::Game::Lines.back();
-    ReadFloatBetween(r, f, "Width", look.Width, 2.0f * (outerLane + 1.5f), 30.0f);
-    ReadFloatBetween(r, f, "Thickness", look.Thickness, 0.05f, 2.0f);
-    ReadFloatBetween(r, f, "LineWidth", look.LineWidth, 0.05f, 1.0f);
-    ReadFloatBetween(r, f, "BarrierHeight", look.BarrierHeight, 0.3f, 5.0f);
-    ReadFloatBetween(r, f, "BarrierWidth", look.BarrierWidth, 0.1f, 2.0f);
-    ReadFloatBetween(r, f, "TunnelHeight", look.TunnelHeight, 5.0f, 20.0f);
+    r.ReadCheckedRows(f, std::span(kLook), look,
+                      {"RoadColor", "LineColor", "BarrierColor", "TunnelColor"});
     ReadColor(r, f, "RoadColor", look.RoadColor);
     ReadColor(r, f, "LineColor", look.LineColor);
     ReadColor(r, f, "BarrierColor", look.BarrierColor);
@@ -139,10 +153,7 @@ RoadTemplateLoader::Result RoadTemplateLoader::Parse(std::string_view text,
     ReadLook(r, root, d.Look);
     ReadPieces(r, root, table, d.Pieces);
     if (const Field dummy = r.Object(root, "DummyMultiplayer")) {
-        r.OnlyKnown(dummy, {"Length"});
-        if (r.Int(dummy, "Length", d.DummyLength))
-            r.IntBetween(FaultList::Join(dummy.path, "Length"), d.DummyLength, kMinDummyLength,
-                         kMaxDummyLength);
+        r.ReadCheckedRows(dummy, std::span(kDummy), d);
     }
     result.errors = r.TakeFaults();
     if (result.errors.empty()) result.data = std::move(d);
@@ -172,13 +183,9 @@ RoadTemplateLoader::MarkersResult RoadTemplateLoader::ParseMarkers(std::string_v
          {RoadPieceTables::kCheckPointTemplate, RoadPieceTables::kFinishCheckPointTemplate}) {
         const Field m = r.Object(root, name);
         if (!m) continue;
-        r.OnlyKnown(m, {"Width", "Height", "PostWidth", "BannerHeight", "Color"});
         RoadMarkerData marker;
         marker.Name = name;
-        ReadFloatBetween(r, m, "Width", marker.Width, 10.0f, 40.0f);
-        ReadFloatBetween(r, m, "Height", marker.Height, 3.0f, 20.0f);
-        ReadFloatBetween(r, m, "PostWidth", marker.PostWidth, 0.1f, 2.0f);
-        ReadFloatBetween(r, m, "BannerHeight", marker.BannerHeight, 0.2f, 3.0f);
+        r.ReadCheckedRows(m, std::span(kMarker), marker, {"Color"});
         ReadColor(r, m, "Color", marker.Color);
         markers.push_back(std::move(marker));
     }

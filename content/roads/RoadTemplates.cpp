@@ -1,6 +1,7 @@
 #include "content/roads/RoadTemplates.h"
 
 #include "content/cars/BoxMesh.h"
+#include "content/fields/FaultList.h"
 #include "content/roads/RoadTemplateLoader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -196,12 +197,8 @@ void RoadTemplates::Register(const RoadMarkerData& marker) {
 
 bool RoadTemplates::RegisterAll(const std::filesystem::path& roadsFolder) {
     RoadTemplateLoader::Set set = RoadTemplateLoader::LoadAll(roadsFolder);
-    if (!set.ok()) {
-        for (const std::string& error : set.errors) engine::Log::Error("Road data: " + error);
-        engine::Log::Error("Road data: " + std::to_string(set.errors.size()) +
-                           " fault(s); no road template was registered");
+    if (!FaultList::LogAll("Road data", set.errors, "no road template was registered"))
         return false;
-    }
     for (const RoadSceneData& scene : set.scenes) Register(scene);
     for (const RoadMarkerData& marker : set.markers) Register(marker);
     return true;

@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
+#include <span>
 
 #include "content/fields/FieldReader.h"
+#include "content/fields/FieldRow.h"
 #include "content/traffic/TrafficTemplates.h"
 #include "world/traffic/VehicleManager.h"
 
@@ -18,23 +18,37 @@ constexpr float kMinLength = 3.6f, kMaxLength = 20.0f;
 constexpr float kMinWidth = 1.0f, kMaxWidth = 3.0f;
 constexpr float kMinHeight = 1.0f, kMaxHeight = 4.5f;
 
+using TC = TrafficClassData;
+using TM = TrafficCarData;
+
+// "description" is only for the file's reader; "color" is a list of three channels. The top
+// speed is also checked against the bottom one.
+constexpr FieldRow<TC> kClass[] = {
+    Row("name", &TC::Name).NotEmpty(),
+    Row("minSpeed", &TC::MinSpeed).Positive(),
+    Row("maxSpeed", &TC::MaxSpeed).Between(0.0f, 100.0f),
+    Row("multiplayerSpeed", &TC::MultiplayerSpeed).Between(11.111f, 100.0f),
+    Row("truckHorn", &TC::TruckHorn),
+    Row("hornVolume", &TC::HornVolume).Between(0.0f, 1.0f),
+    Row("hornClipLength", &TC::HornClipLength).Between(0.1f, 10.0f),
+    Row("backFlares", &TC::BackFlares).Between(1, 8),
+    Row("headFlares", &TC::HeadFlares).Between(1, 8),
+    Row("signalFlares", &TC::SignalFlares).Between(1, 4),
+    Row("otherWheelPairs", &TC::OtherWheelPairs).Between(0, 4),
+};
+
+// "class" names one of the classes.
+constexpr FieldRow<TM> kCar[] = {
+    Row("name", &TM::Name),
+    Row("length", &TM::Length).Between(kMinLength, kMaxLength),
+    Row("width", &TM::Width).Between(kMinWidth, kMaxWidth),
+    Row("height", &TM::Height).Between(kMinHeight, kMaxHeight),
+};
+
 void ReadClass(FieldReader& r, const Field& f, TrafficClassData& c) {
-    r.OnlyKnown(f, {"name", "description", "minSpeed", "maxSpeed", "multiplayerSpeed", "truckHorn",
-                    "hornVolume", "hornClipLength", "backFlares", "headFlares", "signalFlares",
-                    "otherWheelPairs", "color"});
+    r.ReadRows(f, std::span(kClass), c, {"description", "color"});
     std::string description;
-    r.String(f, "name", c.Name);
     r.String(f, "description", description);
-    r.Float(f, "minSpeed", c.MinSpeed);
-    r.Float(f, "maxSpeed", c.MaxSpeed);
-    r.Float(f, "multiplayerSpeed", c.MultiplayerSpeed);
-    r.Bool(f, "truckHorn", c.TruckHorn);
-    r.Float(f, "hornVolume", c.HornVolume);
-    r.Float(f, "hornClipLength", c.HornClipLength);
-    r.Int(f, "backFlares", c.BackFlares);
-    r.Int(f, "headFlares", c.HeadFlares);
-    r.Int(f, "signalFlares", c.SignalFlares);
-    r.Int(f, "otherWheelPairs", c.OtherWheelPairs);
     std::vector<float> color;
     if (r.FloatArray(f, "color", color)) {
         const std::string field = FaultList::Join(f.path, "color");
@@ -47,20 +61,11 @@ void ReadClass(FieldReader& r, const Field& f, TrafficClassData& c) {
         }
     }
     const std::string& p = f.path;
-    r.NotEmpty(FaultList::Join(p, "name"), c.Name);
-    r.Positive(FaultList::Join(p, "minSpeed"), c.MinSpeed);
     if (r.Finite(FaultList::Join(p, "maxSpeed"), c.MaxSpeed) && std::isfinite(c.MinSpeed) &&
         !(c.MaxSpeed > c.MinSpeed))
         r.Fault(FaultList::Join(p, "maxSpeed"),
                 "must be above minSpeed (" + FaultList::Num(c.MinSpeed) + ")");
-    r.Between(FaultList::Join(p, "maxSpeed"), c.MaxSpeed, 0.0f, 100.0f);
-    r.Between(FaultList::Join(p, "multiplayerSpeed"), c.MultiplayerSpeed, 11.111f, 100.0f);
-    r.Between(FaultList::Join(p, "hornVolume"), c.HornVolume, 0.0f, 1.0f);
-    r.Between(FaultList::Join(p, "hornClipLength"), c.HornClipLength, 0.1f, 10.0f);
-    r.IntBetween(FaultList::Join(p, "backFlares"), c.BackFlares, 1, 8);
-    r.IntBetween(FaultList::Join(p, "headFlares"), c.HeadFlares, 1, 8);
-    r.IntBetween(FaultList::Join(p, "signalFlares"), c.SignalFlares, 1, 4);
-    r.IntBetween(FaultList::Join(p, "otherWheelPairs"), c.OtherWheelPairs, 0, 4);
+    r.CheckRows(p, std::span(kClass), c);
 }
 
 }  // namespace
@@ -86,18 +91,12 @@ TrafficTemplateLoader::Result TrafficTemplateLoader::Parse(std::string_view text
         const Field carList = r.Array(root, "cars");
         for (std::size_t i = 0; i < r.Size(carList); ++i) {
             const Field f = r.Element(carList, i);
-            r.OnlyKnown(f, {"name", "class", "length", "width", "height"});
             TrafficCarData car;
+            r.ReadRows(f, std::span(kCar), car, {"class"});
             std::string className;
-            r.String(f, "name", car.Name);
             r.String(f, "class", className);
-            r.Float(f, "length", car.Length);
-            r.Float(f, "width", car.Width);
-            r.Float(f, "height", car.Height);
             const std::string& p = f.path;
-            r.Between(FaultList::Join(p, "length"), car.Length, kMinLength, kMaxLength);
-            r.Between(FaultList::Join(p, "width"), car.Width, kMinWidth, kMaxWidth);
-            r.Between(FaultList::Join(p, "height"), car.Height, kMinHeight, kMaxHeight);
+            r.CheckRows(p, std::span(kCar), car);
             if (auto it = classes.find(className); it != classes.end())
                 car.Class = it->second;
             else if (!className.empty())

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "content/cars/TemplateNode.h"
+#include "content/fields/FaultList.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -58,16 +60,10 @@ engine::MeshPtr UnitCube() {
     return cube;
 }
 
-Transform* Node(std::string name, Transform* parent, const Vector3& localPosition) {
-    GameObject* go = GameObject::Create(std::move(name), parent);
-    go->transform()->SetLocalPosition(localPosition);
-    return go->transform();
-}
-
 // A visible box: its node carries the scale, so children of `parent` stay unscaled.
 engine::MeshRenderer* BoxMesh(std::string name, Transform* parent, const Vector3& centre,
                               const Vector3& size, const engine::MaterialPtr& material) {
-    Transform* node = Node(std::move(name), parent, centre);
+    Transform* node = TemplateNode(std::move(name), parent, centre);
     node->SetLocalScale(size);
     node->gameObject()->AddComponent<engine::MeshFilter>()->SetSharedMesh(UnitCube());
     auto* renderer = node->gameObject()->AddComponent<engine::MeshRenderer>();
@@ -85,7 +81,7 @@ engine::MaterialPtr Paint(std::string name, const Color& color) {
 // One lamp: a lens flare with its occlusion box on "VehicleFlareCollider".
 engine::LensFlare* Lamp(std::string name, Transform* parent, const Vector3& at, const Color& color,
                         float brightness) {
-    Transform* node = Node(std::move(name), parent, at);
+    Transform* node = TemplateNode(std::move(name), parent, at);
     node->gameObject()->SetLayer(engine::LayerMask::NameToLayer("VehicleFlareCollider"));
     auto* box = node->gameObject()->AddComponent<engine::BoxCollider>();
     box->size = {kFlareSize, kFlareSize, kFlareSize};
@@ -111,7 +107,7 @@ std::vector<engine::Ref<engine::LensFlare>> LampRow(const std::string& stem, Tra
 
 Transform* WheelPair(std::string name, Transform* body, float z, float width,
                      const engine::MaterialPtr& tyre) {
-    Transform* pair = Node(std::move(name), body, {0.0f, kWheelRadius, z});
+    Transform* pair = TemplateNode(std::move(name), body, {0.0f, kWheelRadius, z});
     for (float side : {-1.0f, 1.0f})
         BoxMesh(side < 0 ? "LeftWheel" : "RightWheel", pair,
                 {side * (width / 2.0f - 0.15f), 0.0f, 0.0f},
@@ -128,19 +124,19 @@ GameObject* TrafficTemplates::Build(const TrafficCarData& data) {
     car->SetActive(false);  // wire everything before the components wake
     Transform* root = car->transform();
 
-    Transform* collider = Node("Collider", root, {0.0f, H / 2.0f, 0.0f});
+    Transform* collider = TemplateNode("Collider", root, {0.0f, H / 2.0f, 0.0f});
     collider->gameObject()->SetLayer(engine::LayerMask::NameToLayer("AIVehicle"));
     collider->gameObject()->AddComponent<engine::BoxCollider>()->size = {W, H, L};
     const int overtakeLayer = engine::LayerMask::NameToLayer("OvertakeCollider");
-    Transform* frontOvertake = Node("FrontOvertake", root, {0.0f, H / 2.0f, L / 2.0f});
-    Transform* backOvertake = Node("BackOvertake", root, {0.0f, H / 2.0f, -L / 2.0f});
+    Transform* frontOvertake = TemplateNode("FrontOvertake", root, {0.0f, H / 2.0f, L / 2.0f});
+    Transform* backOvertake = TemplateNode("BackOvertake", root, {0.0f, H / 2.0f, -L / 2.0f});
     for (Transform* t : {frontOvertake, backOvertake}) {
         t->gameObject()->SetLayer(overtakeLayer);
         auto* box = t->gameObject()->AddComponent<engine::BoxCollider>();
         box->size = {W, H, 1.0f};
     }
 
-    Transform* body = Node("Body", root, {0.0f, 0.0f, 0.0f});
+    Transform* body = TemplateNode("Body", root, {0.0f, 0.0f, 0.0f});
     const auto paint = Paint(data.Name + "/Body", c.BodyColor);
     const auto glass = Paint(data.Name + "/Glass", Color(0.1f, 0.12f, 0.15f, 1.0f));
     const auto tyre = Paint(data.Name + "/Tyre", Color(0.05f, 0.05f, 0.05f, 1.0f));
@@ -191,11 +187,11 @@ GameObject* TrafficTemplates::Build(const TrafficCarData& data) {
     shortPlane->gameObject()->SetActive(false);
     longPlane->gameObject()->SetActive(false);
 
-    Transform* shadow = Node("Shadow", root, {0.2f, 0.01f, 0.0f});
+    Transform* shadow = TemplateNode("Shadow", root, {0.2f, 0.01f, 0.0f});
     BoxMesh("ShadowMesh", shadow, {}, {W * 1.1f, 0.01f, L * 1.05f},
             Paint(data.Name + "/Shadow", Color(0, 0, 0, 0.5f)));
 
-    Transform* hornNode = Node("Horn", root, {0.0f, H / 2.0f, L / 2.0f});
+    Transform* hornNode = TemplateNode("Horn", root, {0.0f, H / 2.0f, L / 2.0f});
     auto* horn = hornNode->gameObject()->AddComponent<engine::AudioSource>();
     horn->SetClip(engine::AudioClip::Create(data.Name + "/Horn", c.HornClipLength));
     horn->loop = true;
@@ -233,12 +229,8 @@ void TrafficTemplates::Register(const TrafficCarData& data) {
 
 bool TrafficTemplates::RegisterAll(const std::filesystem::path& file) {
     TrafficTemplateLoader::Result result = TrafficTemplateLoader::LoadFile(file);
-    if (!result.ok()) {
-        for (const std::string& error : result.errors) engine::Log::Error("Traffic data: " + error);
-        engine::Log::Error("Traffic data: " + std::to_string(result.errors.size()) +
-                           " fault(s); no traffic template was registered");
+    if (!FaultList::LogAll("Traffic data", result.errors, "no traffic template was registered"))
         return false;
-    }
     for (const TrafficCarData& car : result.cars) Register(car);
     return true;
 }

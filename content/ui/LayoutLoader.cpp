@@ -80,6 +80,9 @@ public:
         auto* uiRoot = root->AddComponent<engine::ui::UIRoot>();
         uiRoot->manualWidth = width;
         uiRoot->manualHeight = height;
+        // A window narrower than the file's aspect grows the virtual screen's height instead of
+        // cutting the sides off, so every button stays on screen.
+        uiRoot->fitWidth = true;
         GameObject::Create("Camera", root->transform())->AddComponent<engine::ui::UICamera>();
 
         const Field nodes = r.Array(file, "nodes");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iterator>
 #include <list>
 #include <stdexcept>
 #include <string>
@@ -17,21 +18,17 @@ public:
 
     int Count() const { return static_cast<int>(linkedList.size()); }
 
-    void Push_front(T obj) { linkedList.push_front(std::move(obj)); }
-    void Push_back(T obj) { linkedList.push_back(std::move(obj)); }
+    void Push_front(T obj) { Insert(linkedList.begin(), std::move(obj)); }
+    void Push_back(T obj) { Insert(linkedList.end(), std::move(obj)); }
 
     // The ends need at least one item: callers check Count first.
     T Pop_front() {
         RequireItems("Pop_front");
-        T item = std::move(linkedList.front());
-        linkedList.pop_front();
-        return item;
+        return Remove(linkedList.begin());
     }
     T Pop_back() {
         RequireItems("Pop_back");
-        T item = std::move(linkedList.back());
-        linkedList.pop_back();
-        return item;
+        return Remove(std::prev(linkedList.end()));
     }
     T Peek_front() const {
         RequireItems("Peek_front");
@@ -56,12 +53,30 @@ public:
     }
 
 private:
+    // Removed nodes wait in a second list and come back on the next push, so a queue that moves
+    // along (the road, piece by piece) allocates nothing once it has reached its length.
+    void Insert(typename std::list<T>::iterator before, T obj) {
+        if (spareNodes.empty()) {
+            linkedList.insert(before, std::move(obj));
+            return;
+        }
+        spareNodes.front() = std::move(obj);
+        linkedList.splice(before, spareNodes, spareNodes.begin());
+    }
+    T Remove(typename std::list<T>::iterator node) {
+        T item = std::move(*node);
+        *node = T{};
+        spareNodes.splice(spareNodes.begin(), linkedList, node);
+        return item;
+    }
+
     void RequireItems(const char* operation) const {
         if (linkedList.empty())
             throw std::out_of_range(std::string("StackQueue::") + operation + " on an empty queue");
     }
 
     std::list<T> linkedList;
+    std::list<T> spareNodes;
 };
 
 }  // namespace vd

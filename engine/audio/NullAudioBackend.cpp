@@ -25,35 +25,46 @@ VoiceId NullAudioBackend::Start(std::shared_ptr<const AudioClip> clip, const Voi
     const double length = ClipLength(clip.get());
     voice.position = std::isfinite(startPosition) ? std::clamp(startPosition, 0.0, length) : 0.0;
     voice.delay = std::isfinite(delay) && delay > 0.0 ? delay : 0.0;
-    mStartLog.push_back(clip ? clip->name() : std::string());
+    ++mStartCount;
     voice.clip = std::move(clip);
-    mVoices.emplace(id, std::move(voice));
+    mVoices.emplace_back(id, std::move(voice));
     return id;
 }
 
+std::vector<std::pair<VoiceId, NullAudioBackend::Voice>>::iterator NullAudioBackend::Find(VoiceId voice) {
+    auto it = std::lower_bound(mVoices.begin(), mVoices.end(), voice,
+                               [](const auto& entry, VoiceId id) { return entry.first < id; });
+    return it != mVoices.end() && it->first == voice ? it : mVoices.end();
+}
+
+std::vector<std::pair<VoiceId, NullAudioBackend::Voice>>::const_iterator NullAudioBackend::Find(
+    VoiceId voice) const {
+    return const_cast<NullAudioBackend*>(this)->Find(voice);
+}
+
 void NullAudioBackend::Stop(VoiceId voice) {
-    mVoices.erase(voice);
+    if (auto it = Find(voice); it != mVoices.end()) mVoices.erase(it);
 }
 
 void NullAudioBackend::SetPaused(VoiceId voice, bool paused) {
-    if (auto it = mVoices.find(voice); it != mVoices.end()) it->second.paused = paused;
+    if (auto it = Find(voice); it != mVoices.end()) it->second.paused = paused;
 }
 
 void NullAudioBackend::Update(VoiceId voice, const VoiceParams& params) {
-    if (auto it = mVoices.find(voice); it != mVoices.end()) it->second.params = params;
+    if (auto it = Find(voice); it != mVoices.end()) it->second.params = params;
 }
 
 bool NullAudioBackend::IsPlaying(VoiceId voice) const {
-    return mVoices.count(voice) != 0;
+    return Find(voice) != mVoices.end();
 }
 
 double NullAudioBackend::Position(VoiceId voice) const {
-    auto it = mVoices.find(voice);
+    auto it = Find(voice);
     return it == mVoices.end() ? 0.0 : it->second.position;
 }
 
 void NullAudioBackend::Seek(VoiceId voice, double position) {
-    auto it = mVoices.find(voice);
+    auto it = Find(voice);
     if (it == mVoices.end() || !std::isfinite(position)) return;
     it->second.position = std::clamp(position, 0.0, ClipLength(it->second.clip.get()));
 }
@@ -68,11 +79,12 @@ void NullAudioBackend::Advance(double now) {
     mNow = now;
     if (!(elapsed > 0.0)) return;
 
-    for (auto it = mVoices.begin(); it != mVoices.end();) {
-        Voice& v = it->second;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < mVoices.size(); ++i) {
+        Voice& v = mVoices[i].second;
         const bool held = v.paused || (mListener.paused && !v.params.ignoreListenerPause);
         if (held) {
-            ++it;
+            if (kept++ != i) mVoices[kept - 1] = std::move(mVoices[i]);
             continue;
         }
         double run = elapsed;
@@ -94,8 +106,9 @@ void NullAudioBackend::Advance(double now) {
         } else if (v.delay <= 0.0 && v.position >= length && (rate > 0.0 || length <= 0.0)) {
             finished = true;
         }
-        it = finished ? mVoices.erase(it) : std::next(it);
+        if (!finished && kept++ != i) mVoices[kept - 1] = std::move(mVoices[i]);
     }
+    mVoices.erase(mVoices.begin() + static_cast<std::ptrdiff_t>(kept), mVoices.end());
 }
 
 std::vector<NullAudioBackend::VoiceInfo> NullAudioBackend::Voices() const {

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <map>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
@@ -35,9 +36,8 @@ public:
     // Live voices in start order.
     std::vector<VoiceInfo> Voices() const;
     const ListenerParams& listener() const { return mListener; }
-    // Every voice ever started, and the clip names in start order (to check what was heard).
-    int startCount() const { return static_cast<int>(mStartLog.size()); }
-    const std::vector<std::string>& startLog() const { return mStartLog; }
+    // How many voices were ever started.
+    int startCount() const { return mStartCount; }
     double now() const { return mNow; }
 
 private:
@@ -49,9 +49,13 @@ private:
         bool paused = false;
     };
 
-    std::map<VoiceId, Voice> mVoices;  // ids rise, so this is start order
+    // Sorted by id; ids rise, so this is start order, and a start adds at the end (a playing
+    // race allocates nothing once the list has grown).
+    std::vector<std::pair<VoiceId, Voice>> mVoices;
+    std::vector<std::pair<VoiceId, Voice>>::iterator Find(VoiceId voice);
+    std::vector<std::pair<VoiceId, Voice>>::const_iterator Find(VoiceId voice) const;
     ListenerParams mListener;
-    std::vector<std::string> mStartLog;
+    int mStartCount = 0;
     double mNow = 0;
     bool mStarted = false;
 };

@@ -1,5 +1,10 @@
 #include "engine/core/GameObject.h"
 
+#include <algorithm>
+#include <array>
+#include <span>
+#include <vector>
+
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 
@@ -44,6 +49,7 @@ void GameObject::SetLayer(int layer) {
         Log::Error("A layer must be between 0 and 31, not " + std::to_string(layer));
         return;
     }
+    if (layer != mLayer) ++sLayerChanges;
     mLayer = layer;
 }
 
@@ -107,7 +113,20 @@ void GameObject::RefreshHierarchyActive(bool parentActive) {
             c->RefreshWorld();
         }
     }
-    auto children = mTransform->Children();
+    // The hooks may reparent or destroy children: walk the list as it was, on the stack when it
+    // is short (as nearly every list is), so switching an object allocates nothing.
+    const std::vector<Transform*>& live = mTransform->Children();
+    constexpr std::size_t kOnStack = 32;
+    std::array<Transform*, kOnStack> stackCopy;
+    std::vector<Transform*> heapCopy;
+    std::span<Transform* const> children;
+    if (live.size() <= kOnStack) {
+        std::copy(live.begin(), live.end(), stackCopy.begin());
+        children = std::span<Transform* const>(stackCopy.data(), live.size());
+    } else {
+        heapCopy = live;
+        children = heapCopy;
+    }
     for (auto* child : children) {
         if (mDestroyed) return;
         child->gameObject()->RefreshHierarchyActive(mActiveInHierarchy);

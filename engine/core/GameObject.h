@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,6 +30,8 @@ public:
     Transform* transform() const { return mTransform; }
     int layer() const { return mLayer; }
     void SetLayer(int layer);
+    // Changes whenever any object's layer is set to another.
+    static std::uint64_t LayerChangeCount() { return sLayerChanges; }
     const std::string& tag() const { return mTag; }
     void SetTag(std::string tag) { mTag = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return mTag == tag; }
@@ -73,9 +76,16 @@ public:
     template <typename T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> result;
+        GetComponents(result);
+        return result;
+    }
+    // The same into a list the caller keeps (emptied first), so asking every frame allocates
+    // nothing once the list has grown.
+    template <typename T>
+    void GetComponents(std::vector<T*>& result) const {
+        result.clear();
         for (auto& c : mComponents)
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->mRemovePending) result.push_back(t);
-        return result;
     }
     // Searches this object, then its descendants depth first. Inactive objects are skipped
     // unless asked for.
@@ -130,6 +140,7 @@ private:
     SceneData* mScene = nullptr;
     std::string mTag = "Untagged";
     int mLayer = 0;
+    static inline std::uint64_t sLayerChanges = 0;
     bool mActiveSelf = true;
     bool mActiveInHierarchy = true;
     bool mDestroyed = false;

@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 std::uint64_t gChangeCount = 0;
-std::vector<const Transform*> gMovedWatched;
+std::vector<Transform::Move> gMovedWatched;
 std::uint64_t gMovedWatchedEpoch = 0;
 // Nobody reading the journal must not grow it without end: past this, readers start over.
 constexpr std::size_t kMovedWatchedLimit = 1 << 14;
@@ -19,7 +19,7 @@ Transform::Transform() : mVersion(++gChangeCount) {}
 
 std::uint64_t Transform::ChangeCount() { return gChangeCount; }
 
-const std::vector<const Transform*>& Transform::MovedWatched() { return gMovedWatched; }
+const std::vector<Transform::Move>& Transform::MovedWatched() { return gMovedWatched; }
 
 std::uint64_t Transform::MovedWatchedEpoch() { return gMovedWatchedEpoch; }
 
@@ -34,7 +34,7 @@ void Transform::MarkSubtreeStale() {
     mVersion = ++gChangeCount;
     if (mWatched) {
         if (gMovedWatched.size() >= kMovedWatchedLimit) ResetMovedWatched();
-        gMovedWatched.push_back(this);
+        gMovedWatched.push_back(Move{this, mWatchTag});
     }
     for (Transform* child : mChildren) child->MarkPoseStale();
 }

@@ -100,11 +100,20 @@ public:
     static std::uint64_t ChangeCount();
 
     // A watched transform notes each new version in a shared journal, so a reader of a few
-    // watched transforms among many (the physics world) need not look at all of them. Sticky.
-    void WatchMoves() { mWatched = true; }
+    // watched transforms among many (the physics world) need not look at all of them. Sticky;
+    // the tag (the watcher's own index for it) goes into the journal with each move and can be
+    // set again.
+    void WatchMoves(std::uint32_t tag = 0) {
+        mWatched = true;
+        mWatchTag = tag;
+    }
+    struct Move {
+        const Transform* transform;  // possibly destroyed since: compare, never dereference
+        std::uint32_t tag;           // its tag at the move
+    };
     // Watched transforms that took a new version since the journal was last reset, possibly
-    // destroyed since (compare, never dereference) and possibly repeated.
-    static const std::vector<const Transform*>& MovedWatched();
+    // repeated.
+    static const std::vector<Move>& MovedWatched();
     // Changes at every reset; a reader that saw another one has missed entries.
     static std::uint64_t MovedWatchedEpoch();
     static void ResetMovedWatched();
@@ -131,6 +140,7 @@ private:
     mutable bool mPoseStale = true;
     mutable bool mInverseStale = true;
     bool mWatched = false;
+    std::uint32_t mWatchTag = 0;
     std::uint64_t mVersion;
 };
 

@@ -28,8 +28,6 @@ void BoxCollider::OnExitWorld() {
     }
 }
 
-std::uint64_t BoxCollider::ShapeChangeCount() { return ColliderVector::WriteCount(); }
-
 bool BoxCollider::IsQueryable() const {
     return mEnabled && IsAlive() && gameObject() && gameObject()->activeInHierarchy();
 }

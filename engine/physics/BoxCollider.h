@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/ColliderFlag.h"
 #include "engine/physics/ColliderVector.h"
 
 namespace engine {
@@ -18,11 +19,10 @@ public:
     BoxCollider() = default;
     BoxCollider(const BoxCollider& other) = default;
 
-    // Assigned as whole vectors (or with Set), the next query sees them. A write to one
-    // component (size.x = ...) reaches the sweep at the start of the next frame.
+    // However they are written (whole, with Set, or one component), the next query sees them.
     ColliderVector center{0, 0, 0};
     ColliderVector size{1, 1, 1};
-    bool isTrigger = false;
+    ColliderFlag isTrigger = false;
 
     bool enabled() const { return mEnabled; }
     void SetEnabled(bool enabled);
@@ -48,8 +48,8 @@ public:
     // The transform version the world box was last computed at.
     std::uint64_t WorldBoxVersion() const { return mSource.version; }
 
-    // Changes whenever any collider's center or size is written.
-    static std::uint64_t ShapeChangeCount();
+    // Changes whenever any collider's center, size or trigger setting is written.
+    static std::uint64_t ShapeChangeCount() { return ColliderVector::WriteCount() + ColliderFlag::WriteCount(); }
 
 protected:
     // Queries see the box while it is in the world.
@@ -70,6 +70,7 @@ private:
             return *this;
         }
     };
+    static_assert(sizeof(ColliderVector) == sizeof(Vector3), "a collider vector is three floats");
     // The same transform at the same version, and center and size bit for bit as they were.
     bool WorldBoxCurrent() const {
         return mSource.transform && mSource.transform->version() == mSource.version &&

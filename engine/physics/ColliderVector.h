@@ -6,23 +6,61 @@
 
 namespace engine {
 
-// A box dimension that tells the physics world when it is written, so the next query sees it.
-class ColliderVector : public Vector3 {
+// A box dimension that tells the physics world whenever it is written, as a whole or one
+// component at a time (size.x = 3), so the next query sees it. It reads as a Vector3.
+class ColliderVector {
 public:
-    using Vector3::Vector3;
+    // One component: reads as a float; every write is announced.
+    class Axis {
+    public:
+        constexpr Axis(float value = 0.0f) : mValue(value) {}
+        constexpr Axis(const Axis&) = default;
+        Axis& operator=(const Axis& other) { return *this = other.mValue; }
+        Axis& operator=(float value) {
+            mValue = value;
+            ++sWrites;
+            return *this;
+        }
+        Axis& operator+=(float d) { return *this = mValue + d; }
+        Axis& operator-=(float d) { return *this = mValue - d; }
+        Axis& operator*=(float d) { return *this = mValue * d; }
+        Axis& operator/=(float d) { return *this = mValue / d; }
+        constexpr operator float() const { return mValue; }
+
+    private:
+        float mValue;
+    };
+
+    Axis x, y, z;
+
     constexpr ColliderVector() = default;
-    constexpr ColliderVector(const Vector3& v) : Vector3(v) {}
-    ColliderVector(const ColliderVector&) = default;
-    // A Vector3 converts, so this is the one assignment.
-    ColliderVector& operator=(const ColliderVector& v);
-    void Set(float newX, float newY, float newZ) { *this = Vector3{newX, newY, newZ}; }
-    ColliderVector& operator+=(const Vector3& o) { return *this = *this + o; }
-    ColliderVector& operator-=(const Vector3& o) { return *this = *this - o; }
-    ColliderVector& operator*=(float d) { return *this = *this * d; }
-    ColliderVector& operator/=(float d) { return *this = *this / d; }
+    constexpr ColliderVector(float newX, float newY, float newZ) : x(newX), y(newY), z(newZ) {}
+    constexpr ColliderVector(const Vector3& v) : x(v.x), y(v.y), z(v.z) {}
+    constexpr ColliderVector(const ColliderVector&) = default;
+    // One announcement for the whole vector.
+    ColliderVector& operator=(const ColliderVector& v) {
+        Set(v.x, v.y, v.z);
+        return *this;
+    }
+    void Set(float newX, float newY, float newZ) {
+        x = newX;
+        y = newY;
+        z = newZ;
+    }
+    ColliderVector& operator+=(const Vector3& o) { return *this = vector() + o; }
+    ColliderVector& operator-=(const Vector3& o) { return *this = vector() - o; }
+    ColliderVector& operator*=(float d) { return *this = vector() * d; }
+    ColliderVector& operator/=(float d) { return *this = vector() / d; }
+
+    constexpr Vector3 vector() const { return {x, y, z}; }
+    constexpr operator Vector3() const { return vector(); }
+    float operator[](int index) const { return vector()[index]; }
 
     // Changes whenever any collider vector is written.
-    static std::uint64_t WriteCount();
+    static std::uint64_t WriteCount() { return sWrites; }
+
+private:
+    static inline std::uint64_t sWrites = 0;
 };
 
 }  // namespace engine

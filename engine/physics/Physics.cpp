@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RayProbe.h"
 
 namespace engine {
 namespace {
@@ -17,37 +18,9 @@ using Obb = BoxCollider::WorldBox;
 typedef float Lanes __attribute__((vector_size(16)));
 using Entry = PhysicsWorld::Entry;
 
-// Queryable and on a layer the mask lets through.
-bool InQuery(const BoxCollider* box, int layerMask) {
-    return box && box->IsQueryable() && (layerMask & (1 << box->gameObject()->layer())) != 0;
-}
-
-// A margin for the coarse tests only, well above float rounding at that size: the exact test on
-// the oriented box decides every hit.
+// A margin for the z range of a ray, as for the coarse tests.
 float Slack(float a, float b) {
-    return 1e-3f + 1e-4f * (std::fabs(a) + std::fabs(b));
-}
-
-// Whether the ray may meet the entry's bounds within reach; never false for a box the exact test
-// would hit.
-bool MayHit(const Entry& e, const Vector3& o, const Vector3& d, float reach) {
-    const float lo[3] = {e.minX, e.minY, e.minZ}, hi[3] = {e.maxX, e.maxY, e.maxZ};
-    const float oo[3] = {o.x, o.y, o.z}, dd[3] = {d.x, d.y, d.z};
-    float tmin = -Physics::kInfinity, tmax = Physics::kInfinity;
-    for (int i = 0; i < 3; ++i) {
-        const float pad = Slack(lo[i], hi[i]) + 1e-4f * std::fabs(oo[i]);
-        const float a = lo[i] - pad, b = hi[i] + pad;
-        if (dd[i] == 0.0f) {
-            if (oo[i] < a || oo[i] > b) return false;
-            continue;
-        }
-        float t1 = (a - oo[i]) / dd[i], t2 = (b - oo[i]) / dd[i];
-        if (t1 > t2) std::swap(t1, t2);
-        tmin = std::max(tmin, t1);
-        tmax = std::min(tmax, t2);
-        if (tmin > tmax) return false;
-    }
-    return tmax >= 0.0f && tmin <= reach + Slack(reach, 0.0f);
+    return RayProbe::Slack(a, b);
 }
 
 // The ray's z range out to the given distance, widened by a margin on each end for its own
@@ -65,12 +38,23 @@ void ZRange(const Vector3& o, const Vector3& d, float reach, float& lo, float& h
     }
 }
 
-// Calls visit(entry) for every entry whose z range may meet the ray within reach; visit returns
-// the (possibly shorter) reach to keep going with.
+// Calls visit(entry) for every queryable box on a layer of the mask whose bounds the ray may
+// meet within reach, the layer asked first and the bounds next; visit returns the (possibly
+// shorter) reach to keep going with.
 template <typename Visit>
-void ForEachCandidate(PhysicsWorld& world, const Vector3& o, const Vector3& d, float reach,
+void ForEachCandidate(PhysicsWorld& world, const Vector3& o, const Vector3& d, float reach, int layerMask,
                       Visit visit) {
     world.Sync();
+    const RayProbe ray(o, d);
+    const auto mask = static_cast<std::uint32_t>(layerMask);
+    auto consider = [&](const Entry& e) {
+        if ((e.layerBit & mask) == 0 || !ray.MayHit(e, reach) || !e.box->IsQueryable()) return false;
+        const float next = visit(e);
+        if (!(next < reach)) return false;
+        reach = next;
+        return true;
+    };
+    for (const Entry& e : world.LongEntries()) consider(e);
     const auto& entries = world.Entries();
     float lo, hi;
     ZRange(o, d, reach, lo, hi);
@@ -78,12 +62,8 @@ void ForEachCandidate(PhysicsWorld& world, const Vector3& o, const Vector3& d, f
     auto it = std::lower_bound(entries.begin(), entries.end(), from,
                                [](const Entry& e, float z) { return e.minZ < z; });
     for (; it != entries.end() && it->minZ <= hi; ++it) {
-        if (it->maxZ < lo || !MayHit(*it, o, d, reach)) continue;
-        const float next = visit(*it);
-        if (next < reach) {
-            reach = next;
-            ZRange(o, d, reach, lo, hi);
-        }
+        if (it->maxZ < lo) continue;
+        if (consider(*it)) ZRange(o, d, reach, lo, hi);
     }
 }
 
@@ -149,10 +129,9 @@ std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3
     Engine* engine = Engine::CurrentOrNull();
     if (!engine) return hits;
     std::vector<std::pair<std::uint32_t, RaycastHit>> found;
-    ForEachCandidate(engine->physics(), origin, dir, maxDistance, [&](const Entry& e) {
+    ForEachCandidate(engine->physics(), origin, dir, maxDistance, layerMask, [&](const Entry& e) {
         RaycastHit hit;
-        if (InQuery(e.box, layerMask) && RaycastBox(*e.box, origin, dir, maxDistance, hit))
-            found.emplace_back(e.order, hit);
+        if (RaycastBox(*e.box, origin, dir, maxDistance, hit)) found.emplace_back(e.order, hit);
         return maxDistance;
     });
     // Nearest first; equal distances in the order the boxes were registered.
@@ -173,8 +152,7 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHi
     if (!engine) return false;
     bool found = false;
     std::uint32_t foundOrder = 0;
-    ForEachCandidate(engine->physics(), origin, dir, maxDistance, [&](const Entry& e) {
-        if (!InQuery(e.box, layerMask)) return maxDistance;
+    ForEachCandidate(engine->physics(), origin, dir, maxDistance, layerMask, [&](const Entry& e) {
         RaycastHit candidate;
         if (!RaycastBox(*e.box, origin, dir, found ? hit.distance : maxDistance, candidate))
             return maxDistance;

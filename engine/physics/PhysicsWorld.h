@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class Behaviour;
 class BoxCollider;
 class Transform;
 
@@ -28,24 +29,32 @@ public:
 
     static bool Overlap(const BoxCollider& a, const BoxCollider& b);
 
-    // A registered box's world bounds; `order` is its place in Colliders(). The bounds were taken
-    // with `transform` at `version`: while it stays there and no shape is written, they hold.
+    // A box longer than this along z (a road piece's surface or barrier) is kept out of the
+    // sweep: a search by z would otherwise have to start that far back for every query.
+    static constexpr float kLongZ = 64.0f;
+
+    // A registered box's world bounds, the same grown by a margin for the coarse ray test, what
+    // the queries ask of it first (its layer as a mask bit, whether it is a trigger), and its
+    // place in Colliders(). The bounds were taken with `transform` at `version`: while it stays
+    // there and nothing of the box is written, they hold.
     struct Entry {
         float minX, minY, minZ, maxX, maxY, maxZ;
+        float padMin[3], padMax[3];
         std::uint32_t order;
+        std::uint32_t layerBit;
+        bool trigger;
         BoxCollider* box;
         const Transform* transform;
         std::uint64_t version;
     };
-    // Brings the bounds of every moved or reshaped box up to date and keeps them sorted by minZ.
-    // Costs one comparison when no transform moved and no center or size was assigned since the
-    // last call, and one version check per box when only transforms moved; `always` reads every
-    // box anyway (once a frame, for writes to a single component of a center or size, which
-    // nothing announces).
-    void Sync(bool always = false);
-    // Sorted by minZ; valid after Sync. Dead boxes are left out.
+    // Brings the bounds of every moved or reshaped box up to date: one comparison when nothing
+    // changed since the last call; the boxes the move journal names when only transforms moved.
+    void Sync();
+    // The boxes no longer than kLongZ, sorted by minZ; valid after Sync. Dead boxes are left out.
     const std::vector<Entry>& Entries() const { return mEntries; }
-    // The largest z extent of an entry, so a search by minZ can start early enough.
+    // The longer ones, in no order: every query looks at each (a road has a dozen).
+    const std::vector<Entry>& LongEntries() const { return mLong; }
+    // The largest z extent of an entry of Entries(), so a search by minZ can start early enough.
     float MaxSpanZ() const { return mMaxSpanZ; }
 
 private:
@@ -55,8 +64,11 @@ private:
         std::uint64_t lo, hi;  // the two instance ids, smaller first: the pair's identity
     };
     void CollectTouching();
-    // Reads the entry's bounds again; widens span by its z extent.
-    static void Refresh(Entry& e, float& span);
+    void Notify(BoxCollider* self, BoxCollider* other, bool enter);
+    void PairWith(const Entry& trigger, const Entry& other);
+    // Reads the entry's bounds again; widens span by its z extent. False when the entry no
+    // longer belongs to the list it is in (long or short).
+    static bool Refresh(Entry& e, float& span, bool isLong);
     // Where entries may be out of order: pairs (i - 1, i) for i in [first, last].
     struct Disorder {
         std::size_t first = ~std::size_t{0}, last = 0;
@@ -65,24 +77,35 @@ private:
             last = std::max(last, i);
         }
     };
-    // Re-reads the entries whose transforms the move journal names, noting where one may now be
-    // out of order.
-    void RefreshJournaled(float& span, Disorder& disorder);
+    void Rebuild();
+    // Every box read again, the long ones parted from the sweep, the sweep sorted.
+    void RefreshAll();
+    // Re-reads the entries of the transforms the move journal names, noting where one may now
+    // be out of order; false when a box crossed kLongZ (then only RefreshAll will do).
+    bool RefreshJournaled(float& span, Disorder& disorder);
+    bool RefreshMoved(float& span, Disorder& disorder);
+    bool RefreshOne(std::uint32_t order, float& span, Disorder& disorder);
+    void SortFrom(const Disorder& disorder);
+    void IndexEntries();
     void SortByIdentity(const std::vector<Pair>& pairs, std::vector<std::uint32_t>& index);
 
     std::vector<BoxCollider*> mColliders;
     std::vector<Entry> mEntries;
+    std::vector<Entry> mLong;
     bool mSetChanged = true;
     std::uint64_t mSyncedTransforms = ~0ull;
     std::uint64_t mSyncedShapes = ~0ull;
+    std::uint64_t mSyncedLayers = ~0ull;
     std::uint64_t mSyncedDeaths = ~0ull;
     float mMaxSpanZ = 0;
-    // Each registered box's transform with its place in Colliders(), sorted by transform, and
-    // each place's entry (kNoEntry for none): how a journaled transform finds its entries.
-    std::vector<std::pair<const Transform*, std::uint32_t>> mByTransform;
+    // Each place in Colliders(): its entry (an index into mEntries, or kLong plus one into
+    // mLong, or kNoEntry), and the next place whose box shares its transform (kNoEntry for
+    // none). A watched transform's tag is the first place of its boxes.
     std::vector<std::uint32_t> mEntryOf;
-    bool mEntryOfStale = true;
+    std::vector<std::uint32_t> mNextOnTransform;
     static constexpr std::uint32_t kNoEntry = ~0u;
+    static constexpr std::uint32_t kLong = 1u << 31;
+    std::vector<std::uint32_t> mTriggers;  // the places of the trigger boxes, in order
     // The move journal as this world last left it: its epoch and how far it was read.
     std::uint64_t mJournalEpoch = ~0ull;
 
@@ -90,7 +113,9 @@ private:
     std::vector<Pair> mTouching;  // last frame's, in dispatch order
     std::vector<Pair> mNow;
     std::vector<std::uint32_t> mPrevIndex, mNowIndex;
-    std::vector<char> mStill, mWas, mQueryable;
+    std::vector<char> mStill, mWas;
+    std::vector<std::pair<const Transform*, std::uint32_t>> mByTransform;
+    std::vector<Behaviour*> mNotified;  // the behaviours told of one trigger event
 };
 
 }  // namespace engine

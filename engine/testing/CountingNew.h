@@ -7,8 +7,9 @@
 // is replaced and VD_COUNTING_NEW is 0.
 
 #include <cstdlib>
-#include <functional>
 #include <new>
+
+#include "engine/testing/AllocationCount.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define VD_COUNTING_NEW 0
@@ -16,27 +17,16 @@
 #define VD_COUNTING_NEW 1
 #endif
 
-namespace engine::testkit {
-namespace counting_new {
-inline thread_local bool sCounting = false;
-inline thread_local long sNews = 0;
-
+namespace engine::testkit::counting_new {
 [[maybe_unused]] inline void* Allocate(std::size_t n) {
     if (sCounting) ++sNews;
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
-}  // namespace counting_new
-
-// How many allocations `work` made on this thread.
-inline long CountNews(const std::function<void()>& work) {
-    counting_new::sNews = 0;
-    counting_new::sCounting = true;
-    work();
-    counting_new::sCounting = false;
-    return counting_new::sNews;
-}
-}  // namespace engine::testkit
+#if VD_COUNTING_NEW
+[[maybe_unused]] static const bool sReplacing = (sReplaced = true);
+#endif
+}  // namespace engine::testkit::counting_new
 
 #if VD_COUNTING_NEW
 void* operator new(std::size_t n) { return engine::testkit::counting_new::Allocate(n); }

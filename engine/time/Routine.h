@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -26,6 +27,11 @@ struct RoutineWait {
 class Routine {
 public:
     struct promise_type {
+        // Frames come from a per-thread store of freed ones: routines that start and end all
+        // the time (delayed calls, blinkers) allocate nothing once the store has grown.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
+
         RoutineWait wait;
         std::coroutine_handle<promise_type> child;
         std::exception_ptr exception;

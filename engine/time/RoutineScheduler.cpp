@@ -37,13 +37,20 @@ RoutineHandle RoutineScheduler::Start(Behaviour* owner, Routine routine) {
                    "' is inactive");
         return {};
     }
-    auto entry = std::make_unique<Entry>();
+    Entry* entry = nullptr;
+    if (mSpare.empty()) {
+        entry = &mStore.emplace_back();
+    } else {
+        entry = mSpare.back();
+        mSpare.pop_back();
+        *entry = Entry{};
+    }
     entry->id = mNextId++;
     entry->owner = owner;
     entry->ownerControl = owner->Control();
     entry->root = routine.Release();
     Entry& e = *entry;
-    mEntries.push_back(std::move(entry));
+    mEntries.push_back(entry);
     RoutineHandle handle{e.id};
 
     auto failure = Run(e, e.root);
@@ -152,9 +159,18 @@ void RoutineScheduler::StopWhere(Match match) {
 }
 
 void RoutineScheduler::Sweep() {
-    std::erase_if(mEntries, [](const std::unique_ptr<Entry>& e) {
-        return (e->stopped || e->finished) && e->executing == 0 && !e->root;
-    });
+    // Ended entries are kept for the next starts, in order for the rest.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < mEntries.size(); ++i) {
+        Entry* e = mEntries[i];
+        if ((e->stopped || e->finished) && e->executing == 0 && !e->root) {
+            e->ownerControl.reset();
+            mSpare.push_back(e);
+        } else {
+            mEntries[kept++] = e;
+        }
+    }
+    mEntries.resize(kept);
 }
 
 void RoutineScheduler::Clear() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -44,7 +45,12 @@ private:
     void StopWhere(Match match);
     void Sweep();
 
-    std::vector<std::unique_ptr<Entry>> mEntries;
+    // Entries stay where they were made (a deque grows by blocks and never moves them); ended
+    // ones wait in mSpare for the next starts, so a start allocates nothing once the store has
+    // grown to the most routines alive at once.
+    std::deque<Entry> mStore;
+    std::vector<Entry*> mEntries;  // in start order
+    std::vector<Entry*> mSpare;
     std::uint64_t mNextId = 1;
     int mResumeDepth = 0;  // walks over the entries in progress; sweeping waits for them
 };

@@ -62,10 +62,21 @@ TrafficContactLink::~TrafficContactLink() = default;
 ITrafficVehicle* TrafficContactLink::CarByCollider(const engine::BoxCollider* collider) {
     AIVehicle* car = VehicleManager::GetAIVehicleByCollider(collider);
     if (!car) return nullptr;
-    const engine::Ref<AIVehicle> key(car);
-    if (auto it = mPorts.find(key); it != mPorts.end()) return it->second.get();
+    if (auto it = mPorts.find(engine::Ref<AIVehicle>(car)); it != mPorts.end()) return it->second.get();
     std::erase_if(mPorts, [](const auto& entry) { return !entry.second->Alive(); });
-    return mPorts.emplace(key, std::make_unique<AIVehicleContactPort>(car)).first->second.get();
+    // The ports of the car's whole traffic at once, so that meeting the others later in the race
+    // makes nothing.
+    if (const VehicleManager* traffic = car->Manager()) {
+        for (AIVehicle* other : traffic->VehiclesOnRoad()) AddPort(other);
+        for (AIVehicle* other : traffic->VehiclesInPool()) AddPort(other);
+    }
+    AddPort(car);
+    return mPorts.find(engine::Ref<AIVehicle>(car))->second.get();
+}
+
+void TrafficContactLink::AddPort(AIVehicle* car) {
+    const engine::Ref<AIVehicle> key(car);
+    if (!mPorts.contains(key)) mPorts.emplace(key, std::make_unique<AIVehicleContactPort>(car));
 }
 
 IOpponentVehicle* TrafficContactLink::Opponent() {

@@ -26,6 +26,8 @@ public:
     IOpponentVehicle* Opponent() override;
 
 private:
+    void AddPort(AIVehicle* car);
+
     // One port per traffic car, kept while the car lives; ports of destroyed cars are dropped
     // when a new car is first met.
     std::unordered_map<engine::Ref<AIVehicle>, std::unique_ptr<AIVehicleContactPort>> mPorts;

@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/core/Lifetime.h"
 #include "engine/scene/Resources.h"
+#include "engine/testing/EngineFixture.h"
 #include "race/controller/GameScenario.h"
 #include "race/links/TrafficContactLink.h"
 #include "race/scenes/RacePresentation.h"
@@ -34,6 +35,27 @@ std::string Format(const char* format, auto... args) {
 }
 
 }  // namespace
+
+bool HeadlessRaceScene::Start(engine::testkit::EngineFixture& fx, const Content& content, const Options& options,
+                              std::string& error) {
+    if (!content.registerTemplates || !content.placeScenePieces || !content.buildPlayerCar) {
+        error = "the race content is not given";
+        return false;
+    }
+    if (!content.registerTemplates()) {
+        error = "the road, traffic or lighting data is not usable (see the log)";
+        return false;
+    }
+    // The build list keeps the builder: it holds its own copies.
+    fx.LoadScene(2, [place = content.placeScenePieces, level = options.level](engine::Scene) { place(level); });
+    engine::GameObject* player = content.buildPlayerCar();
+    if (!player) {
+        error = "the player's car data is not usable (see the log)";
+        return false;
+    }
+    fx.Step();  // the car's first frame
+    return Build(options, player, error);
+}
 
 bool HeadlessRaceScene::Build(const Options& options, engine::GameObject* playerCar, std::string& error) {
     mOptions = options;
@@ -93,11 +115,11 @@ bool HeadlessRaceScene::Build(const Options& options, engine::GameObject* player
         engine::Ref<IRoadReflections>(engine::FindObjectOfType<IRoadReflections>()));
     mTraffic->Init(race, player, mPlayer.get(), nullptr);
     mRoad->OnRoadCreatedEvent.Subscribe(controller, [this](RoadInfo& piece) {
-        mPending.push_back(Format("place %s z %.2f length %.0f", piece.gameObject()->name().c_str(),
+        if (mSink) mPending.push_back(Format("place %s z %.2f length %.0f", piece.gameObject()->name().c_str(),
                                   piece.transform()->position().z, piece.Length));
     });
     mRoad->OnRoadWillDeleteEvent.Subscribe(controller, [this](RoadInfo& piece) {
-        mPending.push_back(Format("recycle %s z %.2f", piece.gameObject()->name().c_str(),
+        if (mSink) mPending.push_back(Format("recycle %s z %.2f", piece.gameObject()->name().c_str(),
                                   piece.transform()->position().z));
     });
     mTraffic->ConnectTo(*mRoad);
@@ -105,6 +127,7 @@ bool HeadlessRaceScene::Build(const Options& options, engine::GameObject* player
 
     mPlayer->OnCrashEvent().Subscribe(
         controller, [this](engine::Vector3 impact, const std::vector<Config::CollisionInfo>& contacts, bool crashed) {
+            if (!mSink) return;
             for (const Config::CollisionInfo& c : contacts) {
                 // Only touching contacts; a car seen ahead is not one.
                 if (c.Distance() >= 0.08f) continue;
@@ -125,8 +148,9 @@ void HeadlessRaceScene::BeforeStep() {
     if (!player) return;
     if (player->Crashed()) {
         // A continue, as the race gives one: the road around the car is cleared and it rolls on.
-        mPending.push_back("continue");
-        mTraffic->DeleteVehicles(player->GetTrasnform()->position(), {0, 1, 2, 3}, 60, 20);
+        if (mSink) mPending.push_back("continue");
+        static const std::vector<int> kEveryLane{0, 1, 2, 3};
+        mTraffic->DeleteVehicles(player->GetTrasnform()->position(), kEveryLane, 60, 20);
         player->ResetVehicle(true);
         player->StartRace(false);
     }
@@ -142,7 +166,7 @@ void HeadlessRaceScene::BeforeStep() {
         player->SetDeltaTransform({0.0f, 0.0f, shift});
         if (!SkidmarkManager::IsDestroyed()) SkidmarkManager::Instance()->ShiftSkidMarks(shift);
         if (CameraController* camera = mRaceCamera.get()) camera->Shift(shift);
-        mPending.push_back(Format("shift %.0f", shift));
+        if (mSink) mPending.push_back(Format("shift %.0f", shift));
     }
     if (engine::Transform* camera = mCamera.get())
         camera->SetPosition(player->GetTrasnform()->position() + engine::Vector3(0.0f, 2.0f, -6.0f));

@@ -10,6 +10,9 @@
 namespace engine {
 class GameObject;
 class Transform;
+namespace testkit {
+class EngineFixture;
+}
 }  // namespace engine
 
 namespace vd {
@@ -42,11 +45,24 @@ public:
     };
     using Sink = std::function<void(const std::string& line)>;
 
+    // What the race takes from the content folder, which this folder may not include.
+    struct Content {
+        std::function<bool()> registerTemplates;  // road, traffic and lighting; false on bad data
+        std::function<void(const std::string& level)> placeScenePieces;
+        std::function<engine::GameObject*()> buildPlayerCar;  // nothing when its data is bad
+    };
+
+    // The whole set-up on the fixture's engine: registers the templates, loads race scene 2
+    // with the level's road pieces, builds the player's car and gives it its first frame, then
+    // Build. False (with a reason) when the data is not usable or Build refuses.
+    bool Start(engine::testkit::EngineFixture& fx, const Content& content, const Options& options,
+               std::string& error);
     // False (with a reason) when the race parameters refuse an option or the car is no player car.
     bool Build(const Options& options, engine::GameObject* playerCar, std::string& error);
     // Before each engine step: the held speed and the floating origin. After it: the report.
     void BeforeStep();
     void AfterStep(double time);
+    // Lines are made only while a sink is set: without one a frame allocates nothing for them.
     void SetSink(Sink sink) { mSink = std::move(sink); }
 
     PlayerVehicleController* Player() const { return mPlayer.get(); }

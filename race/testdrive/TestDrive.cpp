@@ -44,7 +44,7 @@ TestDrive* TestDrive::Create(engine::GameObject* car, Options options) {
     auto* sun = engine::GameObject::Create("Sun")->AddComponent<engine::Light>();
     sun->type = engine::LightType::Directional;
     sun->intensity = 1.1f;
-    sun->transform()->SetRotation(engine::Quaternion::Euler(45, 160, 0));
+    sun->transform()->SetRotation(engine::Quaternion::Euler(50, -30, 0));
 
     if (drive->mOptions.keyboard) {
         auto* input = go->AddComponent<TestDriveInput>();

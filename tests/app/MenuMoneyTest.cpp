@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/app/Application.h"
 #include "engine/ui/testing/UiDriver.h"
 #include "menus/MenuManager.h"
 #include "menus/dialogs/UIMessageBox.h"
@@ -136,6 +137,44 @@ TEST_F(MenuMoneyTest, LeavingTheGarageOnACarNotOwnedBringsTheRaceCarBack) {
         EXPECT_EQ(GameScenario::Instance().Vehicle(), "MiniCooper");
         EXPECT_EQ(Config::Game::PlayerVehiclePerformancedata.PerformanceRating, rating);
         Play("0 tap MainMenu/BackButton\n", 60);
+    }
+}
+
+// The one-against-one choice made by touch is kept: Next searches for an opponent, and Next taps
+// while the search runs ask for no second room and start no race; once it has failed, Next tries
+// again.
+TEST_F(MenuMoneyTest, TheMultiplayerChoiceSearchesOnceAndNextWaitsWhileSearching) {
+    int searches = 0, loads = 0;
+    view->Events().OnSearchMultiplayerGameEvent.Subscribe([&](int) { ++searches; });
+    view->Events().OnLoadGameEvent.Subscribe([&](std::function<void(float)>) { ++loads; });
+    Play("0 tap MainMenu/NextButton\n40 tap MainMenu/ModeSelectionMenu/Multiplayer\n"
+         "100 tap MainMenu/TrackSelectionMenu/HighWay\n160 tap MainMenu/NextButton\n",
+         161);
+    EXPECT_EQ(GameScenario::Instance().ModeType(), GameScenario::EModeType::eMULTIPLAYER);
+    ASSERT_TRUE(run.StepUntil([&] { return searches > 0; }, 60));
+    EXPECT_EQ(view->MenuState(), EMenuState::eMultiplayerSearching);
+    EXPECT_FALSE(view->NextEnabled());
+    Play("0 tap MainMenu/NextButton\n", 2);
+    EXPECT_EQ(searches, 1);
+    // The stand-in service finds nobody: the failure text, and Next searches again.
+    ASSERT_TRUE(run.StepUntil([&] { return view->NextEnabled(); }, 300));
+    Play("0 tap MainMenu/NextButton\n", 2);
+    EXPECT_EQ(searches, 2);
+    EXPECT_EQ(loads, 0);
+}
+
+// Any window from 800 x 600 up and from 4:3 to 21:9 (and a tall one) keeps the menu's buttons on
+// screen and tappable.
+TEST_F(MenuMoneyTest, TheMenusButtonsStayOnScreenAtEveryWindowShape) {
+    engine::testkit::UiDriver driver(run);
+    for (auto [w, h] : {std::pair{800, 600}, std::pair{600, 700}, std::pair{1280, 400}, std::pair{2560, 1080},
+                        std::pair{1024, 768}}) {
+        SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+        engine::Screen::SetResolution(w, h);
+        run.Step(3);
+        for (const char* path : {"NextButton", "MainDownMenu/Garage", "MainDownMenu/Settings", "MainDownMenu/Gifts",
+                                 "MainRightMenu/MoreGames", "MainRightMenu/Achievements"})
+            EXPECT_EQ(driver.WhyNotTappable(Node(path)), "") << path;
     }
 }
 

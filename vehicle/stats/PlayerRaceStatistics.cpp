@@ -70,14 +70,17 @@ void PlayerRaceStatistics::OvertakeStep(const OvertakeFrame& frame) {
 void PlayerRaceStatistics::Confirm(bool right, const OvertakeFrame& frame, bool notCrashed) {
     if (!frame.host || !(frame.speedMs > 0.0f)) return;
     // One car length at this speed, in real seconds; the hard-hit test is this frame's.
-    engine::Ref<engine::Behaviour> host(frame.host);
-    std::function<void()> played = frame.played;
-    mConfirmations.InvokeLater(frame.host, frame.length / frame.speedMs, [this, host, played, right, notCrashed] {
-        if (!host || !notCrashed) return;
-        ++mTotalOvertake;
-        if (played) played();
-        mOnOverTakeEvent.Invoke(right);
-    });
+    // Everything the call needs travels as its arguments, so the action needs no memory of its own.
+    using Played = void (*)(engine::Behaviour&);
+    mConfirmations.InvokeLater<engine::Ref<engine::Behaviour>, Played, bool, bool>(
+        frame.host, frame.length / frame.speedMs,
+        [this](engine::Ref<engine::Behaviour> host, Played played, bool right, bool notCrashed) {
+            if (!host || !notCrashed) return;
+            ++mTotalOvertake;
+            if (played) played(*host);
+            mOnOverTakeEvent.Invoke(right);
+        },
+        engine::Ref<engine::Behaviour>(frame.host), frame.played, right, notCrashed);
 }
 
 }  // namespace vd

@@ -36,7 +36,8 @@ public:
         engine::Vector3 impact{0.0f, 0.0f, 0.0f};  // this step's contact impact
         float dtl = 0.0f;                   // real frame time
         std::optional<int> left, right;     // this step's candidates (traffic car ids)
-        std::function<void()> played;       // the overtake sound, at each confirmation
+        // The overtake sound, at each confirmation, played by the host it is handed.
+        void (*played)(engine::Behaviour& host) = nullptr;
     };
 
     void ResetCounters();

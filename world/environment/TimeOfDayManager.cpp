@@ -162,26 +162,28 @@ void TimeOfDayManager::SetTunnel(bool tunnelIn, bool /*intencityDegree*/) {
     if (!Has(AmbientColor.size(), target, "AmbientColor") ||
         !Has(DirectionalLightIntensity.size(), target, "DirectionalLightIntensity"))
         return;
-    const engine::Color ambient = AmbientColor[target];
-    const float intensity = DirectionalLightIntensity[target];
+    mTunnelAmbient = AmbientColor[target];
+    mTunnelIntensity = DirectionalLightIntensity[target];
+    mTunnelIn = tunnelIn;
 
     mLerpVal = 0.0f;
     mTunnelLightChangeThread.Cancel();
+    // The fade reads its goal from the members, so its steps need no memory of their own.
     mTunnelLightChangeThread.Tick(
         this, kTunnelLoopSeconds,
-        [this, ambient, intensity] {
+        [this] {
             const float t = engine::Mathf::Clamp01(mLerpVal);
             const float s = 3.0f * t * t - 2.0f * t * t * t;
             const engine::Color current = engine::RenderSettings::ambientSkyColor();
-            engine::RenderSettings::SetAmbientSkyColor(current + (ambient - current) * s);
+            engine::RenderSettings::SetAmbientSkyColor(current + (mTunnelAmbient - current) * s);
             if (engine::Light* sun = SunLight())
-                sun->intensity += (intensity - sun->intensity) * s;
+                sun->intensity += (mTunnelIntensity - sun->intensity) * s;
             if (mLerpVal < 1.0f) mLerpVal += engine::Time::deltaTime() / kTunnelFadeSeconds;
         },
-        [this, ambient, intensity, tunnelIn] {
-            engine::RenderSettings::SetAmbientSkyColor(ambient);
-            if (engine::Light* sun = SunLight()) sun->intensity = intensity;
-            mInTunnel = tunnelIn;
+        [this] {
+            engine::RenderSettings::SetAmbientSkyColor(mTunnelAmbient);
+            if (engine::Light* sun = SunLight()) sun->intensity = mTunnelIntensity;
+            mInTunnel = mTunnelIn;
         });
 }
 

@@ -97,6 +97,10 @@ private:
     bool mInTunnel = false;
     CoroutineThread mTunnelLightChangeThread;
     float mLerpVal = 0.0f;
+    // Where the running tunnel fade goes (one fade at a time: a new one cancels the last).
+    engine::Color mTunnelAmbient;
+    float mTunnelIntensity = 0.0f;
+    bool mTunnelIn = false;
     std::vector<std::string> mReported;
 };
 

@@ -55,6 +55,10 @@ void RoadInfo::EnsureCreated() {
     for (auto& lane : mBornIndex)
         for (int i = 0; i < segments; ++i) lane.push_back(i);
     mBornIndexShuffled = false;
+    // Room for the most a spawn and the cars on the piece can need, taken now rather than in a
+    // race frame.
+    mLaneOrder.reserve(static_cast<std::size_t>(kLaneCount) * static_cast<std::size_t>(segments + 1));
+    for (auto& half : mVehiclesOnThisByID) half.reserve(static_cast<std::size_t>(2 * segments));
 }
 
 void RoadInfo::SetRace(const RaceContext& race) {
@@ -70,7 +74,7 @@ void RoadInfo::ShuffleBornIndex() {
     mBornIndexShuffled = true;
 }
 
-void RoadInfo::shuffle(std::vector<int>& numbers) const {
+void RoadInfo::shuffle(std::span<int> numbers) const {
     const int count = static_cast<int>(numbers.size());
     for (int i = 0; i < count; ++i) {
         const int kept = numbers[static_cast<std::size_t>(i)];
@@ -82,51 +86,61 @@ void RoadInfo::shuffle(std::vector<int>& numbers) const {
 }
 
 std::vector<engine::Vector3> RoadInfo::GetVehicleCreationPosition(bool ignoreFirstLine, int type) {
+    std::vector<engine::Vector3> slots;
+    GetVehicleCreationPosition(ignoreFirstLine, type, slots);
+    return slots;
+}
+
+void RoadInfo::GetVehicleCreationPosition(bool ignoreFirstLine, int type,
+                                          std::vector<engine::Vector3>& result) {
     EnsureCreated();
-    std::vector<int> lanes;
+    result.clear();
+    std::array<int, kLaneCount> laneSet{};
+    std::size_t laneCount = 0;
     switch (type) {
         case eAllLanes:
-            lanes = {0, 1, 2, 3};
+            laneSet = {0, 1, 2, 3};
+            laneCount = 4;
             break;
         case eLowerLanes:
-            lanes = {0, 1};
+            laneSet = {0, 1};
+            laneCount = 2;
             break;
         case eUpperLanes:
-            lanes = {2, 3};
+            laneSet = {2, 3};
+            laneCount = 2;
             break;
         default:
             engine::Log::Error("RoadInfo: unknown slot lane set " + std::to_string(type) + " on " +
                                (gameObject() ? gameObject()->name() : std::string("a piece")));
-            return {};
+            return;
     }
+    const std::span<int> lanes(laneSet.data(), laneCount);
     if (!mBornIndexShuffled) ShuffleBornIndex();
 
     const int segments = SegmentCount();
     const int slots = type == eAllLanes ? kLaneCount * segments : (kLaneCount * segments) / 2;
     const int passes = type == eAllLanes ? slots / 4 + 1 : 2 * (slots / 4) + 1;
     // Every pass shuffles and so draws, also those beyond what the slots read.
-    std::vector<int> laneOrder;
-    laneOrder.reserve(static_cast<std::size_t>(passes) * lanes.size());
+    std::vector<int>& laneOrder = mLaneOrder;
+    laneOrder.clear();
     for (int pass = 0; pass < passes; ++pass) {
         shuffle(lanes);
         laneOrder.insert(laneOrder.end(), lanes.begin(), lanes.end());
     }
 
-    std::vector<engine::Vector3> result;
-    result.reserve(static_cast<std::size_t>(slots));
+    const engine::Vector3 centre = transform()->position();
     for (int n = 0; n < slots; ++n) {
         const int lane = laneOrder[static_cast<std::size_t>(n)];
         const int depth = type == eAllLanes ? n / 4 : n / 2;
         const int segment =
             mBornIndex[static_cast<std::size_t>(lane)][static_cast<std::size_t>(depth)];
         if (ignoreFirstLine && lane == kLaneCount - 1) continue;
-        result.push_back(transform()->position() +
-                         engine::Vector3(mLines[static_cast<std::size_t>(lane)],
-                                         Config::Game::GroundHeight,
-                                         mSegments[static_cast<std::size_t>(segment)]));
+        result.push_back(centre + engine::Vector3(mLines[static_cast<std::size_t>(lane)],
+                                                  Config::Game::GroundHeight,
+                                                  mSegments[static_cast<std::size_t>(segment)]));
     }
     for (auto& lane : mBornIndex) shuffle(lane);
-    return result;
 }
 
 }  // namespace vd

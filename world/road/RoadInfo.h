@@ -1,9 +1,10 @@
 #pragma once
 
 #include <array>
-#include <map>
+#include <span>
 #include <vector>
 
+#include "core/collections/FlatMap.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector3.h"
@@ -61,8 +62,8 @@ public:
 
     // Per half of the road (0: lanes 0 and 1, x < 0; 1: lanes 2 and 3, x > 0) the ids of the
     // traffic cars registered on this piece, keyed and valued by id.
-    std::array<std::map<int, int>, 2>& VehiclesOnThisByID() { return mVehiclesOnThisByID; }
-    const std::array<std::map<int, int>, 2>& VehiclesOnThisByID() const {
+    std::array<FlatMap<int, int>, 2>& VehiclesOnThisByID() { return mVehiclesOnThisByID; }
+    const std::array<FlatMap<int, int>, 2>& VehiclesOnThisByID() const {
         return mVehiclesOnThisByID;
     }
 
@@ -70,11 +71,13 @@ public:
     // in a single-player race. Marks the lists shuffled in every case.
     void ShuffleBornIndex();
     // Forward Fisher-Yates; a multiplayer race draws from the shared vehicle-positions sequence.
-    void shuffle(std::vector<int>& numbers) const;
+    void shuffle(std::span<int> numbers) const;
     // The piece's spawn slots (world positions now) in the order the traffic manager tries them:
     // every slot of the chosen lanes once, in blocks that give each lane of the set once.
     // ignoreFirstLine drops lane 3. Reshuffles the lane lists afterwards.
     std::vector<engine::Vector3> GetVehicleCreationPosition(bool ignoreFirstLine, int type);
+    // The same into a list the caller keeps, so a spawn allocates nothing once it has grown.
+    void GetVehicleCreationPosition(bool ignoreFirstLine, int type, std::vector<engine::Vector3>& slots);
 
     void Awake() override;
     void Start() override;
@@ -94,7 +97,8 @@ private:
     bool mIsMultiplayer = false;
     std::vector<std::vector<int>> mBornIndex;
     bool mBornIndexShuffled = false;
-    std::array<std::map<int, int>, 2> mVehiclesOnThisByID;
+    std::vector<int> mLaneOrder;  // the lanes of each pass of a spawn, kept for its room
+    std::array<FlatMap<int, int>, 2> mVehiclesOnThisByID;
 };
 
 }  // namespace vd

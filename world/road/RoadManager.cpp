@@ -377,8 +377,9 @@ void RoadManager::PlaceCheckPoint(float distance) {
 
 void RoadManager::ShiftRoads(float distance) {
     const Vector3 shift = AlongZ(distance);
-    for (RoadInfo* road : SceneRoads())
-        road->transform()->SetPosition(road->transform()->position() + shift);
+    for (int i = 0; i < mSceneRoads.Count(); ++i)
+        if (RoadInfo* road = mSceneRoads.At(i).get())
+            road->transform()->SetPosition(road->transform()->position() + shift);
     for (engine::GameObject* go : {Terrain.get(), mCheckPoint.get(), mFinishCheckpoint.get()})
         if (go) go->transform()->SetPosition(go->transform()->position() + shift);
 }

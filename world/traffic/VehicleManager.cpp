@@ -239,7 +239,9 @@ std::vector<AIVehicle*> VehicleManager::VehiclesInPool() const {
 }
 
 void VehicleManager::ShiftVehicles(float distance) {
-    for (AIVehicle* car : VehiclesOnRoad()) {
+    for (const auto& [id, ref] : mAIVehcilesOnRoad) {
+        AIVehicle* car = ref.get();
+        if (!car) continue;
         engine::Vector3 p = car->transform()->position();
         p.z += distance;
         car->transform()->SetPosition(p);
@@ -251,8 +253,11 @@ void VehicleManager::DeleteVehicles(const engine::Vector3& aRefereancePos,
                                     int aBackwardDistance) {
     const float low = aRefereancePos.z - static_cast<float>(aBackwardDistance);
     const float high = aRefereancePos.z + static_cast<float>(aForwardDistance);
-    std::vector<AIVehicle*> doomed;
-    for (AIVehicle* car : VehiclesOnRoad()) {
+    std::vector<AIVehicle*>& doomed = mDoomed;
+    doomed.clear();
+    for (const auto& [id, ref] : mAIVehcilesOnRoad) {
+        AIVehicle* car = ref.get();
+        if (!car) continue;
         const float z = car->transform()->position().z;
         if (std::find(aLinesToDelete.begin(), aLinesToDelete.end(), car->mLineIndex) !=
                 aLinesToDelete.end() &&
@@ -329,8 +334,9 @@ int VehicleManager::CreateVehicle(RoadInfo& aInfo, int aCount, bool ignoreFirstL
                                   float minPlaceDistanceToPlayerVehicleFront,
                                   float minPlaceDistanceToPlayerVehicleBack, int lineType,
                                   float advanceDeltaTime) {
-    const std::vector<engine::Vector3> slots =
-        aInfo.GetVehicleCreationPosition(ignoreFirstLine, lineType);
+    // Nothing a spawn calls spawns again, so one list serves every spawn.
+    std::vector<engine::Vector3>& slots = mSlots;
+    aInfo.GetVehicleCreationPosition(ignoreFirstLine, lineType, slots);
     if (slots.empty() || aCount <= 0) return 0;
     const bool twoWay = mRace.IsTwoWay();
     const float carZ = PlayerZ();
@@ -403,8 +409,9 @@ void VehicleManager::Update() {
     const float dt = engine::Time::deltaTime();
     FrameTimeWindow(dt);
     if (!mInitiated) return;
-    std::vector<engine::Ref<AIVehicle>> cars;
-    cars.reserve(mAIVehcilesOnRoad.size());
+    // Ticks take cars off the road and put others on: walk a copy.
+    std::vector<engine::Ref<AIVehicle>>& cars = mTicked;
+    cars.clear();
     for (const auto& [id, car] : mAIVehcilesOnRoad) cars.push_back(car);
     if (mPaused) {
         for (auto& car : cars)

@@ -2,11 +2,11 @@
 
 #include <array>
 #include <cstdint>
-#include <map>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "core/collections/FlatMap.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector3.h"
@@ -121,6 +121,7 @@ public:
     int NumOfVehicles() const { return mNumOfVehicles; }
     int CreatedRoadCount() const { return mCreatedRoadCount; }
     std::vector<AIVehicle*> VehiclesOnRoad() const;
+    int NumOfVehiclesOnRoad() const { return static_cast<int>(mAIVehcilesOnRoad.size()); }
     std::vector<AIVehicle*> VehiclesInPool() const;
 
     // --- Traffic cars ---
@@ -166,7 +167,7 @@ private:
     int mCameraMode = 0;
     int mVehicleCreationCount = 7;
     engine::Ref<engine::Transform> mPlayerVehicle;
-    std::map<int, engine::Ref<AIVehicle>> mAIVehcilesInPool, mAIVehcilesOnRoad;
+    FlatMap<int, engine::Ref<AIVehicle>> mAIVehcilesInPool, mAIVehcilesOnRoad;
     bool mInitiated = false, mPaused = false, mIsMultiplayer = false;
     int mCreatedRoadCount = 0;
     bool mRemind = false;
@@ -178,6 +179,10 @@ private:
     std::int64_t m4ThTick = 0;
     float mDTTimes4 = 0.0f;
     std::vector<std::pair<engine::Ref<RoadManager>, std::array<int, 2>>> mRoadTokens;
+    // Kept between frames for their room: the cars a frame ticks, a spawn's slots.
+    std::vector<engine::Ref<AIVehicle>> mTicked;
+    std::vector<engine::Vector3> mSlots;
+    std::vector<AIVehicle*> mDoomed;
 };
 
 }  // namespace vd

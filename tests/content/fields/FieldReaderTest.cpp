@@ -1,7 +1,13 @@
-#include "content/fields/FieldReader.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <limits>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "content/fields/FieldReader.h"
+#include "content/fields/FieldRow.h"
 
 namespace vd {
 namespace {
@@ -130,6 +136,62 @@ TEST(FieldReader, RangeChecksNameTheFieldAndTheValue) {
                                         "car.json: setup.Count: must lie in [0, 20] (is 21)",
                                         "car.json: engine.Type: must not be empty",
                                         "car.json: body.Width: not a finite number"));
+}
+
+struct Lamp {
+    std::string Name = "lamp";
+    float Range = 50.0f;
+    int Count = 2;
+    bool On = true;
+    std::vector<float> Colour{1, 1, 1};
+};
+
+constexpr FieldRow<Lamp> kLamp[] = {
+    Row("Name", &Lamp::Name).NotEmpty(),
+    Row("Range", &Lamp::Range).Between(1.0f, 500.0f),
+    Row("Count", &Lamp::Count).Between(1, 8),
+    Row("On", &Lamp::On),
+    Row("Colour", &Lamp::Colour),
+};
+
+// One row names a field for the unknown-key check, the read and the range check alike.
+TEST(FieldRows, OneTableRefusesUnknownKeysReadsEveryFieldAndChecksEveryRange) {
+    FieldReader r("car.json");
+    const Field root = r.Parse(R"({"lamp": {"Name": "", "Range": 900, "Count": 9,
+                                            "Colour": [0.5, 0.5], "Shape": "round", "Typo": 1}})");
+    Lamp lamp;
+    r.ReadRows(r.Object(root, "lamp"), std::span(kLamp), lamp, {"Shape"});
+    EXPECT_THAT(r.Faults(),
+                ElementsAre("car.json: lamp.Typo: unknown field", "car.json: lamp.On: missing"));
+    EXPECT_EQ(lamp.Name, "");
+    EXPECT_FLOAT_EQ(lamp.Range, 900.0f);
+    EXPECT_EQ(lamp.Count, 9);
+    EXPECT_THAT(lamp.Colour, ElementsAre(0.5f, 0.5f));
+
+    FaultList c("car.json");
+    c.CheckRows("lamp", std::span(kLamp), lamp);
+    lamp.Range = std::numeric_limits<float>::infinity();
+    c.CheckRows("lamp", std::span(kLamp), lamp);
+    EXPECT_THAT(c.Faults(), ElementsAre("car.json: lamp.Name: must not be empty",
+                                        "car.json: lamp.Range: must lie in [1, 500] (is 900)",
+                                        "car.json: lamp.Count: must lie in [1, 8] (is 9)",
+                                        "car.json: lamp.Name: must not be empty",
+                                        "car.json: lamp.Range: not a finite number",
+                                        "car.json: lamp.Count: must lie in [1, 8] (is 9)"));
+}
+
+// Checked as read: a field that could not be read keeps its value and is not checked again.
+TEST(FieldRows, CheckedAsReadOnlyWhatWasRead) {
+    FieldReader r("road.json");
+    const Field root = r.Parse(R"({"Name": "x", "Range": "far", "Count": 0, "On": false,
+                                   "Colour": []})");
+    Lamp lamp;
+    lamp.Count = 99;
+    r.ReadCheckedRows(root, std::span(kLamp), lamp);
+    EXPECT_THAT(r.Faults(), ElementsAre("road.json: Range: must be a number",
+                                        "road.json: Count: must lie in [1, 8] (is 0)"));
+    EXPECT_FLOAT_EQ(lamp.Range, 50.0f);
+    EXPECT_FALSE(lamp.On);
 }
 
 }  // namespace

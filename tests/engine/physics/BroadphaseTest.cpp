@@ -462,6 +462,103 @@ TEST(Broadphase, TriggerEventsMatchTestingEveryPairInOrder) {
     EXPECT_GT(seen, 40) << "the boxes should meet and part often enough to mean something";
 }
 
+// Road pieces: boxes hundreds of metres long, which queries look at apart from the sweep, among
+// short ones, and boxes that are reshaped across that line, moved, put on other layers and made
+// triggers or not, each between two rays of a frame.
+TEST(Broadphase, LongBoxesAndBoxesReshapedAcrossThemAgreeWithTestingEveryBox) {
+    testkit::EngineFixture fx;
+    Rng rng(17);
+    std::vector<BoxCollider*> boxes;
+    for (int i = 0; i < 48; ++i) {
+        auto* go = GameObject::Create("box" + std::to_string(i));
+        const bool road = i % 6 == 0;
+        go->transform()->SetPosition({rng.Range(-8.0f, 8.0f), rng.Range(0.0f, 2.0f), rng.Range(-200.0f, 600.0f)});
+        if (i % 4 == 1) go->transform()->SetEulerAngles({0, rng.Range(0.0f, 30.0f), 0});
+        if (i % 5 == 2) go->SetLayer(9);
+        auto* box = go->AddComponent<BoxCollider>();
+        box->size = {rng.Range(0.5f, 4.0f), rng.Range(0.2f, 2.0f), road ? rng.Range(100.0f, 600.0f) : rng.Range(1.0f, 8.0f)};
+        box->isTrigger = i % 7 == 3;
+        boxes.push_back(box);
+    }
+    fx.Step();
+    const float lengths[] = {2.0f, 50.0f, 63.9f, 64.1f, 200.0f, 600.0f};
+    auto pick = [&] { return boxes[static_cast<std::size_t>(rng.Range(0, static_cast<int>(boxes.size())))]; };
+    int hits = 0;
+    for (int i = 0; i < 2500; ++i) {
+        SCOPED_TRACE("ray " + std::to_string(i));
+        if (i % 13 == 0) pick()->size.z = lengths[rng.Range(0, 6)];  // one component
+        if (i % 17 == 0) pick()->transform()->Translate({0, 0, rng.Range(-300.0f, 300.0f)}, Transform::Space::World);
+        if (i % 31 == 0) pick()->gameObject()->SetLayer(rng.Range(0, 2) == 0 ? 0 : 9);
+        if (i % 53 == 0) pick()->isTrigger = rng.Range(0, 2) == 0;
+        if (i % 97 == 0) fx.Step();
+        const Vector3 origin{rng.Range(-9.0f, 9.0f), rng.Range(-1.0f, 3.0f), rng.Range(-250.0f, 650.0f)};
+        const Vector3 dir = i % 3 == 0 ? Vector3{0, -1, 0} : RandomDirection(rng, i);
+        const float reach = i % 4 == 0 ? Physics::kInfinity : rng.Range(0.0f, 80.0f);
+        const int mask = i % 6 == 0 ? (1 << 9) : LayerMask::kDefaultRaycastLayers;
+        RaycastHit want, got;
+        const bool w = BruteRaycast(origin, dir, want, reach, mask);
+        ASSERT_EQ(w, Physics::Raycast(origin, dir, got, reach, mask));
+        if (w) ExpectSameHit(want, got);
+        hits += w ? 1 : 0;
+        std::vector<RaycastHit> allWant;
+        for (BoxCollider* box : fx.engine().physics().Colliders()) {
+            RaycastHit h;
+            if (box && box->IsQueryable() && (mask & (1 << box->gameObject()->layer())) &&
+                Physics::RaycastBox(*box, origin, dir.normalized(), reach, h))
+                allWant.push_back(h);
+        }
+        std::stable_sort(allWant.begin(), allWant.end(),
+                         [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+        const std::vector<RaycastHit> all = Physics::RaycastAll(origin, dir, reach, mask);
+        ASSERT_EQ(all.size(), allWant.size());
+        for (std::size_t k = 0; k < all.size(); ++k) ExpectSameHit(allWant[k], all[k]);
+    }
+    EXPECT_GT(hits, 500);
+}
+
+// Triggers along a road of long boxes: long boxes that are triggers and long ones that are not,
+// short ones moving past them, and boxes that become triggers (or stop being ones) after the
+// world has already sorted them.
+TEST(Broadphase, TriggerEventsAlongLongBoxesMatchTestingEveryPair) {
+    testkit::EngineFixture fx;
+    Rng rng(23);
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < 60; ++i) {
+        auto* go = GameObject::Create("o" + std::to_string(i));
+        go->transform()->SetPosition({rng.Range(-4.0f, 4.0f), 0, rng.Range(0.0f, 400.0f)});
+        auto* box = go->AddComponent<BoxCollider>();
+        box->size = {rng.Range(0.5f, 3.0f), 1, i % 10 == 0 ? rng.Range(100.0f, 500.0f) : rng.Range(1.0f, 8.0f)};
+        box->isTrigger = i % 4 == 0;
+        go->AddComponent<Recorder>();
+        objects.push_back(go);
+    }
+    fx.Step();
+    std::vector<RefPair> before = AllAgainstAll();
+    int seen = 0;
+    for (int frame = 0; frame < 80; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        for (int m = 0; m < 12; ++m) {
+            GameObject* go = objects[static_cast<std::size_t>(rng.Range(0, static_cast<int>(objects.size())))];
+            go->transform()->Translate({rng.Range(-1.0f, 1.0f), 0, rng.Range(-20.0f, 20.0f)}, Transform::Space::World);
+        }
+        // A ray first, so the world has read this frame's boxes before the flag changes.
+        Physics::Raycast({0, 0, -10}, {0, 0, 1});
+        if (frame % 5 == 2) {
+            auto* box = objects[static_cast<std::size_t>(rng.Range(0, static_cast<int>(objects.size())))]
+                            ->GetComponent<BoxCollider>();
+            box->isTrigger = !box->isTrigger;
+        }
+        const std::vector<RefPair> after = AllAgainstAll();
+        const std::vector<Event> want = ExpectedEvents(before, after);
+        gEvents.clear();
+        fx.Step();
+        ASSERT_EQ(gEvents, want);
+        seen += static_cast<int>(want.size());
+        before = after;
+    }
+    EXPECT_GT(seen, 40);
+}
+
 }  // namespace
 
 TEST(Broadphase, MovesAreSeenPastAFullMoveJournalAndByEveryBoxOfTheMovedObject) {

@@ -3,11 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "content/cars/CarTemplateLoader.h"
-#include "content/cars/CarTemplates.h"
-#include "content/lighting/LightingTemplates.h"
-#include "content/roads/RoadTemplates.h"
-#include "content/traffic/TrafficTemplates.h"
+#include "content/race/HeadlessRaceContent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Transform.h"
@@ -35,19 +31,11 @@ protected:
     void SetUp() override {
         testing::StartOnEmptyStore();
         GameScenario::ResetForTesting();
-        ASSERT_TRUE(RoadTemplates::RegisterAll());
-        ASSERT_TRUE(TrafficTemplates::RegisterAll());
-        ASSERT_TRUE(LightingTemplates::RegisterAll());
-        auto data = CarTemplateLoader::LoadFile(CarTemplateLoader::DefaultCarsFolder() / "bmw_1.json");
-        ASSERT_TRUE(data.ok());
-        fx.LoadScene(2, [](engine::Scene) { RoadTemplates::PlaceScenePieces("Highway"); });
-        engine::GameObject* player = CarTemplates::Build(*data.data);
-        fx.Step();
         HeadlessRaceScene::Options options;
         options.density = 15.0f;
         options.playerSpeedKmh = 150.0f;
         std::string error;
-        ASSERT_TRUE(race.Build(options, player, error)) << error;
+        ASSERT_TRUE(race.Start(fx, HeadlessRaceContent::Game(), options, error)) << error;
         link = engine::FindObjectOfType<TrafficContactLink>();
         ASSERT_NE(link, nullptr);
     }

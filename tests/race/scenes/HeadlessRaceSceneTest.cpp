@@ -2,11 +2,7 @@
 
 #include <string>
 
-#include "content/cars/CarTemplateLoader.h"
-#include "content/cars/CarTemplates.h"
-#include "content/lighting/LightingTemplates.h"
-#include "content/roads/RoadTemplates.h"
-#include "content/traffic/TrafficTemplates.h"
+#include "content/race/HeadlessRaceContent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Transform.h"
@@ -30,20 +26,12 @@ TEST(HeadlessRaceScene, TheRaceCameraChasesTheCarAcrossOriginShifts) {
     engine::testkit::EngineFixture fx{1.0 / Config::Game::TargetFrameRate, Config::Game::TimeScale};
     testing::StartOnEmptyStore();
     GameScenario::ResetForTesting();
-    ASSERT_TRUE(RoadTemplates::RegisterAll());
-    ASSERT_TRUE(TrafficTemplates::RegisterAll());
-    ASSERT_TRUE(LightingTemplates::RegisterAll());
-    auto data = CarTemplateLoader::LoadFile(CarTemplateLoader::DefaultCarsFolder() / "bmw_1.json");
-    ASSERT_TRUE(data.ok());
-    fx.LoadScene(2, [](engine::Scene) { RoadTemplates::PlaceScenePieces("Highway"); });
-    engine::GameObject* player = CarTemplates::Build(*data.data);
-    fx.Step();
     HeadlessRaceScene race;
     HeadlessRaceScene::Options options;
     options.density = 6.0f;
     options.playerSpeedKmh = 150.0f;
     std::string error;
-    ASSERT_TRUE(race.Build(options, player, error)) << error;
+    ASSERT_TRUE(race.Start(fx, HeadlessRaceContent::Game(), options, error)) << error;
 
     CameraController* camera = race.Camera();
     ASSERT_NE(camera, nullptr);
@@ -74,18 +62,11 @@ TEST(HeadlessRaceScene, WithoutThePresentationAPlainCameraFollows) {
     engine::testkit::EngineFixture fx{1.0 / Config::Game::TargetFrameRate, Config::Game::TimeScale};
     testing::StartOnEmptyStore();
     GameScenario::ResetForTesting();
-    ASSERT_TRUE(RoadTemplates::RegisterAll());
-    ASSERT_TRUE(TrafficTemplates::RegisterAll());
-    auto data = CarTemplateLoader::LoadFile(CarTemplateLoader::DefaultCarsFolder() / "bmw_1.json");
-    ASSERT_TRUE(data.ok());
-    fx.LoadScene(2, [](engine::Scene) { RoadTemplates::PlaceScenePieces("Highway"); });
-    engine::GameObject* player = CarTemplates::Build(*data.data);
-    fx.Step();
     HeadlessRaceScene race;
     HeadlessRaceScene::Options options;
     options.presentation = false;
     std::string error;
-    ASSERT_TRUE(race.Build(options, player, error)) << error;
+    ASSERT_TRUE(race.Start(fx, HeadlessRaceContent::Game(), options, error)) << error;
     race.BeforeStep();
     fx.Step();
     EXPECT_EQ(race.Camera(), nullptr);

@@ -78,7 +78,7 @@ TEST_F(CarControl, TheSteerFactorBySpeedAndAfterSlowing) {
 }
 
 // A touch's contact points decide: a cone, the hard things (neither cone nor wheel) and wheels.
-TEST_F(CarControl, TheContactClassificationTable) {
+TEST(CarControlContacts, TheContactClassificationTable) {
     const int wheel = engine::LayerMask::NameToLayer("VehicleWheel");
     const int cone = engine::LayerMask::NameToLayer("Cone");
     const int hard = engine::LayerMask::NameToLayer("Default");
