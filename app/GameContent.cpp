@@ -6,9 +6,12 @@
 
 #include "app/StartupScenes.h"
 #include "content/achievements/AchievementList.h"
+#include "content/services/AdConfigListLoader.h"
+#include "content/services/NotificationDataLoader.h"
 #include "content/cars/CarTemplates.h"
 #include "content/lighting/LightingTemplates.h"
 #include "content/roads/RoadTemplates.h"
+#include "content/sounds/InterfaceSounds.h"
 #include "content/ui/ScreenLayouts.h"
 #include "content/texts/TextTables.h"
 #include "content/traffic/TrafficTemplates.h"
@@ -68,6 +71,20 @@ bool RegisterGame(std::string& error) {
         error = "the achievement list is not usable (see the log above)";
         return false;
     }
+    // The ad units and the local notifications of the services.
+    if (!AdConfigListLoader::RegisterAll()) {
+        error = "the ad-unit list is not usable (see the log above)";
+        return false;
+    }
+    if (!NotificationDataLoader::RegisterAll()) {
+        error = "the notification list is not usable (see the log above)";
+        return false;
+    }
+    // The interface's sounds, which the menu's and the races' sound players play.
+    if (!InterfaceSounds::RegisterAll()) {
+        error = "the interface sounds are not usable (see the log above)";
+        return false;
+    }
     // The lighting presets of every race scene.
     if (!LightingTemplates::RegisterAll()) {
         error = "the lighting data is not usable (see the log above)";
@@ -85,7 +102,8 @@ bool RegisterGame(std::string& error) {
     RegisterStartupHooks();
     RaceScenes::Register([](std::string_view scene) { RoadTemplates::PlaceScenePieces(scene); },
                          [] { return ScreenLayouts::LoadRaceHud().ok(); },
-                         [](engine::GameObject& controller) { controller.AddComponent<ZorvAchievementManager>(); });
+                         [](engine::GameObject& controller) { controller.AddComponent<ZorvAchievementManager>(); },
+                         [] { return InterfaceSounds::Build(); });
     return true;
 }
 

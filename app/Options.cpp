@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/platform/ads/DesktopAds.h"
+#include "engine/net/Address.h"
 #include "profile/CipherSettings.h"
 
 namespace vd::app {
@@ -20,7 +22,26 @@ const char* UsageText() {
            "                    folder (also VANTOR_DASH_RECORD=1)\n"
            "  --test-drive [CAR] drive the wheel-collider car on the test ground instead of the game\n"
            "  --replay FILE     in the test drive, replay a recording (a file, or a record name such\n"
-           "                    as Highway_Giulia_srvl in the data folder) as a ghost beside the car\n";
+           "                    as Highway_Giulia_srvl in the data folder) as a ghost beside the car\n"
+           "  --server HOST:PORT play online through this duel server (also VANTOR_DASH_SERVER);\n"
+           "                    without it the game service is offline. The game's key is the file\n"
+           "                    duel_key in the data folder: the server knows the player by it\n"
+           "  --name NAME       the name other players see (default: the login name)\n"
+           "  --accept-invites  with a server, say yes to every invitation\n"
+           "  --invite NAME     with a server, \"invite a friend\" invites this signed-in player\n"
+           "  --join CODE       with a server, \"invite a friend\" joins the room of this code\n"
+           "                    (without --invite or --join it opens a room and logs its code)\n"
+           "  --ads KINDS       also show these ad kinds as panels: all, none, or a comma list of\n"
+           "                    banner, mrec, interstitial, appopen, native (default: $VANTOR_DASH_ADS,\n"
+           "                    else none; rewarded videos always show)\n"
+           "  --no-analytics    keep no analytics file (also VANTOR_DASH_ANALYTICS=off)\n"
+           "  --realtime        headless, keep to the wall clock (60 frames a second) instead of\n"
+           "                    running as fast as it can\n"
+           "  --script FILE     play the player's input from FILE, one event a line: \"<frame> tap\n"
+           "                    <widget path>\", \"<frame> hold <key> <frames>\", \"<frame> down|up <key>\",\n"
+           "                    \"<frame> wait <widget path>\" (until it can be tapped), \"#\" comments\n"
+           "  --result-json     print one line of JSON at each duel's game over (ids, leader, seed,\n"
+           "                    road, both finish times, win, cancelled, penalty)\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -52,6 +73,21 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             options.replay = *v;
+        } else if (a == "--accept-invites") {
+            options.acceptInvites = true;
+        } else if (a == "--server" || a == "--name" || a == "--invite" || a == "--join") {
+            auto v = value(a.c_str());
+            if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = a + " needs a value";
+                return std::nullopt;
+            }
+            if (a == "--server" && !engine::net::Address::Parse(*v)) {
+                error = "--server takes HOST:PORT, not '" + *v + "'";
+                return std::nullopt;
+            }
+            (a == "--server" ? options.server : a == "--name" ? options.name : a == "--invite" ? options.invite
+                                                                                                : options.join) = *v;
         } else if (a == "--frames") {
             auto v = value("--frames");
             if (!v) return std::nullopt;
@@ -78,6 +114,29 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             options.screenshot = *v;
+        } else if (a == "--ads") {
+            auto v = value("--ads");
+            if (!v) return std::nullopt;
+            std::string problem;
+            if (!engine::DesktopAds::ParseKinds(*v, problem)) {
+                error = "--ads: " + problem;
+                return std::nullopt;
+            }
+            options.ads = *v;
+        } else if (a == "--no-analytics") {
+            options.noAnalytics = true;
+        } else if (a == "--realtime") {
+            options.realtime = true;
+        } else if (a == "--result-json") {
+            options.resultJson = true;
+        } else if (a == "--script") {
+            auto v = value("--script");
+            if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = "--script needs a file";
+                return std::nullopt;
+            }
+            options.script = *v;
         } else {
             error = "unknown argument '" + a + "'";
             return std::nullopt;

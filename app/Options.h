@@ -20,6 +20,28 @@ struct Options {
     // first there is), and a recording (a file, or a record name of the data folder) as a ghost.
     std::optional<std::string> testDrive;
     std::optional<std::string> replay;
+    // The duel server to play online with (HOST:PORT; also VANTOR_DASH_SERVER); without one the
+    // game service is the offline one.
+    std::optional<std::string> server;
+    // The name other players see (default: the login name).
+    std::optional<std::string> name;
+    // With a server: say yes to every invitation; whom "invite a friend" invites (a player's
+    // name), or the room code it joins.
+    bool acceptInvites = false;
+    std::optional<std::string> invite;
+    std::optional<std::string> join;
+    // The ad kinds shown besides the rewarded ones ("all", "none" or a comma list); unset:
+    // $VANTOR_DASH_ADS, else none.
+    std::optional<std::string> ads;
+    // No analytics file (also $VANTOR_DASH_ANALYTICS=off).
+    bool noAnalytics = false;
+    // A headless run paced to the wall clock (a duel's network time is real).
+    bool realtime = false;
+    // Player input played from this file (taps on named widgets through the hit test, keys,
+    // waits for a widget), as the tests' scripted input driver plays it.
+    std::optional<std::string> script;
+    // One line of JSON on the standard output at each duel's game over.
+    bool resultJson = false;
 };
 
 // A headless run without --frames: ten seconds, through the start-up scenes to the menu.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/sounds/InterfaceSounds.h"
 #include "content/ui/GarageScreens.h"
 #include "menus/garage/GarageManager.h"
 #include "menus/garage/RTSCam.h"
@@ -19,6 +20,12 @@
 #include "engine/ui/controls/UIProgressBar.h"
 #include "engine/ui/widgets/UIRoot.h"
 #include "engine/ui/widgets/UISprite.h"
+#include "engine/ui/events/UIBoxCollider.h"
+#include "engine/ui/events/UIEventListener.h"
+#include "engine/scene/Resources.h"
+#include "localization/LocalizedTexts.h"
+#include "localization/SceneTextTable.h"
+#include "profile/PlayerData.h"
 #include "menus/DailyBonusController.h"
 #include "menus/MenuManager.h"
 #include "menus/MenuManagerConnector.h"
@@ -36,6 +43,8 @@
 #include "race/startup/LoadingScreen.h"
 #include "race/startup/SceneManagerInterceptor.h"
 #include "race/startup/UILoadingScene.h"
+#include "services/notifications/NotificationData.h"
+#include "services/notifications/NotificationManager.h"
 
 namespace vd::app {
 namespace {
@@ -93,6 +102,66 @@ void BuildLoading(engine::Scene) {
     auto* screen = GameObject::Create("LoadingScreen")->AddComponent<LoadingScreen>();
     screen->progressBar = MakeBar(root, -160, 640);
     screen->progressText = MakeLabel(root, "Progress Text", "0%", -210, 28);
+    // After the screen, whose start-up creates the services the overlays listen to; the
+    // overlays and the notifications live on for the whole run.
+    if (LayoutLoader::Result overlays = ScreenLayouts::Load(ScreenLayouts::kAdOverlays); overlays.ok())
+        engine::DontDestroyOnLoad(overlays.root);
+    auto* notifications = GameObject::Create("NotificationManager")->AddComponent<NotificationManager>();
+    notifications->notificationData = NotificationData::Registered();
+}
+
+// A row of the menu's text table in the player's language ("" when the table is not loaded).
+std::string MenuText(int row) {
+    auto table = engine::Resources::LoadData<SceneTextTable>(SceneTextTable::kMenuAsset);
+    const std::string* text = table ? table->Find(row, PlayerData::Instance().Language()) : nullptr;
+    return text ? *text : std::string();
+}
+
+// A labelled button that calls `onClick` when tapped.
+void MakeButton(GameObject* parent, const std::string& name, const std::string& text, float x, float y,
+                std::function<void()> onClick) {
+    auto* button = GameObject::Create(name, parent->transform())->AddComponent<ui::UISprite>();
+    button->transform()->SetLocalPosition({x, y, 0});
+    button->SetDimensions(220, 60);
+    button->SetDepth(2);
+    button->SetColor(Color(1, 185.0f / 255.0f, 0));
+    button->gameObject()->AddComponent<ui::UIBoxCollider>();
+    button->autoResizeBoxCollider = true;
+    button->ResizeCollider();
+    ui::UIEventListener::Get(button->gameObject())->onClick = std::move(onClick);
+    MakeLabel(button->gameObject(), "Label", text, 0, 24)->SetDepth(3);
+}
+
+// The splash's consent dialog: present, hidden, answering the back key while open (no flow of
+// the game opens it).
+PrivacyDialog* MakePrivacyDialog(GameObject* root) {
+    auto* panel = GameObject::Create("PrivacyDialog", root->transform())->AddComponent<ui::UIPanel>();
+    panel->SetDepth(50);
+    auto* filter = GameObject::Create("Filter", panel->transform())->AddComponent<ui::UISprite>();
+    filter->SetDimensions(4096, 4096);
+    filter->SetColor(Color(0, 0, 0, 0.7f));
+    filter->gameObject()->AddComponent<ui::UIBoxCollider>();
+    filter->autoResizeBoxCollider = true;
+    filter->ResizeCollider();
+    auto* box = GameObject::Create("Box", panel->transform())->AddComponent<ui::UISprite>();
+    box->SetDimensions(900, 480);
+    box->SetDepth(1);
+    box->SetColor(Color(0.12f, 0.14f, 0.18f));
+    MakeLabel(box->gameObject(), "Title", MenuText(130), 180, 36)->SetDepth(2);
+    MakeLabel(box->gameObject(), "Text", MenuText(133), 30, 20)->SetDepth(2);
+    auto* dialog = panel->gameObject()->AddComponent<PrivacyDialog>();
+    dialog->MenuRoot = box;
+    dialog->FilterSprite = filter;
+    engine::Ref<PrivacyDialog> ref(dialog);
+    MakeButton(box->gameObject(), "Accept", LocalizedTexts::Accept(PlayerData::Instance().Language()), -270, -170,
+               [ref] { if (auto* d = ref.get()) d->OnAcceptButtonClicked(); });
+    MakeButton(box->gameObject(), "Read", MenuText(131), 0, -170,
+               [ref] { if (auto* d = ref.get()) d->OnPrivacyPolicyButtonClicked(); });
+    MakeButton(box->gameObject(), "Quit", MenuText(126), 270, -170,
+               [ref] { if (auto* d = ref.get()) d->OnQuitButtonClicked(); });
+    box->gameObject()->SetActive(false);
+    filter->gameObject()->SetActive(false);
+    return dialog;
 }
 
 // Scene 1: the maker's logo, the loader that lives on, and the overlay of the menu's load.
@@ -120,6 +189,8 @@ void BuildSplash(engine::Scene) {
     auto* splash = GameObject::Create("Entrence")->AddComponent<Entrence>();
     splash->ZorvGames = logo;
     splash->LoadingScene = overlay;
+    splash->mPrivacyDialog = MakePrivacyDialog(root);
+    if (UIMessageBox* box = engine::FindObjectOfType<UIMessageBox>()) splash->MessageBox = box;
 }
 
 // The menu scene: its camera, the sound player and the menu's layout, whose components are then
@@ -128,11 +199,12 @@ void BuildMenu(engine::Scene) {
     MakeCamera(Color(0.05f, 0.08f, 0.12f));
     auto* camera = GameObject::Find("Main Camera")->GetComponent<engine::Camera>();
     GameScenario::Instance();
-    GameObject* soundObject = GameObject::Create("SoundController");
-    soundObject->AddComponent<SoundController>();
+    GameObject* soundObject = InterfaceSounds::Build();
     const GarageScreens::Built garage = GarageScreens::Build(soundObject);
     LayoutLoader::Result menu = ScreenLayouts::LoadMenu();
     if (!menu.ok()) return;  // the faults are logged; the start-up check has named them already
+    // The app-open overlay and the connectivity popup.
+    ScreenLayouts::Load(ScreenLayouts::kMenuOverlays);
     auto find = [&](const char* path) -> GameObject* {
         auto* t = menu.root->transform()->Find(path);
         return t ? t->gameObject() : nullptr;
@@ -153,10 +225,8 @@ void BuildMenu(engine::Scene) {
                 screen->gameObject()->SetActive(true);
             }
             // The garage and the showroom report the shown car, purchases and shortfalls to the view.
-            if (garage.garage) {
-                m->Widgets["GarageUpMenu"] = garage.garage->gameObject()->GetComponent<engine::ui::UIWidget>();
-                garage.garage->SetMenuManager(m);
-            }
+            for (const auto& [name, widget] : garage.viewWidgets) m->Widgets[name] = widget;
+            if (garage.garage) garage.garage->SetMenuManager(m);
             if (garage.showroom) garage.showroom->SetMenuManager(m);
             engine::Ref<UISaveLoad> cloud(garage.cloudSave);
             m->BackKeyOverride = [cloud] {

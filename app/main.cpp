@@ -1,11 +1,16 @@
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/DesktopServices.h"
+#include "app/FrameLoop.h"
 #include "app/GameContent.h"
 #include "app/GameServices.h"
 #include "app/Options.h"
@@ -19,9 +24,15 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/SqlitePreferenceStore.h"
+#include "engine/testing/ScriptedInput.h"
+#include "multiplayer/race/MultiplayerRace.h"
 #include "race/controller/RaceRecording.h"
 
 namespace {
+
+// SIGTERM or SIGINT: the game quits at the end of the frame, as when the window is closed.
+volatile std::sig_atomic_t sStopAsked = 0;
+extern "C" void AskToStop(int) { sStopAsked = 1; }
 
 std::string LocaleName() {
     for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"})
@@ -52,16 +63,40 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    std::string scriptText;
+    if (options->script) {
+        std::ifstream in(*options->script, std::ios::binary);
+        if (!in) {
+            std::cerr << "vantor-dash: cannot read the script " << *options->script << "\n";
+            return 2;
+        }
+        scriptText.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::signal(SIGTERM, AskToStop);
+    std::signal(SIGINT, AskToStop);
+
     const auto dataDir = engine::DataFolder::Resolve(options->dataDir);
     if (!engine::DataFolder::SetPath(dataDir)) {
         std::cerr << "vantor-dash: cannot use the data folder " << dataDir << "\n";
         return 1;
     }
+    // The phone's services, as the desktop serves them: nothing leaves the machine.
+    if (std::string servicesError; !vd::app::InstallDesktopServices(*options, dataDir, servicesError)) {
+        std::cerr << "vantor-dash: " << servicesError << "\n";
+        return 2;
+    }
     if (auto store = engine::SqlitePreferenceStore::Open(dataDir / "preferences.db"))
         engine::PlayerPrefs::SetStore(std::move(store));
     else
         engine::Log::Warning("Preferences are kept in memory only for this run");
-    vd::app::InstallGameService(dataDir / "preferences.db");
+    std::optional<vd::app::DuelServerChoice> duel;
+    const char* serverSetting = std::getenv("VANTOR_DASH_SERVER");
+    if (options->server || (serverSetting && *serverSetting)) {
+        duel = vd::app::DuelServerChoice{options->server.value_or(serverSetting ? serverSetting : ""),
+                                         options->name.value_or(""), options->acceptInvites,
+                                         options->invite.value_or(""), options->join.value_or("")};
+    }
+    vd::app::InstallGameService(dataDir / "preferences.db", duel);
 
     // A window when there is a display and it gives OpenGL 3.3; headless otherwise.
     std::unique_ptr<engine::platform::Window> window;
@@ -71,10 +106,11 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // The window steps on the real clock; a headless run on a fixed frame time.
+    // The window steps on the real clock; a headless run on a fixed frame time, or on the real
+    // clock when it keeps to the wall clock.
     engine::FakeClock* fake = nullptr;
     std::unique_ptr<engine::Clock> clock;
-    if (window) {
+    if (window || options->realtime) {
         clock = std::make_unique<engine::RealClock>();
     } else {
         auto fakeClock = std::make_unique<engine::FakeClock>();
@@ -100,6 +136,28 @@ int main(int argc, char** argv) {
         }
     }
 
+    if (options->resultJson)
+        vd::MultiplayerRace::SetResultListener([](const vd::DuelResult& result) {
+            std::cout << result.ToJson() << std::endl;
+        });
+    vd::app::FrameLoop loop(engine, front.get(), fake, options->realtime);
+    std::optional<engine::testkit::ScriptedInput> script;
+    if (options->script) {
+        script.emplace(loop);
+        if (std::string why; !script->Load(scriptText, &why)) {
+            std::cerr << "vantor-dash: the script " << *options->script << ": " << why << "\n";
+            return 2;
+        }
+    }
+    std::size_t faultsShown = 0;
+    auto step = [&] {
+        if (script) script->Run(1);
+        else loop.StepFrame();
+        // A step a player could not take is told as it happens; the run goes on.
+        for (; script && faultsShown < script->faults().size(); ++faultsShown)
+            engine::Log::Warning("script " + script->faults()[faultsShown]);
+    };
+
     const char* recordSetting = std::getenv("VANTOR_DASH_RECORD");
     vd::RaceRecording::SetEnabled(options->record || (recordSetting && std::string(recordSetting) == "1"));
     if (options->testDrive) {
@@ -114,11 +172,12 @@ int main(int argc, char** argv) {
     if (front) {
         const int limit = options->frames ? *options->frames : options->screenshot ? 1 : -1;
         engine::Texture2D shot;
-        while (limit < 0 || frames < limit) {
+        while ((limit < 0 || frames < limit) && !sStopAsked) {
             const bool capture = options->screenshot && frames + 1 == limit;
-            const bool going = front->RunFrame(capture ? &shot : nullptr);
+            loop.CaptureNextFrame(capture ? &shot : nullptr);
+            step();
             if (front->framesDrawn() > frames) ++frames;
-            if (!going) break;
+            if (!loop.Going()) break;
         }
         if (options->screenshot) {
             const auto png = shot.EncodeToPNG();
@@ -130,12 +189,8 @@ int main(int argc, char** argv) {
             }
         }
     } else {
-        const double frameTime = 1.0 / engine::Application::targetFrameRate();
         const int limit = options->frames ? *options->frames : vd::app::kHeadlessFrames;
-        for (; frames < limit && !engine::Application::quitRequested(); ++frames) {
-            fake->Advance(frameTime);
-            engine.Step();
-        }
+        for (; frames < limit && !engine::Application::quitRequested() && !sStopAsked; ++frames) step();
     }
     const std::string lastScene = engine::SceneManager::GetActiveScene().name();
     // Closing the window ends here too: OnApplicationQuit runs and the profile is on disk.

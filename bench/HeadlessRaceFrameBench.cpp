@@ -60,16 +60,19 @@ void RaceFrame(benchmark::State& state, bool presentation, Drive drive) {
     for (int i = 0; i < kWarmUpFrames; ++i) step();
     double cars = 0.0;
     long news = 0;
-    std::int64_t frames = 0;
+    std::int64_t frames = 0, samples = 0;
     const int marksBefore = vd::SkidmarkManager::IsDestroyed() ? 0 : vd::SkidmarkManager::Instance()->numMarks;
     for (auto _ : state) {
         news += engine::testkit::CountNews(std::ref(step));
-        cars += race.Traffic()->NumOfVehiclesOnRoad();
-        ++frames;
+        // The cars on the road now and then (asking costs time of its own).
+        if ((frames++ & 63) == 0) {
+            cars += race.Traffic()->NumOfVehiclesOnRoad();
+            ++samples;
+        }
     }
     const int marks = vd::SkidmarkManager::IsDestroyed() ? 0 : vd::SkidmarkManager::Instance()->numMarks;
     const auto perFrame = [&](double total) { return frames ? total / static_cast<double>(frames) : 0.0; };
-    state.counters["traffic_cars"] = perFrame(cars);
+    state.counters["traffic_cars"] = samples ? cars / static_cast<double>(samples) : 0.0;
     state.counters["marks_per_frame"] = perFrame(marks - marksBefore);
     state.counters["flare_adjusters"] = vd::LensFlareAdjustList::Count();
     // -1 where this program cannot count (under the address sanitizer).

@@ -4,6 +4,8 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RayProbe.h"
 #include "engine/testing/EngineFixture.h"
 
 using namespace engine;
@@ -66,6 +68,26 @@ void BM_RayBoxFourDeep(benchmark::State& state) {
 }
 BENCHMARK(BM_RayBoxRoot);
 BENCHMARK(BM_RayBoxFourDeep);
+
+// The coarse test the queries run on every box they look at: the same ray against the same
+// boxes' kept bounds. The exact test above should cost little more.
+void BM_RaySlabOnKeptBounds(benchmark::State& state) {
+    testkit::EngineFixture fx(1.0 / 60.0);
+    Row(0);
+    fx.Step();
+    PhysicsWorld& world = fx.engine().physics();
+    world.Sync();
+    const std::vector<PhysicsWorld::Entry> entries = world.Entries();
+    const Vector3 dir = Vector3{0.01f, 0.0f, 1.0f}.normalized();
+    const RayProbe ray({0, 0, -5}, dir);
+    int hits = 0;
+    for (auto _ : state) {
+        for (const PhysicsWorld::Entry& e : entries) hits += ray.MayHit(e, 2000.0f) ? 1 : 0;
+        benchmark::DoNotOptimize(hits);
+    }
+    CountBoxes(state, static_cast<int>(entries.size()));
+}
+BENCHMARK(BM_RaySlabOnKeptBounds);
 
 // Scene queries over a road of 100 boxes four abreast: short probes ahead of a car (as traffic
 // feels ahead) and long rays down the road.

@@ -153,6 +153,13 @@ constexpr Texts kFailedTryAgain = Row("FAILED\nTRY AGAIN", "BAŞARISIZ\nTEKRAR D
                                       "GESCHEITERT\n PROBIEREN SIE ES NOCH EINMAL",
                                       "ÉCHEC RÉESSAYER", "LA OPERACIÓN FALLÓ. VUELVE A INTENTARLO.",
                                       "FALHOU TENTE NOVAMENTE", "НЕУДАЧНО,\nПОПРОБУЙТЕ СНОВА");
+constexpr Texts kResultsNotSaved =
+    Row("RESULTS COULD NOT BE SAVED\nNOTHING WAS PAID", "SONUÇLAR KAYDEDİLEMEDİ\nHİÇBİR ÖDEME YAPILMADI",
+        "ERGEBNISSE KONNTEN NICHT GESPEICHERT WERDEN\nES WURDE NICHTS AUSGEZAHLT",
+        "LES RÉSULTATS N'ONT PAS PU ÊTRE ENREGISTRÉS\nRIEN N'A ÉTÉ PAYÉ",
+        "NO SE PUDIERON GUARDAR LOS RESULTADOS\nNO SE HA PAGADO NADA",
+        "NÃO FOI POSSÍVEL SALVAR OS RESULTADOS\nNADA FOI PAGO",
+        "НЕ УДАЛОСЬ СОХРАНИТЬ РЕЗУЛЬТАТЫ\nНИЧЕГО НЕ ВЫПЛАЧЕНО");
 constexpr Texts kAccept =
     Row("ACCEPT", "KABUL ET", "ANNEHMEN", "ACCEPTER", "ACEPTAR", "ACEITAR", "ПРИНЯТЬ");
 constexpr Texts kDecline =
@@ -632,6 +639,9 @@ std::string SearchingOpponent(int language) {
 }
 std::string FailedTryAgain(int language) {
     return Pick(kFailedTryAgain, language);
+}
+std::string ResultsNotSaved(int language) {
+    return Pick(kResultsNotSaved, language);
 }
 std::string Accept(int language) {
     return Pick(kAccept, language);

@@ -64,6 +64,8 @@ std::string Guest(int language);
 std::string WaitingOpponent(int language);
 std::string SearchingOpponent(int language);
 std::string FailedTryAgain(int language);
+// The game-over screen when the race's results could not be stored.
+std::string ResultsNotSaved(int language);
 std::string Accept(int language);
 std::string Decline(int language);
 std::string Invitation(int language);

@@ -6,7 +6,7 @@
 #include "localization/LocalizedStringBuilder.h"
 #include "menus/dialogs/UIMessageBox.h"
 #include "profile/PlayerData.h"
-#include "services/AdManager.h"
+#include "services/ads/AdManager.h"
 
 namespace vd {
 
@@ -122,7 +122,7 @@ void DailyBonusController::GetDoubleDayBonus() {
         engine::Ref<DailyBonusController> self(this);
         ads->ShowReward([self] {
             if (auto* bonus = self.get()) bonus->CompleteGetDaily(true);
-        }, "");
+        }, "", {}, this);
         return;
     }
     UIMessageBox::Instance()->ShowWithOneButton("", "Reward not available. Please try again!",

@@ -2,7 +2,7 @@
 
 #include "engine/platform/Desktop.h"
 #include "profile/PlayerData.h"
-#include "services/ZorvRewardedVideoManager.h"
+#include "services/ads/facades/ZorvRewardedVideoManager.h"
 
 namespace vd {
 

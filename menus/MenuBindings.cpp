@@ -37,7 +37,8 @@ void DialogRefs(Builder& b) {
     b.template Property<GameObject*>("MenuRoot", "UIWidget", [](T& t, GameObject* go) { t.MenuRoot = AsWidget<T>(go); })
         .template Property<GameObject*>("FilterSprite", "UIWidget",
                                         [](T& t, GameObject* go) { t.FilterSprite = AsWidget<T>(go); })
-        .template Property<GameObject*>("SoundController", [](T& t, GameObject* go) { t.SoundController = go; });
+        .template Property<GameObject*>("SoundController", [](T& t, GameObject* go) { t.SoundController = go; })
+        .Required({"MenuRoot"});
 }
 
 void RegisterView(engine::ui::BindingRegistry& registry) {
@@ -64,25 +65,9 @@ void RegisterView(engine::ui::BindingRegistry& registry) {
         });
     }
     // Every widget the view knows, under its own name.
-    for (const char* name :
-         {"MainDownMenu", "MainDownMenuButtons", "MainRightMenu", "RateUsButton", "NextButton", "BackButton",
-          "ScenarioSelectionBackGround", "ScenarioSelectionInfo", "LeftMenuBackGround", "ScenarioLabel", "ModeLabel",
-          "TrackLabel", "LevelLabel", "OptionsLabel", "ScenarioLine", "ModeSelectionMenu", "TrackSelectionMenu",
-          "CarrierSelectionMenu", "ScenerioOptionsMenu", "MultiplayerSearchingMenu", "TrafficDensityWidget",
-          "TimeOfDayWidget", "WayTypeWidget", "UseNitroWidget", "MultiplayerRaceTypeWidget", "SeletedModeSprite",
-          "SeletedLevelSprite", "SeletedOptions1Sprite", "SeletedOptions2Sprite", "SeletedOptions3Sprite",
-          "SeletedVehicleSprite", "DesertPurchaseWidget", "CityPurchaseWidget", "EveningPurchaseWidget",
-          "NightPurchaseWidget", "DesertPriceLabel", "CityPriceLabel", "EveningPriceLabel", "NightPriceLabel",
-          "GarageDownMenu", "GarageUpMenu", "GarageLeftMenu", "GaragePerformanceRating", "GarageTuningMainMenu",
-          "GarageUnlockMenu", "GarageChangeCarButtons", "ButtonUpgrade", "SettingsMenu", "GameServicesMenu",
-          "StatsMenu", "NotEnoughCashMenu", "GiftsMenu", "AchievementPopup", "FilterSprite", "CashLabel", "CoinLabel",
-          "PlayerNameLabel", "PlayerAvatarTexture", "OneWayHighScore", "TwoWayHighScore", "RandomMultiplayerHighScore",
-          "InviteMultiplayerHighScore", "MultiplayerSearchingLabel", "CarrierModeMainLabel",
-          "CarrierModePriceTextLabel", "CarrierModePriceLabel", "CarrierModeBonusTextLabel", "CarrierModeBonusLabel"}) {
-        const std::string key = name;
+    for (const std::string& key : MenuManager::KnownWidgetNames())
         b.Property<GameObject*>(key, "UIWidget",
                                 [key](M& m, GameObject* go) { m.Widgets[key] = go->GetComponent<UIWidget>(); });
-    }
     for (auto [name, handler] : std::initializer_list<std::pair<const char*, void (M::*)()>>{
              {"OnNextButtonClicked", &M::OnNextButtonClicked},
              {"OnBackButtonClicked", &M::OnBackButtonClicked},
@@ -187,7 +172,8 @@ void RegisterDialogs(engine::ui::BindingRegistry& registry) {
         .Method("OnCloseButtonClicked", &B::OnCloseButtonClicked)
         .Method("OnDoneButtonClicked", &B::OnDoneButtonClicked)
         .Method("OnOkButtonClicked", &B::OnOkButtonClicked)
-        .Method("OnCancelButtonClicked", &B::OnCancelButtonClicked);
+        .Method("OnCancelButtonClicked", &B::OnCancelButtonClicked)
+        .Required({"RootWidget"});
 
     using E = ExitGameManager;
     auto exitDialog = registry.Type<E>("ExitGameManager");

@@ -92,6 +92,13 @@ const std::array<const char*, 2>& MenuManager::MultiplayerTypeNames() {
     return names;
 }
 
+std::vector<std::string> MenuManager::KnownWidgetNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, edge] : SlidingPanels()) names.emplace_back(name);
+    names.insert(names.end(), OtherWidgets().begin(), OtherWidgets().end());
+    return names;
+}
+
 bool MenuManager::IsKnownWidget(const std::string& name) {
     if (OtherWidgets().count(name)) return true;
     return std::any_of(SlidingPanels().begin(), SlidingPanels().end(),
@@ -489,6 +496,8 @@ void MenuManager::OnGarageButtonClicked() {
 
 void MenuManager::ShowGarageMenu(float duration, float delay, std::function<void()> onComplete) {
     mGarageEnabled = true;
+    // The tabs of the owned car's panel follow the car shown, however the garage was left.
+    SetOn("ButtonUpgrade", mOwnedVehicleLoaded);
     if (mOwnedVehicleLoaded) {
         SetOn("GarageUnlockMenu", false);
         Show("GarageTuningMainMenu", duration, 0, {}, MenuPanels::kEaseInOut);

@@ -52,6 +52,7 @@ public:
     static int TextRowOf(const std::string& name);
     // The widget names the view knows (panels, labels, sprites); a layout may set only these.
     static bool IsKnownWidget(const std::string& name);
+    static std::vector<std::string> KnownWidgetNames();
 
     // Widgets by name, set before the view starts.
     std::map<std::string, engine::Ref<engine::ui::UIWidget>> Widgets;

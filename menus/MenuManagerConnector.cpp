@@ -35,7 +35,8 @@
 #include "profile/PlayerData.h"
 #include "race/controller/GameScenario.h"
 #include "race/startup/GameLoader.h"
-#include "services/AdManager.h"
+#include "services/ads/AdManager.h"
+#include "services/analytics/FirebaseManager.h"
 
 namespace vd {
 
@@ -116,6 +117,15 @@ void MenuManagerConnector::Start() {
         e.OnLoadGameEvent.Subscribe(then([](MenuManagerConnector& p, std::function<void(float)> progress) {
             p.StartRace(std::move(progress));
         }));
+        // The garage's purchases and upgrades are analytics events.
+        if (auto* garage = engine::FindObjectOfType<UIGarage>(true)) {
+            garage->OnVehiclePurchasedEvent.Subscribe(this, [](std::string name) {
+                if (auto* analytics = FirebaseManager::Instance()) analytics->BuyCar(name);
+            });
+            garage->OnVehicleUpgradedEvent.Subscribe(this, [](std::string name, std::string upgrade) {
+                if (auto* analytics = FirebaseManager::Instance()) analytics->UpgradeCar(name, upgrade);
+            });
+        }
         e.OnGarageEnter.Subscribe(then([](MenuManagerConnector& p) {
             p.ZoomCamera(true, {});
             if (auto* garage = engine::FindObjectOfType<UIGarage>(true)) garage->OnGarageEnter();

@@ -8,6 +8,8 @@
 #include "engine/platform/Desktop.h"
 #include "localization/LocalizedStringBuilder.h"
 #include "menus/dialogs/UIMessageBox.h"
+#include "multiplayer/gameservice/NetworkUtils.h"
+#include "multiplayer/gameservice/RtmInterface.h"
 #include "profile/PlayerData.h"
 #include "profile/ZorvStringKeys.h"
 
@@ -188,12 +190,21 @@ void SettingsMenuManager::OnCalibrateButtonClicked() {
                                                 {}, true);
 }
 
+RtmInterface* SettingsMenuManager::GameServiceInterface() { return NetworkUtils::Rtm(); }
+
 void SettingsMenuManager::OnSaveLoadButtonClicled() {
     PlayButtonSound();
     engine::Ref<SettingsMenuManager> self(this);
     mDelayed.InvokeLater(this, 0.3f, [self] {
         auto* panel = self.get();
-        if (panel && panel->OpenSaveLoad) panel->OpenSaveLoad();
+        if (!panel) return;
+        // Saved games are the signed-in player's: without them the player is asked to sign in.
+        RtmInterface* service = panel->GameServiceInterface();
+        if (service && !service->IsSaveLoadAuthenticated()) {
+            service->SignIn({}, false);
+            return;
+        }
+        if (panel->OpenSaveLoad) panel->OpenSaveLoad();
         else engine::Log::Info("No cloud save dialog in this scene");
     });
 }

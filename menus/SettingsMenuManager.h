@@ -16,6 +16,8 @@
 
 namespace vd {
 
+class RtmInterface;
+
 // The settings panel: shows the player's options and reports every change as an event; the
 // presenter stores them. Also runs the tilt calibration and the privacy questions.
 class SettingsMenuManager : public engine::Behaviour {
@@ -39,6 +41,8 @@ public:
 
     // Takes the sound player and hooks the controls' change lists to the handlers below.
     void Start() override;
+    // The process's game service, or none.
+    static RtmInterface* GameServiceInterface();
 
     void Initialize(float musicLevel, float soundEffectLevel, float sensitivity, int language, bool automaticGear,
                     bool automaticThrottle, int controllerMode, int units, bool showBlood, bool showFPS,

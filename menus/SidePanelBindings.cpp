@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/toggles/UITabControlType2.h"
+#include "engine/ui/controls/UIButton.h"
 #include "engine/ui/widgets/UIGrid.h"
 #include "engine/ui/widgets/UILabel.h"
 #include "engine/ui/controls/UIPopupList.h"
@@ -53,6 +55,23 @@ void RegisterKit(ui::BindingRegistry& registry) {
         .Property<bool>("vertical", [](ui::UIGrid& g, bool v) {
             g.arrangement = v ? ui::UIGrid::Arrangement::Vertical : ui::UIGrid::Arrangement::Horizontal;
         });
+    // Tabs that show one panel at a time (the garage's upgrades, tuning and paint).
+    using Tabs = UITabControlType2;
+    registry.Type<Tabs>("UITabControlType2")
+        .Property<Objects>("Widgets", "UIWidget",
+                           [](Tabs& t, const Objects& v) {
+                               t.Widgets.clear();
+                               for (GameObject* go : v) t.Widgets.push_back(On<ui::UIWidget>(go));
+                           })
+        .Property<Objects>("Buttons", "UIButton",
+                           [](Tabs& t, const Objects& v) {
+                               t.Buttons.clear();
+                               for (GameObject* go : v) t.Buttons.push_back(On<ui::UIButton>(go));
+                           })
+        .Method("OnButton1Clicked", [](Tabs& t) { t.OnButton1Clicked(); })
+        .Method("OnButton2Clicked", [](Tabs& t) { t.OnButton2Clicked(); })
+        .Method("OnButton3Clicked", [](Tabs& t) { t.OnButton3Clicked(); })
+        .Method("OnButton4Clicked", [](Tabs& t) { t.OnButton4Clicked(); });
     // A popup's items from a row of the menu table ("A;B;C"); labels take their row by textRow.
     registry.Type<UILocalizationElement>("UILocalizationElement")
         .Property<int>("ID", 0, SceneTextTable::kMenuRowCount - 1, [](UILocalizationElement& e, int row) { e.ID = row; })

@@ -116,6 +116,7 @@ void Config::Game::GameOverInfo::Reset() {
     DriverScoreForRace = 0;
     GameOverType.clear();
     CashDoubler = false;
+    ResultsSaved = true;
     TotalMoneyEarned = 0;
     TotalGoldEarned = 0;
     isMultiplayerRace = false;

@@ -159,6 +159,8 @@ struct Config {
             static inline std::string OpponentVehicleName;
             static inline bool QuitPenaltyMultiplayer = false;
             static inline bool MultiplayerCancelled = false;
+            // False when the race's results could not be stored: nothing was paid.
+            static inline bool ResultsSaved = true;
 
             // Every field back to its start value except the two multiplayer exit flags.
             static void Reset();

@@ -167,7 +167,14 @@ void PlayerVehicleSetup::SetRearCamberAdjustment(float value) {
     SetupTunings();
 }
 
+namespace {
+// The record's colours are all zero until the garage picks one this session: such a colour
+// leaves the car in the paint it came in.
+bool Picked(const engine::Color& color) { return color.a > 0.0f; }
+}  // namespace
+
 void PlayerVehicleSetup::SetRimColor(const engine::Color& color) {
+    if (!Picked(color)) return;
     if (RimRenderers.size() >= static_cast<std::size_t>(kMinRimRenderers)) {
         // The garage paints the shared materials; a race car paints its own copies.
         const bool garage = Config::GameUtils::IsGarageScene();
@@ -183,7 +190,7 @@ void PlayerVehicleSetup::SetRimColor(const engine::Color& color) {
 }
 
 void PlayerVehicleSetup::SetBodyColor(const engine::Color& color) {
-    if (BodyMaterial) BodyMaterial->SetColor("_DiffuseColor", color);
+    if (BodyMaterial && Picked(color)) BodyMaterial->SetColor("_DiffuseColor", color);
 }
 
 void PlayerVehicleSetup::SetBodyColorThumbPosition_(engine::Vector2 value) {

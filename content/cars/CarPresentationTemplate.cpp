@@ -3,7 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "content/cars/CarBodyFields.h"
 #include "content/cars/CarTemplates.h"
+#include "content/meshes/CarMeshes.h"
 #include "content/cars/TemplateNode.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -15,6 +17,7 @@
 #include "engine/render/LensFlare.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Texture2D.h"
@@ -106,12 +109,22 @@ void AttachLamps(GameObject& car, const CarPivots& p, const CarTemplateData& dat
     if (!p.headLights || !p.brakeLights) return;
     const auto& f = data.lamps;
     auto* lamps = car.AddComponent<PlayerVehicleLightController>();
-    const float w = data.body.Width;
+    const BodyFigures figures = CarBodyFields::Figures(data);
+    const std::shared_ptr<const CarMeshes> meshes = CarMeshes::For(data.Name, figures);
     auto front = engine::Material::Create("CarLampSelfIllum");
+    front->SetColor(Color(0.92f, 0.93f, 0.95f, 1.0f));
     auto back = engine::Material::Create("CarLampSelfIllum");
     back->SetColor(Color(0.9f, 0.05f, 0.05f, 1.0f));
+    // The indicators keep a faint glow of their own; the light controller drives the first
+    // material of each lamp renderer.
+    auto amber = engine::Material::Create("CarLampSelfIllum");
+    amber->SetColor(Color(1.0f, 0.55f, 0.05f, 1.0f));
+    amber->SetFloat("_Emission", 0.3f);
     lamps->FrontLightsRenderer = Drawn("FrontLamps", p.headLights, front);
+    lamps->FrontLightsRenderer->SetSharedMaterials({front, amber});
+    lamps->FrontLightsRenderer->gameObject()->AddComponent<engine::MeshFilter>()->SetSharedMesh(meshes->frontLamps);
     lamps->BackLightsRenderer = Drawn("BackLamps", p.brakeLights, back);
+    lamps->BackLightsRenderer->gameObject()->AddComponent<engine::MeshFilter>()->SetSharedMesh(meshes->tailLamps);
     auto cone = engine::Material::Create("LightConeTransparent");
     lamps->HeadLightPlaneShort = Drawn("HeadLightPlaneShort", p.headLights, cone)->transform();
     lamps->HeadLightPlaneLong = Drawn("HeadLightPlaneLong", p.selectorLights ? p.selectorLights : p.headLights, cone)
@@ -131,7 +144,7 @@ void AttachLamps(GameObject& car, const CarPivots& p, const CarTemplateData& dat
     lamps->LongLightSpotAngle = f.LongLightSpotAngle;
     static const engine::FlarePtr sLampFlare = std::make_shared<engine::Flare>("CarLamp");
     for (float side : {-1.0f, 1.0f}) {
-        const Vector3 at{side * (w * 0.5f - 0.25f), 0.0f, 0.0f};
+        const Vector3 at{side * BodyLayout(figures).lampX, 0.0f, 0.0f};
         auto* headFlare = TemplateNode(side < 0 ? "FrontFlareL" : "FrontFlareR", p.headLights, at)
                               ->gameObject()
                               ->AddComponent<engine::LensFlare>();
@@ -151,16 +164,32 @@ void AttachLamps(GameObject& car, const CarPivots& p, const CarTemplateData& dat
 Transform* AttachCockpit(GameObject& car, const CarPivots& p, const CarTemplateData& data) {
     const auto& f = data.cockpit;
     Transform* cockpit = p.cockpit;
+    const BodyFigures figures = CarBodyFields::Figures(data);
+    const BodyLayout layout(figures);
+    const std::shared_ptr<const CarMeshes> meshes = CarMeshes::For(data.Name, figures);
+    // One interior material over the details' palette: the time of day tints it.
     auto trim = engine::Material::Create("CarInterior");
+    trim->SetMainTexture(meshes->details);
     auto* interior = car.AddComponent<CarInteriorController>();
     // The car switches it on with the inside view.
     interior->SetEnabled(false);
     interior->CarControl = engine::Ref<IVehicleControlInterface>(car.GetComponent<IVehicleControlInterface>());
-    const float h = data.body.Height;
-    interior->SteeringWheel = Drawn("SteeringWheel", cockpit, trim, {-0.37f * data.body.Width * 0.5f, 0.1f * h, 0.45f})
-                                  ->gameObject();
-    interior->GearLever = Drawn("GearLever", cockpit, trim, {0.0f, -0.1f * h, 0.2f})->gameObject();
-    interior->HandBrakeLever = Drawn("HandBrakeLever", cockpit, trim, {0.0f, -0.15f * h, -0.1f})->gameObject();
+    const auto shaped = [&trim](engine::MeshRenderer* renderer, const engine::MeshPtr& mesh) {
+        renderer->gameObject()->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
+        return renderer;
+    };
+    shaped(Drawn("CockpitMesh", cockpit, trim), meshes->cockpit);
+    const Vector3 eye = layout.DriverEye();
+    // The column leans back toward the driver; the wheel turns about its own z axis on it.
+    Transform* column = TemplateNode("SteeringColumn", cockpit, layout.SteeringWheel());
+    column->SetLocalRotation(engine::Quaternion::Euler(-25.0f, 0.0f, 0.0f));
+    interior->SteeringWheel = shaped(Drawn("SteeringWheel", column, trim), meshes->steeringWheel)->gameObject();
+    interior->GearLever =
+        shaped(Drawn("GearLever", cockpit, trim, {0.0f, layout.floorY + 0.3f, eye.z + 0.35f}), meshes->gearLever)
+            ->gameObject();
+    interior->HandBrakeLever =
+        shaped(Drawn("HandBrakeLever", cockpit, trim, {0.0f, layout.floorY + 0.3f, eye.z - 0.02f}), meshes->handbrake)
+            ->gameObject();
     interior->GearMoveAngle = f.GearMoveAngle;
     interior->SteeringWheelAngle = f.SteeringWheelAngle;
     interior->HandBrakeAngle = f.HandBrakeAngle;
@@ -174,10 +203,13 @@ Transform* AttachCockpit(GameObject& car, const CarPivots& p, const CarTemplateD
     interior->LowRPM = f.LowRPM;
     interior->MidRPM = f.MidRPM;
     interior->HighRPM = f.HighRPM;
-    Transform* dash =
-        TemplateNode("Dashboard", cockpit, {-0.37f * data.body.Width * 0.5f, 0.2f * h, 0.6f});
+    // The dials' widgets keep the cockpit's readings; they belong to no screen, so they are
+    // never drawn over the view.
+    Transform* dash = TemplateNode("Dashboard", cockpit, {eye.x, layout.belt + 0.05f, layout.SteeringWheel().z + 0.15f});
     auto sprite = [dash](const char* name) {
-        return TemplateNode(name, dash)->gameObject()->AddComponent<engine::ui::UISprite>();
+        auto* widget = TemplateNode(name, dash)->gameObject()->AddComponent<engine::ui::UISprite>();
+        widget->SetAlpha(0.0f);
+        return widget;
     };
     interior->RpmSprite = sprite("RpmArc");
     interior->LowRPMOn = sprite("LowRpmLamp");
@@ -188,14 +220,14 @@ Transform* AttachCockpit(GameObject& car, const CarPivots& p, const CarTemplateD
     auto label = [dash](const char* name) {
         auto* l = TemplateNode(name, dash)->gameObject()->AddComponent<engine::ui::UILabel>();
         l->supportEncoding = false;
+        l->SetAlpha(0.0f);
         return l;
     };
     interior->SpeedLabel = label("SpeedLabel");
     interior->GearLabel = label("GearLabel");
 
     // The driver sits behind the wheel; the right hand's anchors sit on the wheel and levers.
-    Transform* driver =
-        TemplateNode("Driver", cockpit, {-0.37f * data.body.Width * 0.5f, 0.0f, 0.0f});
+    Transform* driver = TemplateNode("Driver", cockpit, {eye.x, layout.floorY, eye.z});
     auto* hands = driver->gameObject()->AddComponent<HandsAnimator>();
     hands->mHandSpeed = f.HandSpeed;
     Transform* wheel = interior->SteeringWheel->transform();
@@ -218,14 +250,17 @@ void AttachLooks(GameObject& car, const CarPivots& p, const CarTemplateData& dat
     engine::Ref<GameObject> body = bodyMesh ? bodyMesh->gameObject() : nullptr;
     engine::Ref<GameObject> driverObject = driver ? driver->gameObject() : nullptr;
     parts->AllList = {cockpit, body};
-    parts->InterriorList = {cockpit};
+    // From the driver's seat the body stays: the bonnet, the pillars and the roof frame the view.
+    parts->InterriorList = {cockpit, body};
     parts->ExterriorList = {body, cockpit};
     parts->HoodList = {body};
     parts->GarageDisableList = {driverObject};
 
     auto* shaders = car.AddComponent<PlayerVehicleShaderAdjustment>();
     if (p.body) {
-        auto* glass = Drawn("Glass", p.body, engine::Material::Create("Glass"), {0.0f, data.body.Height * 0.7f, 0.0f});
+        auto* glass = Drawn("Glass", p.body, engine::Material::Create("Glass"));
+        glass->gameObject()->AddComponent<engine::MeshFilter>()->SetSharedMesh(
+            CarMeshes::For(data.Name, CarBodyFields::Figures(data))->glass);
         shaders->GlassRenderer = glass;
         shaders->CubeMappedMeshes.emplace_back(glass);
     }
@@ -233,10 +268,11 @@ void AttachLooks(GameObject& car, const CarPivots& p, const CarTemplateData& dat
         if (auto* paint = bodyMesh->gameObject()->GetComponent<engine::MeshRenderer>())
             shaders->CubeMappedMeshes.emplace_back(paint);
     if (p.cockpit) {
-        if (auto* trim = p.cockpit->Find("SteeringWheel"))
+        if (auto* trim = p.cockpit->Find("CockpitMesh"))
             if (auto* renderer = trim->gameObject()->GetComponent<engine::MeshRenderer>())
                 shaders->Interrior = renderer->sharedMaterial();
-        auto* lamp = TemplateNode("InteriorLamp", p.cockpit, {0.0f, data.body.Height * 0.3f, 0.0f})
+        const BodyLayout layout(CarBodyFields::Figures(data));
+        auto* lamp = TemplateNode("InteriorLamp", p.cockpit, {0.0f, layout.roofY - 0.1f, layout.DriverEye().z})
                          ->gameObject()
                          ->AddComponent<engine::Light>();
         lamp->type = engine::LightType::Point;

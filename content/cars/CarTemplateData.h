@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "vehicle/EngineFigures.h"
 
@@ -41,9 +42,21 @@ struct CarTemplateData {
     } wheels;
 
     struct Body {
-        float Width = 1.8f;  // the main box collider's size, m
+        float Width = 1.8f;  // the main box collider's size, m, and the body's
         float Height = 1.4f;
         float Length = 4.2f;
+        // How the body looks (content/meshes/BodyFigures.h): its style, where the wheels sit,
+        // the floor's height, the shares of the bonnet and the roof, the window line and the
+        // paint the car comes in.
+        std::string Style = "saloon";
+        float Wheelbase = 2.6f;
+        float Track = 1.55f;
+        float TyreWidth = 0.22f;
+        float GroundClearance = 0.14f;
+        float Bonnet = 0.3f;
+        float Roof = 0.3f;
+        float Beltline = 0.56f;
+        std::vector<float> Paint{0.8f, 0.1f, 0.1f};
     } body;
 
     // Lengths of the stand-in clips in seconds (the audio clock plays them for that long).

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <span>
 
+#include "content/cars/CarBodyFields.h"
 #include "content/cars/CarPresentationFields.h"
 #include "content/fields/FieldReader.h"
 #include "content/fields/FieldRow.h"
@@ -74,10 +75,20 @@ constexpr FieldRow<W> kWheels[] = {
     Row("SkidSoundLevel", &W::SkidSoundLevel).Between(0.0f, 1.0f),
 };
 
+// The ranges and how the figures fit together are the body's own checks (CarBodyFields).
 constexpr FieldRow<B> kBody[] = {
-    Row("Width", &B::Width).Between(0.5f, 4.0f),
-    Row("Height", &B::Height).Between(0.5f, 4.0f),
-    Row("Length", &B::Length).Between(1.0f, 10.0f),
+    Row("Style", &B::Style),
+    Row("Width", &B::Width),
+    Row("Height", &B::Height),
+    Row("Length", &B::Length),
+    Row("Wheelbase", &B::Wheelbase),
+    Row("Track", &B::Track),
+    Row("TyreWidth", &B::TyreWidth),
+    Row("GroundClearance", &B::GroundClearance),
+    Row("Bonnet", &B::Bonnet),
+    Row("Roof", &B::Roof),
+    Row("Beltline", &B::Beltline),
+    Row("Paint", &B::Paint),
 };
 
 // Clip lengths in seconds.
@@ -160,6 +171,7 @@ std::vector<std::string> CarTemplateLoader::Validate(const CarTemplateData& d, s
     c.CheckRows("setup", std::span(kSetup), d.setup);
     c.CheckRows("wheels", std::span(kWheels), d.wheels);
     c.CheckRows("body", std::span(kBody), d.body);
+    CarBodyFields::Validate(c, d);
     c.CheckRows("sounds", std::span(kSounds), d.sounds);
     CarPresentationFields::Validate(c, d);
 

@@ -4,11 +4,14 @@
 #include <utility>
 #include <vector>
 
+#include "content/cars/CarBodyFields.h"
 #include "content/cars/CarPresentationTemplate.h"
 #include "content/cars/CarTemplateLoader.h"
 #include "content/cars/PlayerVehicleTemplate.h"
 #include "content/cars/TemplateNode.h"
 #include "content/fields/FaultList.h"
+#include "content/meshes/CarMeshes.h"
+#include "content/meshes/Palette.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -16,12 +19,15 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Layers.h"
+#include "engine/math/Quaternion.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/widgets/UILabel.h"
 #include "vehicle/EngineSimulator.h"
 #include "vehicle/PlayerVehicleSetup.h"
+#include "vehicle/looks/PlateLook.h"
 
 namespace vd {
 namespace {
@@ -63,6 +69,9 @@ GameObject* CarTemplates::Build(const CarTemplateData& data) {
     const float h = data.body.Height;
     const float l = data.body.Length;
     const float r = data.setup.WheelRadius;
+    const BodyFigures figures = CarBodyFields::Figures(data);
+    const BodyLayout layout(figures);
+    const std::shared_ptr<const CarMeshes> meshes = CarMeshes::For(data.Name, figures);
 
     GameObject* car = GameObject::Create(data.Name);
     // Built inactive so every component wakes with its values already set.
@@ -80,21 +89,22 @@ GameObject* CarTemplates::Build(const CarTemplateData& data) {
     Transform* pitch = TemplateNode("LongitudalRotationPoint", steering, {});
     Transform* roll = TemplateNode("LateralRotationPoint", pitch, {});
     Transform* body = TemplateNode("Body", roll, {});
-    TemplateNode("DriverPos", body, {-0.37f * w * 0.5f, h * 0.72f, -0.05f * l});
-    TemplateNode("HoodPos", body, {0.0f, h * 0.78f, 0.18f * l});
-    TemplateNode("HeadLights", body, {0.0f, h * 0.45f, l * 0.5f});
-    TemplateNode("BrakeLights", body, {0.0f, h * 0.55f, -l * 0.5f});
-    TemplateNode("SelectorLights", body, {0.0f, h * 0.45f, l * 0.5f});
-    TemplateNode("Cockpit", body, {0.0f, h * 0.5f, 0.0f});
-    TemplateNode("Mirror", body, {0.0f, h * 0.85f, 0.1f * l});
-    Transform* frontPlate = TemplateNode("FrontPlate", body, {0.0f, h * 0.25f, l * 0.5f + 0.01f});
-    Transform* rearPlate = TemplateNode("RearPlate", body, {0.0f, h * 0.35f, -l * 0.5f - 0.01f});
+    TemplateNode("DriverPos", body, layout.DriverEye());
+    TemplateNode("HoodPos", body, layout.HoodEye());
+    TemplateNode("HeadLights", body, {0.0f, layout.lampY, layout.nose});
+    TemplateNode("BrakeLights", body, {0.0f, layout.tailLampY, layout.tail});
+    TemplateNode("SelectorLights", body, {0.0f, layout.lampY, layout.nose});
+    // The cockpit's parts sit where the body's figures put them, in the body's own space.
+    TemplateNode("Cockpit", body, {});
+    TemplateNode("Mirror", body, {0.0f, layout.belt + 0.3f, layout.windscreenFoot - 0.2f});
+    Transform* frontPlate = TemplateNode("FrontPlate", body, layout.FrontPlate());
+    Transform* rearPlate = TemplateNode("RearPlate", body, layout.RearPlate());
+    rearPlate->SetLocalRotation(engine::Quaternion::Euler(0.0f, 180.0f, 0.0f));
 
     // Each wheel: a placed node, the camber node the set-up tilts (it sits at the wheel's local
     // origin, since the camber writes its local position), then the spinning axis.
     Transform* wheels = TemplateNode("Wheels", roll, {});
-    const float wx = w * 0.5f - 0.12f;
-    const float wz = l * 0.5f - 0.85f;
+    const float wx = layout.wheelX;
     struct Corner {
         const char* node;
         const char* camber;
@@ -103,29 +113,38 @@ GameObject* CarTemplates::Build(const CarTemplateData& data) {
         float x, z;
     };
     const Corner corners[] = {
-        {"FrontLeft", "FLCamber", "FrontLeftAxis", "FrontLeftSkidPosition", -wx, wz},
-        {"FrontRight", "FRCamber", "FrontRightAxis", "FrontRightSkidPosition", wx, wz},
-        {"RearLeft", "RLCamber", "RearLeftAxis", "RearLeftSkidPosition", -wx, -wz},
-        {"RearRight", "RRCamber", "RearRightAxis", "RearRightSkidPosition", wx, -wz},
+        {"FrontLeft", "FLCamber", "FrontLeftAxis", "FrontLeftSkidPosition", -wx, layout.frontAxle},
+        {"FrontRight", "FRCamber", "FrontRightAxis", "FrontRightSkidPosition", wx, layout.frontAxle},
+        {"RearLeft", "RLCamber", "RearLeftAxis", "RearLeftSkidPosition", -wx, layout.rearAxle},
+        {"RearRight", "RRCamber", "RearRightAxis", "RearRightSkidPosition", wx, layout.rearAxle},
     };
-    // Stand-in paint: one body material and one rim material shared by the four rims, so the
-    // set-up's colours land somewhere until real meshes arrive.
+    // The paint and the rims the set-up colours: one body material, one rim material shared
+    // by the four rims; the trim, tyres and details sample the details' palette.
     auto bodyMaterial = engine::Material::Create("CarBody");
+    bodyMaterial->SetColor(figures.paint);
     auto rimMaterial = engine::Material::Create("CarRim");
-    auto* bodyMesh = TemplateNode("BodyMesh", body, {0.0f, 0.0f, 0.0f})
-                         ->gameObject()
-                         ->AddComponent<engine::MeshRenderer>();
-    bodyMesh->SetSharedMaterial(bodyMaterial);
+    rimMaterial->SetColor(engine::Color(0.72f, 0.73f, 0.75f, 1.0f));
+    auto details = engine::Material::Create("Diffuse");
+    details->SetName(data.Name + "/Details");
+    details->SetMainTexture(meshes->details);
+    auto tyre = engine::Material::Create("Diffuse");
+    tyre->SetName(data.Name + "/Tyre");
+    tyre->SetColor(engine::Color(0.07f, 0.07f, 0.08f, 1.0f));
+    Transform* bodyNode = TemplateNode("BodyMesh", body, {0.0f, 0.0f, 0.0f});
+    bodyNode->gameObject()->AddComponent<engine::MeshFilter>()->SetSharedMesh(meshes->body);
+    auto* bodyMesh = bodyNode->gameObject()->AddComponent<engine::MeshRenderer>();
+    bodyMesh->SetSharedMaterials({bodyMaterial, details});
     Transform* cambers[4] = {};
     engine::MeshRenderer* rims[4] = {};
     for (int i = 0; i < 4; ++i) {
         const Corner& c = corners[i];
         Transform* placed = TemplateNode(c.node, wheels, {c.x, r, c.z});
         cambers[i] = TemplateNode(c.camber, placed, {});
-        rims[i] = TemplateNode(c.axis, cambers[i], {})
-                      ->gameObject()
-                      ->AddComponent<engine::MeshRenderer>();
-        rims[i]->SetSharedMaterial(rimMaterial);
+        GameObject* axis = TemplateNode(c.axis, cambers[i], {})->gameObject();
+        axis->AddComponent<engine::MeshFilter>()->SetSharedMesh(meshes->wheel);
+        rims[i] = axis->AddComponent<engine::MeshRenderer>();
+        // The rim first: the set-up paints each rim renderer's first material.
+        rims[i]->SetSharedMaterials({rimMaterial, tyre});
         TemplateNode(c.skid, root, {c.x, 0.0f, c.z});
     }
 
@@ -169,10 +188,21 @@ GameObject* CarTemplates::Build(const CarTemplateData& data) {
     setup->RimMaterial = rimMaterial;
     setup->BodyRenderers.emplace_back(bodyMesh);
     for (engine::MeshRenderer* rim : rims) setup->RimRenderers.emplace_back(rim);
+    static const std::shared_ptr<engine::Texture2D> sPlateColours =
+        Palette({{0.93f, 0.93f, 0.88f, 1.0f}, {0.05f, 0.06f, 0.12f, 1.0f}}).Texture("PlateColours");
+    auto plateMaterial = engine::Material::Create("Diffuse");
+    plateMaterial->SetName(data.Name + "/Plate");
+    plateMaterial->SetMainTexture(sPlateColours);
     for (Transform* plate : {frontPlate, rearPlate}) {
         auto* label = plate->gameObject()->AddComponent<engine::ui::UILabel>();
         label->supportEncoding = false;  // plates print as typed, never as colour markup
+        // The plate shows on the car (PlateLook), not as a screen widget.
+        label->SetAlpha(0.0f);
         setup->Plates.emplace_back(label);
+        GameObject* look = TemplateNode("PlateMesh", plate)->gameObject();
+        look->AddComponent<engine::MeshFilter>();
+        look->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(plateMaterial);
+        look->AddComponent<PlateLook>()->Label = engine::Ref<engine::ui::UILabel>(label);
     }
     // Until the car controller binds the wheels too, the garage figures read the engine.
     setup->Init(engineSim, nullptr);

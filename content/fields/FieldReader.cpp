@@ -16,16 +16,85 @@ FieldReader::FieldReader(std::string file) : FaultList(std::move(file)) {}
 
 FieldReader::~FieldReader() = default;
 
+namespace {
+
+// Finds where a text stops being JSON, for the fault: a second, event-only pass over a text the
+// parser has already refused (nothing is built, nesting costs no stack).
+class FirstSyntaxError : public json::json_sax_t {
+public:
+    std::size_t position = 0;  // bytes read when the parser gave up: the end of the bad token
+    std::string what;
+
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return true; }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return true; }
+    bool start_array(std::size_t) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t at, const std::string&, const nlohmann::detail::exception& ex) override {
+        position = at;
+        what = ex.what();
+        return false;
+    }
+};
+
+// "at line 3, column 7: syntax error while parsing object key - unexpected '}'; ..."
+std::string DescribeSyntaxError(std::string_view text) {
+    FirstSyntaxError error;
+    json::sax_parse(text.begin(), text.end(), &error);
+    // The parser's message starts with its own id and position; the position is ours.
+    std::string why = error.what;
+    if (const auto close = why.find("] "); why.rfind("[json.exception.", 0) == 0 && close != std::string::npos)
+        why.erase(0, close + 2);
+    if (why.rfind("parse error at line ", 0) == 0) {
+        if (const auto colon = why.find(": "); colon != std::string::npos) why.erase(0, colon + 2);
+    } else if (why.rfind("parse error: ", 0) == 0) {
+        why.erase(0, 13);
+    }
+    // The parser quotes the raw bytes it read, which may not be text at all; the place says it.
+    if (const auto quote = why.find("; last read: "); quote != std::string::npos) why.erase(quote);
+    // The last character read, as the parser counts it (one past the end for a text cut short).
+    const std::size_t at = error.position > 0 ? error.position - 1 : 0;
+    std::size_t line = 1, column = 1;
+    if (at > text.size()) column += at - text.size();
+    for (std::size_t i = 0; i < at && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+            ++column;  // characters, not the bytes of one
+        }
+    }
+    return "at line " + std::to_string(line) + ", column " + std::to_string(column) +
+           (why.empty() ? std::string() : ": " + why);
+}
+
+}  // namespace
+
 Field FieldReader::Parse(std::string_view text) {
-    mRoot = std::make_unique<json>(json::parse(text.begin(), text.end(), nullptr, false));
-    if (mRoot->is_discarded()) {
-        FileFault("not valid JSON");
+    auto root = std::make_shared<json>(json::parse(text.begin(), text.end(), nullptr, false));
+    mRoot.reset();
+    if (root->is_discarded()) {
+        FileFault("not valid JSON " + DescribeSyntaxError(text));
         return {};
     }
-    if (!mRoot->is_object()) {
+    if (!root->is_object()) {
         FileFault("the file must hold one object");
         return {};
     }
+    mRoot = std::move(root);
+    return {mRoot.get(), ""};
+}
+
+Field FieldReader::Use(std::shared_ptr<const nlohmann::json> document) {
+    mRoot = document && document->is_object() ? std::move(document) : nullptr;
+    if (!mRoot) return {};
     return {mRoot.get(), ""};
 }
 

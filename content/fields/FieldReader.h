@@ -4,12 +4,13 @@
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
-#include <nlohmann/json_fwd.hpp>
 #include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "content/fields/FaultList.h"
 
@@ -40,6 +41,10 @@ public:
 
     // Parses the text; the root must be one object. An empty Field (and a fault) otherwise.
     Field Parse(std::string_view text);
+    // Reads a document parsed before (the same file read again); nothing when none.
+    Field Use(std::shared_ptr<const nlohmann::json> document);
+    // The document Parse read last, to read again without parsing; nothing after a fault.
+    std::shared_ptr<const nlohmann::json> Document() const { return mRoot; }
 
     Field Object(const Field& parent, std::string_view key);
     Field Array(const Field& parent, std::string_view key);
@@ -88,7 +93,7 @@ private:
     void OnlyRowKeys(const Field& object, std::span<const FieldRow<S>> rows,
                      std::initializer_list<std::string_view> alsoKnown);
 
-    std::unique_ptr<nlohmann::json> mRoot;
+    std::shared_ptr<const nlohmann::json> mRoot;
 };
 
 template <typename S>

@@ -2,11 +2,89 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <tuple>
 
 #include "content/fields/FieldReader.h"
+#include "content/fields/FieldRow.h"
 
 namespace vd {
 namespace {
+
+using C = PhysicalCarData;
+using K = PhysicalCarClip;
+
+// Each section's plain fields, described once: key, member and range.
+constexpr FieldRow<C> kBody[] = {
+    Row("mass", &C::Mass).Between(200.0f, 10000.0f),
+    Row("drag", &C::Drag).Between(0.0f, 1.0f),
+    Row("angularDrag", &C::AngularDrag).Between(0.0f, 10.0f),
+};
+constexpr FieldRow<C> kWheels[] = {
+    Row("radius", &C::WheelRadius).Between(0.15f, 1.0f),
+    Row("width", &C::WheelWidth).Between(0.05f, 1.0f),
+    Row("mass", &C::WheelMass).Between(1.0f, 200.0f),
+    Row("dampingRate", &C::WheelDampingRate).Between(0.0f, 10.0f),
+    Row("frontZ", &C::FrontZ).Between(0.3f, 5.0f),
+    Row("rearZ", &C::RearZ).Between(-5.0f, -0.3f),
+    Row("halfTrack", &C::HalfTrack).Between(0.3f, 2.0f),
+    Row("height", &C::WheelHeight).Between(0.1f, 2.0f),
+    Row("suspensionDistance", &C::SuspensionDistance).Between(0.02f, 1.0f),
+    Row("spring", &C::Spring).Between(1000.0f, 1000000.0f),
+    Row("damper", &C::Damper).Between(0.0f, 100000.0f),
+    Row("targetPosition", &C::TargetPosition).Between(0.0f, 1.0f),
+    Row("forceAppPointDistance", &C::ForceAppPointDistance).Between(0.0f, 1.0f),
+    Row("lonGrip", &C::LonGrip).Between(100.0f, 100000.0f),
+    Row("lonDrift", &C::LonDrift).Between(100.0f, 100000.0f),
+    Row("latGrip", &C::LatGrip).Between(100.0f, 100000.0f),
+    Row("latDrift", &C::LatDrift).Between(100.0f, 100000.0f),
+    Row("skidStartLateralSlip", &C::SkidStartLateralSlip).Between(0.0f, 50.0f),
+};
+constexpr FieldRow<C> kEngine[] = {
+    Row("maxRPM", &C::MaxEngineRPM).Between(2000.0f, 20000.0f),
+    Row("minRPM", &C::MinEngineRPM).Between(300.0f, 3000.0f),
+    Row("maxTorque", &C::MaxEngineTorque).Between(10.0f, 5000.0f),
+    Row("torqueConstant", &C::EngineTorqueConstant).Between(0.01f, 100.0f),
+    Row("friction", &C::EngineFriction).Between(0.0f, 10.0f),
+    Row("inertia", &C::EngineInertia).Between(0.01f, 100.0f),
+    Row("gearRatios", &C::GearRatio),
+    Row("finalRatio", &C::FinalGearRatio).Between(0.5f, 20.0f),
+    Row("automatic", &C::Automatic),
+    Row("rwd", &C::Rwd),
+    Row("fwd", &C::Fwd),
+};
+constexpr FieldRow<C> kHandling[] = {
+    Row("steerAngle", &C::SteerAngle).Between(1.0f, 60.0f),
+    Row("steerSpeedReducement", &C::SteerSpeedReducement).Between(0.0f, 5.0f),
+    Row("brakeTorque", &C::BrakeTorque).Between(10.0f, 100000.0f),
+    Row("handlingCoefficient", &C::HandlingCoefficient).Between(0.1f, 10.0f),
+    Row("antiRoll", &C::AntiRoll).Between(0.0f, 100000.0f),
+    Row("antiRollCorrection", &C::AntiRollCorrection).Between(0.0f, 10.0f),
+    Row("driftCoefficient", &C::DriftCoefficient).Between(0.0f, 100.0f),
+    Row("brakeLightStartValue", &C::BrakeLightStartValue).Between(0.0f, 10.0f),
+};
+constexpr FieldRow<C> kSoundLevels[] = {
+    Row("engineLevel", &C::EngineLevel).Between(0.0f, 1.0f),
+    Row("wheelLevel", &C::WheelLevel).Between(0.0f, 1.0f),
+    Row("otherLevel", &C::OtherLevel).Between(0.0f, 1.0f),
+};
+// A layer that follows the revolutions or the speed, a one-shot with its pitch, a plain clip.
+constexpr FieldRow<K> kRampClip[] = {
+    Row("minPitch", &K::minPitch).Between(0.05f, 3.0f),
+    Row("maxPitch", &K::maxPitch).Between(0.05f, 3.0f),
+    Row("minVolume", &K::minVolume).Between(0.0f, 1.0f),
+    Row("maxVolume", &K::maxVolume).Between(0.0f, 1.0f),
+    Row("length", &K::length).Between(0.05f, 30.0f),
+};
+constexpr FieldRow<K> kPitchedClip[] = {
+    Row("pitch", &K::pitch).Between(0.05f, 3.0f),
+    Row("volume", &K::maxVolume).Between(0.0f, 1.0f),
+    Row("length", &K::length).Between(0.05f, 30.0f),
+};
+constexpr FieldRow<K> kPlainClip[] = {
+    Row("volume", &K::maxVolume).Between(0.0f, 1.0f),
+    Row("length", &K::length).Between(0.05f, 30.0f),
+};
 
 bool Vec3(FieldReader& r, const Field& f, std::string_view key, engine::Vector3& out) {
     std::vector<float> v;
@@ -19,31 +97,30 @@ bool Vec3(FieldReader& r, const Field& f, std::string_view key, engine::Vector3&
     return true;
 }
 
-void Clip(FieldReader& r, const Field& parent, std::string_view key, PhysicalCarClip& c, bool ramp, bool pitched) {
-    const Field f = r.Object(parent, key);
-    if (!f) return;
-    if (ramp) {
-        r.OnlyKnown(f, {"minPitch", "maxPitch", "minVolume", "maxVolume", "length", "minSpeed", "maxSpeed"});
-        r.Float(f, "minPitch", c.minPitch);
-        r.Float(f, "maxPitch", c.maxPitch);
-        r.Float(f, "minVolume", c.minVolume);
-        r.Float(f, "maxVolume", c.maxVolume);
-        r.Between(FaultList::Join(f.path, "minPitch"), c.minPitch, 0.05f, 3.0f);
-        r.Between(FaultList::Join(f.path, "maxPitch"), c.maxPitch, 0.05f, 3.0f);
-        r.Between(FaultList::Join(f.path, "minVolume"), c.minVolume, 0.0f, 1.0f);
-        r.Between(FaultList::Join(f.path, "maxVolume"), c.maxVolume, 0.0f, 1.0f);
-    } else {
-        r.OnlyKnown(f, pitched ? std::initializer_list<std::string_view>{"pitch", "volume", "length"}
-                               : std::initializer_list<std::string_view>{"volume", "length"});
-        if (pitched) {
-            r.Float(f, "pitch", c.pitch);
-            r.Between(FaultList::Join(f.path, "pitch"), c.pitch, 0.05f, 3.0f);
-        }
-        r.Float(f, "volume", c.maxVolume);
-        r.Between(FaultList::Join(f.path, "volume"), c.maxVolume, 0.0f, 1.0f);
+template <std::size_t N>
+void Clip(FieldReader& r, const Field& parent, std::string_view key, const FieldRow<K> (&rows)[N], K& clip,
+          std::initializer_list<std::string_view> alsoKnown = {}) {
+    if (const Field f = r.Object(parent, key)) r.ReadCheckedRows(f, std::span<const FieldRow<K>, N>(rows), clip, alsoKnown);
+}
+
+void Slips(FieldReader& r, const Field& w, std::string_view key, float& extremum, float& asymptote) {
+    std::vector<float> v;
+    if (!r.FloatArray(w, key, v)) return;
+    if (v.size() != 2 || !(v[0] > 0.01f) || !(v[1] > v[0]) || !(v[1] < 100.0f))
+        r.Fault(FaultList::Join(w.path, key), "needs the extremum and the asymptote slip, 0.01 < extremum < asymptote < 100 (m/s)");
+    else
+        extremum = v[0], asymptote = v[1];
+}
+
+void GearRatios(FieldReader& r, const std::string& field, const std::vector<float>& g) {
+    if (g.size() < 3 || g.size() > 12) return r.Fault(field, "needs reverse, neutral and 1 to 10 forward ratios");
+    if (!(g[0] < 0.0f) || !(g[0] > -20.0f))
+        r.Fault(FaultList::Index(field, 0), "the reverse ratio must lie in (-20, 0) (is " + FaultList::Num(g[0]) + ")");
+    if (g[1] != 0.0f) r.Fault(FaultList::Index(field, 1), "the neutral ratio must be 0 (is " + FaultList::Num(g[1]) + ")");
+    for (std::size_t i = 2; i < g.size(); ++i) {
+        r.Between(FaultList::Index(field, i), g[i], 0.1f, 20.0f);
+        if (i > 2 && !(g[i] < g[i - 1])) r.Fault(FaultList::Index(field, i), "forward ratios must fall from gear to gear");
     }
-    r.Float(f, "length", c.length);
-    r.Between(FaultList::Join(f.path, "length"), c.length, 0.05f, 30.0f);
 }
 
 }  // namespace
@@ -83,10 +160,7 @@ PhysicalCarLoader::Result PhysicalCarLoader::Parse(std::string_view text, std::s
     r.String(root, "description", description, "");
 
     if (const Field b = r.Object(root, "body")) {
-        r.OnlyKnown(b, {"mass", "drag", "angularDrag", "size", "center", "cabinSize", "cabinCenter", "centerOfMass", "color"});
-        r.Float(b, "mass", c.Mass);
-        r.Float(b, "drag", c.Drag);
-        r.Float(b, "angularDrag", c.AngularDrag);
+        r.ReadCheckedRows(b, std::span(kBody), c, {"size", "center", "cabinSize", "cabinCenter", "centerOfMass", "color"});
         Vec3(r, b, "size", c.BodySize);
         Vec3(r, b, "center", c.BodyCenter);
         Vec3(r, b, "cabinSize", c.CabinSize);
@@ -94,138 +168,39 @@ PhysicalCarLoader::Result PhysicalCarLoader::Parse(std::string_view text, std::s
         Vec3(r, b, "centerOfMass", c.CenterOfMass);
         engine::Vector3 color;
         if (Vec3(r, b, "color", color)) c.BodyColor = engine::Color(color.x, color.y, color.z, 1);
-        r.Between(FaultList::Join(b.path, "mass"), c.Mass, 200.0f, 10000.0f);
-        r.Between(FaultList::Join(b.path, "drag"), c.Drag, 0.0f, 1.0f);
-        r.Between(FaultList::Join(b.path, "angularDrag"), c.AngularDrag, 0.0f, 10.0f);
         for (auto [key, v] : {std::pair{"size", c.BodySize}, std::pair{"cabinSize", c.CabinSize}})
-            for (int i = 0; i < 3; ++i) r.Between(FaultList::Index(FaultList::Join(b.path, key), static_cast<std::size_t>(i)), v[i], 0.1f, 20.0f);
-        for (int i = 0; i < 3; ++i)
-            r.Between(FaultList::Index(FaultList::Join(b.path, "color"), static_cast<std::size_t>(i)), color[i], 0.0f, 1.0f);
+            for (std::size_t i = 0; i < 3; ++i)
+                r.Between(FaultList::Index(FaultList::Join(b.path, key), i), v[static_cast<int>(i)], 0.1f, 20.0f);
+        for (std::size_t i = 0; i < 3; ++i)
+            r.Between(FaultList::Index(FaultList::Join(b.path, "color"), i), color[static_cast<int>(i)], 0.0f, 1.0f);
     }
-
     if (const Field w = r.Object(root, "wheels")) {
-        r.OnlyKnown(w, {"radius", "width", "mass", "dampingRate", "frontZ", "rearZ", "halfTrack", "height",
-                        "suspensionDistance", "spring", "damper", "targetPosition", "forceAppPointDistance",
-                        "forwardSlip", "sidewaysSlip", "lonGrip", "lonDrift", "latGrip", "latDrift", "skidStartLateralSlip"});
-        const std::pair<const char*, float*> fields[] = {
-            {"radius", &c.WheelRadius}, {"width", &c.WheelWidth}, {"mass", &c.WheelMass},
-            {"dampingRate", &c.WheelDampingRate}, {"frontZ", &c.FrontZ}, {"rearZ", &c.RearZ},
-            {"halfTrack", &c.HalfTrack}, {"height", &c.WheelHeight}, {"suspensionDistance", &c.SuspensionDistance},
-            {"spring", &c.Spring}, {"damper", &c.Damper}, {"targetPosition", &c.TargetPosition},
-            {"forceAppPointDistance", &c.ForceAppPointDistance}, {"lonGrip", &c.LonGrip}, {"lonDrift", &c.LonDrift},
-            {"latGrip", &c.LatGrip}, {"latDrift", &c.LatDrift}, {"skidStartLateralSlip", &c.SkidStartLateralSlip}};
-        for (auto [key, out] : fields) r.Float(w, key, *out);
-        const std::string& p = w.path;
-        r.Between(FaultList::Join(p, "radius"), c.WheelRadius, 0.15f, 1.0f);
-        r.Between(FaultList::Join(p, "width"), c.WheelWidth, 0.05f, 1.0f);
-        r.Between(FaultList::Join(p, "mass"), c.WheelMass, 1.0f, 200.0f);
-        r.Between(FaultList::Join(p, "dampingRate"), c.WheelDampingRate, 0.0f, 10.0f);
-        r.Between(FaultList::Join(p, "frontZ"), c.FrontZ, 0.3f, 5.0f);
-        r.Between(FaultList::Join(p, "rearZ"), c.RearZ, -5.0f, -0.3f);
-        r.Between(FaultList::Join(p, "halfTrack"), c.HalfTrack, 0.3f, 2.0f);
-        r.Between(FaultList::Join(p, "height"), c.WheelHeight, 0.1f, 2.0f);
-        r.Between(FaultList::Join(p, "suspensionDistance"), c.SuspensionDistance, 0.02f, 1.0f);
-        r.Between(FaultList::Join(p, "spring"), c.Spring, 1000.0f, 1000000.0f);
-        r.Between(FaultList::Join(p, "damper"), c.Damper, 0.0f, 100000.0f);
-        r.Between(FaultList::Join(p, "targetPosition"), c.TargetPosition, 0.0f, 1.0f);
-        r.Between(FaultList::Join(p, "forceAppPointDistance"), c.ForceAppPointDistance, 0.0f, 1.0f);
-        r.Between(FaultList::Join(p, "lonGrip"), c.LonGrip, 100.0f, 100000.0f);
-        r.Between(FaultList::Join(p, "lonDrift"), c.LonDrift, 100.0f, 100000.0f);
-        r.Between(FaultList::Join(p, "latGrip"), c.LatGrip, 100.0f, 100000.0f);
-        r.Between(FaultList::Join(p, "latDrift"), c.LatDrift, 100.0f, 100000.0f);
-        r.Between(FaultList::Join(p, "skidStartLateralSlip"), c.SkidStartLateralSlip, 0.0f, 50.0f);
-        for (auto [key, lo, hi] : {std::tuple{"forwardSlip", &c.ForwardExtremumSlip, &c.ForwardAsymptoteSlip},
-                                   std::tuple{"sidewaysSlip", &c.SidewaysExtremumSlip, &c.SidewaysAsymptoteSlip}}) {
-            std::vector<float> v;
-            if (!r.FloatArray(w, key, v)) continue;
-            const std::string field = FaultList::Join(p, key);
-            if (v.size() != 2 || !(v[0] > 0.01f) || !(v[1] > v[0]) || !(v[1] < 100.0f))
-                r.Fault(field, "needs the extremum and the asymptote slip, 0.01 < extremum < asymptote < 100 (m/s)");
-            else
-                *lo = v[0], *hi = v[1];
-        }
+        r.ReadCheckedRows(w, std::span(kWheels), c, {"forwardSlip", "sidewaysSlip"});
+        Slips(r, w, "forwardSlip", c.ForwardExtremumSlip, c.ForwardAsymptoteSlip);
+        Slips(r, w, "sidewaysSlip", c.SidewaysExtremumSlip, c.SidewaysAsymptoteSlip);
     }
-
     if (const Field e = r.Object(root, "engine")) {
-        r.OnlyKnown(e, {"maxRPM", "minRPM", "maxTorque", "torqueConstant", "friction", "inertia", "gearRatios",
-                        "finalRatio", "automatic", "rwd", "fwd"});
-        r.Float(e, "maxRPM", c.MaxEngineRPM);
-        r.Float(e, "minRPM", c.MinEngineRPM);
-        r.Float(e, "maxTorque", c.MaxEngineTorque);
-        r.Float(e, "torqueConstant", c.EngineTorqueConstant);
-        r.Float(e, "friction", c.EngineFriction);
-        r.Float(e, "inertia", c.EngineInertia);
-        r.Float(e, "finalRatio", c.FinalGearRatio);
-        r.Bool(e, "automatic", c.Automatic);
-        r.Bool(e, "rwd", c.Rwd);
-        r.Bool(e, "fwd", c.Fwd);
-        const std::string& p = e.path;
-        r.Between(FaultList::Join(p, "minRPM"), c.MinEngineRPM, 300.0f, 3000.0f);
-        r.Between(FaultList::Join(p, "maxRPM"), c.MaxEngineRPM, 2000.0f, 20000.0f);
+        r.ReadCheckedRows(e, std::span(kEngine), c);
         if (std::isfinite(c.MinEngineRPM) && !(c.MaxEngineRPM > c.MinEngineRPM + 500.0f))
-            r.Fault(FaultList::Join(p, "maxRPM"), "must lie 500 above minRPM (" + FaultList::Num(c.MinEngineRPM) + ")");
-        r.Between(FaultList::Join(p, "maxTorque"), c.MaxEngineTorque, 10.0f, 5000.0f);
-        r.Between(FaultList::Join(p, "torqueConstant"), c.EngineTorqueConstant, 0.01f, 100.0f);
-        r.Between(FaultList::Join(p, "friction"), c.EngineFriction, 0.0f, 10.0f);
-        r.Between(FaultList::Join(p, "inertia"), c.EngineInertia, 0.01f, 100.0f);
-        r.Between(FaultList::Join(p, "finalRatio"), c.FinalGearRatio, 0.5f, 20.0f);
-        if (!c.Rwd && !c.Fwd) r.Fault(FaultList::Join(p, "rwd"), "one axle must be driven (rwd, fwd or both)");
-        if (r.FloatArray(e, "gearRatios", c.GearRatio)) {
-            const std::string field = FaultList::Join(p, "gearRatios");
-            const auto& g = c.GearRatio;
-            if (g.size() < 3 || g.size() > 12) {
-                r.Fault(field, "needs reverse, neutral and 1 to 10 forward ratios");
-            } else {
-                if (!(g[0] < 0.0f) || !(g[0] > -20.0f)) r.Fault(FaultList::Index(field, 0), "the reverse ratio must lie in (-20, 0) (is " + FaultList::Num(g[0]) + ")");
-                if (g[1] != 0.0f) r.Fault(FaultList::Index(field, 1), "the neutral ratio must be 0 (is " + FaultList::Num(g[1]) + ")");
-                for (std::size_t i = 2; i < g.size(); ++i) {
-                    r.Between(FaultList::Index(field, i), g[i], 0.1f, 20.0f);
-                    if (i > 2 && !(g[i] < g[i - 1]))
-                        r.Fault(FaultList::Index(field, i), "forward ratios must fall from gear to gear");
-                }
-            }
-        }
+            r.Fault(FaultList::Join(e.path, "maxRPM"), "must lie 500 above minRPM (" + FaultList::Num(c.MinEngineRPM) + ")");
+        if (!c.Rwd && !c.Fwd) r.Fault(FaultList::Join(e.path, "rwd"), "one axle must be driven (rwd, fwd or both)");
+        if (r.Has(e, "gearRatios")) GearRatios(r, FaultList::Join(e.path, "gearRatios"), c.GearRatio);
     }
-
-    if (const Field h = r.Object(root, "handling")) {
-        r.OnlyKnown(h, {"steerAngle", "steerSpeedReducement", "brakeTorque", "handlingCoefficient", "antiRoll",
-                        "antiRollCorrection", "driftCoefficient", "brakeLightStartValue"});
-        const std::pair<const char*, float*> fields[] = {
-            {"steerAngle", &c.SteerAngle}, {"steerSpeedReducement", &c.SteerSpeedReducement},
-            {"brakeTorque", &c.BrakeTorque}, {"handlingCoefficient", &c.HandlingCoefficient},
-            {"antiRoll", &c.AntiRoll}, {"antiRollCorrection", &c.AntiRollCorrection},
-            {"driftCoefficient", &c.DriftCoefficient}, {"brakeLightStartValue", &c.BrakeLightStartValue}};
-        for (auto [key, out] : fields) r.Float(h, key, *out);
-        const std::string& p = h.path;
-        r.Between(FaultList::Join(p, "steerAngle"), c.SteerAngle, 1.0f, 60.0f);
-        r.Between(FaultList::Join(p, "steerSpeedReducement"), c.SteerSpeedReducement, 0.0f, 5.0f);
-        r.Between(FaultList::Join(p, "brakeTorque"), c.BrakeTorque, 10.0f, 100000.0f);
-        r.Between(FaultList::Join(p, "handlingCoefficient"), c.HandlingCoefficient, 0.1f, 10.0f);
-        r.Between(FaultList::Join(p, "antiRoll"), c.AntiRoll, 0.0f, 100000.0f);
-        r.Between(FaultList::Join(p, "antiRollCorrection"), c.AntiRollCorrection, 0.0f, 10.0f);
-        r.Between(FaultList::Join(p, "driftCoefficient"), c.DriftCoefficient, 0.0f, 100.0f);
-        r.Between(FaultList::Join(p, "brakeLightStartValue"), c.BrakeLightStartValue, 0.0f, 10.0f);
-    }
-
+    if (const Field h = r.Object(root, "handling")) r.ReadCheckedRows(h, std::span(kHandling), c);
     if (const Field s = r.Object(root, "sounds")) {
-        r.OnlyKnown(s, {"engineLevel", "wheelLevel", "otherLevel", "throttle", "lowRpm", "highRpm", "gearShift", "turbo",
-                        "gravel", "asphalt", "grass", "skidAsphalt", "skidGravel", "crash1", "crash2", "crash3", "transmission"});
-        r.Float(s, "engineLevel", c.EngineLevel);
-        r.Float(s, "wheelLevel", c.WheelLevel);
-        r.Float(s, "otherLevel", c.OtherLevel);
-        for (auto [key, v] : {std::pair{"engineLevel", c.EngineLevel}, std::pair{"wheelLevel", c.WheelLevel},
-                              std::pair{"otherLevel", c.OtherLevel}})
-            r.Between(FaultList::Join(s.path, key), v, 0.0f, 1.0f);
-        Clip(r, s, "throttle", c.Throttle, true, true);
-        Clip(r, s, "lowRpm", c.LowRpm, true, true);
-        Clip(r, s, "highRpm", c.HighRpm, true, true);
-        Clip(r, s, "gearShift", c.GearShift, false, true);
-        Clip(r, s, "turbo", c.Turbo, false, true);
+        r.ReadCheckedRows(s, std::span(kSoundLevels), c,
+                          {"throttle", "lowRpm", "highRpm", "gearShift", "turbo", "gravel", "asphalt", "grass",
+                           "skidAsphalt", "skidGravel", "crash1", "crash2", "crash3", "transmission"});
+        Clip(r, s, "throttle", kRampClip, c.Throttle);
+        Clip(r, s, "lowRpm", kRampClip, c.LowRpm);
+        Clip(r, s, "highRpm", kRampClip, c.HighRpm);
+        Clip(r, s, "gearShift", kPitchedClip, c.GearShift);
+        Clip(r, s, "turbo", kPitchedClip, c.Turbo);
         for (auto [key, clip] : {std::pair{"gravel", &c.Gravel}, std::pair{"asphalt", &c.Asphalt}, std::pair{"grass", &c.Grass},
                                  std::pair{"skidAsphalt", &c.SkidAsphalt}, std::pair{"skidGravel", &c.SkidGravel},
                                  std::pair{"crash1", &c.Crash1}, std::pair{"crash2", &c.Crash2}, std::pair{"crash3", &c.Crash3}})
-            Clip(r, s, key, *clip, false, false);
-        Clip(r, s, "transmission", c.Transmission, true, true);
+            Clip(r, s, key, kPlainClip, *clip);
+        Clip(r, s, "transmission", kRampClip, c.Transmission, {"minSpeed", "maxSpeed"});
         if (const Field t = r.Object(s, "transmission")) {
             r.Float(t, "minSpeed", c.TransmissionMinSpeed);
             r.Float(t, "maxSpeed", c.TransmissionMaxSpeed);

@@ -29,7 +29,6 @@ using engine::Transform;
 using engine::Vector3;
 
 constexpr float kWheelRadius = 0.35f;
-constexpr float kFlareSize = 0.15f;  // the flare's occlusion box
 
 std::string FiguresName(std::string_view name) {
     return "TrafficFigures/" + std::string(name);
@@ -78,13 +77,13 @@ engine::MaterialPtr Paint(std::string name, const Color& color) {
     return material;
 }
 
-// One lamp: a lens flare with its occlusion box on "VehicleFlareCollider".
+// One lamp: a lens flare on "VehicleFlareCollider". It has no occlusion box: nothing draws a
+// flare hidden by one or casts a ray at that layer, and six boxes a car were most of what the
+// physics of a race frame walked.
 engine::LensFlare* Lamp(std::string name, Transform* parent, const Vector3& at, const Color& color,
                         float brightness) {
     Transform* node = TemplateNode(std::move(name), parent, at);
     node->gameObject()->SetLayer(engine::LayerMask::NameToLayer("VehicleFlareCollider"));
-    auto* box = node->gameObject()->AddComponent<engine::BoxCollider>();
-    box->size = {kFlareSize, kFlareSize, kFlareSize};
     auto* flare = node->gameObject()->AddComponent<engine::LensFlare>();
     flare->color = color;
     flare->brightness = brightness;

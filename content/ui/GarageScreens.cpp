@@ -1,6 +1,7 @@
 #include "content/ui/GarageScreens.h"
 
 #include "content/ui/ScreenLayouts.h"
+#include "core/ui/toggles/UITabControlType2.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "menus/dialogs/UISaveLoad.h"
@@ -9,6 +10,7 @@
 #include "menus/garage/MenuCarrierManager.h"
 #include "menus/garage/ShowroomScene.h"
 #include "menus/garage/UIGarage.h"
+#include "engine/ui/widgets/UIWidget.h"
 
 namespace vd {
 
@@ -31,6 +33,14 @@ GarageScreens::Built GarageScreens::Build(engine::GameObject* soundController) {
         built.showroom = go->GetComponent<GarageManager>();
         if (built.garage) built.garage->SoundController = soundController;
         if (built.showroom) built.showroom->SoundController = soundController;
+        for (auto* tabs : go->GetComponentsInChildren<UITabControlType2>(true))
+            tabs->SoundController = soundController ? soundController->transform() : nullptr;
+        for (auto [name, path] : {std::pair{"GarageUpMenu", "Garage"}, {"GarageTuningMainMenu", "Garage/Owned"},
+                                  {"GarageUnlockMenu", "Garage/Unlock"}, {"GarageChangeCarButtons", "Garage/ChangeCar"},
+                                  {"GarageChangePrevButton", "Garage/ChangeCar/PrevCar"},
+                                  {"GarageChangeNextButton", "Garage/ChangeCar/NextCar"}, {"ButtonUpgrade", "Garage/Tabs"}})
+            if (engine::GameObject* widget = Node(garage, path))
+                built.viewWidgets[name] = widget->GetComponent<engine::ui::UIWidget>();
     }
     const LayoutLoader::Result career = ScreenLayouts::Load(ScreenLayouts::kCareerList);
     if (engine::GameObject* go = Node(career, "CareerList")) {

@@ -1,7 +1,13 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 namespace engine {
 class GameObject;
+namespace ui {
+class UIWidget;
+}
 }
 
 namespace vd {
@@ -23,6 +29,9 @@ public:
         MenuCarrierManager* careerList = nullptr;
         UISaveLoad* cloudSave = nullptr;
         RTSCam* camera = nullptr;
+        // The garage's panels by the names the menu view slides and switches them by (the whole
+        // screen, the owned and not-owned car's panels, the change-car buttons, the tabs).
+        std::map<std::string, engine::ui::UIWidget*> viewWidgets;
         bool ok() const { return garage && showroom && careerList && cloudSave && camera; }
     };
     // Builds into the current scene; what fails to load is logged and left out.

@@ -4,29 +4,31 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
 #include <sstream>
+#include <string>
 #include <utility>
 #include <variant>
-
-#include <nlohmann/json.hpp>
+#include <vector>
 
 #include "content/fields/FieldReader.h"
 #include "core/text/NumberPattern.h"
 #include "engine/core/Lifetime.h"
+#include "engine/scene/Resources.h"
+#include "engine/ui/binding/BindingRegistry.h"
+#include "engine/ui/events/UIBoxCollider.h"
+#include "engine/ui/events/UICamera.h"
+#include "engine/ui/events/UIEventListener.h"
 #include "engine/ui/tween/TweenAlpha.h"
 #include "engine/ui/tween/TweenPosition.h"
 #include "engine/ui/tween/TweenScale.h"
 #include "engine/ui/widgets/UIAnchor.h"
-#include "engine/ui/events/UIBoxCollider.h"
-#include "engine/ui/events/UICamera.h"
-#include "engine/ui/events/UIEventListener.h"
 #include "engine/ui/widgets/UILabel.h"
 #include "engine/ui/widgets/UIPanel.h"
 #include "engine/ui/widgets/UIRoot.h"
 #include "engine/ui/widgets/UISprite.h"
 #include "engine/ui/widgets/UIWidget.h"
-#include "engine/ui/binding/BindingRegistry.h"
-#include "engine/scene/Resources.h"
 #include "localization/LanguageSource.h"
 #include "localization/UILocalizationElement.h"
 #include "race/hud/output/OutputChannel.h"
@@ -45,6 +47,16 @@ constexpr std::string_view kNodeKeys[] = {"name", "kind", "active", "x", "y", "w
                                           "anchor", "touch", "sprite", "fill", "textRow", "color",
                                           "components", "outputs", "onClick", "onPress", "onRelease",
                                           "tweeners", "children"};
+
+// Limits that keep every value a layout gives inside what the widget kit computes with: draw and
+// touch order is panel depth x 1000 + widget depth in an int, and positions are pixels of a
+// virtual screen at most 8192 wide. Real screens nest a handful of levels; the cap keeps a
+// runaway file from exhausting the stack or the memory (each level carries its parent's path).
+constexpr int kMaxNesting = 32;
+constexpr int kMaxPanelDepth = 10000;
+constexpr int kMaxWidgetDepth = 10000;
+constexpr float kMaxPosition = 100000.0f;
+constexpr int kMaxTweenGroup = 1000;
 
 bool SideFromName(std::string_view name, engine::ui::UIAnchor::Side& out) {
     using S = engine::ui::UIAnchor::Side;
@@ -86,13 +98,14 @@ public:
         GameObject::Create("Camera", root->transform())->AddComponent<engine::ui::UICamera>();
 
         const Field nodes = r.Array(file, "nodes");
-        for (std::size_t i = 0; i < r.Size(nodes); ++i) Node(r.Element(nodes, i), root, rootName, "");
+        for (std::size_t i = 0; i < r.Size(nodes); ++i) Node(r.Element(nodes, i), root, rootName, "", 1);
         for (auto& step : later) step();
         return root;
     }
 
 private:
-    void Node(const Field& element, GameObject* parent, const std::string& parentPath, const std::string& parentKey) {
+    void Node(const Field& element, GameObject* parent, const std::string& parentPath, const std::string& parentKey,
+              int level) {
         std::string name;
         if (!r.String(element, "name", name)) return;
         if (name.empty() || name.find('/') != std::string::npos) {
@@ -119,14 +132,15 @@ private:
         float x = 0, y = 0;
         r.Float(node, "x", x, 0.0f);
         r.Float(node, "y", y, 0.0f);
-        r.Finite(FieldReader::Join(path, "x"), x);
-        r.Finite(FieldReader::Join(path, "y"), y);
+        r.Between(FieldReader::Join(path, "x"), x, -kMaxPosition, kMaxPosition);
+        r.Between(FieldReader::Join(path, "y"), y, -kMaxPosition, kMaxPosition);
 
         engine::ui::UIWidget* widget = nullptr;
         if (kind == "panel") {
             auto* panel = go->AddComponent<engine::ui::UIPanel>();
             int depth = 0;
             r.Int(node, "depth", depth, 0);
+            r.IntBetween(FieldReader::Join(path, "depth"), depth, -kMaxPanelDepth, kMaxPanelDepth);
             panel->SetDepth(depth);
         } else if (kind == "widget" || kind == "sprite" || kind == "label") {
             if (kind == "sprite") {
@@ -162,6 +176,7 @@ private:
             r.Int(node, "depth", depth, 0);
             r.IntBetween(FieldReader::Join(path, "width"), width, 0, 8192);
             r.IntBetween(FieldReader::Join(path, "height"), height, 0, 8192);
+            r.IntBetween(FieldReader::Join(path, "depth"), depth, -kMaxWidgetDepth, kMaxWidgetDepth);
             widget->SetDimensions(width, height);
             widget->SetDepth(depth);
             std::vector<float> color;
@@ -216,7 +231,11 @@ private:
         bool active = true;
         r.Bool(node, "active", active, true);
         const Field children = r.Has(node, "children") ? r.Array(node, "children") : Field{};
-        for (std::size_t i = 0; i < r.Size(children); ++i) Node(r.Element(children, i), go, path, key);
+        if (r.Size(children) > 0 && level >= kMaxNesting)
+            r.Fault(FieldReader::Join(path, "children"),
+                    "nested deeper than " + std::to_string(kMaxNesting) + " levels");
+        else
+            for (std::size_t i = 0; i < r.Size(children); ++i) Node(r.Element(children, i), go, path, key, level + 1);
         if (!active) go->SetActive(false);
     }
 
@@ -233,8 +252,13 @@ private:
                 continue;
             }
             registry.ComponentOn(*go, type, true);
-            if (!r.Has(c, "set")) continue;
-            const Field set = r.Object(c, "set");
+            const bool hasSet = r.Has(c, "set");
+            const Field set = hasSet ? r.Object(c, "set") : Field{};
+            if (hasSet && !set) continue;
+            for (const std::string& member : registry.RequiredProperties(type))
+                if (!r.Has(set, member))
+                    r.Fault(FieldReader::Join(FieldReader::Join(c.path, "set"), member),
+                            "missing (" + type + " cannot work without it)");
             if (!set) continue;
             for (auto it = set.value->begin(); it != set.value->end(); ++it) {
                 const std::string field = FieldReader::Join(set.path, it.key());
@@ -336,6 +360,7 @@ private:
             r.Bool(t, "play", play, false);
             r.Positive(FieldReader::Join(t.path, "duration"), duration);
             r.NonNegative(FieldReader::Join(t.path, "delay"), delay);
+            r.IntBetween(FieldReader::Join(t.path, "group"), group, 0, kMaxTweenGroup);
             engine::ui::UITweener* tween = nullptr;
             const std::size_t n = type == "alpha" ? 1 : 3;
             std::vector<float> from, to;
@@ -488,10 +513,11 @@ private:
 
 }  // namespace
 
-LayoutLoader::Result LayoutLoader::Parse(std::string_view text, std::string_view fileName, const Options& options) {
-    Result result;
-    FieldReader reader{std::string(fileName)};
-    const Field file = reader.Parse(text);
+namespace {
+
+LayoutLoader::Result BuildScreen(FieldReader& reader, const Field& file,
+                                 const LayoutLoader::Options& options) {
+    LayoutLoader::Result result;
     if (!file) {
         result.errors = reader.TakeFaults();
         return result;
@@ -514,11 +540,32 @@ LayoutLoader::Result LayoutLoader::Parse(std::string_view text, std::string_view
     return result;
 }
 
+}  // namespace
+
+LayoutLoader::Result LayoutLoader::Parse(std::string_view text, std::string_view fileName,
+                                         const Options& options) {
+    FieldReader reader{std::string(fileName)};
+    const Field file = reader.Parse(text);
+    return BuildScreen(reader, file, options);
+}
+
+// A screen is built again at each load of its scene; its file is read and parsed once a process
+// (the start-up check reads every one), so a scene's first frame does not parse its screens.
 LayoutLoader::Result LayoutLoader::LoadFile(const std::filesystem::path& file, const Options& options) {
-    Result result;
+    static std::map<std::filesystem::path, std::shared_ptr<const nlohmann::json>> sDocuments;
+    FieldReader reader{file.filename().string()};
+    if (auto found = sDocuments.find(file); found != sDocuments.end())
+        return BuildScreen(reader, reader.Use(found->second), options);
     std::string text;
-    if (!ReadDataFile(file, text, result.errors)) return result;
-    return Parse(text, file.filename().string(), options);
+    std::vector<std::string> unreadable;
+    if (!ReadDataFile(file, text, unreadable)) {
+        Result result;
+        result.errors = std::move(unreadable);
+        return result;
+    }
+    const Field root = reader.Parse(text);
+    if (root) sDocuments[file] = reader.Document();
+    return BuildScreen(reader, root, options);
 }
 
 std::filesystem::path LayoutLoader::DefaultFolder() { return std::filesystem::path(VD_CONTENT_DIR) / "ui"; }

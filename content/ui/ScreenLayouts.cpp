@@ -13,6 +13,7 @@
 #include "menus/SidePanelBindings.h"
 #include "menus/gameservices/GameServicesBindings.h"
 #include "race/hud/HudBindings.h"
+#include "services/overlays/OverlayBindings.h"
 
 namespace vd {
 
@@ -24,6 +25,7 @@ void ScreenLayouts::RegisterBindings() {
     RegisterMenuBindings(registry);
     RegisterSidePanelBindings(registry);
     RegisterGameServicesBindings(registry);
+    RegisterOverlayBindings(registry);
 }
 
 bool ScreenLayouts::CheckAll(const std::filesystem::path& folder) {

@@ -16,6 +16,9 @@ public:
     static constexpr std::string_view kCloudSave = "CloudSave.json";
     static constexpr std::string_view kLeaderboards = "Leaderboards.json";
     static constexpr std::string_view kMenu = "Menu.json";
+    // The ad overlays of the whole run, and the menu's app-open overlay and connectivity popup.
+    static constexpr std::string_view kAdOverlays = "AdOverlays.json";
+    static constexpr std::string_view kMenuOverlays = "MenuOverlays.json";
     // How many rows of its text table a file's labels may name.
     static int TextRowsOf(std::string_view fileName);
     // A file's load options: its text table (the menu's or the GUI's) and that table's rows.

@@ -96,11 +96,11 @@ void ExactDigits(double value, int decimals, std::string& integer, std::string& 
     std::string_view text(buf.data(), static_cast<std::size_t>(result.ptr - buf.data()));
     const auto point = text.find('.');
     integer = std::string(text.substr(0, point));
-    std::string rest =
-        point == std::string_view::npos ? std::string() : std::string(text.substr(point + 1));
+    // A view: the 1100 digits are read in place, not copied (a HUD formats numbers every frame).
+    const std::string_view rest = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
     const bool roundUp = static_cast<std::size_t>(decimals) < rest.size() &&
                          rest[static_cast<std::size_t>(decimals)] >= '5';
-    fraction = rest.substr(0, std::min(rest.size(), static_cast<std::size_t>(decimals)));
+    fraction = std::string(rest.substr(0, std::min(rest.size(), static_cast<std::size_t>(decimals))));
     fraction.resize(static_cast<std::size_t>(decimals), '0');
     if (!roundUp) return;
     std::string all = integer + fraction;

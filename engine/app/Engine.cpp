@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputBackend.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -177,7 +182,6 @@ void Engine::Step() {
 
     CallStarted(mGuiCalls, &Behaviour::OnGUI);
     mRender->Frame();
-    if (onRender) onRender();
 }
 
 void Engine::RunFixedSteps() {
@@ -488,6 +492,59 @@ void Engine::MoveToScene(GameObject* root, SceneData& scene) {
         from->objects.erase(it);
         go->mScene = &scene;
     }
+}
+
+// A copy of a live object tree: every component that can be copied, then each told which
+// objects of the copy stand for the original's, before any of them wakes.
+GameObject* Engine::CloneObject(const GameObject* original, Transform* parent) {
+    BeginDeferredAwake();
+    CloneMap map;
+    std::vector<std::pair<const GameObject*, GameObject*>> made;
+
+    std::function<GameObject*(const GameObject*, Transform*, bool)> copyTree =
+        [&](const GameObject* src, Transform* into, bool isRoot) -> GameObject* {
+        GameObject* dst =
+            GameObject::Create(isRoot ? src->name() + "(Clone)" : src->name(), nullptr);
+        dst->mLayer = src->mLayer;
+        dst->mTag = src->mTag;
+        dst->mActiveSelf = src->mActiveSelf;
+        Transform* t = dst->transform();
+        t->mLocalPosition = src->transform()->mLocalPosition;
+        t->mLocalRotation = src->transform()->mLocalRotation;
+        t->mLocalScale = src->transform()->mLocalScale;
+        if (into) {
+            if (into->gameObject()->mScene != dst->mScene)
+                MoveToScene(dst, *into->gameObject()->mScene);
+            t->mParent = into;
+            into->mChildren.push_back(t);
+        }
+        t->MarkPoseStale();
+        const bool parentActive = into ? into->gameObject()->activeInHierarchy() : true;
+        dst->mActiveInHierarchy = parentActive && dst->mActiveSelf;
+        t->RefreshWorld();
+        map.Add(src, dst);
+        map.Add(src->transform(), t);
+        made.emplace_back(src, dst);
+        for (auto& c : src->mComponents) {
+            if (c.get() == src->mTransform || c->mRemovePending) continue;
+            if (!c->mCloner) {
+                Log::Warning("Component " + c->TypeName() + " on '" + src->name() +
+                             "' cannot be copied");
+                continue;
+            }
+            Component* cc = c->mCloner(*c, *dst);
+            map.Add(c.get(), cc);
+            OnComponentAttached(cc);
+        }
+        for (auto* child : src->transform()->Children()) copyTree(child->gameObject(), t, false);
+        return dst;
+    };
+
+    GameObject* root = copyTree(original, parent, true);
+    for (auto& [src, dst] : made)
+        for (auto& c : dst->mComponents) c->OnCloned(map);
+    EndDeferredAwake();
+    return root;
 }
 
 }  // namespace engine

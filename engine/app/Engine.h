@@ -121,9 +121,6 @@ public:
     void NotifyPause(bool paused);
     void NotifyFocus(bool focused);
 
-    // Called after the render server handed its backend the frame; headless it is empty.
-    std::function<void()> onRender;
-
     // --- object model, used by GameObject and the facades ---
     SceneData& CreationScene();
     SceneData* FindSceneData(int handle);
@@ -211,7 +208,6 @@ private:
     std::mutex mQueueMutex;
     std::vector<std::function<void()>> mQueued;
     std::vector<std::function<void()>> mRunning;  // this frame's queued work while it runs
-    std::vector<std::function<void()>> mPlatformNotices;
 
     friend class SceneManager;
     friend class SceneManagerState;

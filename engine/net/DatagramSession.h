@@ -69,6 +69,9 @@ public:
     virtual std::optional<PeerStats> Stats(PeerId peer) const = 0;
     // Sends what is queued now instead of at the next Poll.
     virtual void Flush() {}
+    // Blocks until a datagram arrives or timeoutMs pass (a server's idle loop); sessions without
+    // a socket return at once.
+    virtual void Wait(std::uint32_t timeoutMs) { (void)timeoutMs; }
 };
 
 }  // namespace engine::net

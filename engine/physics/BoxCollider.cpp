@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
@@ -50,10 +51,30 @@ void BoxCollider::RefreshWorldBox() const {
     }
     obb.bounds.center = obb.center;
     obb.bounds.extents = ext;
+    obb.axisX = WorldBox::Row{obb.axis[0].x, obb.axis[1].x, obb.axis[2].x, 0.0f};
+    obb.axisY = WorldBox::Row{obb.axis[0].y, obb.axis[1].y, obb.axis[2].y, 0.0f};
+    obb.axisZ = WorldBox::Row{obb.axis[0].z, obb.axis[1].z, obb.axis[2].z, 0.0f};
+    obb.centerRow = WorldBox::Row{obb.center.x, obb.center.y, obb.center.z, 0.0f};
+    obb.halfRow = WorldBox::Row{obb.half.x, obb.half.y, obb.half.z, 0.0f};
+    // Exactly, component by component (a Vector3 compares with a tolerance).
+    const auto unit = [](const Vector3& a, const Vector3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; };
+    obb.aligned = unit(obb.axis[0], Vector3::right()) && unit(obb.axis[1], Vector3::up()) &&
+                  unit(obb.axis[2], Vector3::forward()) && obb.half.x > 0.0f && obb.half.y > 0.0f &&
+                  obb.half.z > 0.0f;
     mSource.transform = t;
     mSource.version = t->version();
+    mSource.shapes = ShapeChangeCount();
     mSource.center = center;
     mSource.size = size;
+}
+
+bool BoxCollider::ShapeAsSeen() const {
+    const auto same = [](const Vector3& a, const ColliderVector& b) {
+        return std::memcmp(&a, &b, sizeof(Vector3)) == 0;
+    };
+    if (!same(mSource.center, center) || !same(mSource.size, size)) return false;
+    mSource.shapes = ShapeChangeCount();
+    return true;
 }
 
 Vector3 BoxCollider::ClosestPoint(const Vector3& point) const {

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <cstring>
 
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
@@ -40,6 +39,12 @@ public:
         std::array<Vector3, 3> axis;  // unit axes
         Vector3 half;                 // half sizes along them
         Bounds bounds;
+        // The same laid out for the ray test, four floats a row (the last 0): the axes' x, y and
+        // z components (a vector's three dot products are then three products and two sums),
+        // the centre and the half sizes.
+        typedef float Row __attribute__((vector_size(16)));
+        Row axisX, axisY, axisZ, centerRow, halfRow;
+        bool aligned;  // the axes are the world's and no half size is 0
     };
     const WorldBox& worldBox() const {
         if (!WorldBoxCurrent()) RefreshWorldBox();
@@ -62,6 +67,7 @@ private:
     struct Source {
         const Transform* transform = nullptr;
         std::uint64_t version = 0;
+        std::uint64_t shapes = ~0ull;  // ShapeChangeCount() when center and size were last seen
         Vector3 center, size;
         Source() = default;
         Source(const Source&) {}
@@ -71,12 +77,13 @@ private:
         }
     };
     static_assert(sizeof(ColliderVector) == sizeof(Vector3), "a collider vector is three floats");
-    // The same transform at the same version, and center and size bit for bit as they were.
+    // The same transform at the same version, and center and size bit for bit as they were:
+    // certainly so while no collider's shape was written since they were last compared.
     bool WorldBoxCurrent() const {
         return mSource.transform && mSource.transform->version() == mSource.version &&
-               std::memcmp(&mSource.center, &center, sizeof(Vector3)) == 0 &&
-               std::memcmp(&mSource.size, &size, sizeof(Vector3)) == 0;
+               (mSource.shapes == ShapeChangeCount() || ShapeAsSeen());
     }
+    bool ShapeAsSeen() const;
     void RefreshWorldBox() const;
 
     bool mEnabled = true;

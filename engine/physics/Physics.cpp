@@ -14,8 +14,6 @@ namespace engine {
 namespace {
 
 using Obb = BoxCollider::WorldBox;
-// Four floats worked on together (one instruction per operation where the machine has them).
-typedef float Lanes __attribute__((vector_size(16)));
 using Entry = PhysicsWorld::Entry;
 
 // A margin for the z range of a ray, as for the coarse tests.
@@ -75,49 +73,60 @@ Transform* RaycastHit::transform() const {
 
 bool Physics::RaycastBox(const BoxCollider& box, const Vector3& origin, const Vector3& dir,
                          float maxDistance, RaycastHit& hit) {
+    using Row = Obb::Row;
+    typedef int Mask __attribute__((vector_size(16)));
     const Obb& obb = box.worldBox();
-    const Vector3 rel = origin - obb.center;
-    const float half[3] = {obb.half.x, obb.half.y, obb.half.z};
-    // Every axis's numbers first, with no branch between them, and the six divisions as two of
-    // four lanes: each lane rounds exactly as a single division would.
-    float o[3], d[3];
-    for (std::size_t i = 0; i < 3; ++i) {
-        o[i] = Vector3::Dot(rel, obb.axis[i]);
-        d[i] = Vector3::Dot(dir, obb.axis[i]);
+    // The ray in the box's frame, the three axes at once: each lane's sums run in the order of
+    // a dot product, so every lane is exactly the dot product of that axis. The fourth lane is 0
+    // throughout and counts as an axis the ray runs along.
+    const Row rel = Row{origin.x, origin.y, origin.z, 0.0f} - obb.centerRow;
+    const Row dir4{dir.x, dir.y, dir.z, 0.0f};
+    Row o = rel, d = dir4;
+    // A box along the world's axes (most of a road) needs no turning: a dot product with a unit
+    // axis is then that component exactly, but for the sign of a zero, which matters only where
+    // a half size is 0.
+    if (!obb.aligned) {
+        o = rel[0] * obb.axisX + rel[1] * obb.axisY + rel[2] * obb.axisZ;
+        d = dir.x * obb.axisX + dir.y * obb.axisY + dir.z * obb.axisZ;
     }
-    const Lanes by{d[0], d[1], d[2], 1.0f};
-    const Lanes near = Lanes{-half[0] - o[0], -half[1] - o[1], -half[2] - o[2], 0.0f} / by;
-    const Lanes far = Lanes{half[0] - o[0], half[1] - o[1], half[2] - o[2], 0.0f} / by;
-    float tmin = -Physics::kInfinity, tmax = Physics::kInfinity;
-    int enterAxis = -1;
-    float enterSign = 0;
-    for (std::size_t i = 0; i < 3; ++i) {
-        const float h = half[i];
-        if (std::fabs(d[i]) < 1e-12f) {
-            if (o[i] < -h || o[i] > h) return false;
-            continue;
-        }
-        float t1 = near[i], t2 = far[i];
-        float sign = -1.0f;  // entering through the -h face
-        if (t1 > t2) {
-            std::swap(t1, t2);
-            sign = 1.0f;
-        }
-        if (t1 > tmin) {
-            tmin = t1;
-            enterAxis = static_cast<int>(i);
-            enterSign = sign;
-        }
-        tmax = std::min(tmax, t2);
-        if (tmin > tmax) return false;
+    const Row h = obb.halfRow;
+    // Each lane of a division rounds exactly as a single division would.
+    const Row near = (-h - o) / d;
+    const Row far = (h - o) / d;
+    const Row absD = (Row)((Mask)d & 0x7fffffff);
+    const Mask flat = absD < 1e-12f;
+    // Along an axis the ray runs along, the origin must lie between the faces.
+    const Mask outside = flat & ((o < -h) | (o > h));
+    typedef long long Halves __attribute__((vector_size(16)));
+    if (((Halves)outside)[0] | ((Halves)outside)[1]) return false;
+    // Elsewhere the nearer face enters and the farther leaves; such an axis, and one whose
+    // numbers came out NaN, takes no part.
+    const Mask swap = near > far;
+    const Row inf{Physics::kInfinity, Physics::kInfinity, Physics::kInfinity, Physics::kInfinity};
+    const Row t1 = swap ? far : near, t2 = swap ? near : far;
+    const Row enters = (flat | (t1 != t1)) ? -inf : t1;
+    const Row leaves = (flat | (t2 != t2)) ? inf : t2;
+    const float tmax = std::min(std::min(leaves[0], leaves[1]), leaves[2]);
+    // The first axis entered latest wins.
+    float tmin = enters[0];
+    int enterAxis = tmin > -Physics::kInfinity ? 0 : -1;
+    if (enters[1] > tmin) {
+        tmin = enters[1];
+        enterAxis = 1;
     }
+    if (enters[2] > tmin) {
+        tmin = enters[2];
+        enterAxis = 2;
+    }
+    if (tmin > tmax) return false;
     // An origin inside the box (or on its surface from inside) is not a hit.
     if (tmin < 0.0f || enterAxis < 0) return false;
     if (tmin > maxDistance) return false;
     hit.collider = const_cast<BoxCollider*>(&box);
     hit.distance = tmin;
     hit.point = origin + dir * tmin;
-    hit.normal = obb.axis[static_cast<std::size_t>(enterAxis)] * enterSign;
+    // Entering through the -h face unless the faces swapped.
+    hit.normal = obb.axis[static_cast<std::size_t>(enterAxis)] * (swap[enterAxis] ? 1.0f : -1.0f);
     return true;
 }
 

@@ -5,10 +5,9 @@
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/RenderKinds.h"
 
 namespace engine {
-
-enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
 
 // A view into the scene. It looks along its transform's forward (+z) with +y up; screen points
 // are pixels from the bottom-left corner of the screen, with z the distance in front of the

@@ -2,10 +2,10 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
+#include "engine/render/RenderKinds.h"
 
 namespace engine {
 
-enum class LightType { Spot, Directional, Point, Area };
 enum class LightShadows { None, Hard, Soft };
 
 // A scene light: plain settings the renderer reads.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/RenderBackend.h"
+#include "engine/render/RenderItemCache.h"
 
 namespace engine {
 
@@ -11,7 +12,8 @@ class NullRenderBackend;
 struct TimeState;
 
 // The components that draw, as they enter and leave the world, and the backend that draws them
-// once per frame. Each kind is kept in the order it entered.
+// once per frame. Each kind is kept in the order it entered. The backend gets render items made
+// from them (RenderItems.h), never the components themselves.
 class RenderServer {
 public:
     // Reads the settings and the frame count as they are at each Frame.
@@ -37,15 +39,15 @@ public:
     void Unregister(LensFlare* flare);
     void Register(ParticleSystem* particles);
     void Unregister(ParticleSystem* particles);
-    void Register(ui::UIWidget* widget);
-    void Unregister(ui::UIWidget* widget);
+    void Register(ScreenDrawable* drawable);
+    void Unregister(ScreenDrawable* drawable);
 
     const std::vector<Camera*>& cameras() const { return mCameras; }
     const std::vector<Renderer*>& renderers() const { return mRenderers; }
     const std::vector<Light*>& lights() const { return mLights; }
     const std::vector<LensFlare*>& flares() const { return mFlares; }
     const std::vector<ParticleSystem*>& particles() const { return mParticles; }
-    const std::vector<ui::UIWidget*>& widgets() const { return mWidgets; }
+    const std::vector<ScreenDrawable*>& widgets() const { return mWidgets; }
 
     // The first enabled registered camera whose object is tagged "MainCamera", or nothing.
     Camera* mainCamera() const;
@@ -62,7 +64,8 @@ private:
     std::vector<Light*> mLights;
     std::vector<LensFlare*> mFlares;
     std::vector<ParticleSystem*> mParticles;
-    std::vector<ui::UIWidget*> mWidgets;
+    std::vector<ScreenDrawable*> mWidgets;
+    RenderItemCache mItems;
 };
 
 }  // namespace engine

@@ -17,11 +17,13 @@ Renderer::Renderer(const Renderer& other)
       shadowCastingMode(other.shadowCastingMode),
       sortingOrder(other.sortingOrder),
       mMaterials(other.mMaterials),
-      mEnabled(other.mEnabled) {}
+      mEnabled(other.mEnabled),
+      mDrawKind(other.mDrawKind) {}
 
 void Renderer::SetEnabled(bool enabled) {
     if (mEnabled == enabled) return;
     mEnabled = enabled;
+    MarkChanged();
     RefreshWorld();
 }
 
@@ -40,6 +42,7 @@ void Renderer::SetSharedMaterial(MaterialPtr material) {
         mMaterials.push_back(std::move(material));
     else
         mMaterials.front() = std::move(material);
+    MarkChanged();
 }
 
 bool Renderer::IsOwnCopy(const MaterialPtr& material) const {
@@ -55,6 +58,7 @@ MaterialPtr Renderer::OwnCopyOf(std::size_t slot) {
     std::erase_if(mOwnCopies, [](const std::weak_ptr<Material>& own) { return own.expired(); });
     mOwnCopies.push_back(copy);
     current = copy;
+    MarkChanged();
     return copy;
 }
 

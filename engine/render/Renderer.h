@@ -7,6 +7,7 @@
 #include "engine/math/Vector4.h"
 #include "engine/render/Bounds.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderKinds.h"
 
 namespace engine {
 
@@ -21,6 +22,12 @@ public:
     Renderer() = default;
     Renderer(const Renderer& other);
 
+    DrawKind drawKind() const { return mDrawKind; }
+    // Moves whenever what this renderer draws of its own may have changed: its materials, its
+    // enabled flag, its object's mesh. Its pose has the transform's version.
+    std::uint64_t version() const { return mVersion; }
+    void MarkChanged() { ++mVersion; }
+
     bool enabled() const { return mEnabled; }
     void SetEnabled(bool enabled);
     // Enabled, on an object active in the hierarchy.
@@ -29,6 +36,7 @@ public:
     const std::vector<MaterialPtr>& sharedMaterials() const { return mMaterials; }
     void SetSharedMaterials(std::vector<MaterialPtr> materials) {
         mMaterials = std::move(materials);
+        MarkChanged();
     }
     // The first slot; setting it on a renderer without slots makes one.
     MaterialPtr sharedMaterial() const { return mMaterials.empty() ? nullptr : mMaterials.front(); }
@@ -60,6 +68,8 @@ public:
     virtual Bounds bounds() const;
 
 protected:
+    explicit Renderer(DrawKind kind) : mDrawKind(kind) {}
+
     // The render server draws it while it is in the world.
     void OnEnterWorld() override;
     void OnExitWorld() override;
@@ -72,6 +82,8 @@ private:
     std::vector<MaterialPtr> mMaterials;
     std::vector<std::weak_ptr<Material>> mOwnCopies;
     bool mEnabled = true;
+    DrawKind mDrawKind = DrawKind::None;
+    std::uint64_t mVersion = 1;
 };
 
 }  // namespace engine

@@ -7,27 +7,37 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
 #include "engine/input/Input.h"
+#include "engine/platform/network/FixedReachability.h"
+#include "engine/platform/network/Network.h"
 #include "engine/scene/BuildList.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/testing/FrameDriver.h"
 #include "engine/time/Time.h"
 
 namespace engine::testkit {
 
 // A fresh engine on a fake clock. Step() advances the clock by the fixed frame time and runs one
 // frame; scenes are built in code by the test.
-class EngineFixture {
+class EngineFixture : public FrameDriver {
 public:
     explicit EngineFixture(double frameTime = 0.02, float timeScale = 1.0f)
         : mClock(new FakeClock()), mEngine(std::unique_ptr<Clock>(mClock)), mFrameTime(frameTime) {
         Time::SetTimeScale(timeScale);
+        // Online, whatever the machine's network, unless the test installed its own.
+        if (!Network::IsInstalled()) {
+            Network::SetReachability(std::make_shared<FixedReachability>());
+            mOwnsNetwork = true;
+        }
     }
-    ~EngineFixture() {
+    ~EngineFixture() override {
+        if (mOwnsNetwork) Network::SetReachability(nullptr);
         BuildList::ResetBuilders();
         SceneManager::SetLayer(nullptr);
         SceneManager::ClearStartupHooks();
     }
 
-    Engine& engine() { return mEngine; }
+    Engine& engine() override { return mEngine; }
+    void StepFrame() override { Step(); }
     FakeClock& clock() { return *mClock; }
     double frameTime() const { return mFrameTime; }
     void SetFrameTime(double dt) { mFrameTime = dt; }
@@ -69,6 +79,7 @@ public:
 
 private:
     FakeClock* mClock;
+    bool mOwnsNetwork = false;
     Engine mEngine;
     double mFrameTime;
 };

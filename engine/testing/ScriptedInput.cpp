@@ -16,12 +16,12 @@ void ScriptedInput::Fault(const std::string& what) {
 }
 
 ScriptedInput& ScriptedInput::KeyDown(int frame, KeyCode key) {
-    Add(frame, [this, key] { mFixture.engine().input().SetKey(key, true); });
+    Add(frame, [this, key] { mFrames.engine().input().SetKey(key, true); });
     return *this;
 }
 
 ScriptedInput& ScriptedInput::KeyUp(int frame, KeyCode key) {
-    Add(frame, [this, key] { mFixture.engine().input().SetKey(key, false); });
+    Add(frame, [this, key] { mFrames.engine().input().SetKey(key, false); });
     return *this;
 }
 
@@ -114,8 +114,20 @@ ScriptedInput& ScriptedInput::Drag(int frame, std::string path, Vector2 by, int 
 }
 
 ScriptedInput& ScriptedInput::Tilt(int frame, Vector3 acceleration) {
-    Add(frame, [this, acceleration] { mFixture.engine().input().SetAcceleration(acceleration); });
+    Add(frame, [this, acceleration] { mFrames.engine().input().SetAcceleration(acceleration); });
     return *this;
+}
+
+ScriptedInput& ScriptedInput::WaitFor(int frame, std::string path) {
+    Add(frame, [this, path] { mWaitingFor = path; });
+    return *this;
+}
+
+bool ScriptedInput::Waiting() {
+    if (mWaitingFor.empty()) return false;
+    if (!mDriver.WhyNotTappable(mDriver.Find(mWaitingFor)).empty()) return true;
+    mWaitingFor.clear();
+    return false;
 }
 
 ScriptedInput& ScriptedInput::At(int frame, std::function<void()> action) {
@@ -124,12 +136,19 @@ ScriptedInput& ScriptedInput::At(int frame, std::function<void()> action) {
 }
 
 void ScriptedInput::StepOne() {
+    if (Waiting()) return mFrames.StepFrame();
     auto [first, last] = mEvents.equal_range(mFrame);
     std::vector<std::function<void()>> now;
     for (auto it = first; it != last; ++it) now.push_back(std::move(it->second));
     mEvents.erase(first, last);
-    for (auto& action : now) action();
-    mFixture.Step();
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        now[i]();
+        if (!Waiting()) continue;
+        // The rest of this frame's events come once the wait is over, in their order.
+        for (std::size_t j = i + 1; j < now.size(); ++j) mEvents.emplace(mFrame, std::move(now[j]));
+        return mFrames.StepFrame();
+    }
+    mFrames.StepFrame();
     ++mFrame;
 }
 
@@ -212,6 +231,9 @@ bool ScriptedInput::Load(std::string_view text, std::string* error) {
             float x = 0, y = 0;
             if (!ReadFloat(w[2], x) || !ReadFloat(w[3], y)) return fail("the tap's point is not two numbers");
             adds.push_back([=](ScriptedInput& s) { s.TapAt(frame, {x, y}); });
+        } else if (verb == "wait" && args(1)) {
+            const std::string path = w[2];
+            adds.push_back([=](ScriptedInput& s) { s.WaitFor(frame, path); });
         } else if ((verb == "tap" || verb == "press" || verb == "release") && args(1)) {
             const std::string path = w[2];
             adds.push_back([=](ScriptedInput& s) {

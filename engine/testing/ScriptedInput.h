@@ -11,6 +11,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/testing/EngineFixture.h"
+#include "engine/testing/FrameDriver.h"
 #include "engine/ui/testing/UiDriver.h"
 
 namespace engine::testkit {
@@ -26,16 +27,21 @@ namespace engine::testkit {
 // its frame, naming why (hidden, off screen, or what covers it); so is a release of a widget
 // that is not held.
 //
+// A wait holds the script's frames: from its frame on, no later event comes (and no frame of the
+// script is counted) until a player could tap the widget, so a script need not know how many
+// frames a load or a match takes.
+//
 // As text, one event a line ("#" starts a comment):
 //   <frame> down <key>            <frame> up <key>           <frame> hold <key> <frames>
 //   <frame> tap <path>            <frame> press <path>       <frame> release <path>
 //   <frame> tap <x> <y>           (screen pixels from the bottom-left corner)
 //   <frame> drag <path> <dx> <dy> <frames>   (from the widget's centre, one move a frame)
 //   <frame> tilt <x> <y> <z>
+//   <frame> wait <path>           (until a player could tap the widget)
 // Keys: Up, Down, Left, Right, Escape, Return, Space, A..Z, 0..9.
 class ScriptedInput {
 public:
-    explicit ScriptedInput(EngineFixture& fixture) : mFixture(fixture), mDriver(fixture) {}
+    explicit ScriptedInput(FrameDriver& frames) : mFrames(frames), mDriver(frames) {}
 
     ScriptedInput& KeyDown(int frame, KeyCode key);
     ScriptedInput& KeyUp(int frame, KeyCode key);
@@ -51,6 +57,8 @@ public:
     // each), release where it ended.
     ScriptedInput& Drag(int frame, std::string path, Vector2 by, int frames);
     ScriptedInput& Tilt(int frame, Vector3 acceleration);
+    // From this frame on, nothing more happens until a player could tap the widget.
+    ScriptedInput& WaitFor(int frame, std::string path);
     // Anything else a test needs at a frame (checked in order with the other events).
     ScriptedInput& At(int frame, std::function<void()> action);
 
@@ -67,6 +75,8 @@ public:
     int frame() const { return mFrame; }
     // Frames with events still to come.
     bool Pending() const { return !mEvents.empty(); }
+    // The widget the script waits for, or empty.
+    const std::string& WaitingFor() const { return mWaitingFor; }
     const std::vector<std::string>& faults() const { return mFaults; }
     UiDriver& driver() { return mDriver; }
 
@@ -76,8 +86,10 @@ private:
     // Whether a player could touch the widget now; a fault naming why not otherwise.
     bool Reachable(const char* verb, const std::string& path, GameObject* go);
     void StepOne();
+    // Whether a wait still holds; one that can end now ends.
+    bool Waiting();
 
-    EngineFixture& mFixture;
+    FrameDriver& mFrames;
     UiDriver mDriver;
     std::multimap<int, std::function<void()>> mEvents;  // by frame, in the order added
     struct Held {
@@ -87,6 +99,7 @@ private:
     int FreeTouch() const;
     std::map<std::string, Held> mHeld;  // pressed paths; each finger its own touch
     std::vector<std::string> mFaults;
+    std::string mWaitingFor;
     int mFrame = 0;
 };
 

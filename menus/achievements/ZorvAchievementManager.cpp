@@ -3,7 +3,7 @@
 #include "engine/time/Time.h"
 #include "profile/Config.h"
 #include "profile/PlayerData.h"
-#include "services/AdManager.h"
+#include "services/ads/AdManager.h"
 
 namespace vd {
 
@@ -112,7 +112,7 @@ void ZorvAchievementManager::ClaimRewardx2() {
             m->claimID = id;
             m->Pay(2);
         }
-    }, "");
+    }, "", {}, this);
 }
 
 }  // namespace vd

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/widgets/UIWidget.h"
 #include "menus/dialogs/MenuDialog.h"
+#include "race/startup/IBackKeyDialog.h"
 
 namespace vd {
 
@@ -41,7 +42,7 @@ private:
 };
 
 // The start-up scene's consent dialog: accept, read the policy, quit.
-class PrivacyDialog : public engine::Behaviour {
+class PrivacyDialog : public engine::Behaviour, public IBackKeyDialog {
 public:
     engine::Ref<engine::ui::UIWidget> MenuRoot;
     engine::Ref<engine::ui::UIWidget> FilterSprite;
@@ -55,6 +56,8 @@ public:
     void OnAcceptButtonClicked();
     void OnPrivacyPolicyButtonClicked();
     void OnQuitButtonClicked();
+    bool IsBackKeyOpen() const override { return IsOpen(); }
+    void OnBackKey() override { OnQuitButtonClicked(); }
 
 private:
     void EnsureReady();

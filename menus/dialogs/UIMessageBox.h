@@ -12,6 +12,7 @@
 #include "engine/ui/widgets/UILabel.h"
 #include "engine/ui/widgets/UIWidget.h"
 #include "menus/dialogs/DialogSlide.h"
+#include "race/startup/IBackKeyDialog.h"
 
 namespace vd {
 
@@ -21,7 +22,7 @@ class IMenuManager;
 // filter, with a close button. Requests made while a box shows (or hides) wait and are shown
 // one after another in arrival order. In close-only mode the buttons act without closing and
 // only the close button ends the box. Every widget may be missing; absent actions are skipped.
-class UIMessageBox : public ZorvSingleManager<UIMessageBox> {
+class UIMessageBox : public ZorvSingleManager<UIMessageBox>, public IBackKeyDialog {
 public:
     using Action = std::function<void()>;
     enum class MessageBoxType { ONE_BUTTON = 0, TWO_BUTTON = 1 };
@@ -58,6 +59,8 @@ public:
     bool IsOpen() const { return mShowing; }
 
     void OnCloseButtonClicked();
+    bool IsBackKeyOpen() const override { return IsOpen(); }
+    void OnBackKey() override { OnCloseButtonClicked(); }
     void CloseWidget();
     void OnDoneButtonClicked();
     void OnOkButtonClicked();

@@ -32,7 +32,8 @@ void RegisterGameServicesBindings(ui::BindingRegistry& registry) {
         .Property<GameObject*>("RootWidget", "UIWidget", [](L& l, GameObject* go) { l.RootWidget = On<ui::UIWidget>(go); })
         .Method("OnPreviousBoardClicked", &L::OnPreviousBoardClicked)
         .Method("OnNextBoardClicked", &L::OnNextBoardClicked)
-        .Method("OnCloseButtonClicked", &L::OnCloseButtonClicked);
+        .Method("OnCloseButtonClicked", &L::OnCloseButtonClicked)
+        .Required({"RootWidget"});
     for (const auto& [name, member] : std::initializer_list<std::pair<const char*, engine::Ref<ui::UILabel> L::*>>{
              {"BoardLabel", &L::BoardLabel},
              {"FirstColumn", &L::FirstColumn},

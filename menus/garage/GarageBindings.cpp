@@ -51,7 +51,11 @@ void RegisterWidgets(engine::ui::BindingRegistry& registry) {
         .Property<GameObject*>("foreground", "UIWidget",
                                [](UISlider& s, GameObject* go) { s.foregroundWidget = On<engine::ui::UIWidget>(go); })
         .Property<float>("value", 0, 1, [](UISlider& s, float v) { s.SetValue(v, false); });
-    registry.Type<engine::ui::UITexture>("UITexture");
+    // A texture sits on an object of its own kind: its size and depth come from here.
+    registry.Type<engine::ui::UITexture>("UITexture")
+        .Property<int>("width", 0, 8192, [](engine::ui::UITexture& t, int w) { t.SetDimensions(w, t.height()); })
+        .Property<int>("height", 0, 8192, [](engine::ui::UITexture& t, int h) { t.SetDimensions(t.width(), h); })
+        .Property<int>("depth", -100, 1000, [](engine::ui::UITexture& t, int d) { t.SetDepth(d); });
     registry.Type<engine::ui::UIInput>("UIInput")
         .Property<GameObject*>("label", "UILabel",
                                [](engine::ui::UIInput& i, GameObject* go) { i.label = On<engine::ui::UILabel>(go); })
@@ -193,6 +197,7 @@ void RegisterCloudSave(engine::ui::BindingRegistry& registry) {
                                   {{"SaveButton", &D::SaveButton}, {"LoadButton", &D::LoadButton},
                                    {"ContinueButton", &D::ContinueButton}, {"CancelButton", &D::CancelButton},
                                    {"CloseButton", &D::CloseButton}});
+    dialog.Required({"RootWidget", "SaveLoadDialog"});
 }
 
 }  // namespace

@@ -88,6 +88,17 @@ void RoomStateDriver::LeavingRoom() {
     if (RtmParticipantPtr self = mRtm.ParticipantSelf()) self->InRoom = false;
 }
 
+void RoomStateDriver::StartStamped() {
+    if (mRtm.ParticipantSelf()) mRtm.StartStampedEvent.Invoke();
+}
+
+void RoomStateDriver::FinishOrdered(const std::vector<std::pair<std::string, float>>& finishes) {
+    std::vector<RtmInterface::Finish> order;
+    for (const auto& [id, time] : finishes)
+        if (mRtm.GetParticipant(id)) order.push_back({id, time});
+    if (mRtm.ParticipantSelf() && !order.empty()) mRtm.FinishOrderEvent.Invoke(order);
+}
+
 void RoomStateDriver::SignInCompleted(bool ok, std::string playerName, std::function<void(bool)> callback) {
     mRtm.mAuthenticated = ok;
     mRtm.mPlayerName = ok ? std::move(playerName) : std::string();

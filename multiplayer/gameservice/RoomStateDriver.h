@@ -41,6 +41,9 @@ public:
     void InvitationReceived(const std::string& inviterName, std::uint32_t variant, bool shouldAutoAccept);
     // The local participant is out of the room at once.
     void LeavingRoom();
+    // The referee's start stamp and finish order (ids of the room; unknown ones are dropped).
+    void StartStamped();
+    void FinishOrdered(const std::vector<std::pair<std::string, float>>& finishes);
     // The callback first, then OnAuthenticatedEvent with the same result.
     void SignInCompleted(bool ok, std::string playerName, std::function<void(bool)> callback);
 

@@ -106,6 +106,18 @@ public:
     // Runs the service once a frame (also while the race is paused): delivers what arrived.
     virtual void Pump() {}
 
+    // ---- a refereed room (the duel server): the start is stamped for both players once both
+    // are ready, and the finishes are ordered by the referee, whose first one wins. Without a
+    // referee neither event comes and the game decides by itself.
+    virtual bool HasReferee() const { return false; }
+    engine::Event<> StartStampedEvent;
+    struct Finish {
+        std::string participantId;
+        float time = 0;
+    };
+    // Every finish the referee accepted so far, first first.
+    engine::Event<const std::vector<Finish>&> FinishOrderEvent;
+
     // ---- saved games (the cloud save)
     using SavedGameSummary = std::optional<std::vector<std::string>>;  // cash, gold, cars, date
     using OnSavedGameOpened = std::function<void(SavedGameSummary summary, std::string status)>;

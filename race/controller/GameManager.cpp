@@ -1,6 +1,8 @@
 #include "race/controller/GameManager.h"
 
 #include <cmath>
+#include <functional>
+#include <utility>
 
 #include "engine/app/Application.h"
 #include "engine/core/Lifetime.h"
@@ -21,6 +23,7 @@
 #include "race/scenes/RaceSceneNames.h"
 #include "race/links/RaceServices.h"
 #include "race/hud/controls/IOManager.h"
+#include "race/hud/lobby/UIMultiplayerStartMenu.h"
 #include "race/modes/RaceModes.h"
 #include "vehicle/IVehicleSetupInterface.h"
 #include "world/random/ObviousRandomRoadSequence.h"
@@ -85,6 +88,7 @@ void GameManager::OnSceneLoaded(engine::Scene scene) {
     PlayerVehicle =
         engine::Resources::Instantiate("Cars/" + vehicle, engine::Vector3{grid.playerX, 0.0f, 0.0f});
     HandRaceToCar(FindOn<IVehicleControlInterface>(PlayerVehicle.get()));
+    mRules->OnCarPlaced(PlayerVehicle.get());
 
     mSeed = grid.seed;
     ObviousRandomRoadSequence::Seed(mSeed);
@@ -134,7 +138,7 @@ void GameManager::Start() {
     engine::QualitySettings::SetQualityLevel(PlayerData::Instance().LastQualityLevel());
     Init();
     StartGame();
-    StartRace();
+    if (!Rules().BeginRace(Parts(), engine::Ref<IRaceModeHost>(this))) StartRace();
     RaceServices::Current().ShowBanner();
 }
 
@@ -210,6 +214,7 @@ void GameManager::Init() {
 
     engine::Transform* carTransform = PlayerVehicle ? PlayerVehicle->transform() : nullptr;
     if (IRaceWorld* world = World()) {
+        world->SetOpponent(Rules().OpponentCar());
         world->InitTraffic(Race(), carTransform, car);
         world->InitCamera(car);
         world->InitRoad(Race(), carTransform);
@@ -253,6 +258,12 @@ void GameManager::StartGame() {
 
 void GameManager::StartRace() {
     if (mRefused) return;
+    if (mRaceEnding) {
+        // A resume while a crash or the clock's end plays out: that sequence goes on and decides
+        // (racing again, an offer or the game over); a count-down now would race over it.
+        mGameState = EGameState::eNothing;
+        return;
+    }
     mGameState = EGameState::eCountingForStart;
     IRaceHud* hud = Hud();
     if (hud) {
@@ -262,7 +273,7 @@ void GameManager::StartRace() {
             hud->ShowBuyNitroMenu(
                 hud->StartTimerInterval() - 0.3f,
                 [this] {
-                    // Ruling 28: charged once; the balance is checked again at the answer.
+                    // Charged once, and only if the gold is still there when the player answers.
                     PlayerData& p = PlayerData::Instance();
                     if (p.Gold() < 1) return;
                     p.SetGold(p.Gold() - 1);
@@ -278,6 +289,7 @@ void GameManager::StartRace() {
 
 void GameManager::OnRaceStarted() {
     if (mGameOver) return;
+    mRaceEnding = false;
     mGameState = EGameState::eRacing;
     engine::Time::SetTimeScale(Config::Game::TimeScale);
     if (auto* car = mVehicleControlInterface.get()) car->StartRace(true);
@@ -349,12 +361,22 @@ void GameManager::ReloadGame() {
     services.HideMREC();
 }
 
-void GameManager::EndMultiplayerGame(bool, bool, bool) {
-    engine::Log::Warning("No multiplayer race to end in this build");
+void GameManager::EndMultiplayerGame(bool quitRoom, bool penalty, bool cancelled) {
+    Rules().OnEndMultiplayerGame(quitRoom, penalty, cancelled);
+    if (!mGameOver) EndRaceNow();
+}
+
+void GameManager::EndRaceNow() {
+    if (IRaceHud* hud = Hud()) {
+        hud->HideGamePlayMenu(true);
+        if (UIMultiplayerStartMenu* lobby = hud->MultiplayerStartMenu()) lobby->Hide();
+    }
+    SetInputsEnabled(false);
+    GameOver();
 }
 
 void GameManager::OnRaceAgainButtonClicked() {
-    engine::Log::Warning("No multiplayer rematch in this build");
+    Rules().OnRaceAgainButtonClicked();
 }
 
 // --- The frame -----------------------------------------------------------------------------
@@ -413,7 +435,7 @@ void GameManager::UpdateScore() {
     }
     const float f = (r ? 2.5f : 1.0f) * (fast ? 2.0f : 1.0f);
     const float k = Rules().ScoreFactor();
-    // Ruling 2: a speed that is not a number scores nothing.
+    // A speed that is not a number would poison the score for good: it scores nothing.
     if (v > 70.0f && std::isfinite(v)) {
         const float base = v + 40.0f;
         mScore += k * base * base * base * f * engine::Time::deltaTime();
@@ -470,16 +492,21 @@ void GameManager::PauseRace(bool multiplayerModePause) {
         if (car) car->PauseRace(false);
         if (auto* career = mCarrierModeManager.get()) career->Pause();
         PauseTimers();
+        Rules().OnRacePaused();
     }
     SetInputsEnabled(false);
     if (PlayerData::Instance().AutomaticThrottle())
         if (IOManager* io = Input()) io->OnThrottleReleased();
 }
 
-void GameManager::PauseReaction() {
-    if (engine::Time::timeScale() <= 0.1f || mCancelGamePause || mRefused) return;
+bool GameManager::PauseAllowed() const {
     // After the end there is no race to pause: the pause menu would cover the game-over screen
     // and its resume would leave the player on a dead count-down.
+    return !mRefused && !mGameOver && mGameState != EGameState::ePaused;
+}
+
+void GameManager::PauseReaction() {
+    if (engine::Time::timeScale() <= 0.1f || mCancelGamePause || mRefused) return;
     if (mGameOver) return;
     if (IRaceHud* hud = Hud()) hud->ShowPauseMenu();
     if (Rules().PauseAbandonsRace())
@@ -522,6 +549,7 @@ void GameManager::OnPlayerVehicleCrashed(engine::Vector3, const std::vector<Conf
     mFPSCheckTimer = -60;
     if (!gameOver || mGameOver) return;
     mGameState = EGameState::eNothing;
+    mRaceEnding = true;
     ++mNumOfCrash;
     if (IRaceHud* hud = Hud()) hud->ShowCrackedScreen(PlayerData::Instance().ShowBlood());
     IVehicleControlInterface* car = mVehicleControlInterface.get();
@@ -568,6 +596,7 @@ void GameManager::AfterCrashFade() {
 void GameManager::OnRaceTimerTicked() {
     if (mPlayerVehicleCrashedNonInfiniteMode || mGameOver) return;
     mGameState = EGameState::eNothing;
+    mRaceEnding = true;
     BeforeGameOver(false);
 }
 
@@ -577,11 +606,27 @@ void GameManager::OnCarrierModeCompleted(bool) {
     GameOver();
 }
 
+void GameManager::FlyThen(std::function<void()> next) {
+    // The flight is only the picture: a camera change cancels it, so what follows waits on a
+    // call of its own.
+    IVehicleControlInterface* car = mVehicleControlInterface.get();
+    if (IRaceWorld* world = World()) world->CameraGameOver(car ? car->GetSpeedMs() : 0.0f, 1.2f, nullptr);
+    mDelayed.InvokeLater(this, 1.2f, std::move(next));
+}
+
+void GameManager::LeavePauseForOffer() {
+    mRaceEnding = false;
+    if (mGameState != EGameState::ePaused) return;
+    // The offer answers for the paused race now; its background stays.
+    if (IRaceHud* hud = Hud()) hud->HidePauseMenu(false);
+    mGameState = EGameState::eNothing;
+}
+
 void GameManager::HandleExtraLife() {
     if (IRaceHud* hud = Hud()) hud->HideGamePlayMenu(false);
-    IVehicleControlInterface* car = mVehicleControlInterface.get();
-    auto offer = [this] {
+    FlyThen([this] {
         PauseRace(false);
+        LeavePauseForOffer();
         IRaceHud* hud = Hud();
         if (!hud) {
             GameOver();
@@ -595,24 +640,15 @@ void GameManager::HandleExtraLife() {
                 if (IRaceHud* h = Hud()) h->ShowGamePlayMenu(false);
             },
             [this] { GameOver(); }, [this] { GameOver(); });
-    };
-    if (IRaceWorld* world = World())
-        world->CameraGameOver(car ? car->GetSpeedMs() : 0.0f, 1.2f, offer);
-    else
-        mDelayed.InvokeLater(this, 1.2f, offer);
+    });
 }
 
 void GameManager::FlyThenGameOver() {
-    IVehicleControlInterface* car = mVehicleControlInterface.get();
-    auto end = [this] {
+    FlyThen([this] {
         PauseRace(false);
         if (IRaceHud* hud = Hud()) hud->HideCrackedScreen(2.0f);
         GameOver();
-    };
-    if (IRaceWorld* world = World())
-        world->CameraGameOver(car ? car->GetSpeedMs() : 0.0f, 1.2f, end);
-    else
-        mDelayed.InvokeLater(this, 1.2f, end);
+    });
 }
 
 void GameManager::BeforeGameOver(bool forceResetVehicle) {
@@ -637,6 +673,7 @@ void GameManager::BeforeGameOver(bool forceResetVehicle) {
 }
 
 void GameManager::OpenContinueOffer(int cost, bool forceResetVehicle) {
+    LeavePauseForOffer();
     IRaceHud* hud = Hud();
     if (!hud) {
         GameOver();
@@ -663,7 +700,7 @@ void GameManager::OpenContinueOffer(int cost, bool forceResetVehicle) {
 void GameManager::AcceptContinue(int cost, bool forceResetVehicle, bool paidWithVideo) {
     if (mGameOver) return;
     PlayerData& profile = PlayerData::Instance();
-    // Ruling 21: gold is checked before it is taken; a player who cannot pay is refused.
+    // Gold never goes below 0: a player who cannot pay the continue is refused.
     if (!paidWithVideo && profile.Gold() < cost) {
         engine::Log::Warning("Continue refused: " + std::to_string(cost) + " gold needed, " +
                              std::to_string(profile.Gold()) + " held");
@@ -684,6 +721,9 @@ void GameManager::AcceptContinue(int cost, bool forceResetVehicle, bool paidWith
 
 void GameManager::ContinueGame(bool resetVehicle) {
     mCancelGamePause = false;
+    // Paused while the crash played out: the car is put back, and the race waits for the
+    // player's resume (whose count-down starts it) under the pause menu and its background.
+    const bool paused = mGameState == EGameState::ePaused && !mGameOver;
     if (!mGameOver) {
         IVehicleControlInterface* car = mVehicleControlInterface.get();
         IRaceWorld* world = World();
@@ -716,12 +756,17 @@ void GameManager::ContinueGame(bool resetVehicle) {
                 if (world) world->DeleteVehicles(r, lanes, 100, 15);
             }
         }
-        if (IRaceHud* hud = Hud()) hud->HideBackGround();
+        if (IRaceHud* hud = Hud(); hud && !paused) hud->HideBackGround();
     }
     mOvertakeCombo = 0;
     mOvertakeComboTimer.Reset();
     if (IRaceHud* hud = Hud()) hud->HideCrackedScreen(1.5f);
     SetCameraMode(PlayerData::Instance().CameraMode());
+    if (paused) {
+        mRaceEnding = false;
+        PauseRace(true);  // the car set going again waits too
+        return;
+    }
     if (resetVehicle)
         OnRaceStarted();
     else
@@ -758,17 +803,21 @@ void GameManager::GameOver() {
     mGameState = EGameState::eNothing;
     if (mGameOver) return;
     mGameOver = true;
+    mRaceEnding = false;
     IRaceHud* hud = Hud();
-    if (hud) hud->HidePauseMenu();
+    // The screen that follows fades the background in: it stays.
+    if (hud) hud->HidePauseMenu(false);
     PauseTimers();
     if (auto* car = mVehicleControlInterface.get()) car->OnCrashEvent().Unsubscribe(mCrashToken);
     if (auto* car = mVehicleControlInterface.get()) mRecording.Stop(car->GetDistanceMeters());
 
     // Every result of the race is stored in one transaction: all of it survives a crash, or
     // none. The boards hear of it once it is stored.
+    using Info = Config::Game::GameOverInfo;
     const RaceResults::Race race = CollectResults();
     RaceResults::Reports reports;
     int bonusGold = 0;
+    bool stored = false;
     {
         auto batch = PlayerData::BeginBatch();
         const int money = RaceResults::ComputeMoney(race);
@@ -776,11 +825,21 @@ void GameManager::GameOver() {
         bonusGold = RaceResults::CareerProgress(race);
         RaceResults::UpdateStats(race, reports);
         RaceResults::UpdateHighScores(race, reports);
-        if (!batch.Commit()) engine::Log::Error("The race's results could not be stored");
+        stored = batch.Commit();
     }
-    for (const auto& [key, value] : reports) RaceServices::Current().ReportScore(key, value);
+    if (stored) {
+        for (const auto& [key, value] : reports) RaceServices::Current().ReportScore(key, value);
+    } else {
+        // The profile is as it was before the race: nothing was paid, and the boards must not
+        // hear of a result the player does not have.
+        engine::Log::Error("The race's results could not be stored; nothing was paid");
+        Info::ResultsSaved = false;
+        Info::TotalMoneyEarned = 0;
+        Info::TotalGoldEarned = 0;
+        Info::CashDoubler = false;
+        bonusGold = 0;
+    }
 
-    using Info = Config::Game::GameOverInfo;
     const int language = PlayerData::Instance().Language();
     auto shown = [this] { mGameState = EGameState::eGameOver; };
     RaceServices& services = RaceServices::Current();
@@ -790,7 +849,8 @@ void GameManager::GameOver() {
             mDelayed.InvokeLater(this, 0.4f, [this, shown] {
                 PauseRace(false);
                 if (IRaceHud* h = Hud())
-                    h->ShowGameOverMenu(RaceServices::Current().IsVideoAvaliable(), false, shown);
+                    h->ShowGameOverMenu(Info::ResultsSaved && RaceServices::Current().IsVideoAvaliable(),
+                                        false, shown);
             });
             break;
         case IRaceMode::EGameOverBranch::eCareer: {
@@ -824,7 +884,7 @@ void GameManager::GameOver() {
             Info::GameOverType = LocalizedTexts::Crahsed(language);
             const bool offer = RaceResults::DoubleEarningsOffered(Info::TotalMoneyEarned,
                                                                   engine::Random::Range(0, 100)) &&
-                               services.IsVideoAvaliable();
+                               services.IsVideoAvaliable() && Info::ResultsSaved;
             mDelayed.InvokeLater(this, 0.3f, [this, shown, offer] {
                 if (IRaceHud* h = Hud()) h->ShowGameOverMenu(offer, false, shown);
             });
@@ -832,19 +892,27 @@ void GameManager::GameOver() {
         }
     }
     if (!hud) mGameState = EGameState::eGameOver;
+    Rules().OnGameOver(Parts());
 }
 
 void GameManager::OnGameOverWatchVideoButtonClicked() {
+    if (!mGameOver || !Config::Game::GameOverInfo::ResultsSaved) return;
     if (IRaceHud* hud = Hud()) hud->HideGameOverWatchVideoButton();
-    RaceServices::Current().ShowVideo([this](bool watched) {
-        if (!watched) return;
-        {
+    const int earned = Config::Game::GameOverInfo::TotalMoneyEarned;
+    engine::Ref<GameManager> self(this);
+    mEarningsDoubler.Offer(
+        RaceServices::Current(), earned,
+        [](int amount) {
             auto batch = PlayerData::BeginBatch();
-            RaceResults::PayDoubledEarnings();
-            batch.Commit();
-        }
-        if (IRaceHud* hud = Hud()) hud->DuplicateGameOverEarnings();
-    });
+            RaceResults::PayDoubledEarnings(amount);
+            return batch.Commit();
+        },
+        [self] {
+            GameManager* race = self.get();
+            if (!race) return;  // paid; the screen that would show it is gone
+            RaceResults::DoubleShownEarnings();
+            if (IRaceHud* hud = race->Hud()) hud->DuplicateGameOverEarnings();
+        });
 }
 
 }  // namespace vd

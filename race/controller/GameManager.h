@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/scene/Scene.h"
+#include "race/controller/EarningsDoubler.h"
 #include "race/controller/GameScenario.h"
 #include "race/controller/IGameManagerInterface.h"
 #include "race/controller/IRaceClock.h"
@@ -19,6 +20,7 @@
 #include "race/controller/RaceRecording.h"
 #include "race/controller/RaceResults.h"
 #include "race/modes/IRaceMode.h"
+#include "race/modes/IRaceModeHost.h"
 #include "vehicle/IVehicleControlInterface.h"
 
 namespace vd {
@@ -31,12 +33,13 @@ class IOManager;
 // seeds the shared sequences, sets up road, traffic, camera, HUD and career goals in a fixed
 // order, runs the count-down and the race states, scores, pauses, handles crashes, continues
 // and the end of the race, and writes the results. Where the modes differ it asks the race's
-// mode rules (race/modes). The one-against-one race is not built: a multiplayer race refuses to
-// start.
+// mode rules (race/modes); the one-against-one race runs its own lobby, start and end through
+// them.
 class GameManager : public ZorvSingleManager<GameManager>,
                     public IGameManagerInterface,
                     public IRaceHudActions,
-                    public IRaceClock {
+                    public IRaceClock,
+                    public IRaceModeHost {
 public:
     enum class EGameState {
         eNothing = 0,
@@ -75,6 +78,13 @@ public:
     void EndMultiplayerGame(bool quit, bool withPenalty, bool cancelled) override;
     void OnRaceAgainButtonClicked() override;
     void OnGameOverWatchVideoButtonClicked() override;
+    bool PauseAllowed() const override;
+
+    // IRaceModeHost
+    void BeginRacing() override { OnRaceStarted(); }
+    void EndRaceNow() override;
+    bool RaceIsOver() const override { return mGameOver; }
+    bool CrashSequenceRunning() const override { return mPlayerVehicleCrashedNonInfiniteMode; }
 
     // IRaceClock
     float RaceClockValue() const override { return mRemainingRaceTimer.Value(); }
@@ -146,6 +156,10 @@ private:
     void OpenContinueOffer(int cost, bool forceResetVehicle);
     void AcceptContinue(int cost, bool forceResetVehicle, bool paidWithVideo);
     void FlyThenGameOver();
+    // The game-over camera flight, then `next` 1.2 real seconds later.
+    void FlyThen(std::function<void()> next);
+    // An offer opens for a race paused while it came: the pause menu gives way to it.
+    void LeavePauseForOffer();
     void ContinueGame(bool resetVehicle);
     void GameOver();
     RaceResults::Race CollectResults();
@@ -169,6 +183,7 @@ private:
     ZorvTimer mRaceTimer{9999999.0f, "RaceTimer", false};
     ZorvTimer mOvertakeComboTimer{4.0f, "OvertakeComboTimer", true};
     DelayedInvoke mDelayed;
+    EarningsDoubler mEarningsDoubler;
     RaceRecording mRecording;
     engine::Event<int> mOnScoreMultiplied;
     CarrierInfo* mSelectedCarrierInfo = nullptr;  // a career table record: lives for the process
@@ -187,6 +202,9 @@ private:
     int mCarrierCompletedToken = 0;
     bool mCancelGamePause = false;
     bool mPlayerVehicleCrashedNonInfiniteMode = false;
+    // From a fatal crash or the clock's end until racing goes on, an offer opens or the race is
+    // over: whatever is pressed meanwhile, that sequence decides.
+    bool mRaceEnding = false;
     bool mExtraLifeUsed = false;
     bool mGameOver = false;
     bool mInitiated = false;

@@ -20,7 +20,13 @@ public:
     virtual void UpdateOvertakeRace(int remaining, float clock) = 0;
     virtual void UpdatePointBasedRace(int remaining, float clock) = 0;
     virtual void AddTime(float duration, float delay, int seconds) = 0;
+    // The duel: (whole metres, world x) of both cars.
+    virtual void UpdateMultiplayerRace(float playerMeters, float playerX, float opponentMeters, float opponentX) {
+        (void)playerMeters, (void)playerX, (void)opponentMeters, (void)opponentX;
+    }
 };
+
+class UIMultiplayerStartMenu;
 
 // What the race controller asks of the HUD facade: gauges, menus, offers and effects. Offers
 // act on their first answer only; a time-out runs its own action.
@@ -58,7 +64,8 @@ public:
 
     // Pause.
     virtual void ShowPauseMenu() = 0;
-    virtual void HidePauseMenu() = 0;
+    // Without its background when a dialog or screen that keeps it follows.
+    virtual void HidePauseMenu(bool hideBackground) = 0;
     virtual void OnPauseResumeButtonCliced() = 0;
 
     // Crash effects.
@@ -85,7 +92,14 @@ public:
     virtual void ShowGameOverMenu(bool watchVideoButton, bool entryEffect, Action onShown) = 0;
     virtual void HideGameOverWatchVideoButton() = 0;
     virtual void DuplicateGameOverEarnings() = 0;
-    virtual void ShowCarrierModeBonusMenu(const std::string& text, float delay, float duration) = 0;
+    // The career's gold bonus on the game-over screen: grows in over `duration` after `delay`.
+    virtual void ShowCarrierModeBonusMenu(const std::string& text, float duration, float delay) = 0;
+
+    // The duel: its lobby (none on a HUD without one) and the game-over screen's two players.
+    virtual UIMultiplayerStartMenu* MultiplayerStartMenu() { return nullptr; }
+    virtual void SetRaceAgainState(bool enabled) { (void)enabled; }
+    virtual void SetPlayerStatus(const std::string& text) { (void)text; }
+    virtual void SetOpponentStatus(const std::string& text) { (void)text; }
 };
 
 }  // namespace vd

@@ -17,6 +17,8 @@ public:
     virtual void EndMultiplayerGame(bool quit, bool withPenalty, bool cancelled) = 0;
     virtual void OnRaceAgainButtonClicked() = 0;
     virtual void OnGameOverWatchVideoButtonClicked() = 0;
+    // Whether the HUD's pause button may pause now (not after the race has ended).
+    virtual bool PauseAllowed() const { return true; }
 };
 
 }  // namespace vd

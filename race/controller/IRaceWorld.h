@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "engine/math/Vector3.h"
 
 namespace engine {
+class Component;
 class Transform;
 }
 
@@ -29,6 +31,8 @@ public:
     virtual void InitRoad(const RaceContext& race, engine::Transform* car) = 0;
     // The density the traffic fills the next pieces with.
     virtual void SetTrafficDensity(float density) = 0;
+    // Before the traffic: the duel's opponent car, which traffic keeps clear of (none alone).
+    virtual void SetOpponent(engine::Component* opponent) { (void)opponent; }
 
     // Floating origin, one part at a time in the controller's order.
     virtual void ShiftRoads(float distance) = 0;
@@ -50,6 +54,8 @@ public:
     // The game-over flight: after `duration` real seconds, `onComplete` (unless a later mode
     // change cancelled it).
     virtual void CameraGameOver(float speed, float duration, std::function<void()> onComplete) = 0;
+    // A fingerprint of the duel's track as laid at the start; 0 without one.
+    virtual std::uint64_t TrackHash() const { return 0; }
 };
 
 }  // namespace vd

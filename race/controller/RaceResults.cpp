@@ -78,7 +78,8 @@ int RaceResults::ComputeMoney(const Race& race) {
         Info::isMultiplayerRace = true;
         Info::MultiplayerWin =
             race.PlayerInRoom &&
-            (!race.OpponentInRoom || race.PlayerFinishTime <= race.OpponentFinishTime);
+            (race.RefereeFirstIsPlayer ? *race.RefereeFirstIsPlayer
+                                       : (!race.OpponentInRoom || race.PlayerFinishTime <= race.OpponentFinishTime));
         if (Info::MultiplayerWin) {
             Info::MissionCompleted = LocalizedTexts::Ok(language);
             Info::MissionCompletedMoney = 1500;
@@ -239,11 +240,13 @@ bool RaceResults::DoubleEarningsOffered(int earned, int r) {
     return false;
 }
 
-void RaceResults::PayDoubledEarnings() {
+void RaceResults::PayDoubledEarnings(int amount) {
     PlayerData& profile = PlayerData::Instance();
-    profile.SetCash(Add(profile.Cash(), Info::TotalMoneyEarned));
-    profile.GameStat().SetMoneyEarned(
-        Add(profile.GameStat().MoneyEarned(), Info::TotalMoneyEarned));
+    profile.SetCash(Add(profile.Cash(), amount));
+    profile.GameStat().SetMoneyEarned(Add(profile.GameStat().MoneyEarned(), amount));
+}
+
+void RaceResults::DoubleShownEarnings() {
     Info::TotalMoneyEarned = Add(Info::TotalMoneyEarned, Info::TotalMoneyEarned);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,6 +44,9 @@ public:
         bool OpponentInRoom = false;
         float PlayerFinishTime = 99999.0f;
         float OpponentFinishTime = 99999.0f;
+        // A refereed duel: whether the first finish the referee accepted is the player's; none
+        // while nobody has finished (then the finish times decide, or who is still in the room).
+        std::optional<bool> RefereeFirstIsPlayer;
         bool FriendRace = false;
     };
     using Reports = std::vector<std::pair<std::string, long long>>;
@@ -60,8 +65,11 @@ public:
     static void UpdateHighScores(const Race& race, Reports& reports);
     // The double-earnings offer of an endless race, with a draw r of 0 to 99.
     static bool DoubleEarningsOffered(int earned, int r);
-    // A watched doubling video: the earnings once more.
-    static void PayDoubledEarnings();
+    // A watched doubling video: the race's earnings (`amount`) once more, to the cash and the
+    // money-earned statistic. The caller doubles the shown earnings.
+    static void PayDoubledEarnings(int amount);
+    // The race's shown earnings after a paid doubling: twice what they were.
+    static void DoubleShownEarnings();
 
     // Single-precision helpers: toward zero, saturating, a non-finite value as 0; and the
     // bonus rounding, half to even.

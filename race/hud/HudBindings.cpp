@@ -69,7 +69,8 @@ void RegisterRaceHudBindings(engine::ui::BindingRegistry& registry) {
         .Property<Objects>("SteeringWheels", "UISteeringWheel", [](UIControllerManager& m, const Objects& v) {
             m.SteeringWheels.clear();
             for (GameObject* go : v) m.SteeringWheels.emplace_back(go->GetComponent<UISteeringWheel>());
-        });
+        })
+        .Required({"Controllers"});
     registry.Type<UISteeringWheel>("UISteeringWheel")
         .Property<float>("MaxAngle", 1, 180, [](UISteeringWheel& w, float v) { w.MaxAngle = v; })
         .Property<float>("CenterSpeed", 0, 3600, [](UISteeringWheel& w, float v) { w.CenterSpeed = v; })

@@ -21,6 +21,7 @@
 #include "race/hud/gauges/Speedometer.h"
 #include "race/hud/popups/StartTimer.h"
 #include "race/hud/offers/UIBuyNitro.h"
+#include "race/hud/lobby/UIMultiplayerStartMenu.h"
 #include "race/hud/gauges/UICarrierMultiplayerGauge.h"
 #include "race/hud/offers/UIExtraLife.h"
 #include "race/hud/offers/UIGameOverContinue.h"
@@ -28,6 +29,7 @@
 #include "race/hud/UIManager.h"
 #include "race/hud/popups/UIOvertake.h"
 #include "race/hud/popups/UIOvertakeCombo.h"
+#include "race/startup/UILoadingScene.h"
 
 namespace vd {
 
@@ -57,6 +59,8 @@ template <> const char* TypeNameOf<UIOvertake>() { return "UIOvertake"; }
 template <> const char* TypeNameOf<UIOvertakeCombo>() { return "UIOvertakeCombo"; }
 template <> const char* TypeNameOf<UICarrierMultiplayerGauge>() { return "UICarrierMultiplayerGauge"; }
 template <> const char* TypeNameOf<UICarrierMultiplayerGauge2>() { return "UICarrierMultiplayerGauge2"; }
+template <> const char* TypeNameOf<engine::ui::UIRect>() { return "UIWidget"; }
+template <> const char* TypeNameOf<UILoadingScene>() { return "UILoadingScene"; }
 
 template <typename W>
 W* Find(GameObject* go) {
@@ -247,6 +251,7 @@ void RegisterOffers(BindingRegistry& registry) {
         b.Method("OnAcceptButtonClicked", &C::OnAcceptButtonClicked)
             .Method("OnRejectButtonClicked", &C::OnRejectButtonClicked)
             .Method("OnWatchVideoButtonClicked", &C::OnWatchVideoButtonClicked);
+        b.Required({"GameOverContinueWidget"});
     }
     {
         auto b = registry.Type<UIExtraLife>("UIExtraLife");
@@ -254,13 +259,53 @@ void RegisterOffers(BindingRegistry& registry) {
         Ref(b, "TimeOutAnimationSprite", &UIExtraLife::TimeOutAnimationSprite);
         b.Method("OnAcceptButtonClicked", &UIExtraLife::OnAcceptButtonClicked)
             .Method("OnRejectButtonClicked", &UIExtraLife::OnRejectButtonClicked);
+        b.Required({"ExtraLifeWidget"});
     }
     {
         auto b = registry.Type<UIBuyNitro>("UIBuyNitro");
         Ref(b, "BuyNitroWidget", &UIBuyNitro::BuyNitroWidget);
         Ref(b, "TimeOutAnimationSprite", &UIBuyNitro::TimeOutAnimationSprite);
         b.Method("OnAcceptButtonClicked", &UIBuyNitro::OnAcceptButtonClicked);
+        b.Required({"BuyNitroWidget"});
     }
+}
+
+void RegisterLobby(BindingRegistry& registry) {
+    using L = UIMultiplayerStartMenu;
+    auto b = registry.Type<L>("UIMultiplayerStartMenu");
+    Ref(b, "MainWidget", &L::MainWidget);
+    for (auto [name, m] : {std::pair{"ReadyTimeOutSprite", &L::ReadyTimeOutSprite},
+                           std::pair{"QuitTimeOutSprite", &L::QuitTimeOutSprite}})
+        Ref(b, name, m);
+    for (auto [name, m] : {std::pair{"FreeToQuitWidget", &L::FreeToQuitWidget},
+                           std::pair{"PenaltyQuitWidget", &L::PenaltyQuitWidget},
+                           std::pair{"ReadyButton", &L::ReadyButton}, std::pair{"BuyNitroButton", &L::BuyNitroButton}})
+        Ref(b, name, m);
+    for (auto [name, m] : {std::pair{"PlayerNitroSprite", &L::PlayerNitroSprite},
+                           std::pair{"OpponentNitroSprite", &L::OpponentNitroSprite}})
+        Ref(b, name, m);
+    for (auto [name, m] :
+         {std::pair{"PlayerReadyLabel", &L::PlayerReadyLabel}, std::pair{"OpponentReadyLabel", &L::OpponentReadyLabel},
+          std::pair{"PlayerLabel", &L::PlayerLabel}, std::pair{"OpponentLabel", &L::OpponentLabel},
+          std::pair{"PlayerPerformanceRating", &L::PlayerPerformanceRating},
+          std::pair{"OpponentPerformanceRating", &L::OpponentPerformanceRating},
+          std::pair{"PlayerMultiplayerRaceWins", &L::PlayerMultiplayerRaceWins},
+          std::pair{"OpponentMultiplayerRaceWins", &L::OpponentMultiplayerRaceWins},
+          std::pair{"PlayerDriverScore", &L::PlayerDriverScore}, std::pair{"OpponentDriverScore", &L::OpponentDriverScore},
+          std::pair{"StartingLabel", &L::StartingLabel}})
+        Ref(b, name, m);
+    for (auto [name, m] : {std::pair{"PlayerVehicleSprite", &L::PlayerVehicleSprite},
+                           std::pair{"OpponentVehicleSprite", &L::OpponentVehicleSprite}})
+        Ref(b, name, m);
+    b.Method("OnReadyButtonClicked", &L::OnReadyButtonClicked);
+    b.Method("OnQuitButtonClicked", &L::OnQuitButtonClicked);
+    b.Method("OnBuyNitroButtonClicked", &L::OnBuyNitroButtonClicked);
+}
+
+void RegisterLoadingOverlay(BindingRegistry& registry) {
+    auto b = registry.Type<UILoadingScene>("UILoadingScene");
+    Ref(b, "RootWidget", &UILoadingScene::RootWidget);
+    b.Required({"RootWidget"});
 }
 
 void RegisterGameOver(BindingRegistry& registry) {
@@ -292,12 +337,15 @@ void RegisterGameOver(BindingRegistry& registry) {
           std::pair{"OppositeLineMoneyLabel", &G::OppositeLineMoneyLabel},
           std::pair{"MissionCompletedMoneyLabel", &G::MissionCompletedMoneyLabel},
           std::pair{"TotalMoneyEarnedLabel", &G::TotalMoneyEarnedLabel}, std::pair{"BonusLabel1", &G::BonusLabel1},
-          std::pair{"BonusLabel2", &G::BonusLabel2}, std::pair{"CashDoublerLabel", &G::CashDoublerLabel}})
+          std::pair{"BonusLabel2", &G::BonusLabel2}, std::pair{"CashDoublerLabel", &G::CashDoublerLabel},
+          std::pair{"ResultsNotSavedLabel", &G::ResultsNotSavedLabel}})
         Ref(b, name, m);
     Ref(b, "RaceAgainButton", &G::RaceAgainButton);
     Ref(b, "GameOverTypeWriterEffect", &G::GameOverTypeWriterEffect);
     Ref(b, "PlayerVehicleSprite", &G::PlayerVehicleSprite);
     Ref(b, "OpponentVehicleSprite", &G::OpponentVehicleSprite);
+    // The way out (the buttons) and the title the entry effect waits for.
+    b.Required({"MainButtonGroup", "GameOverLabel"});
 }
 
 void RegisterFacade(BindingRegistry& registry) {
@@ -330,6 +378,7 @@ void RegisterFacade(BindingRegistry& registry) {
     Ref(b, "mOvertake", &U::mOvertake);
     Ref(b, "mOvertakeCombo", &U::mOvertakeCombo);
     Ref(b, "CarrierMultiGauge", &U::CarrierMultiGauge);
+    Ref(b, "LoadingScene", &U::LoadingScene);
     Ref(b, "TimeLabel", &U::TimeLabel);
     Ref(b, "TimeLabelPF", &U::TimeLabelPF);
     b.Method("OnPauseButtonClicked", &U::OnPauseButtonClicked)
@@ -340,6 +389,10 @@ void RegisterFacade(BindingRegistry& registry) {
         .Method("OnGameOverRestartButtonClicked", &U::OnGameOverRestartButtonClicked)
         .Method("OnGameOverWatchVideoButtonClicked", &U::OnGameOverWatchVideoButtonClicked)
         .Method("HideGameOverWatchVideoButton", &U::HideGameOverWatchVideoButton);
+    // Without these a race cannot start, pause, offer a continue or end: the dialogs and screens
+    // wait for the background's fade, and the count-down starts the race.
+    b.Required({"BGSprite", "PauseMenu", "StartTimer", "ControllerManager", "mGameOverManager",
+                "mGameOverContinue", "mExtraLifeMenu"});
 }
 
 }  // namespace
@@ -349,7 +402,9 @@ void RegisterRaceHudScreenBindings(BindingRegistry& registry) {
     RegisterWidgets(registry);
     RegisterProgressGauges(registry);
     RegisterOffers(registry);
+    RegisterLobby(registry);
     RegisterGameOver(registry);
+    RegisterLoadingOverlay(registry);
     RegisterFacade(registry);
 }
 

@@ -1,7 +1,7 @@
 #include "race/hud/HudServices.h"
 
-#include "services/AdManager.h"
-#include "services/FirebaseManager.h"
+#include "services/ads/AdManager.h"
+#include "services/analytics/FirebaseManager.h"
 
 namespace vd {
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/ui/UIRootUtils.h"
+#include "race/hud/lobby/UIMultiplayerStartMenu.h"
 #include "engine/core/Log.h"
 #include "engine/ui/widgets/UIAnchor.h"
 #include "engine/ui/widgets/UIRoot.h"
@@ -99,7 +100,13 @@ void UIManager::Start() {
     HideGamePlayMenu(false, 0, 0, nullptr);
     HideGameOverContinueMenu(0, 0, nullptr);
     HideExtraLifeMenu(0, 0, nullptr);
-    if (auto* lobby = MultiplayerStartMenu.get()) lobby->SetActive(false);
+    // The lobby's own panel starts hidden; the lobby object stays active so the duel can open it.
+    if (auto* lobby = MultiplayerStartMenu.get()) {
+        if (auto* menu = lobby->GetComponent<UIMultiplayerStartMenu>())
+            menu->SetSoundInterface(mSound);
+        else
+            lobby->SetActive(false);
+    }
 }
 
 // ---- Set-up and layout

@@ -25,6 +25,7 @@
 #include "race/hud/offers/UIGameOverManager.h"
 #include "race/hud/popups/UIOvertake.h"
 #include "race/hud/popups/UIOvertakeCombo.h"
+#include "race/startup/UILoadingScene.h"
 
 namespace vd {
 
@@ -63,6 +64,8 @@ public:
     engine::Ref<UIOvertake> mOvertake;
     engine::Ref<UIOvertakeCombo> mOvertakeCombo;
     engine::Ref<UICarrierMultiplayerGauge> CarrierMultiGauge;
+    // The overlay that shows the progress of the load that leaves the race.
+    engine::Ref<UILoadingScene> LoadingScene;
     engine::Ref<engine::ui::UILabel> TimeLabel, TimeLabelPF;
     engine::Ref<engine::GameObject> MultiplayerStartMenu;
 

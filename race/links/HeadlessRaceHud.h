@@ -58,7 +58,7 @@ public:
     void SetAcceleration2(const engine::Vector3&) override {}
     void PlayButtonSound() override {}
     void ShowPauseMenu() override;
-    void HidePauseMenu() override { mPauseMenu = false; }
+    void HidePauseMenu(bool) override { mPauseMenu = false; }
     void OnPauseResumeButtonCliced() override { mPauseMenu = false; }
     void ShowCrackedScreen(bool blood) override;
     void HideCrackedScreen(float) override {}

@@ -6,9 +6,9 @@
 #include "multiplayer/gameservice/RtmInterface.h"
 #include "race/startup/GameLoader.h"
 #include "race/startup/UILoadingScene.h"
-#include "services/AdManager.h"
-#include "services/AdUnitConfig.h"
-#include "services/ZorvRewardedVideoManager.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/AdUnitConfig.h"
+#include "services/ads/facades/ZorvRewardedVideoManager.h"
 
 namespace vd {
 

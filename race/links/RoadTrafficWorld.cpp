@@ -11,6 +11,11 @@
 
 namespace vd {
 
+std::uint64_t RoadTrafficWorld::TrackHash() const {
+    const RoadManager* road = mRoad.get();
+    return road ? road->TrackHash() : 0;
+}
+
 RoadManager* RoadTrafficWorld::Road() {
     if (!mRoad) mRoad = gameObject()->GetComponent<RoadManager>();
     return mRoad.get();
@@ -23,7 +28,7 @@ VehicleManager* RoadTrafficWorld::Traffic() {
 
 void RoadTrafficWorld::InitTraffic(const RaceContext& race, engine::Transform* car,
                                    IVehicleControlInterface* carInterface) {
-    if (auto* traffic = Traffic()) traffic->Init(race, car, carInterface, nullptr);
+    if (auto* traffic = Traffic()) traffic->Init(race, car, carInterface, mOpponent.get());
 }
 
 void RoadTrafficWorld::SetTrafficDensity(float density) {

@@ -18,6 +18,7 @@ class RoadTrafficWorld : public engine::Behaviour, public IRaceWorld {
 public:
     void InitTraffic(const RaceContext& race, engine::Transform* car,
                      IVehicleControlInterface* carInterface) override;
+    void SetOpponent(engine::Component* opponent) override { mOpponent = engine::Ref<engine::Component>(opponent); }
     void InitCamera(IVehicleControlInterface* carInterface) override;
     void InitRoad(const RaceContext& race, engine::Transform* car) override;
     void SetTrafficDensity(float density) override;
@@ -35,10 +36,12 @@ public:
     void SetCameraMode(int mode) override;
     void SetCameraFollowData(const CameraFollowData& data) override;
     void CameraGameOver(float speed, float duration, std::function<void()> onComplete) override;
+    std::uint64_t TrackHash() const override;
 
     CameraController* Camera() const { return mCamera.get(); }
 
 private:
+    engine::Ref<engine::Component> mOpponent;
     RoadManager* Road();
     VehicleManager* Traffic();
     CameraController* LocateCamera();

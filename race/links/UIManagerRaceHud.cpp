@@ -1,5 +1,7 @@
 #include "race/links/UIManagerRaceHud.h"
 
+#include "race/hud/lobby/UIMultiplayerStartMenu.h"
+
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -100,8 +102,8 @@ void UIManagerRaceHud::PlayButtonSound() {
 void UIManagerRaceHud::ShowPauseMenu() {
     if (UIManager* ui = Ui()) ui->ShowPauseMenu(nullptr);
 }
-void UIManagerRaceHud::HidePauseMenu() {
-    if (UIManager* ui = Ui()) ui->HidePauseMenu(nullptr, true);
+void UIManagerRaceHud::HidePauseMenu(bool hideBackground) {
+    if (UIManager* ui = Ui()) ui->HidePauseMenu(nullptr, hideBackground);
 }
 void UIManagerRaceHud::OnPauseResumeButtonCliced() {
     if (UIManager* ui = Ui()) ui->OnPauseResumeButtonCliced();
@@ -175,9 +177,9 @@ void UIManagerRaceHud::HideGameOverWatchVideoButton() {
 void UIManagerRaceHud::DuplicateGameOverEarnings() {
     if (UIManager* ui = Ui()) ui->DuplicateGameOverEarnings();
 }
-void UIManagerRaceHud::ShowCarrierModeBonusMenu(const std::string& text, float delay,
-                                                float duration) {
-    if (UIManager* ui = Ui()) ui->ShowCarrierModeBonusMenu(text, delay, duration);
+void UIManagerRaceHud::ShowCarrierModeBonusMenu(const std::string& text, float duration,
+                                                float delay) {
+    if (UIManager* ui = Ui()) ui->ShowCarrierModeBonusMenu(text, duration, delay);
 }
 
 namespace {
@@ -211,6 +213,33 @@ void UIManagerRaceHud::AddTime(float duration, float delay, int seconds) {
 
 void UIManagerRaceHud::OnDestroy() {
     DropCountDownHandler();
+}
+
+void UIManagerRaceHud::UpdateMultiplayerRace(float playerMeters, float playerX, float opponentMeters,
+                                             float opponentX) {
+    if (auto* gauge = GaugeOf(Ui()))
+        gauge->UpdateMultiplayerRace(engine::Vector2{playerMeters, playerX}, engine::Vector2{opponentMeters, opponentX});
+}
+
+UIMultiplayerStartMenu* UIManagerRaceHud::MultiplayerStartMenu() {
+    UIManager* ui = Ui();
+    engine::GameObject* lobby = ui ? ui->MultiplayerStartMenu.get() : nullptr;
+    return lobby ? lobby->GetComponent<UIMultiplayerStartMenu>() : nullptr;
+}
+
+void UIManagerRaceHud::SetRaceAgainState(bool enabled) {
+    if (UIManager* ui = Ui())
+        if (auto* screen = ui->mGameOverManager.get()) screen->SetRaceAgainState(enabled);
+}
+
+void UIManagerRaceHud::SetPlayerStatus(const std::string& text) {
+    if (UIManager* ui = Ui())
+        if (auto* screen = ui->mGameOverManager.get()) screen->SetPlayerStatus(text);
+}
+
+void UIManagerRaceHud::SetOpponentStatus(const std::string& text) {
+    if (UIManager* ui = Ui())
+        if (auto* screen = ui->mGameOverManager.get()) screen->SetOpponentStatus(text);
 }
 
 }  // namespace vd

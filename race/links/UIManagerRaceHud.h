@@ -33,7 +33,7 @@ public:
     void SetAcceleration2(const engine::Vector3& a) override;
     void PlayButtonSound() override;
     void ShowPauseMenu() override;
-    void HidePauseMenu() override;
+    void HidePauseMenu(bool hideBackground) override;
     void OnPauseResumeButtonCliced() override;
     void ShowCrackedScreen(bool blood) override;
     void HideCrackedScreen(float duration) override;
@@ -53,7 +53,7 @@ public:
     void ShowGameOverMenu(bool watchVideoButton, bool entryEffect, Action onShown) override;
     void HideGameOverWatchVideoButton() override;
     void DuplicateGameOverEarnings() override;
-    void ShowCarrierModeBonusMenu(const std::string& text, float delay, float duration) override;
+    void ShowCarrierModeBonusMenu(const std::string& text, float duration, float delay) override;
 
     void SetGaugeMode(bool multiplayer, int levelType, const std::string& raceInfo,
                       const std::string& vehicle, int distance, int time, int count) override;
@@ -62,6 +62,11 @@ public:
     void UpdateOvertakeRace(int remaining, float clock) override;
     void UpdatePointBasedRace(int remaining, float clock) override;
     void AddTime(float duration, float delay, int seconds) override;
+    void UpdateMultiplayerRace(float playerMeters, float playerX, float opponentMeters, float opponentX) override;
+    UIMultiplayerStartMenu* MultiplayerStartMenu() override;
+    void SetRaceAgainState(bool enabled) override;
+    void SetPlayerStatus(const std::string& text) override;
+    void SetOpponentStatus(const std::string& text) override;
 
     void OnDestroy() override;
 

@@ -5,6 +5,13 @@
 
 #include "race/controller/GameScenario.h"
 #include "race/controller/RaceResults.h"
+#include "race/modes/IRaceModeHost.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class Component;
+class GameObject;
+}  // namespace engine
 
 namespace vd {
 
@@ -106,6 +113,27 @@ public:
     // The mode's own results (a career goal, a duel's finish) for the pay-out.
     virtual void FillResults(RaceResults::Race& race, const RaceModeParts& parts) const = 0;
     virtual EGameOverBranch GameOverBranch() const = 0;
+
+    // --- A mode that runs its own start and end (the duel); single player keeps these --------
+    // The player's car is placed (scene load): the mode may place and wire more cars.
+    virtual void OnCarPlaced(engine::GameObject* playerCar) { (void)playerCar; }
+    // The opponent's car that traffic and the player's car must know of.
+    virtual engine::Component* OpponentCar() const { return nullptr; }
+    // At the controller's start, after the set-up: true when the mode starts the race itself
+    // (through its lobby) instead of the count-down.
+    virtual bool BeginRace(const RaceModeParts& parts, engine::Ref<IRaceModeHost> host) {
+        (void)parts, (void)host;
+        return false;
+    }
+    // The first step of leaving or ending a duel (statuses, the penalty, leaving the room).
+    virtual void OnEndMultiplayerGame(bool quitRoom, bool penalty, bool cancelled) {
+        (void)quitRoom, (void)penalty, (void)cancelled;
+    }
+    virtual void OnRaceAgainButtonClicked() {}
+    // The controller holds the race (the end, a pause).
+    virtual void OnRacePaused() {}
+    // The race is over and its results are written (the game-over record is filled).
+    virtual void OnGameOver(const RaceModeParts& parts) { (void)parts; }
 };
 
 }  // namespace vd

@@ -10,7 +10,7 @@
 namespace vd {
 
 std::string MultiplayerMode::Refusal() const {
-    return "Multiplayer race refused: this build has no one-against-one race; back to the menu";
+    return "Multiplayer race refused: no one-against-one race is installed; back to the menu";
 }
 
 RaceGrid MultiplayerMode::Grid() const {

@@ -11,7 +11,8 @@ namespace vd {
 // and a continue is on sale when the race cannot go on.
 //
 // The duel itself (seats by the sorted ids, the room's seed, the lobby, the opponent's car, the
-// finish and the result) is not built yet: until the room is there, the race refuses to start.
+// finish and the result) is MultiplayerRace above the race, installed by the game; these rules
+// alone refuse to start.
 class MultiplayerMode : public IRaceMode {
 public:
     static constexpr float kScoreFactor = 4e-6f;
@@ -44,7 +45,7 @@ public:
     EGameOverBranch GameOverBranch() const override { return EGameOverBranch::eMultiplayer; }
 
 protected:
-    // Whether the opponent is still in the room; no room in this build.
+    // Whether the opponent is still in the room; no room for these rules alone.
     virtual bool OpponentInRoom() const { return false; }
 };
 

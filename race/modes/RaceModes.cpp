@@ -7,6 +7,18 @@
 #include "race/modes/TimeMode.h"
 
 namespace vd {
+namespace {
+
+std::function<std::unique_ptr<IRaceMode>()>& MultiplayerFactory() {
+    static std::function<std::unique_ptr<IRaceMode>()> sFactory;
+    return sFactory;
+}
+
+}  // namespace
+
+void RaceModes::SetMultiplayerFactory(std::function<std::unique_ptr<IRaceMode>()> factory) {
+    MultiplayerFactory() = std::move(factory);
+}
 
 std::unique_ptr<IRaceMode> RaceModes::Make(GameScenario::EModeType mode) {
     using Mode = GameScenario::EModeType;
@@ -18,6 +30,8 @@ std::unique_ptr<IRaceMode> RaceModes::Make(GameScenario::EModeType mode) {
         case Mode::eFREE:
             return std::make_unique<FreeRideMode>();
         case Mode::eMULTIPLAYER:
+            if (MultiplayerFactory())
+                if (auto duel = MultiplayerFactory()()) return duel;
             return std::make_unique<MultiplayerMode>();
         case Mode::eCARRIER:
             break;

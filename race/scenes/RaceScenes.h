@@ -23,7 +23,11 @@ public:
     using HudLayout = std::function<bool()>;
     // Adds what the race uses from outside it (the achievement tick) to the controller object.
     using ControllerParts = std::function<void(engine::GameObject& controller)>;
-    static void Register(ScenePieces placeScenePieces, HudLayout buildHud = {}, ControllerParts addParts = {});
+    // The scene's sound player (an object carrying the menu sound player, with its sounds); a
+    // silent one when none is handed in.
+    using SoundPlayer = std::function<engine::GameObject*()>;
+    static void Register(ScenePieces placeScenePieces, HudLayout buildHud = {}, ControllerParts addParts = {},
+                         SoundPlayer makeSounds = {});
 };
 
 }  // namespace vd

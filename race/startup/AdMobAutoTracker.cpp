@@ -1,6 +1,6 @@
 #include "race/startup/AdMobAutoTracker.h"
 
-#include "services/AdManager.h"
+#include "services/ads/AdManager.h"
 
 namespace vd {
 namespace {

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "race/startup/LevelSessionTracker.h"
-#include "services/AdUnitConfig.h"
+#include "services/ads/AdUnitConfig.h"
 
 namespace vd {
 

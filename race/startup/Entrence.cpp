@@ -1,6 +1,7 @@
 #include "race/startup/Entrence.h"
 
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "profile/PlayerData.h"
 #include "race/controller/GameScenario.h"
 #include "race/startup/GameLoader.h"
@@ -31,6 +32,17 @@ void Entrence::Awake() {
 }
 
 void Entrence::Start() { StartRoutine(Sequence()); }
+
+void Entrence::Update() {
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) OnBackKey();
+}
+
+void Entrence::OnBackKey() {
+    if (IBackKeyDialog* box = MessageBox.get(); box && box->IsBackKeyOpen())
+        box->OnBackKey();
+    else if (IBackKeyDialog* privacy = mPrivacyDialog.get(); privacy && privacy->IsBackKeyOpen())
+        privacy->OnBackKey();
+}
 
 engine::Routine Entrence::Sequence() {
     if (mZorvGamesAE) mZorvGamesAE->Show(kFadeTime, kFadeDelay);

@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/time/Routine.h"
 #include "engine/ui/widgets/UIRect.h"
+#include "race/startup/IBackKeyDialog.h"
 
 namespace vd {
 
@@ -24,9 +25,15 @@ public:
 
     engine::Ref<engine::ui::UIRect> ZorvGames;
     engine::Ref<UILoadingScene> LoadingScene;
+    // The scene's message box and privacy dialog, which the back key answers in that order.
+    engine::Ref<IBackKeyDialog> MessageBox;
+    engine::Ref<IBackKeyDialog> mPrivacyDialog;
 
     void Awake() override;
     void Start() override;
+    void Update() override;
+    // The back key: the open message box closes, else the open privacy dialog quits.
+    void OnBackKey();
 
     // The profile's language index of a system language (0 English for any other).
     static int LanguageIndex(engine::SystemLanguage language);

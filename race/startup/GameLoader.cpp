@@ -10,8 +10,8 @@
 #include "profile/PlayerPrefsCryp.h"
 #include "profile/Config.h"
 #include "profile/PlayerData.h"
-#include "services/AdManager.h"
-#include "services/FirebaseManager.h"
+#include "services/ads/AdManager.h"
+#include "services/analytics/FirebaseManager.h"
 
 namespace vd {
 namespace {

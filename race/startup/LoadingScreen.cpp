@@ -8,8 +8,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "race/startup/AdMobAutoTracker.h"
-#include "services/AdManager.h"
-#include "services/SDKManager.h"
+#include "services/ads/AdManager.h"
+#include "services/startup/SDKManager.h"
 
 namespace vd {
 
@@ -59,7 +59,10 @@ void LoadingScreen::Update() {
     }
     mSliderValue = std::min(mSliderValue + engine::Time::deltaTime(), maxWaitTime);
     ShowProgress();
-    if (mSliderValue >= minWait && isOpenAdsReady) LoadNextScene();
+    // An opening ad that never reaches the screen is not waited for: on as soon as the splash is ready.
+    const AdManager* ads = AdManager::Instance();
+    const bool openingShows = !ads || ads->Shows(AdUnitConfig::AdType::InterstitialOpen);
+    if (!openingShows || (mSliderValue >= minWait && isOpenAdsReady)) LoadNextScene();
 }
 
 void LoadingScreen::LoadNextScene() {

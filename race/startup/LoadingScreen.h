@@ -6,13 +6,14 @@
 #include "engine/scene/AsyncOperation.h"
 #include "engine/ui/widgets/UILabel.h"
 #include "engine/ui/controls/UIProgressBar.h"
-#include "services/AdUnitConfig.h"
+#include "services/ads/AdUnitConfig.h"
 
 namespace vd {
 
 // Scene 0: starts the services, loads the splash with its activation held and fills the bar.
 // From minWait on it hands over as soon as the opening ad has loaded, at maxWaitTime anyway,
-// and only once the splash waits for its activation.
+// and only once the splash waits for its activation. When the opening ad does not reach the
+// screen (turned off on the desktop) it hands over as soon as the splash waits.
 class LoadingScreen : public engine::Behaviour {
 public:
     engine::Ref<engine::ui::UIProgressBar> progressBar;

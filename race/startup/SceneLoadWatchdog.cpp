@@ -11,7 +11,7 @@
 #include "engine/time/Time.h"
 #include "race/startup/LevelSessionTracker.h"
 #include "race/startup/SceneManagerInterceptor.h"
-#include "services/FirebaseManager.h"
+#include "services/analytics/FirebaseManager.h"
 
 namespace vd {
 namespace {

@@ -6,24 +6,10 @@
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/ScoreTable.h"
-#include "profile/NumberText.h"
-#include "profile/PlayerData.h"
-#include "profile/SerializableDictionary.h"
 #include "services/gameservice/RtmGooglePlay.h"
+#include "services/gameservice/SavedGameSummary.h"
 
 namespace vd {
-namespace {
-
-std::string SummaryText(std::string_view key) {
-    const auto value = SerializableDictionary::GetValue(key);
-    if (!value) return "-";
-    if (const int* i = std::get_if<int>(&*value)) return NumberText::FormatInt(*i);
-    if (const std::string* t = std::get_if<std::string>(&*value)) return *t;
-    return "-";
-}
-
-}  // namespace
-
 RtmOffline::RtmOffline(std::filesystem::path database) : mDatabase(std::move(database)), mLocalPlayer(LoginName()) {}
 RtmOffline::~RtmOffline() = default;
 
@@ -126,16 +112,14 @@ void RtmOffline::ShowSaveGameUI(OnSavedGameOpened onOpened) {
             return;
         case engine::AtomicFile::ReadResult::Ok: break;
     }
-    if (!SerializableDictionary::Deserialize(bytes)) {
+    auto summary = SummarizeSavedGame(bytes);
+    if (!summary) {
         engine::Log::Warning("The saved game does not parse; it is left as it is");
         onOpened(std::nullopt, "corrupt");
         return;
     }
     mLastOpenedSaveGameData = bytes;
-    onOpened(std::vector<std::string>{SummaryText(PlayerData::CASH), SummaryText(PlayerData::GOLD),
-                                      NumberText::FormatInt(SerializableDictionary::GetOwnedVehicleCount()),
-                                      SummaryText(PlayerData::SAVED_TO_CLOUD_DATE)},
-             "success");
+    onOpened(std::move(summary), "success");
 }
 
 void RtmOffline::SaveGame(std::vector<std::uint8_t> savedData, std::string, std::shared_ptr<engine::Texture>,

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -45,39 +46,52 @@ protected:
     }
     // Into the garage and on to the first car not owned.
     void ToACarNotOwned() {
-        Play(std::string("0 tap MainMenu/MainDownMenu/Garage\n60 tap ") + kGarage + "Buttons/NextCar\n", 120);
+        Play(std::string("0 tap MainMenu/MainDownMenu/Garage\n60 tap ") + kGarage + "ChangeCar/NextCar\n", 120);
         ASSERT_EQ(view->MenuState(), EMenuState::eGarage);
         ASSERT_NE(Shown(), "MiniCooper");
         ASSERT_FALSE(Car(Shown())->Owned());
     }
 };
 
+// A car owned shows its upgrades and Select, never Buy; a car not owned shows Buy, and Buy tapped
+// twice (and once more where it was, after the purchase) pays once.
 TEST_F(MenuMoneyTest, BuyOnACarOwnedChargesNothingAndADoubleTapBuysOnce) {
     Play("0 tap MainMenu/MainDownMenu/Garage\n", 60);
     ASSERT_EQ(Shown(), "MiniCooper");
-    Play(std::string("0 tap ") + kGarage + "Buttons/Buy\n", 30);
-    EXPECT_EQ(Cash(), 100000);
-    EXPECT_EQ(Spent(), 0);
+    engine::testkit::UiDriver driver(run);
+    const std::string buy = std::string(kGarage) + "Unlock/Buy";
+    EXPECT_THAT(driver.WhyNotTappable(driver.Find(buy)), ::testing::HasSubstr("hidden"));
+    EXPECT_EQ(driver.WhyNotTappable(driver.Find(std::string(kGarage) + "Owned/Select")), "");
 
-    Play(std::string("0 tap ") + kGarage + "Buttons/NextCar\n", 60);
+    Play(std::string("0 tap ") + kGarage + "ChangeCar/NextCar\n", 60);
     const std::string car = Shown();
     const int price = Car(car)->Price();
     ASSERT_FALSE(Car(car)->Owned());
-    const std::string buy = std::string(kGarage) + "Buttons/Buy";
-    Play("0 tap " + buy + "\n" + Again(4, buy) + Again(8, buy), 60);
-    // A second later, on the car now owned.
-    Play("0 tap " + buy + "\n", 30);
+    EXPECT_EQ(driver.WhyNotTappable(driver.Find(buy)), "");
+    EXPECT_THAT(driver.WhyNotTappable(driver.Find(std::string(kGarage) + "Owned/Select")), ::testing::HasSubstr("hidden"));
+    const std::string again = Again(4, buy) + Again(8, buy) + Again(60, buy);
+    Play("0 tap " + buy + "\n" + again, 90);
     EXPECT_TRUE(Car(car)->Owned());
     EXPECT_EQ(Cash(), 100000 - price);
     EXPECT_EQ(Spent(), price);
+    // Bought: the owned car's panel takes the unlock panel's place.
+    EXPECT_EQ(driver.WhyNotTappable(driver.Find(std::string(kGarage) + "Owned/Select")), "");
 }
 
+// With a car not owned its upgrades, tuning, paint and Select are not there to tap; taps where
+// they would be change nothing, and Next is disabled.
 TEST_F(MenuMoneyTest, ACarNotOwnedIsNeitherSelectedNorUpgradedNorLetPastNext) {
-    ASSERT_NO_FATAL_FAILURE(ToACarNotOwned());
+    Play("0 tap MainMenu/MainDownMenu/Garage\n", 60);
+    const std::string select = std::string(kGarage) + "Owned/Select";
+    const std::string upgrade = std::string(kGarage) + "Owned/Content/Upgrades/EngineUpgrade/EngineUpgradeButton";
+    const std::string taps = Again(0, select) + Again(10, upgrade) + Again(20, std::string(kGarage) + "Tabs/Paint");
+    Play(std::string("0 tap ") + kGarage + "ChangeCar/NextCar\n", 60);
     const std::string car = Shown();
-    Play(std::string("0 tap ") + kGarage + "Buttons/Select\n" + "10 tap " + kGarage +
-             "Upgrades/EngineUpgrade/EngineUpgradeButton\n" + "20 tap MainMenu/NextButton\n",
-         60);
+    ASSERT_FALSE(Car(car)->Owned());
+    engine::testkit::UiDriver driver(run);
+    for (const std::string& path : {select, upgrade, std::string(kGarage) + "Tabs/Tuning"})
+        EXPECT_THAT(driver.WhyNotTappable(driver.Find(path)), ::testing::HasSubstr("hidden")) << path;
+    Play(taps + "30 tap MainMenu/NextButton\n", 60);
     EXPECT_EQ(GameScenario::Instance().Vehicle(), "MiniCooper");
     EXPECT_EQ(PlayerData::Instance().SelectedVehicleName(), "MiniCooper");
     EXPECT_EQ(Car(car)->EngineUpgrade(), 0);

@@ -38,10 +38,10 @@ TEST_F(MenuMouseTest, OneClickActsOnceOnTheGarageTheSettingsAndTheMessageBox) {
     ASSERT_NE(car, nullptr);
     const int cash = PlayerData::Instance().Cash();
     auto* priceLabel = engine::testkit::UiDriver(run)
-                           .Find("GarageScreen/Garage/Upgrades/EngineUpgrade/EnginePriceGroup/EngineUpgradePrice")
+                           .Find("GarageScreen/Garage/Owned/Content/Upgrades/EngineUpgrade/EnginePriceGroup/EngineUpgradePrice")
                            ->GetComponent<engine::ui::UILabel>();
     const std::string price = priceLabel->text();
-    Click("GarageScreen/Garage/Upgrades/EngineUpgrade/EngineUpgradeButton");
+    Click("GarageScreen/Garage/Owned/Content/Upgrades/EngineUpgrade/EngineUpgradeButton");
     EXPECT_EQ(car->EngineUpgrade(), 5);  // one level
     EXPECT_EQ(std::to_string(cash - PlayerData::Instance().Cash()), price);
     Click("MainMenu/BackButton", 60);
@@ -62,6 +62,19 @@ TEST_F(MenuMouseTest, OneClickActsOnceOnTheGarageTheSettingsAndTheMessageBox) {
     ASSERT_TRUE(UIMessageBox::Instance()->IsOpen());
     Click("MainMenu/MessageBox/Panel/Cancel");
     EXPECT_FALSE(UIMessageBox::Instance()->IsOpen());
+}
+
+// The calibration box keeps its buttons' answers on screen, and Escape closes it like any box.
+using SettingsBoxes = testing::RealMenu;
+
+TEST_F(SettingsBoxes, EscapeClosesTheCalibrationBox) {
+    Play("0 tap MainMenu/MainDownMenu/Settings\n40 tap MainMenu/SettingsMenu/Calibrate\n"
+         "80 tap MainMenu/MessageBox/Panel/Ok\n",
+         100);
+    ASSERT_TRUE(UIMessageBox::Instance()->IsOpen());
+    Play("0 down Escape\n1 up Escape\n", 40);
+    EXPECT_FALSE(UIMessageBox::Instance()->IsOpen());
+    EXPECT_EQ(view->MenuState(), EMenuState::eSettings);
 }
 
 }  // namespace

@@ -156,7 +156,7 @@ protected:
 // names, the garage's texts and the guest's name all change at once.
 TEST_F(GuestMenu, ALanguageChangeRewritesTheSummaryTheCareerNamesTheGarageAndTheGuest) {
     const std::string tile = "CarrierSelectionMenu/CareerListScreen/CareerList/Levels/Tile1/LevelName";
-    auto* garageGears = engine::GameObject::Find("GarageScreen")->transform()->Find("Garage/CarData/TransmissionLabel");
+    auto* garageGears = engine::GameObject::Find("GarageScreen")->transform()->Find("Garage/Specs/CarData/TransmissionLabel");
     ASSERT_NE(garageGears, nullptr);
     const std::string gearsBefore = garageGears->gameObject()->GetComponent<engine::ui::UILabel>()->text();
     EXPECT_EQ(Text("ScenarioSelectionInfo/SeletedOptions2Sprite/Label"), "ONE WAY");
@@ -417,18 +417,18 @@ TEST_F(RealMenu, InTheGarageTheCarBarAndNextTakeTheirTapsAndAnOverlayCoversTheBa
     ASSERT_NE(showroom, nullptr);
     Play(R"(
         0 tap MainMenu/MainDownMenu/Garage
-        60 tap GarageScreen/Garage/CarBar/FordFiesta
+        60 tap GarageScreen/Garage/CarBarRow/CarBar/FordFiesta
     )", 100);
     ASSERT_EQ(view->MenuState(), S::eGarage);
     EXPECT_EQ(showroom->CurrentVehicleIndex(), 1);
-    Play("0 tap GarageScreen/Garage/Buttons/Buy\n", 40);  // too dear
+    Play("0 tap GarageScreen/Garage/Unlock/Buy\n", 40);  // too dear
     ASSERT_EQ(view->MenuState(), S::eNotEnoughCash);
     engine::testkit::UiDriver driver(run);
-    EXPECT_FALSE(driver.Click("GarageScreen/Garage/CarBar/MiniCooper"));  // under the overlay
+    EXPECT_FALSE(driver.Click("GarageScreen/Garage/CarBarRow/CarBar/MiniCooper"));  // under the overlay
     EXPECT_EQ(showroom->CurrentVehicleIndex(), 1);
     Play(R"(
         0 tap MainMenu/NotEnoughCashMenu/Close
-        40 tap GarageScreen/Garage/CarBar/MiniCooper
+        40 tap GarageScreen/Garage/CarBarRow/CarBar/MiniCooper
         100 tap MainMenu/NextButton
     )", 160);
     EXPECT_EQ(showroom->CurrentVehicleIndex(), 0);

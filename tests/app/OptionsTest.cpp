@@ -18,6 +18,25 @@ TEST(Options, FlagsAndValues) {
     auto plain = ParseOptions({}, error);
     EXPECT_FALSE(plain->frames);  // a window runs until closed; headless takes its default
     EXPECT_EQ(ParseOptions({"--screenshot", "a.png", "--frames", "3"}, error)->screenshot, "a.png");
+    auto ads = ParseOptions({"--ads", "banner,interstitial", "--no-analytics"}, error);
+    ASSERT_TRUE(ads);
+    EXPECT_EQ(ads->ads, "banner,interstitial");
+    EXPECT_TRUE(ads->noAnalytics);
+    EXPECT_FALSE(plain->ads);
+    EXPECT_FALSE(plain->noAnalytics);
+    auto online = ParseOptions({"--server", "127.0.0.1:7777", "--name", "Zoë", "--accept-invites", "--join", "AB3K9Z"}, error);
+    ASSERT_TRUE(online);
+    EXPECT_EQ(online->server, "127.0.0.1:7777");
+    EXPECT_EQ(online->name, "Zoë");
+    EXPECT_TRUE(online->acceptInvites);
+    EXPECT_EQ(online->join, "AB3K9Z");
+    EXPECT_FALSE(plain->server);
+    auto duel = ParseOptions({"--headless", "--realtime", "--script", "duel.txt", "--result-json"}, error);
+    ASSERT_TRUE(duel);
+    EXPECT_TRUE(duel->realtime);
+    EXPECT_EQ(duel->script, "duel.txt");
+    EXPECT_TRUE(duel->resultJson);
+    EXPECT_FALSE(plain->realtime || plain->resultJson || plain->script);
 }
 
 TEST(Options, BadArgumentsAreRefusedWithAReason) {
@@ -32,6 +51,10 @@ TEST(Options, BadArgumentsAreRefusedWithAReason) {
         {{"--screenshot"}, "needs a value"},  {{"--screenshot", ""}, "file name"},
         {{"--screenshot", "a.png", "--headless"}, "needs a window"},
         {{"--screenshot", "a.png", "--frames", "0"}, "at least one frame"},
+        {{"--ads"}, "needs a value"},         {{"--ads", "banner,popups"}, "'popups' is not an ad kind"},
+        {{"--server", "nowhere"}, "HOST:PORT"}, {{"--server"}, "needs a value"},
+        {{"--name", ""}, "needs a value"},
+        {{"--script"}, "needs a value"},        {{"--script", ""}, "needs a file"},
     };
     for (const auto& c : cases) {
         std::string error;

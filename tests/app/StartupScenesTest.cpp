@@ -13,7 +13,7 @@
 #include "content/traffic/TrafficTemplates.h"
 #include "engine/core/Lifetime.h"
 #include "engine/math/Random.h"
-#include "engine/platform/Ads.h"
+#include "engine/platform/ads/Ads.h"
 #include "engine/testing/ScriptedInput.h"
 #include "engine/time/Time.h"
 #include "engine/ui/widgets/UILabel.h"
@@ -29,6 +29,7 @@
 #include "race/controller/GameScenario.h"
 #include "race/scenes/RaceScenes.h"
 #include "race/hud/output/OutputNode.h"
+#include "menus/dialogs/RateUsMenuManager.h"
 #include "race/startup/Entrence.h"
 #include "race/startup/GameLoader.h"
 #include "race/startup/LoadingScreen.h"
@@ -82,7 +83,7 @@ TEST(StartupHandOver, OpeningAdDecidesTheHandOverBetweenTheMinimumAndTheMaximumW
     for (const Case c : {Case{0, 5}, Case{2, 5}, Case{7, 7}, Case{engine::DesktopAds::kNever, 10}}) {
         testing::ServicesFixture fresh;
         engine::testkit::EngineFixture run{0.02};
-        fresh.ads->SetLoadDelay("InterstitialOpen", c.adLoadsAfter);
+        fresh.ads->SetLoadDelay(testing::ServicesFixture::kInterstitialOpen, c.adLoadsAfter);
         app::RegisterStartupScenes();
         app::RegisterStartupHooks();
         run.engine().Boot();
@@ -93,13 +94,13 @@ TEST(StartupHandOver, OpeningAdDecidesTheHandOverBetweenTheMinimumAndTheMaximumW
         EXPECT_NEAR(run.clock().Now(), c.handOverAt, 0.1) << "ad after " << c.adLoadsAfter;
         run.Step(2);
         EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Splash");
-        const bool adShown = !fresh.ads->Shown().empty() && fresh.ads->Shown().front() == "InterstitialOpen";
+        const bool adShown = !fresh.ads->Shown().empty() && fresh.ads->Shown().front() == testing::ServicesFixture::kInterstitialOpen;
         EXPECT_EQ(adShown, c.adLoadsAfter >= 0) << "ad after " << c.adLoadsAfter;
     }
 }
 
 TEST_F(StartupScenesTest, BarReadsFiftyPercentAtTheMinimumWait) {
-    services.ads->SetLoadDelay("InterstitialOpen", engine::DesktopAds::kNever);
+    services.ads->SetLoadDelay(testing::ServicesFixture::kInterstitialOpen, engine::DesktopAds::kNever);
     Boot();
     engine.StepSeconds(5.0);
     ASSERT_NE(Screen(), nullptr);
@@ -134,6 +135,29 @@ TEST_F(StartupScenesTest, BootsThroughTheSplashToTheMenuWithTheOverlayAtFullBefo
 }
 
 // Two runs of the game on one profile, one engine after the other.
+// The splash's back key answers its dialogs: the open message box first, then the open privacy
+// dialog, whose answer to it is to quit; with neither open it does nothing.
+TEST_F(StartupScenesTest, TheSplashsBackKeyQuitsFromItsOpenPrivacyDialog) {
+    Boot();
+    ASSERT_TRUE(HandOver());
+    engine.Step(2);
+    ASSERT_EQ(ActiveScene(), "Splash");
+    auto* splash = engine::FindObjectOfType<Entrence>();
+    ASSERT_NE(splash, nullptr);
+    auto* privacy = engine::FindObjectOfType<PrivacyDialog>(true);
+    ASSERT_NE(privacy, nullptr);
+    EXPECT_EQ(splash->mPrivacyDialog.get(), static_cast<IBackKeyDialog*>(privacy));
+    engine.TapKey(engine::KeyCode::Escape);
+    engine.Step(40);
+    EXPECT_FALSE(engine::Application::quitRequested()) << "nothing open: the back key does nothing";
+    privacy->FadeInUI(0.1f, 0);
+    engine.Step(10);
+    ASSERT_TRUE(privacy->IsOpen());
+    engine.TapKey(engine::KeyCode::Escape);
+    engine.Step(40);  // the quit comes 0.5 s after the answer
+    EXPECT_TRUE(engine::Application::quitRequested());
+}
+
 TEST(StartupFirstRun, TakesTheSystemLanguageAndALaterRunKeepsTheStoredOne) {
     testing::StartOnEmptyStore();
     auto run = [](bool stampAndPickFrench) {
@@ -247,11 +271,28 @@ TEST(MenuScene, ARaceFromTheMenuAndBackShowsTheNewCash) {
     race->Vehicle()->OnCrashEvent().Invoke(engine::Vector3{}, {}, true);
     ASSERT_TRUE(run.StepUntil([&] { return race->GameState() == GameManager::EGameState::eGameOver; }, 60 * 10));
     run.StepSeconds(3.0);  // the results count up
+    // The race scene's loading overlay shows the way home.
+    engine::Ref<UILoadingScene> overlay(engine::FindObjectOfType<UILoadingScene>());
+    ASSERT_TRUE(overlay) << "the race scene has a loading overlay";
+    EXPECT_FALSE(overlay->IsShown());
     engine::testkit::ScriptedInput home(run);
     ASSERT_TRUE(home.Load("0 tap RaceHud/GameOver/Buttons/Home\n"));
     home.Run(2);
     for (const auto& fault : home.faults()) ADD_FAILURE() << fault;
-    ASSERT_TRUE(run.StepUntil([&] { return scene() == "Menu"; }, 1200)) << scene();
+    bool overlayShown = false;
+    float percent = 0;
+    ASSERT_TRUE(run.StepUntil(
+        [&] {
+            if (UILoadingScene* o = overlay.get(); o && o->IsShown()) {
+                overlayShown = true;
+                percent = std::max(percent, o->LastPercent());
+            }
+            return scene() == "Menu";
+        },
+        1200))
+        << scene();
+    EXPECT_TRUE(overlayShown);
+    EXPECT_GT(percent, 0.0f);
     run.Step(10);
     auto* cash = engine::GameObject::Find("MainMenu")->transform()->Find("Header/CashLabel");
     ASSERT_NE(cash, nullptr);
@@ -434,8 +475,8 @@ TEST_F(RealMenu, TheGarageTellsTheMenuWhichCarItShowsAndWhatCashIsShort) {
     engine::testkit::ScriptedInput script(run);
     ASSERT_TRUE(script.Load(R"(
         0 tap MainMenu/MainDownMenu/Garage
-        60 tap GarageScreen/Garage/Buttons/NextCar
-        120 tap GarageScreen/Garage/Buttons/Buy
+        60 tap GarageScreen/Garage/ChangeCar/NextCar
+        120 tap GarageScreen/Garage/Unlock/Buy
     )"));
     script.At(59, [&] {
         EXPECT_EQ(view->MenuState(), EMenuState::eGarage);

@@ -9,8 +9,8 @@
 #include "menus/achievements/ZorvAchievementManager.h"
 #include "profile/PlayerData.h"
 #include "profile/ProfileFixture.h"
-#include "services/AdManager.h"
-#include "services/SDKManager.h"
+#include "services/ads/AdManager.h"
+#include "services/startup/SDKManager.h"
 #include "tests/services/ServicesFixture.h"
 
 namespace {

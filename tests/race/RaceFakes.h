@@ -142,6 +142,8 @@ public:
     }
     void OnRaceAgainButtonClicked() override { calls.push_back("OnRaceAgainButtonClicked"); }
     void OnGameOverWatchVideoButtonClicked() override { calls.push_back("OnGameOverWatchVideoButtonClicked"); }
+    bool PauseAllowed() const override { return pauseAllowed; }
+    bool pauseAllowed = true;
 };
 
 }  // namespace vd::testing

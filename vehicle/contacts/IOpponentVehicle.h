@@ -10,7 +10,7 @@ namespace vd {
 class IOpponentVehicle {
 public:
     virtual ~IOpponentVehicle() = default;
-    virtual const engine::BoxCollider* MainCollider() const = 0;
+    virtual const engine::BoxCollider* Collider() const = 0;
     virtual float CurrentSpeedMs() const = 0;
     virtual float CurrentLateralSpeedMs() const = 0;
     virtual float Width() const = 0;

@@ -226,7 +226,7 @@ void PlayerVehicleContactModel::EvaluateSide(const Frame& f, const Config::Colli
         }
         if (steeringInto) {
             out.impact.x += Mathf::Abs((p.x - opponent->CurrentLateralSpeedMs()) / 3.0f);
-            if (const engine::BoxCollider* box = opponent->MainCollider()) {
+            if (const engine::BoxCollider* box = opponent->Collider()) {
                 const float w = opponent->Width(), h = opponent->Height();
                 const float nearX =
                     box->transform()->TransformPoint(Vector3(right ? -w / 2.0f : w / 2.0f, -h / 2.0f, 0.0f)).x;

@@ -1,5 +1,6 @@
 #include "world/road/RoadManager.h"
 
+#include <cmath>
 #include <cstdint>
 #include <unordered_map>
 
@@ -125,6 +126,21 @@ void RoadManager::LayMultiplayerTrack() {
         }
     }
     if (RoadInfo* last = BackRoad()) last->IsLastMultiRoad = true;
+
+    // FNV-1a over the level's name, then each piece's id and its place to the centimetre.
+    std::uint64_t hash = 14695981039346656037ull;
+    auto mix = [&hash](std::uint64_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) {
+            hash ^= (value >> (8 * i)) & 0xffu;
+            hash *= 1099511628211ull;
+        }
+    };
+    for (const char c : mTable->Level) mix(static_cast<unsigned char>(c), 1);
+    for (const RoadInfo* road : SceneRoads()) {
+        mix(static_cast<std::uint32_t>(road->ID()), 4);
+        mix(static_cast<std::uint32_t>(static_cast<std::int32_t>(std::lround(road->transform()->position().z * 100.0f))), 4);
+    }
+    mTrackHash = hash;
 }
 
 void RoadManager::BuildPools() {

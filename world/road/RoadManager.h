@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -111,6 +112,9 @@ public:
     int CheckPointPlacedCount() const { return mCheckPointPlacedCount; }
     // A multiplayer track stopped short of its distance because a pool ran out.
     bool TrackCutShort() const { return mTrackCutShort; }
+    // A fingerprint of the multiplayer track as laid at the start (its level and each piece's id
+    // and place, in order); two peers on one seed get the same one. 0 before a multiplayer Init.
+    std::uint64_t TrackHash() const { return mTrackHash; }
 
     void Awake() override;
     void Update() override;
@@ -136,6 +140,7 @@ private:
     engine::Ref<engine::GameObject> mFinishCheckpoint;
     RaceContext mRace;
     bool mIsMultiplayer = false;
+    std::uint64_t mTrackHash = 0;
     float mMultiplayerRoadCreationTimer = 0.0f;
     engine::Ref<RoadInfo> mDummyMultiplayer;
     const RoadPieceTable* mTable = nullptr;

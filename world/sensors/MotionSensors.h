@@ -6,12 +6,9 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
 #include "engine/time/Routine.h"
-
-namespace engine {
-class Transform;
-}
 
 namespace vd {
 

@@ -143,6 +143,11 @@ void VehicleManager::LoadTraffic() {
             ++mNumOfVehicles;
         }
     }
+    // Room for every car in the lists a race frame fills, taken with the pool.
+    const auto cars = static_cast<std::size_t>(mNumOfVehicles);
+    mAIVehcilesOnRoad.reserve(cars);
+    mTicked.reserve(cars);
+    mDoomed.reserve(cars);
 }
 
 float VehicleManager::ClosePlayerVehicleFront_() const {

@@ -147,6 +147,11 @@ public:
 
     void Flush() override { enet_host_flush(mHost); }
 
+    void Wait(std::uint32_t timeoutMs) override {
+        enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE | ENET_SOCKET_WAIT_INTERRUPT;
+        enet_socket_wait(mHost->socket, &condition, timeoutMs);
+    }
+
     ENetHost* Host() const { return mHost; }
 
 private:

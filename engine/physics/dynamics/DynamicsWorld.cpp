@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -120,13 +121,22 @@ void DynamicsWorld::AddCollider(Component* collider) {
     rec = ColliderRec{};
     rec.collider = Ref<Component>(collider);
     rec.live = true;
-    mColliderSlot[collider] = tag;
+    const auto at = SlotOf(collider);
+    if (at != mColliderSlot.end() && at->first == collider)
+        at->second = tag;
+    else
+        mColliderSlot.emplace(at, collider, tag);
     mTopologyDirty = true;
 }
 
+std::vector<std::pair<const Component*, std::uint32_t>>::iterator DynamicsWorld::SlotOf(const Component* collider) {
+    return std::lower_bound(mColliderSlot.begin(), mColliderSlot.end(), collider,
+                            [](const auto& slot, const Component* c) { return std::less<>()(slot.first, c); });
+}
+
 void DynamicsWorld::RemoveCollider(Component* collider) {
-    auto it = mColliderSlot.find(collider);
-    if (it == mColliderSlot.end()) return;
+    auto it = SlotOf(collider);
+    if (it == mColliderSlot.end() || it->first != collider) return;
     const std::uint32_t tag = it->second;
     mColliderSlot.erase(it);
     ColliderRec& rec = mColliders[tag];
@@ -138,7 +148,7 @@ void DynamicsWorld::RemoveCollider(Component* collider) {
 }
 
 void DynamicsWorld::ColliderChanged(Component* collider) {
-    if (mColliderSlot.count(collider)) mTopologyDirty = true;
+    if (auto it = SlotOf(collider); it != mColliderSlot.end() && it->first == collider) mTopologyDirty = true;
 }
 
 void DynamicsWorld::AddWheel(WheelCollider* wheel) {

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -106,7 +105,10 @@ private:
     Vector3 mGravity{0, -9.81f, 0};
     std::vector<ColliderRec> mColliders;  // index = tag
     std::vector<std::uint32_t> mFreeColliders;
-    std::unordered_map<const Component*, std::uint32_t> mColliderSlot;
+    // Each collider's tag, sorted by collider: a traffic car leaving the pool adds its boxes
+    // without allocating once the list has grown.
+    std::vector<std::pair<const Component*, std::uint32_t>> mColliderSlot;
+    std::vector<std::pair<const Component*, std::uint32_t>>::iterator SlotOf(const Component* collider);
     std::vector<BodyRec> mBodies;
     std::vector<int> mFreeBodies;
     std::vector<Ref<WheelCollider>> mWheels;

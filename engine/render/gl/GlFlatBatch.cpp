@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <cstddef>
+#include <string>
 
 #include "engine/render/gl/GlShaders.h"
 
@@ -16,7 +17,10 @@ GlFlatBatch::~GlFlatBatch() {
 }
 
 bool GlFlatBatch::Build(std::string& error) {
-    if (!mProgram.Build("flat", FlatVertexSource(), FlatFragmentSource(), error)) return false;
+    for (std::size_t mode = 0; mode < mPrograms.size(); ++mode)
+        if (!mPrograms[mode].Build("flat " + std::to_string(mode), FlatVertexSource(),
+                                   FlatFragmentSource(static_cast<FlatMode>(mode)), error))
+            return false;
     glGenVertexArrays(1, &mVao);
     glGenBuffers(1, &mBuffer);
     glBindVertexArray(mVao);
@@ -52,9 +56,9 @@ void GlFlatBatch::Quad(const Vertex& bl, const Vertex& tl, const Vertex& tr, con
 
 void GlFlatBatch::Flush() {
     if (mVertices.empty()) return;
-    mProgram.Use();
-    glUniform1i(mProgram.Uniform("uTexture"), 0);
-    glUniform1i(mProgram.Uniform("uMode"), static_cast<int>(mMode));
+    GlProgram& program = mPrograms[static_cast<std::size_t>(mMode)];
+    program.Use();
+    glUniform1i(program.Uniform("uTexture"), 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, mTexture);
     glBindVertexArray(mVao);

@@ -1,24 +1,20 @@
 #pragma once
 
+#include <array>
+#include <span>
 #include <vector>
 
-#include "engine/math/Color.h"
-#include "engine/math/Vector2.h"
+#include "engine/render/RenderItems.h"
 #include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/GlShaders.h"
 
 namespace engine::gl {
-
-enum class FlatMode { Textured = 0, Coverage = 1, Disc = 2 };
 
 // Collects flat triangles in clip space and draws them in as few calls as the texture and mode
 // changes allow.
 class GlFlatBatch {
 public:
-    struct Vertex {
-        Vector2 position;  // clip space
-        Vector2 uv;
-        Color color;
-    };
+    using Vertex = ScreenVertex;  // clip space
 
     GlFlatBatch();
     ~GlFlatBatch();
@@ -28,6 +24,8 @@ public:
     bool Build(std::string& error);
     void SetState(unsigned texture, FlatMode mode);
     void Triangle(const Vertex& a, const Vertex& b, const Vertex& c);
+    // Three corners a triangle.
+    void Triangles(std::span<const Vertex> corners) { mVertices.insert(mVertices.end(), corners.begin(), corners.end()); }
     // Corners in order bottom-left, top-left, top-right, bottom-right.
     void Quad(const Vertex& bl, const Vertex& tl, const Vertex& tr, const Vertex& br);
     void Flush();
@@ -35,7 +33,7 @@ public:
     void ResetCounts() { mDrawCalls = 0; }
 
 private:
-    GlProgram mProgram;
+    std::array<GlProgram, 3> mPrograms;  // one a mode
     unsigned mVao = 0;
     unsigned mBuffer = 0;
     std::vector<Vertex> mVertices;

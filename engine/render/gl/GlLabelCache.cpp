@@ -4,55 +4,52 @@
 
 namespace engine::gl {
 
-namespace {
-bool Same(const Color& a, const Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
-bool Same(const Vector2& a, const Vector2& b) { return a.x == b.x && a.y == b.y; }
-}  // namespace
-
-bool GlLabelCache::Inputs::Matches(const ui::UILabel& label, float ppu, unsigned atlasGeneration) const {
-    return atlas == atlasGeneration && pixelsPerUnit == ppu && text == label.text() &&
-           encoding == label.supportEncoding && visibleCharacters == label.visibleCharacters() &&
-           Same(color, label.color()) && fontSize == label.fontSize && width == label.width() &&
-           height == label.height() && Same(pivot, label.pivotOffset()) && overflow == label.overflowMethod &&
-           alignment == label.alignment && maxLineCount == label.maxLineCount && effect == label.effectStyle &&
-           Same(effectColor, label.effectColor) && Same(effectDistance, label.effectDistance);
-}
-
-void GlLabelCache::Inputs::Take(const ui::UILabel& label, float ppu, unsigned atlasGeneration) {
-    text = label.text();
-    encoding = label.supportEncoding;
-    visibleCharacters = label.visibleCharacters();
-    color = label.color();
-    fontSize = label.fontSize;
-    width = label.width();
-    height = label.height();
-    pivot = label.pivotOffset();
-    overflow = label.overflowMethod;
-    alignment = label.alignment;
-    maxLineCount = label.maxLineCount;
-    effect = label.effectStyle;
-    effectColor = label.effectColor;
-    effectDistance = label.effectDistance;
-    pixelsPerUnit = ppu;
-    atlas = atlasGeneration;
-}
-
 GlLabelCache::GlLabelCache(GlFontAtlas& font) : mFont(font), mPainter(font) {}
 
-const std::vector<GlLabelPainter::Quad>& GlLabelCache::Quads(const ui::UILabel& label, float pixelsPerUnit) {
-    Entry& entry = mEntries[label.InstanceId()];
+GlLabelCache::Entry& GlLabelCache::LaidOut(const GlyphRunItem& run, float pixelsPerUnit) {
+    Entry& entry = mEntries[run.id];
     entry.lastFrame = mFrame;
-    if (entry.inputs.atlas != 0 && entry.inputs.Matches(label, pixelsPerUnit, mFont.generation()))
-        return entry.quads;
-    // The atlas may fill up and start again while this label's glyphs go in; then the ones placed
+    if (entry.laidOut && entry.version == run.version && entry.pixelsPerUnit == pixelsPerUnit &&
+        entry.atlas == mFont.generation())
+        return entry;
+    // The atlas may fill up and start again while this run's glyphs go in; then the ones placed
     // before are stale, and a second pass places them all in the fresh atlas.
     for (int pass = 0; pass < 2; ++pass) {
         const unsigned before = mFont.generation();
-        mPainter.Paint(label, pixelsPerUnit, entry.quads);
+        mPainter.Paint(run, pixelsPerUnit, entry.quads);
+        ++mLayouts;
         if (mFont.generation() == before) break;
     }
-    entry.inputs.Take(label, pixelsPerUnit, mFont.generation());
-    return entry.quads;
+    entry.laidOut = true;
+    entry.version = run.version;
+    entry.pixelsPerUnit = pixelsPerUnit;
+    entry.atlas = mFont.generation();
+    ++entry.layout;
+    return entry;
+}
+
+void GlLabelCache::LayOut(const GlyphRunItem& run, float pixelsPerUnit) { LaidOut(run, pixelsPerUnit); }
+
+std::span<const GlFlatBatch::Vertex> GlLabelCache::Triangles(const GlyphRunItem& run, float pixelsPerUnit) {
+    Entry& entry = LaidOut(run, pixelsPerUnit);
+    if (entry.mappedLayout == entry.layout && entry.placement == run.placement && entry.alpha == run.parentAlpha)
+        return entry.triangles;
+    entry.mappedLayout = entry.layout;
+    entry.placement = run.placement;
+    entry.alpha = run.parentAlpha;
+    entry.triangles.clear();
+    using V = GlFlatBatch::Vertex;
+    const ScreenMapping& m = run.mapping;
+    for (const GlLabelPainter::Quad& q : entry.quads) {
+        Color c = q.color;
+        c.a *= run.parentAlpha;
+        const V bl{m.ToClip({q.min.x, q.min.y, 0}), {q.uvMin.x, q.uvMax.y}, c};
+        const V tl{m.ToClip({q.min.x, q.max.y, 0}), {q.uvMin.x, q.uvMin.y}, c};
+        const V tr{m.ToClip({q.max.x, q.max.y, 0}), {q.uvMax.x, q.uvMin.y}, c};
+        const V br{m.ToClip({q.max.x, q.min.y, 0}), {q.uvMax.x, q.uvMax.y}, c};
+        entry.triangles.insert(entry.triangles.end(), {bl, tl, tr, bl, tr, br});
+    }
+    return entry.triangles;
 }
 
 void GlLabelCache::EndFrame() {

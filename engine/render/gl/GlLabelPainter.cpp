@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/text/Utf8.h"
-#include "engine/ui/widgets/UILabel.h"
 #include "engine/render/gl/GlFontAtlas.h"
 
 namespace engine::gl {
@@ -62,14 +60,12 @@ void GlLabelPainter::Layout(int pixelSize, float maxWidth, bool wrap) {
     mLines.push_back(line);
 }
 
-void GlLabelPainter::Paint(const ui::UILabel& label, float pixelsPerUnit, std::vector<Quad>& quads) {
+void GlLabelPainter::Paint(const GlyphRunItem& run, float pixelsPerUnit, std::vector<Quad>& quads) {
     quads.clear();
-    mText.clear();
-    for (const auto& run : label.runs())
-        for (std::size_t i = 0; i < run.text.size();) mText.push_back({text::NextCodePoint(run.text, i), run.color});
+    mText = run.glyphs;
     if (mText.empty()) return;
-    const float boxW = static_cast<float>(label.width()), boxH = static_cast<float>(label.height());
-    const bool resizeFreely = label.overflowMethod == ui::LabelOverflow::ResizeFreely;
+    const float boxW = static_cast<float>(run.width), boxH = static_cast<float>(run.height);
+    const bool resizeFreely = run.overflow == TextOverflow::ResizeFreely;
     const float ppu = pixelsPerUnit > 0 ? pixelsPerUnit : 1.0f;
 
     float scale = 1.0f;
@@ -77,14 +73,14 @@ void GlLabelPainter::Paint(const ui::UILabel& label, float pixelsPerUnit, std::v
     float lineHeight = 0, ascender = 0;
     int pixelSize = 1;
     for (;;) {
-        pixelSize = std::clamp(static_cast<int>(std::lround(static_cast<float>(label.fontSize) * scale * ppu)), 1, 256);
+        pixelSize = std::clamp(static_cast<int>(std::lround(static_cast<float>(run.fontSize) * scale * ppu)), 1, 256);
         Layout(pixelSize, boxW * ppu, !resizeFreely);
-        if (label.maxLineCount > 0 && static_cast<int>(lines.size()) > label.maxLineCount)
-            lines.resize(static_cast<std::size_t>(label.maxLineCount));
+        if (run.maxLineCount > 0 && static_cast<int>(lines.size()) > run.maxLineCount)
+            lines.resize(static_cast<std::size_t>(run.maxLineCount));
         const auto metrics = mFont.MetricsFor(pixelSize);
         lineHeight = metrics.lineHeight / ppu;
         ascender = metrics.ascender / ppu;
-        if (label.overflowMethod != ui::LabelOverflow::ShrinkContent || scale <= 0.25f) break;
+        if (run.overflow != TextOverflow::ShrinkContent || scale <= 0.25f) break;
         float widest = 0;
         for (const auto& l : lines) widest = std::max(widest, l.width / ppu);
         if (lineHeight * static_cast<float>(lines.size()) <= boxH + 0.5f && widest <= boxW + 0.5f) break;
@@ -92,7 +88,7 @@ void GlLabelPainter::Paint(const ui::UILabel& label, float pixelsPerUnit, std::v
     }
 
     // The rectangle in local space, from the pivot.
-    const Vector2 pivot = label.pivotOffset();
+    const Vector2 pivot = run.pivot;
     const float left = -pivot.x * boxW, bottom = -pivot.y * boxH;
     const float top = bottom + boxH;
     const float textH = lineHeight * static_cast<float>(lines.size());
@@ -100,18 +96,17 @@ void GlLabelPainter::Paint(const ui::UILabel& label, float pixelsPerUnit, std::v
     if (pivot.y == 0.5f) y0 = top - (boxH - textH) * 0.5f;
     else if (pivot.y == 0.0f) y0 = bottom + textH;
 
-    ui::TextAlignment align = label.alignment;
-    if (align == ui::TextAlignment::Automatic)
-        align = pivot.x == 0.0f ? ui::TextAlignment::Left : pivot.x == 1.0f ? ui::TextAlignment::Right
-                                                                             : ui::TextAlignment::Center;
+    TextAlign align = run.alignment;
+    if (align == TextAlign::Automatic)
+        align = pivot.x == 0.0f ? TextAlign::Left : pivot.x == 1.0f ? TextAlign::Right : TextAlign::Center;
 
     auto drawPass = [&](Vector2 offset, const Color* effect) {
         float baseline = y0 - ascender;
         for (const Line& line : lines) {
             const float w = line.width / ppu;
             float x = left;
-            if (align == ui::TextAlignment::Center) x = left + (boxW - w) * 0.5f;
-            else if (align == ui::TextAlignment::Right) x = left + boxW - w;
+            if (align == TextAlign::Center) x = left + (boxW - w) * 0.5f;
+            else if (align == TextAlign::Right) x = left + boxW - w;
             for (std::size_t i = line.begin; i < line.end; ++i) {
                 const Glyph& g = mText[i];
                 const GlFontAtlas::Glyph info = mFont.Get(g.code, pixelSize);
@@ -131,21 +126,21 @@ void GlLabelPainter::Paint(const ui::UILabel& label, float pixelsPerUnit, std::v
             baseline -= lineHeight;
         }
     };
-    const Vector2 d = label.effectDistance;
-    switch (label.effectStyle) {
-        case ui::LabelEffect::Shadow:
-            drawPass({d.x, -d.y}, &label.effectColor);
+    const Vector2 d = run.effectDistance;
+    switch (run.effect) {
+        case TextEffect::Shadow:
+            drawPass({d.x, -d.y}, &run.effectColor);
             break;
-        case ui::LabelEffect::Outline:
+        case TextEffect::Outline:
             for (Vector2 o : {Vector2{d.x, d.y}, Vector2{-d.x, d.y}, Vector2{d.x, -d.y}, Vector2{-d.x, -d.y}})
-                drawPass(o, &label.effectColor);
+                drawPass(o, &run.effectColor);
             break;
-        case ui::LabelEffect::Outline8:
+        case TextEffect::Outline8:
             for (Vector2 o : {Vector2{d.x, d.y}, Vector2{-d.x, d.y}, Vector2{d.x, -d.y}, Vector2{-d.x, -d.y},
                               Vector2{d.x, 0}, Vector2{-d.x, 0}, Vector2{0, d.y}, Vector2{0, -d.y}})
-                drawPass(o, &label.effectColor);
+                drawPass(o, &run.effectColor);
             break;
-        case ui::LabelEffect::None:
+        case TextEffect::None:
             break;
     }
     drawPass({0, 0}, nullptr);

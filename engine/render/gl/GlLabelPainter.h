@@ -1,22 +1,19 @@
 #pragma once
 
-#include <string_view>
+#include <span>
 #include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
-
-namespace engine::ui {
-class UILabel;
-}
+#include "engine/render/RenderItems.h"
 
 namespace engine::gl {
 
 class GlFontAtlas;
 
-// Lays a label's printed text out in its rectangle (wrapping, shrinking to fit, alignment from
-// the label or its pivot, line limit) as one quad per glyph in the label's local space, effects
-// (shadow, outline) first. The colours are the label's own; the parents' alpha is the caller's.
+// Lays a glyph run out in its label's rectangle (wrapping, shrinking to fit, alignment from the
+// label or its pivot, line limit) as one quad per glyph in the label's local space, effects
+// (shadow, outline) first. The colours are the run's own; the parents' alpha is the caller's.
 class GlLabelPainter {
 public:
     struct Quad {
@@ -29,13 +26,9 @@ public:
 
     // pixelsPerUnit: screen pixels per UI pixel, so glyphs are rasterised at the size they show.
     // Replaces what `quads` held.
-    void Paint(const ui::UILabel& label, float pixelsPerUnit, std::vector<Quad>& quads);
+    void Paint(const GlyphRunItem& run, float pixelsPerUnit, std::vector<Quad>& quads);
 
 private:
-    struct Glyph {
-        char32_t code;
-        Color color;
-    };
     // Glyphs [begin, end) of mText.
     struct Line {
         std::size_t begin = 0, end = 0;
@@ -46,8 +39,8 @@ private:
     float Advance(const Glyph& g, const Glyph* next, int pixelSize);
 
     GlFontAtlas& mFont;
+    std::span<const Glyph> mText;  // of the run being laid out
     // Reused from label to label.
-    std::vector<Glyph> mText;
     std::vector<Line> mLines;
 };
 

@@ -26,7 +26,8 @@ void GlMeshCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
     const auto& normals = mesh.normals();
     const auto& uv = mesh.uv();
     const auto& colors = mesh.colors();
-    std::vector<float> data(positions.size() * kFloatsPerVertex);
+    std::vector<float>& data = mVertexData;
+    data.assign(positions.size() * kFloatsPerVertex, 0.0f);
     for (std::size_t i = 0; i < positions.size(); ++i) {
         float* v = &data[i * kFloatsPerVertex];
         v[0] = positions[i].x, v[1] = positions[i].y, v[2] = positions[i].z;
@@ -35,7 +36,8 @@ void GlMeshCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
         const Color c = i < colors.size() ? colors[i] : Color::white();
         v[8] = c.r, v[9] = c.g, v[10] = c.b, v[11] = c.a;
     }
-    std::vector<unsigned> indices;
+    std::vector<unsigned>& indices = mIndexData;
+    indices.clear();
     gpu.subMeshes.clear();
     for (int s = 0; s < mesh.subMeshCount(); ++s) {
         const auto& tris = mesh.GetTriangles(s);

@@ -43,10 +43,13 @@ private:
         bool uploaded = false;
         GpuMesh gpu;
     };
-    static void Upload(const Mesh& mesh, GpuMesh& gpu);
+    void Upload(const Mesh& mesh, GpuMesh& gpu);
     static void Release(GpuMesh& gpu);
 
     std::map<const Mesh*, Entry> mEntries;
+    // Reused from upload to upload: a mesh rewritten often (the skid marks) allocates nothing.
+    std::vector<float> mVertexData;
+    std::vector<unsigned> mIndexData;
 };
 
 }  // namespace engine::gl

@@ -44,12 +44,14 @@ void GlRenderBackend::SetViewport(int width, int height) {
 
 int GlRenderBackend::drawCalls() const { return mParts->scene.drawCalls() + mParts->flat.drawCalls(); }
 
+long GlRenderBackend::labelLayouts() const { return mParts->ui->labelLayouts(); }
+
 void GlRenderBackend::Draw(const RenderFrame& frame) {
     mParts->flat.ResetCounts();
     // Before the world: writing new glyphs into the atlas must not wait for the world's draws.
-    mParts->ui->LayOut(frame.widgets, mWidth, mHeight);
+    mParts->ui->LayOut(frame.screen(), mWidth, mHeight);
     mParts->scene.Draw(frame, mWidth, mHeight);
-    mParts->ui->Draw(frame.widgets, mWidth, mHeight);
+    mParts->ui->Draw(frame.screen(), mWidth, mHeight);
     mParts->textures.Collect();
     // The frame goes to the driver now. A frame drawn and not shown (a test stepping the engine
     // without presenting) would otherwise stay queued in a software driver with those after it,
@@ -62,7 +64,7 @@ void GlRenderBackend::Draw(const RenderFrame& frame) {
         mReportedError = true;
         char code[16];
         std::snprintf(code, sizeof code, "0x%04x", static_cast<unsigned>(e));
-        Log::Error(std::string("OpenGL error ") + code + " while drawing frame " + std::to_string(frame.frameCount));
+        Log::Error(std::string("OpenGL error ") + code + " while drawing frame " + std::to_string(frame.frameCount()));
     }
 }
 

@@ -26,6 +26,8 @@ public:
     // The size drawn to, in pixels; the window sets it on every resize.
     void SetViewport(int width, int height);
     int drawCalls() const;
+    // How many times a label's text was laid out, since the start.
+    long labelLayouts() const;
     int framesDrawn() const { return mFrames; }
 
 private:

@@ -5,17 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
+#include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Cubemap.h"
-#include "engine/render/LensFlare.h"
-#include "engine/render/Light.h"
 #include "engine/render/Material.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/gl/GlFlatBatch.h"
 
@@ -34,7 +28,7 @@ void SetColor(int location, const Color& c) {
     if (location >= 0) glUniform4f(location, c.r, c.g, c.b, c.a);
 }
 
-bool InMask(int mask, const GameObject* go) { return go && (mask & (1 << (go->layer() & 31))) != 0; }
+bool InMask(int mask, int layer) { return (mask & (1 << (layer & 31))) != 0; }
 
 std::shared_ptr<Texture> SkyCube(const Material& skybox) {
     for (const char* name : {"_Tex", "_Cube", "_CubeTex", "_Skybox", "_MainTex"})
@@ -56,11 +50,35 @@ GlSceneRenderer::~GlSceneRenderer() {
     if (mSkyboxBuffer) glDeleteBuffers(1, &mSkyboxBuffer);
 }
 
+void GlSceneRenderer::MeshProgram::FindUniforms() {
+    model = program.Uniform("uModel"), view = program.Uniform("uView"), projection = program.Uniform("uProjection");
+    normal = program.Uniform("uNormalMatrix"), color = program.Uniform("uColor");
+    mainTexST = program.Uniform("uMainTexST"), ambient = program.Uniform("uAmbient");
+    static const char* const kPosition[kMaxLights] = {"uLightPosition[0]", "uLightPosition[1]", "uLightPosition[2]",
+                                                       "uLightPosition[3]"};
+    static const char* const kColor[kMaxLights] = {"uLightColor[0]", "uLightColor[1]", "uLightColor[2]",
+                                                    "uLightColor[3]"};
+    static const char* const kSpot[kMaxLights] = {"uLightSpot[0]", "uLightSpot[1]", "uLightSpot[2]", "uLightSpot[3]"};
+    for (int i = 0; i < kMaxLights; ++i) {
+        lightPosition[i] = program.Uniform(kPosition[i]);
+        lightColor[i] = program.Uniform(kColor[i]);
+        lightSpot[i] = program.Uniform(kSpot[i]);
+    }
+    fogColor = program.Uniform("uFogColor"), fog = program.Uniform("uFog");
+    cameraPosition = program.Uniform("uCameraPosition"), mainTex = program.Uniform("uMainTex");
+    illumTex = program.Uniform("uIllumTex"), emission = program.Uniform("uEmission");
+    cube = program.Uniform("uCube"), hasCube = program.Uniform("uHasCube");
+    cubeRotation = program.Uniform("uCubeRotation"), reflect = program.Uniform("uReflect");
+    alphaTex = program.Uniform("uAlphaTex");
+}
+
 bool GlSceneRenderer::Build(std::string& error) {
-    for (std::size_t k = 0; k < mPrograms.size(); ++k) {
-        const auto kind = static_cast<ShaderKind>(k);
-        if (!mPrograms[k].Build(std::string(KindName(kind)), MeshVertexSource(), MeshFragmentSource(kind), error))
-            return false;
+    for (int k = 0; k < static_cast<int>(ShaderKind::Count); ++k) {
+        // Every light shape, and each fog in turn.
+        const MeshVariant all{static_cast<ShaderKind>(k), k % 3 + 1, 3,
+                              {LightShape::Directional, LightShape::Point, LightShape::Spot}};
+        GlProgram probe;
+        if (!probe.Build(all.Name(), MeshVertexSource(), MeshFragmentSource(all), error)) return false;
     }
     if (!mSkybox.Build("skybox", SkyboxVertexSource(), SkyboxFragmentSource(), error)) return false;
     // A unit cube as 36 corners.
@@ -90,55 +108,105 @@ void GlSceneRenderer::Draw(const RenderFrame& frame, int width, int height) {
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    CollectLights(frame);
+    CollectLights(frame.lights(), frame.settings());
     mCameras.clear();
-    for (const Camera* c : frame.cameras)
-        if (c && c->isActiveAndEnabled()) mCameras.push_back(c);
+    for (const CameraItem& c : frame.cameras()) mCameras.push_back(&c);
     // Lower depth first; the later camera draws over the earlier one. (An insertion sort: stable,
     // and unlike std::stable_sort it needs no buffer.)
     for (std::size_t i = 1; i < mCameras.size(); ++i)
         for (std::size_t j = i; j > 0 && mCameras[j]->depth < mCameras[j - 1]->depth; --j) std::swap(mCameras[j], mCameras[j - 1]);
-    for (const Camera* camera : mCameras) DrawCamera(*camera, frame);
+    for (const CameraItem* camera : mCameras) DrawCamera(*camera, frame);
     mMeshes.Collect();
 }
 
-void GlSceneRenderer::CollectLights(const RenderFrame& frame) {
+void GlSceneRenderer::CollectLights(std::span<const LightItem> lights, const RenderSettingsData& settings) {
     mLights.clear();
-    std::vector<const Light*>& lights = mFoundLights;
-    lights.clear();
-    if (const Light* sun = frame.settings.sun.get(); sun && sun->isActiveAndEnabled()) lights.push_back(sun);
-    for (const Light* l : frame.lights)
-        if (l && l->isActiveAndEnabled() && std::find(lights.begin(), lights.end(), l) == lights.end())
-            lights.push_back(l);
-    for (const Light* l : lights) {
-        if (static_cast<int>(mLights.size()) == kMaxLights) break;
-        if (l->type == LightType::Area) continue;
-        const Transform* t = l->transform();
+    mFrameVariant = MeshVariant{};
+    // The first four lights light the scene; of those, the ones that give no light are left out.
+    int taken = 0;
+    for (const LightItem& l : lights) {
+        if (taken == kMaxLights) break;
+        if (l.type == LightType::Area) continue;
+        ++taken;
         LightData d{};
-        if (l->type == LightType::Directional) {
-            const Vector3 toLight = -t->forward();
+        if (l.type == LightType::Directional) {
+            const Vector3 toLight = -l.forward;
             d.position[0] = toLight.x, d.position[1] = toLight.y, d.position[2] = toLight.z, d.position[3] = 0;
         } else {
-            const Vector3 p = t->position();
-            d.position[0] = p.x, d.position[1] = p.y, d.position[2] = p.z, d.position[3] = 1;
+            d.position[0] = l.position.x, d.position[1] = l.position.y, d.position[2] = l.position.z, d.position[3] = 1;
         }
-        d.color[0] = l->color.r * l->intensity, d.color[1] = l->color.g * l->intensity;
-        d.color[2] = l->color.b * l->intensity, d.color[3] = l->range;
+        d.color[0] = l.color.r * l.intensity, d.color[1] = l.color.g * l.intensity;
+        d.color[2] = l.color.b * l.intensity, d.color[3] = l.range;
         d.spot[3] = -2;
-        if (l->type == LightType::Spot) {
-            const Vector3 axis = t->forward();
-            d.spot[0] = axis.x, d.spot[1] = axis.y, d.spot[2] = axis.z;
-            d.spot[3] = std::cos(l->spotAngle * 0.5f * Mathf::Deg2Rad);
+        if (l.type == LightType::Spot) {
+            d.spot[0] = l.forward.x, d.spot[1] = l.forward.y, d.spot[2] = l.forward.z;
+            d.spot[3] = std::cos(l.spotAngle * 0.5f * Mathf::Deg2Rad);
         }
+        if (d.color[0] == 0 && d.color[1] == 0 && d.color[2] == 0) continue;
+        mFrameVariant.lights[mLights.size()] = d.position[3] == 0 ? LightShape::Directional
+                                               : d.spot[3] > -1.5f ? LightShape::Spot
+                                                                   : LightShape::Point;
         mLights.push_back(d);
     }
+    mFrameVariant.lightCount = static_cast<int>(mLights.size());
+    if (settings.fog)
+        mFrameVariant.fogMode = settings.fogMode == FogMode::Linear ? 1 : settings.fogMode == FogMode::Exponential ? 2 : 3;
+    mFramePrograms.fill(nullptr);
 }
 
-void GlSceneRenderer::Clear(const Camera& camera, const RenderSettingsData& settings) {
+GlSceneRenderer::MeshProgram* GlSceneRenderer::ProgramFor(ShaderKind kind, bool textured, const Pass& pass) {
+    MeshProgram*& found = mFramePrograms[2 * static_cast<std::size_t>(kind) + (textured ? 1 : 0)];
+    if (!found) {
+        MeshVariant variant = mFrameVariant;
+        variant.kind = kind;
+        variant.textured = textured;
+        auto [it, fresh] = mVariants.try_emplace(variant.Key());
+        if (fresh) {
+            auto program = std::make_unique<MeshProgram>();
+            std::string error;
+            if (program->program.Build(variant.Name(), MeshVertexSource(), MeshFragmentSource(variant), error)) {
+                program->FindUniforms();
+                it->second = std::move(program);
+            } else {
+                Log::Error("OpenGL: " + error);
+            }
+        }
+        found = it->second.get();
+        if (!found) return nullptr;
+    }
+    MeshProgram& p = *found;
+    if (mInUse != &p) {
+        p.program.Use();
+        mInUse = &p;
+    }
+    if (p.pass == mPass) return &p;
+    // What every mesh of the pass shares.
+    p.pass = mPass;
+    const RenderSettingsData& settings = *pass.settings;
+    SetMatrix(p.view, *pass.view);
+    SetMatrix(p.projection, *pass.projection);
+    const Color ambient = settings.ambientLight * settings.ambientIntensity;
+    glUniform3f(p.ambient, ambient.r, ambient.g, ambient.b);
+    for (std::size_t i = 0; i < mLights.size(); ++i) {
+        glUniform4fv(p.lightPosition[i], 1, mLights[i].position);
+        glUniform4fv(p.lightColor[i], 1, mLights[i].color);
+        glUniform4fv(p.lightSpot[i], 1, mLights[i].spot);
+    }
+    SetColor(p.fogColor, settings.fogColor);
+    glUniform3f(p.fog, settings.fogDensity, settings.fogStartDistance, settings.fogEndDistance);
+    glUniform3f(p.cameraPosition, pass.eye.x, pass.eye.y, pass.eye.z);
+    glUniform1i(p.mainTex, 0);
+    if (p.illumTex >= 0) glUniform1i(p.illumTex, 1);
+    if (p.cube >= 0) glUniform1i(p.cube, 2);
+    if (p.alphaTex >= 0) glUniform1i(p.alphaTex, 3);
+    return &p;
+}
+
+void GlSceneRenderer::Clear(const CameraItem& camera, const RenderSettingsData& settings) {
     switch (camera.clearFlags) {
         case CameraClearFlags::Skybox:
         case CameraClearFlags::SolidColor: {
-            Color c = camera.backgroundColor;
+            Color c = camera.background;
             // A sky without a cube map shows its tint.
             if (camera.clearFlags == CameraClearFlags::Skybox && settings.skybox && !SkyCube(*settings.skybox) &&
                 settings.skybox->HasProperty("_Tint"))
@@ -179,46 +247,43 @@ void GlSceneRenderer::DrawSkybox(const Matrix4x4& view, const Matrix4x4& project
     ++mDrawCalls;
 }
 
-void GlSceneRenderer::DrawCamera(const Camera& camera, const RenderFrame& frame) {
-    Clear(camera, frame.settings);
-    const Matrix4x4 view = camera.worldToCameraMatrix();
-    const Matrix4x4 projection = camera.projectionMatrix();
-    const Vector3 eye = camera.transform()->position();
+void GlSceneRenderer::DrawCamera(const CameraItem& camera, const RenderFrame& frame) {
+    const RenderSettingsData& settings = frame.settings();
+    Clear(camera, settings);
+    const Matrix4x4& view = camera.view;
+    const Matrix4x4& projection = camera.projection;
+    const Vector3 eye = camera.eye;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     // Both faces: imported and generated meshes do not agree on a winding.
     glDisable(GL_CULL_FACE);
-    if (camera.clearFlags == CameraClearFlags::Skybox && frame.settings.skybox)
-        DrawSkybox(view, projection, *frame.settings.skybox);
+    ++mPass;
+    mInUse = nullptr;
+    const Pass pass{&view, &projection, eye, &settings};
 
     std::vector<Item>& opaque = mOpaque;
     std::vector<Item>& transparent = mTransparent;
     opaque.clear();
     transparent.clear();
     int order = 0;
-    for (const Renderer* r : frame.renderers) {
-        if (!r || !r->isVisible() || !InMask(camera.cullingMask, r->gameObject())) continue;
-        if (!dynamic_cast<const MeshRenderer*>(r)) continue;
-        const auto* filter = r->GetComponent<MeshFilter>();
-        if (!filter) continue;
-        const GpuMesh* mesh = mMeshes.Get(filter->sharedMesh());
+    for (const MeshItem& m : frame.meshes()) {
+        if (!m.mesh || !InMask(camera.cullingMask, m.layer)) continue;
+        const GpuMesh* mesh = mMeshes.Get(m.mesh);
         if (!mesh) continue;
-        const Matrix4x4 model = r->transform()->localToWorldMatrix();
-        const auto& materials = r->sharedMaterials();
-        const float distance = (r->bounds().center - eye).magnitude();
+        const auto& materials = m.materials;
+        const float distance = (m.center - eye).magnitude();
         for (std::size_t s = 0; s < mesh->subMeshes.size() && s < materials.size(); ++s) {
             if (!materials[s] || mesh->subMeshes[s].count == 0) continue;
             Item item;
             item.mesh = mesh;
             item.subMesh = static_cast<int>(s);
             item.material = materials[s].get();
-            item.keep = materials[s];
             item.kind = KindOf(*materials[s]);
-            item.model = model;
+            item.model = m.model;
             item.distance = distance;
             item.queue = materials[s]->renderQueue();
             item.order = order++;
-            (IsTransparent(item.kind) || item.queue >= kTransparentQueue ? transparent : opaque).push_back(std::move(item));
+            (IsTransparent(item.kind) || item.queue >= kTransparentQueue ? transparent : opaque).push_back(item);
         }
     }
     // std::sort with the order found as the last key: stable without std::stable_sort's buffer.
@@ -234,66 +299,47 @@ void GlSceneRenderer::DrawCamera(const Camera& camera, const RenderFrame& frame)
     });
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    for (const Item& item : opaque) DrawItem(item, view, projection, eye, frame.settings);
+    for (const Item& item : opaque) DrawItem(item, pass);
+    // The sky lies on the far plane behind everything: drawn after the opaque meshes, it is
+    // shaded only where none of them already stands.
+    if (camera.clearFlags == CameraClearFlags::Skybox && settings.skybox) {
+        DrawSkybox(view, projection, *settings.skybox);
+        mInUse = nullptr;
+    }
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const Item& item : transparent) DrawItem(item, view, projection, eye, frame.settings);
+    for (const Item& item : transparent) DrawItem(item, pass);
     DrawBillboards(camera, frame, projection * view);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    // Nothing of this frame's materials is held past it (the capacity stays).
-    opaque.clear();
-    transparent.clear();
 }
 
-void GlSceneRenderer::DrawItem(const Item& item, const Matrix4x4& view, const Matrix4x4& projection,
-                               const Vector3& eye, const RenderSettingsData& settings) {
-    GlProgram& program = mPrograms[static_cast<std::size_t>(item.kind)];
+void GlSceneRenderer::DrawItem(const Item& item, const Pass& pass) {
     const Material& m = *item.material;
-    program.Use();
-    SetMatrix(program.Uniform("uModel"), item.model);
-    SetMatrix(program.Uniform("uView"), view);
-    SetMatrix(program.Uniform("uProjection"), projection);
+    const unsigned mainTexture = mTextures.Texture2D(m.mainTexture());
+    MeshProgram* found = ProgramFor(item.kind, mainTexture != mTextures.white(), pass);
+    if (!found) return;
+    const MeshProgram& program = *found;
+    SetMatrix(program.model, item.model);
     const Matrix4x4 normal = item.model.inverse().transpose();
     const float n3[9] = {normal.m00, normal.m10, normal.m20, normal.m01, normal.m11,
                          normal.m21, normal.m02, normal.m12, normal.m22};
-    glUniformMatrix3fv(program.Uniform("uNormalMatrix"), 1, GL_FALSE, n3);
-    // A tinted material (a ghost car's) draws in its tint.
-    SetColor(program.Uniform("uColor"), m.HasProperty("_TintColor")   ? m.GetColor("_TintColor")
-                                        : m.HasProperty(Material::kColor) ? m.color()
-                                                                          : Color::white());
+    glUniformMatrix3fv(program.normal, 1, GL_FALSE, n3);
+    // A tinted material (a ghost car's) draws in its tint, a painted car body in its paint.
+    SetColor(program.color, m.HasProperty("_TintColor")       ? m.GetColor("_TintColor")
+                            : m.HasProperty("_DiffuseColor")  ? m.GetColor("_DiffuseColor")
+                            : m.HasProperty(Material::kColor) ? m.color()
+                                                              : Color::white());
     const Vector4 st = m.HasProperty("_MainTex_ST") ? m.GetVector("_MainTex_ST") : Vector4{1, 1, 0, 0};
-    glUniform4f(program.Uniform("uMainTexST"), st.x, st.y, st.z, st.w);
-    const Color ambient = settings.ambientLight * settings.ambientIntensity;
-    glUniform3f(program.Uniform("uAmbient"), ambient.r, ambient.g, ambient.b);
-    glUniform1i(program.Uniform("uLightCount"), static_cast<int>(mLights.size()));
-    static const char* const kPosition[kMaxLights] = {"uLightPosition[0]", "uLightPosition[1]", "uLightPosition[2]",
-                                                       "uLightPosition[3]"};
-    static const char* const kColor[kMaxLights] = {"uLightColor[0]", "uLightColor[1]", "uLightColor[2]",
-                                                    "uLightColor[3]"};
-    static const char* const kSpot[kMaxLights] = {"uLightSpot[0]", "uLightSpot[1]", "uLightSpot[2]", "uLightSpot[3]"};
-    for (std::size_t i = 0; i < mLights.size(); ++i) {
-        glUniform4fv(program.Uniform(kPosition[i]), 1, mLights[i].position);
-        glUniform4fv(program.Uniform(kColor[i]), 1, mLights[i].color);
-        glUniform4fv(program.Uniform(kSpot[i]), 1, mLights[i].spot);
-    }
-    int fogMode = 0;
-    if (settings.fog)
-        fogMode = settings.fogMode == FogMode::Linear ? 1 : settings.fogMode == FogMode::Exponential ? 2 : 3;
-    glUniform1i(program.Uniform("uFogMode"), fogMode);
-    SetColor(program.Uniform("uFogColor"), settings.fogColor);
-    glUniform3f(program.Uniform("uFog"), settings.fogDensity, settings.fogStartDistance, settings.fogEndDistance);
-    glUniform3f(program.Uniform("uCameraPosition"), eye.x, eye.y, eye.z);
+    glUniform4f(program.mainTexST, st.x, st.y, st.z, st.w);
 
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, mTextures.Texture2D(m.mainTexture()));
-    glUniform1i(program.Uniform("uMainTex"), 0);
+    glBindTexture(GL_TEXTURE_2D, mainTexture);
     if (item.kind == ShaderKind::SelfIlluminated) {
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, mTextures.Texture2D(m.GetTexture("_Illum")));
-        glUniform1i(program.Uniform("uIllumTex"), 1);
-        glUniform1f(program.Uniform("uEmission"), m.GetFloat("_Emission"));
+        glUniform1f(program.emission, m.GetFloat("_Emission"));
     }
     if (item.kind == ShaderKind::Reflective || item.kind == ShaderKind::Glass) {
         auto cube = m.GetTexture("_Cube");
@@ -301,15 +347,13 @@ void GlSceneRenderer::DrawItem(const Item& item, const Matrix4x4& view, const Ma
         const unsigned cubeName = mTextures.Cube(cube);
         glActiveTexture(GL_TEXTURE2);
         glBindTexture(GL_TEXTURE_CUBE_MAP, cubeName ? cubeName : mTextures.whiteCube());
-        glUniform1i(program.Uniform("uCube"), 2);
-        glUniform1i(program.Uniform("uHasCube"), cubeName ? 1 : 0);
-        SetMatrix(program.Uniform("uCubeRotation"), m.GetMatrix("_Rotation"));
-        glUniform1f(program.Uniform("uReflect"), m.HasProperty("_ReflectValue") ? m.GetFloat("_ReflectValue") : 0.5f);
+        glUniform1i(program.hasCube, cubeName ? 1 : 0);
+        SetMatrix(program.cubeRotation, m.GetMatrix("_Rotation"));
+        glUniform1f(program.reflect, m.HasProperty("_ReflectValue") ? m.GetFloat("_ReflectValue") : 0.5f);
     }
     if (item.kind == ShaderKind::Glass) {
         glActiveTexture(GL_TEXTURE3);
         glBindTexture(GL_TEXTURE_2D, mTextures.Texture2D(m.GetTexture("_AlphaTex")));
-        glUniform1i(program.Uniform("uAlphaTex"), 3);
     }
     glActiveTexture(GL_TEXTURE0);
     const auto& range = item.mesh->subMeshes[static_cast<std::size_t>(item.subMesh)];
@@ -320,7 +364,7 @@ void GlSceneRenderer::DrawItem(const Item& item, const Matrix4x4& view, const Ma
     ++mDrawCalls;
 }
 
-void GlSceneRenderer::DrawBillboards(const Camera& camera, const RenderFrame& frame, const Matrix4x4& viewProjection) {
+void GlSceneRenderer::DrawBillboards(const CameraItem& camera, const RenderFrame& frame, const Matrix4x4& viewProjection) {
     const float aspect = static_cast<float>(mWidth) / static_cast<float>(mHeight);
     auto quad = [&](const Vector3& world, float halfHeightNdc, const Color& color) {
         const Vector4 clip = viewProjection * Vector4{world.x, world.y, world.z, 1.0f};
@@ -335,24 +379,22 @@ void GlSceneRenderer::DrawBillboards(const Camera& camera, const RenderFrame& fr
     // Particles: the emitter's particles in its start colour and size.
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     mFlat.SetState(mTextures.white(), FlatMode::Disc);
-    const Matrix4x4 projection = camera.projectionMatrix();
-    const Matrix4x4 view = camera.worldToCameraMatrix();
-    for (const ParticleSystem* p : frame.particles) {
-        if (!p || !p->isActiveAndEnabled() || p->particleCount() <= 0 || !InMask(camera.cullingMask, p->gameObject()))
-            continue;
-        const Vector3 pos = p->transform()->position();
+    const Matrix4x4& projection = camera.projection;
+    const Matrix4x4& view = camera.view;
+    for (const BillboardItem& p : frame.particles()) {
+        if (!InMask(camera.cullingMask, p.layer)) continue;
+        const Vector3 pos = p.position;
         const Vector4 v = view * Vector4{pos.x, pos.y, pos.z, 1.0f};
         const float depth = -v.z;
         if (depth <= 1e-3f) continue;
-        quad(pos, p->startSize * 0.5f * projection.m11 / depth, p->startColor);
+        quad(pos, p.size * 0.5f * projection.m11 / depth, p.color);
     }
     mFlat.Flush();
     // Flares: glints added over the scene where their objects are.
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-    for (const LensFlare* f : frame.flares) {
-        if (!f || !f->isActiveAndEnabled() || !f->flare || f->brightness <= 0.0f) continue;
-        if (!InMask(camera.cullingMask, f->gameObject())) continue;
-        quad(f->transform()->position(), 0.12f * std::min(f->brightness, 4.0f), f->color);
+    for (const BillboardItem& f : frame.flares()) {
+        if (!InMask(camera.cullingMask, f.layer)) continue;
+        quad(f.position, 0.12f * std::min(f.size, 4.0f), f.color);
     }
     mFlat.Flush();
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

@@ -65,14 +65,51 @@ void main() {
 )";
 }
 
-std::string MeshFragmentSource(ShaderKind kind) {
+int MeshVariant::Key() const {
+    int lights = 0;
+    for (int i = lightCount - 1; i >= 0; --i) lights = lights * 4 + 1 + static_cast<int>(this->lights[static_cast<std::size_t>(i)]);
+    return ((lights * 4 + fogMode) * 2 + (textured ? 1 : 0)) * static_cast<int>(ShaderKind::Count) + static_cast<int>(kind);
+}
+
+std::string MeshVariant::Name() const {
+    std::string name(KindName(kind));
+    name += textured ? " textured" : "";
+    name += " fog " + std::to_string(fogMode) + " lights ";
+    for (int i = 0; i < lightCount; ++i) name += "DPS"[static_cast<int>(lights[static_cast<std::size_t>(i)])];
+    return name;
+}
+
+std::string MeshFragmentSource(const MeshVariant& variant) {
     std::string defines = "#version 330 core\n";
-    switch (kind) {
+    switch (variant.kind) {
         case ShaderKind::SelfIlluminated: defines += "#define SELF_ILLUMINATED\n"; break;
         case ShaderKind::Reflective: defines += "#define REFLECTIVE\n"; break;
         case ShaderKind::Glass: defines += "#define REFLECTIVE\n#define GLASS\n"; break;
         case ShaderKind::VertexAlpha: defines += "#define VERTEX_ALPHA\n"; break;
         default: break;
+    }
+    defines += "#define FOG_MODE " + std::to_string(variant.fogMode) + "\n";
+    if (variant.textured) defines += "#define MAIN_TEXTURE\n";
+    // Each light's share, written out for its shape.
+    std::string lights;
+    for (int i = 0; i < variant.lightCount; ++i) {
+        const std::string k = "[" + std::to_string(i) + "]";
+        switch (variant.lights[static_cast<std::size_t>(i)]) {
+            case LightShape::Directional:
+                lights += "    light += uLightColor" + k + ".rgb * max(dot(n, uLightPosition" + k + ".xyz), 0.0);\n";
+                break;
+            case LightShape::Point:
+            case LightShape::Spot:
+                lights += "    {\n        vec3 d = uLightPosition" + k + ".xyz - vWorld;\n"
+                          "        float r = max(uLightColor" + k + ".a, 1e-3);\n"
+                          "        float t = length(d) / r;\n"
+                          "        float attenuation = clamp(1.0 - t * t, 0.0, 1.0);\n"
+                          "        vec3 l = normalize(d);\n";
+                if (variant.lights[static_cast<std::size_t>(i)] == LightShape::Spot)
+                    lights += "        if (dot(-l, uLightSpot" + k + ".xyz) < uLightSpot" + k + ".w) attenuation = 0.0;\n";
+                lights += "        light += uLightColor" + k + ".rgb * max(dot(n, l), 0.0) * attenuation;\n    }\n";
+                break;
+        }
     }
     return defines + R"(
 in vec3 vWorld;
@@ -84,11 +121,9 @@ uniform vec4 uColor;
 uniform sampler2D uMainTex;
 uniform vec4 uMainTexST;
 uniform vec3 uAmbient;
-uniform int uLightCount;
 uniform vec4 uLightPosition[4];   // w = 0: xyz is the direction towards the light
 uniform vec4 uLightColor[4];      // rgb times intensity, a = range
-uniform vec4 uLightSpot[4];       // xyz the cone's axis, w the cosine of half its angle (-2: no cone)
-uniform int uFogMode;             // 0 none, 1 linear, 2 exponential, 3 exponential squared
+uniform vec4 uLightSpot[4];       // xyz the cone's axis, w the cosine of half its angle
 uniform vec4 uFogColor;
 uniform vec3 uFog;                // density, start, end
 uniform vec3 uCameraPosition;
@@ -112,26 +147,15 @@ vec3 Lighting(vec3 n) {
     if (dot(n, n) < 1e-4) return vec3(1.0);
     n = normalize(n);
     vec3 light = uAmbient;
-    for (int i = 0; i < uLightCount; ++i) {
-        vec3 l;
-        float attenuation = 1.0;
-        if (uLightPosition[i].w == 0.0) {
-            l = uLightPosition[i].xyz;
-        } else {
-            vec3 d = uLightPosition[i].xyz - vWorld;
-            float r = max(uLightColor[i].a, 1e-3);
-            float t = length(d) / r;
-            attenuation = clamp(1.0 - t * t, 0.0, 1.0);
-            l = normalize(d);
-            if (uLightSpot[i].w > -1.5 && dot(-l, uLightSpot[i].xyz) < uLightSpot[i].w) attenuation = 0.0;
-        }
-        light += uLightColor[i].rgb * max(dot(n, l), 0.0) * attenuation;
-    }
-    return light;
+)" + lights + R"(    return light;
 }
 
 void main() {
+#ifdef MAIN_TEXTURE
     vec4 albedo = texture(uMainTex, vUv * uMainTexST.xy + uMainTexST.zw) * uColor;
+#else
+    vec4 albedo = uColor;  // white times the colour
+#endif
 #ifdef VERTEX_ALPHA
     albedo *= vColor;
 #endif
@@ -150,13 +174,13 @@ void main() {
 #ifdef GLASS
     alpha *= texture(uAlphaTex, vUv).a;
 #endif
-    if (uFogMode != 0) {
-        float f = 1.0;
-        if (uFogMode == 1) f = clamp((uFog.z - vDistance) / max(uFog.z - uFog.y, 1e-4), 0.0, 1.0);
-        else if (uFogMode == 2) f = exp(-uFog.x * vDistance);
-        else f = exp(-(uFog.x * vDistance) * (uFog.x * vDistance));
-        rgb = mix(uFogColor.rgb, rgb, f);
-    }
+#if FOG_MODE == 1
+    rgb = mix(uFogColor.rgb, rgb, clamp((uFog.z - vDistance) / max(uFog.z - uFog.y, 1e-4), 0.0, 1.0));
+#elif FOG_MODE == 2
+    rgb = mix(uFogColor.rgb, rgb, exp(-uFog.x * vDistance));
+#elif FOG_MODE == 3
+    rgb = mix(uFogColor.rgb, rgb, exp(-(uFog.x * vDistance) * (uFog.x * vDistance)));
+#endif
     fragColor = vec4(rgb, alpha);
 }
 )";
@@ -201,24 +225,27 @@ void main() {
 )";
 }
 
-std::string FlatFragmentSource() {
-    return R"(#version 330 core
+std::string FlatFragmentSource(FlatMode mode) {
+    std::string source = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
-uniform int uMode;  // 0 texture colour, 1 texture red as coverage (glyphs), 2 soft disc
 out vec4 fragColor;
 void main() {
-    if (uMode == 1) {
-        fragColor = vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).r);
-    } else if (uMode == 2) {
-        float d = length(vUv * 2.0 - 1.0);
-        fragColor = vec4(vColor.rgb, vColor.a * clamp(1.0 - d, 0.0, 1.0));
-    } else {
-        fragColor = texture(uTexture, vUv) * vColor;
-    }
-}
 )";
+    switch (mode) {
+        case FlatMode::Coverage:  // the texture's red is the glyph's coverage
+            source += "    fragColor = vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).r);\n";
+            break;
+        case FlatMode::Disc:  // a soft disc
+            source += "    float d = length(vUv * 2.0 - 1.0);\n"
+                      "    fragColor = vec4(vColor.rgb, vColor.a * clamp(1.0 - d, 0.0, 1.0));\n";
+            break;
+        case FlatMode::Textured:
+            source += "    fragColor = texture(uTexture, vUv) * vColor;\n";
+            break;
+    }
+    return source + "}\n";
 }
 
 }  // namespace engine::gl

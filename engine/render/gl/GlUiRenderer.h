@@ -1,20 +1,10 @@
 #pragma once
 
-#include <vector>
+#include <span>
 
 #include "engine/math/Vector2.h"
-#include "engine/math/Vector3.h"
+#include "engine/render/RenderItems.h"
 #include "engine/render/gl/GlLabelCache.h"
-
-namespace engine {
-class Transform;
-}
-
-namespace engine::ui {
-class UIWidget;
-class UIBasicSprite;
-class UILabel;
-}
 
 namespace engine::gl {
 
@@ -22,44 +12,28 @@ class GlFlatBatch;
 class GlFontAtlas;
 class GlTextureCache;
 
-// Draws the widget kit over the world, in each UI root's virtual screen: sprites as flat quads
-// (filled ones cut to their fill), textures, and labels through the glyph atlas; by panel depth,
-// then widget depth; clipping panels cut their children.
+// Draws the frame's screen items over the world in their order: sprites as flat triangles over
+// their textures, glyph runs through the glyph atlas, each under its clip window.
 class GlUiRenderer {
 public:
     GlUiRenderer(GlTextureCache& textures, GlFlatBatch& flat, GlFontAtlas& font);
 
-    // Finds the frame's visible widgets and lays out their labels, putting new glyphs in the
-    // atlas; called before the frame draws anything. Draw does it itself when it was not called.
-    void LayOut(const std::vector<ui::UIWidget*>& widgets, int width, int height);
-    void Draw(const std::vector<ui::UIWidget*>& widgets, int width, int height);
+    // Lays out the glyph runs, putting new glyphs in the atlas; called before the frame draws
+    // anything. Draw does it itself when it was not called.
+    void LayOut(std::span<const ScreenItem> screen, int width, int height);
+    void Draw(std::span<const ScreenItem> screen, int width, int height);
+    long labelLayouts() const { return mLabels.layouts(); }
 
 private:
-    // A widget's local point to clip space, through its UI root's virtual screen.
-    struct ToClip {
-        const Transform* own;
-        const Transform* root;
-        Vector2 halfSize;
-        Vector2 operator()(const Vector3& local) const;
-    };
-    struct Visible {
-        int depth;
-        int order;  // keeps widgets of one depth in the order they came
-        const ui::UIWidget* widget;
-    };
-    Vector2 VirtualSize(const ui::UIWidget& widget) const;
-    float PixelsPerUnit(Vector2 virtualSize) const;
-    void DrawSprite(const ui::UIBasicSprite& sprite, const ToClip& toClip);
-    void DrawLabel(const ui::UILabel& label, const ToClip& toClip, float pixelsPerUnit);
-    void Scissor(const ui::UIWidget& widget);
+    float PixelsPerUnit(const GlyphRunItem& run) const;
+    void DrawSprite(const SpriteItem& sprite);
+    void DrawGlyphs(const GlyphRunItem& run);
+    void Scissor(const ScreenClip& clip);
 
     GlTextureCache& mTextures;
     GlFlatBatch& mFlat;
     GlFontAtlas& mFont;
     GlLabelCache mLabels;
-    // Reused each frame, so a steady frame allocates nothing here.
-    std::vector<Visible> mVisible;
-    std::vector<Vector2> mFan;
     int mWidth = 1;
     int mHeight = 1;
     bool mLaidOut = false;  // LayOut ran for the frame Draw is about to draw

@@ -55,6 +55,14 @@ const BindingRegistry::TypeEntry* BindingRegistry::FindType(std::string_view nam
     return it == mTypes.end() ? nullptr : it->second.get();
 }
 
+std::vector<std::string> BindingRegistry::RequiredProperties(std::string_view typeName) const {
+    std::vector<std::string> names;
+    if (const TypeEntry* type = FindType(typeName))
+        for (const auto& [name, member] : type->properties)
+            if (member.required) names.push_back(name);
+    return names;
+}
+
 std::vector<std::string> BindingRegistry::TypeNames() const {
     std::vector<std::string> names;
     for (const auto& [name, entry] : mTypes) names.push_back(name);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -63,6 +65,8 @@ public:
         double min = 0, max = 0;
         // For object references: the registered type each referenced object must carry.
         std::string requiredType;
+        // The component cannot work without it: a layout that creates the component must set it.
+        bool required = false;
     };
     static Member MakeMember(ValueKind kind, Binder bind) {
         Member m;
@@ -90,6 +94,8 @@ public:
     TypeBuilder<T> Type(std::string name);
 
     const TypeEntry* FindType(std::string_view name) const;
+    // The properties of the type a layout must set, by name.
+    std::vector<std::string> RequiredProperties(std::string_view typeName) const;
     bool HasType(std::string_view name) const { return FindType(name) != nullptr; }
     std::vector<std::string> TypeNames() const;
 
@@ -174,6 +180,16 @@ public:
                       "only object references name a required type");
         Property<V>(name, f);
         mEntry.properties[name].requiredType = requiredType;
+        return *this;
+    }
+    // Marks properties already registered as ones the component cannot work without.
+    TypeBuilder& Required(std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            auto it = mEntry.properties.find(std::string_view(name));
+            if (it == mEntry.properties.end())
+                throw std::logic_error(mEntry.name + " has no property \"" + name + "\" to require");
+            it->second.required = true;
+        }
         return *this;
     }
     // A property of a type the bus cannot feed: it resolves and receives nothing.

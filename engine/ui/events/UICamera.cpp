@@ -134,11 +134,7 @@ UIRoot* UICamera::root() const {
 }
 
 Vector3 UICamera::ScreenToWorldPoint(const Vector2& screenPos) const {
-    UIRoot* r = root();
-    const float k = r ? r->pixelSizeAdjustment() : 1.0f;
-    Vector3 local{(screenPos.x - static_cast<float>(Screen::width()) * 0.5f) * k,
-                  (screenPos.y - static_cast<float>(Screen::height()) * 0.5f) * k, 0};
-    return r ? r->transform()->TransformPoint(local) : local;
+    return UIHitTest::ScreenToWorld(root(), screenPos);
 }
 
 Vector3 UICamera::ViewportToWorldPoint(const Vector3& viewport) const {
@@ -147,11 +143,7 @@ Vector3 UICamera::ViewportToWorldPoint(const Vector3& viewport) const {
 }
 
 Vector2 UICamera::WorldToScreenPoint(const Vector3& world) const {
-    UIRoot* r = root();
-    const float k = r ? r->pixelSizeAdjustment() : 1.0f;
-    Vector3 local = r ? r->transform()->InverseTransformPoint(world) : world;
-    return {local.x / k + static_cast<float>(Screen::width()) * 0.5f,
-            local.y / k + static_cast<float>(Screen::height()) * 0.5f};
+    return UIHitTest::WorldToScreen(root(), world);
 }
 
 GameObject* UICamera::Raycast(const Vector2& screenPos) const {

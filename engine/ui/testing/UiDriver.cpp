@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/app/Application.h"
+#include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
 #include "engine/ui/controls/UIInput.h"
@@ -20,6 +21,12 @@ GameObject* UiDriver::Find(std::string_view path) const {
     if (!root || slash == std::string_view::npos) return root;
     Transform* t = root->transform()->Find(path.substr(slash + 1));
     return t ? t->gameObject() : nullptr;
+}
+
+void UiDriver::TapKey(KeyCode key) {
+    mFrames.engine().input().SetKey(key, true);
+    mFrames.StepFrame();
+    mFrames.engine().input().SetKey(key, false);
 }
 
 ui::UICamera* UiDriver::Camera() const {

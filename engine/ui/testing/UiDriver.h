@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/math/Vector2.h"
 #include "engine/testing/EngineFixture.h"
+#include "engine/testing/FrameDriver.h"
 
 namespace engine::ui {
 class UICamera;
@@ -20,7 +21,7 @@ namespace engine::testkit {
 // need a frame.
 class UiDriver {
 public:
-    explicit UiDriver(EngineFixture& fixture) : mFixture(fixture) {}
+    explicit UiDriver(FrameDriver& frames) : mFrames(frames) {}
 
     // "Root/Panel/Button": the first segment names an active object (as GameObject::Find), the
     // rest a path below it (inactive objects included). None when missing.
@@ -52,14 +53,14 @@ public:
     bool Type(std::string_view path, std::string_view utf8);
 
     // Key down for one frame, then up (steps one frame).
-    void TapKey(KeyCode key) { mFixture.TapKey(key); }
+    void TapKey(KeyCode key);
     void PressEscape() { TapKey(KeyCode::Escape); }
 
     // The scene's UI camera; the driver adds none.
     ui::UICamera* Camera() const;
 
 private:
-    EngineFixture& mFixture;
+    FrameDriver& mFrames;
 };
 
 }  // namespace engine::testkit

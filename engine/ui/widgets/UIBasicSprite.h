@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Vector4.h"
 #include "engine/ui/widgets/UIWidget.h"
 
 namespace engine::ui {
@@ -11,18 +12,24 @@ enum class Flip { Nothing, Horizontally, Vertically, Both };
 // What sprites and textures share: how the image fills the rectangle.
 class UIBasicSprite : public UIWidget {
 public:
-    SpriteType type = SpriteType::Simple;
-    FillDirection fillDirection = FillDirection::Radial360;
-    bool invert = false;  // fill from the other end
-    Flip flip = Flip::Nothing;
+    Tracked<SpriteType> type = SpriteType::Simple;
+    Tracked<FillDirection> fillDirection = FillDirection::Radial360;
+    Tracked<bool> invert = false;  // fill from the other end
+    Tracked<Flip> flip = Flip::Nothing;
 
     // Share of a filled sprite that shows, kept within 0..1.
     float fillAmount() const { return mFillAmount; }
     void SetFillAmount(float amount);
 
+    std::uint64_t drawVersion() const override;
+    // The rectangle, cut to its draw region and fill, as white triangles.
+    void FillSprite(SpriteShape& out) const override;
+
 protected:
-    UIBasicSprite() = default;
+    UIBasicSprite() { SetDrawKind(DrawKind::Sprite); }
     UIBasicSprite(const UIBasicSprite&) = default;
+    // The shape over the part `uv` (x, y, width, height in 0..1) of whatever image it shows.
+    void FillShape(SpriteShape& out, const Vector4& uv) const;
 
 private:
     float mFillAmount = 1;

@@ -17,22 +17,22 @@ enum class TextAlignment { Automatic, Left, Center, Right, Justified };
 // visible characters.
 class UILabel : public UIWidget {
 public:
-    UILabel() = default;
+    UILabel() { SetDrawKind(DrawKind::Label); }
     UILabel(const UILabel&) = default;
 
     const std::string& text() const { return mText; }
     void SetText(std::string text);
 
     // Off: brackets print as they stand.
-    bool supportEncoding = true;
-    LabelEffect effectStyle = LabelEffect::None;
-    Color effectColor = Color::black();
-    Vector2 effectDistance{1, 1};
-    std::string font;
-    int fontSize = 16;
-    LabelOverflow overflowMethod = LabelOverflow::ShrinkContent;
-    TextAlignment alignment = TextAlignment::Automatic;
-    int maxLineCount = 0;  // 0: no limit
+    Tracked<bool> supportEncoding = true;
+    Tracked<LabelEffect> effectStyle = LabelEffect::None;
+    Tracked<Color> effectColor = Color::black();
+    Tracked<Vector2> effectDistance = Vector2{1, 1};
+    std::string font;  // one font draws every label
+    Tracked<int> fontSize = 16;
+    Tracked<LabelOverflow> overflowMethod = LabelOverflow::ShrinkContent;
+    Tracked<TextAlignment> alignment = TextAlignment::Automatic;
+    Tracked<int> maxLineCount = 0;  // 0: no limit
 
     // The printed text in coloured runs (the label's colour where no tag is in force), cut to the
     // visible characters.
@@ -45,6 +45,10 @@ public:
     // -1: all characters are visible.
     int visibleCharacters() const { return mVisibleCharacters; }
     void SetVisibleCharacters(int count);
+
+    std::uint64_t drawVersion() const override;
+    // The printed characters in their colours, cut to the visible ones, and the text settings.
+    void FillGlyphRun(GlyphRunItem& out, std::vector<Glyph>& glyphs) const override;
 
 private:
     std::string mText;

@@ -17,10 +17,13 @@ public:
     const std::shared_ptr<Texture>& mainTexture() const { return mTexture; }
     void SetMainTexture(std::shared_ptr<Texture> texture);
     // Part of the texture shown: x, y, width, height in 0..1.
-    Vector4 uvRect{0, 0, 1, 1};
+    Tracked<Vector4> uvRect = Vector4{0, 0, 1, 1};
 
     // Size of the texture, when there is one.
     void MakePixelPerfect() override;
+
+    std::uint64_t drawVersion() const override;
+    void FillSprite(SpriteShape& out) const override;
 
 private:
     std::shared_ptr<Texture> mTexture;

@@ -5,11 +5,18 @@
 #include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
+#include "engine/app/Screen.h"
 #include "engine/render/RenderServer.h"
 #include "engine/ui/events/UIBoxCollider.h"
 #include "engine/ui/widgets/UIPanel.h"
+#include "engine/ui/widgets/UIRoot.h"
 
 namespace engine::ui {
+
+std::uint64_t NextWidgetStamp() {
+    static std::uint64_t stamps = 0;
+    return ++stamps;
+}
 
 void UIWidget::OnEnterWorld() { Engine::Current().render().Register(this); }
 
@@ -42,11 +49,13 @@ Vector2 PivotOffset(Pivot pivot) {
 }
 
 void UIWidget::SetColor(const Color& color) {
+    if (SameSetting(color, mColor)) return;
     mColor = color;
     MarkAsChanged();
 }
 
 void UIWidget::SetAlpha(float alpha) {
+    if (alpha == mColor.a) return;
     mColor.a = alpha;
     MarkAsChanged();
 }
@@ -58,6 +67,7 @@ Color UIWidget::finalColor() const {
 }
 
 void UIWidget::SetDepth(int depth) {
+    if (depth == mDepth) return;
     mDepth = depth;
     MarkAsChanged();
 }
@@ -82,13 +92,16 @@ void UIWidget::SetDimensions(int width, int height) {
 }
 
 void UIWidget::SetPivot(Pivot pivot) {
+    if (pivot == mPivot) return;
     mPivot = pivot;
     MarkAsChanged();
 }
 
 void UIWidget::SetDrawRegion(const Vector4& region) {
-    mDrawRegion = {Mathf::Clamp01(region.x), Mathf::Clamp01(region.y), Mathf::Clamp01(region.z),
-                   Mathf::Clamp01(region.w)};
+    const Vector4 clamped{Mathf::Clamp01(region.x), Mathf::Clamp01(region.y), Mathf::Clamp01(region.z),
+                          Mathf::Clamp01(region.w)};
+    if (SameSetting(clamped, mDrawRegion)) return;
+    mDrawRegion = clamped;
     MarkAsChanged();
 }
 
@@ -139,6 +152,45 @@ void UIWidget::OnAnchor(float left, float bottom, float right, float top) {
     p.y = bottom + po.y * (top - bottom);
     transform()->SetLocalPosition(p);
     SetDimensions(w, h);
+}
+
+}  // namespace engine::ui
+
+namespace engine::ui {
+
+bool UIWidget::PlaceOnScreen(ScreenPlacement& out) const {
+    const float alpha = finalAlpha();
+    if (!isActiveAndEnabled() || alpha <= 0.001f) return false;
+    out.order = raycastDepth();
+    out.alpha = alpha;
+    out.parentAlpha = mColor.a > 1e-4f ? alpha / mColor.a : 0.0f;
+    const UIRoot* r = root();
+    out.own = transform();
+    out.root = r ? r->transform() : nullptr;
+    // Outside any root, UI pixels are the screen's.
+    out.virtualSize = r ? r->virtualSize()
+                        : Vector2{static_cast<float>(std::max(Screen::width(), 1)),
+                                  static_cast<float>(std::max(Screen::height(), 1))};
+    // The window of every clipping panel above the widget, intersected.
+    out.clip = ScreenClip{};
+    for (const Transform* t = transform(); t; t = t->parent()) {
+        const auto* p = t->gameObject()->GetComponent<UIPanel>();
+        if (!p || !p->hasClipping()) continue;
+        const UIRoot* panelRoot = p->root();
+        if (!panelRoot) continue;
+        const Vector2 size = panelRoot->virtualSize();
+        float lo[2] = {1e9f, 1e9f}, hi[2] = {-1e9f, -1e9f};
+        for (const Vector3& c : p->worldCorners()) {
+            const Vector3 q = panelRoot->transform()->InverseTransformPoint(c);
+            const float fx = q.x / size.x + 0.5f, fy = q.y / size.y + 0.5f;
+            lo[0] = std::min(lo[0], fx), lo[1] = std::min(lo[1], fy);
+            hi[0] = std::max(hi[0], fx), hi[1] = std::max(hi[1], fy);
+        }
+        if (!out.clip.on) out.clip = ScreenClip{true, lo[0], lo[1], hi[0], hi[1]};
+        out.clip.left = std::max(out.clip.left, lo[0]), out.clip.bottom = std::max(out.clip.bottom, lo[1]);
+        out.clip.right = std::min(out.clip.right, hi[0]), out.clip.top = std::min(out.clip.top, hi[1]);
+    }
+    return true;
 }
 
 }  // namespace engine::ui

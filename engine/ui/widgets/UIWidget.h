@@ -5,6 +5,8 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector4.h"
+#include "engine/render/ScreenDrawable.h"
+#include "engine/ui/widgets/Tracked.h"
 #include "engine/ui/widgets/UIRect.h"
 
 namespace engine::ui {
@@ -16,11 +18,11 @@ enum class Pivot { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bott
 // (0..1, 0..1) from the bottom-left corner: TopLeft is (0, 1), Center (0.5, 0.5).
 Vector2 PivotOffset(Pivot pivot);
 
-// A rectangle that draws: depth, whole-pixel size, pivot and colour. The front-end draws widgets
-// by panel depth, then widget depth; the headless build keeps the state only.
-class UIWidget : public UIRect {
+// A rectangle that draws: depth, whole-pixel size, pivot and colour. The render server draws
+// widgets by panel depth, then widget depth; a plain widget draws nothing itself.
+class UIWidget : public UIRect, public ScreenDrawable {
 public:
-    UIWidget() = default;
+    UIWidget() : ScreenDrawable(DrawKind::None) {}
     UIWidget(const UIWidget&) = default;
 
     const Color& color() const { return mColor; }
@@ -65,9 +67,12 @@ public:
     bool autoResizeBoxCollider = false;
     void ResizeCollider();
 
-    // Bumped on every visible change; a front-end rebuilds geometry when it moves.
-    int changeCount() const { return mChangeCount; }
-    void MarkAsChanged() { ++mChangeCount; }
+    // Moves on every change of what the widget draws (colour, size, pivot, region, and each
+    // subclass's own settings); the render server rebuilds its shape only then.
+    std::uint64_t drawVersion() const override { return mVersion; }
+    void MarkAsChanged() { mVersion = NextWidgetStamp(); }
+    // Visible, with its order, alpha, transforms and clip window.
+    bool PlaceOnScreen(ScreenPlacement& out) const override;
     // Sets the size from the content's natural size where the widget knows it.
     virtual void MakePixelPerfect() {}
 
@@ -85,7 +90,7 @@ private:
     int mHeight = 100;
     Pivot mPivot = Pivot::Center;
     Vector4 mDrawRegion{0, 0, 1, 1};
-    int mChangeCount = 0;
+    std::uint64_t mVersion = NextWidgetStamp();
 };
 
 }  // namespace engine::ui

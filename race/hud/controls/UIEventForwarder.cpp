@@ -31,10 +31,12 @@ IHudFacade* UIEventForwarder::Hud() {
 }
 
 void UIEventForwarder::OnPauseButtonClicked() {
-    if (auto* race = Race()) {
-        race->PauseRace(true);
-        race->SetPausedState(true);
-    }
+    // The race decides whether there is anything to pause; the menu comes only with a pause.
+    auto* race = Race();
+    if (!race || !race->PauseAllowed()) return;
+    race->PauseRace(true);
+    race->SetPausedState(true);
+    if (auto* hud = Hud()) hud->OnPauseButtonClicked();
 }
 
 void UIEventForwarder::OnChangeCameraClicked() {

@@ -49,7 +49,9 @@ void UICarrierMultiplayerGauge::UpdateMultiplayerRace(engine::Vector2 player, en
 #undef VD_FORWARD_OR_OWN
 
 void UICarrierMultiplayerGauge::Show(float duration, float delay1, float delay2) {
-    if (mRaceInfoShowed || !mRaceInfoScale || !mRaceInfoScale->Rect()) {
+    // The goal text lives in the centre layout: while the right one is on, its delayed steps
+    // could not run, so the twin's panel comes down at once.
+    if (mRaceInfoShowed || !mRaceInfoScale || !mRaceInfoScale->Rect() || !gameObject()->activeInHierarchy()) {
         mRaceInfoShowed = true;
         if (auto* twin = Twin()) twin->Show(duration);
         ShowProgressPanel(duration, 0.1f);

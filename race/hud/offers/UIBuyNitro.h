@@ -36,6 +36,7 @@ public:
     bool IsActive() const { return BuyNitroWidget && BuyNitroWidget->gameObject()->activeSelf(); }
 
     void SetSoundInterface(engine::Ref<IMenuSoundInterface> sound) { mSound = std::move(sound); }
+    IMenuSoundInterface* SoundInterface() const { return mSound.get(); }
 
 private:
     Action mOnAccept, mOnTimeOut;

@@ -37,6 +37,7 @@ public:
     bool IsActive() const { return ExtraLifeWidget && ExtraLifeWidget->gameObject()->activeSelf(); }
 
     void SetSoundInterface(engine::Ref<IMenuSoundInterface> sound) { mSound = std::move(sound); }
+    IMenuSoundInterface* SoundInterface() const { return mSound.get(); }
 
 private:
     void Press(Action& chosen);

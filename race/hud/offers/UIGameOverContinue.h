@@ -43,6 +43,7 @@ public:
     bool IsActive() const;
 
     void SetSoundInterface(engine::Ref<IMenuSoundInterface> sound) { mSound = std::move(sound); }
+    IMenuSoundInterface* SoundInterface() const { return mSound.get(); }
     void SetServices(engine::Ref<IHudServices> services) { mServices = std::move(services); }
 
 private:

@@ -57,6 +57,9 @@ void UIGameOverManager::Show(float duration, float delay, bool showWatchVideo, b
                              Action onComplete) {
     EnsureStarted();
     mCounters.clear();
+    // Nothing was paid when the results could not be stored: no doubling to offer either.
+    const bool saved = Info::ResultsSaved;
+    if (!saved) showWatchVideo = false;
     engine::Log::Info("Calling ShowMREC gameover menu........");
     if (mServices) mServices->ShowMREC();
     engine::Ref<engine::Behaviour> self(this);
@@ -93,6 +96,7 @@ void UIGameOverManager::Show(float duration, float delay, bool showWatchVideo, b
     }
 
     G(kMoney).Show(duration, 0.0f, {}, {}, 1);
+    SetText(ResultsNotSavedLabel, saved ? std::string() : LocalizedTexts::ResultsNotSaved(PlayerData::Instance().Language()));
     CountMoney(duration, delay, delay * 6, [self, this, duration, showWatchVideo, withEffect, onComplete] {
         if (self && !withEffect) ShowButtons(duration, showWatchVideo, onComplete);
     });
@@ -119,7 +123,7 @@ void UIGameOverManager::Show(float duration, float delay, bool showWatchVideo, b
     const bool won = Info::MissionCompletedMoney > 0;
     SetOn(HomeButton, !won);
     SetOn(CarrierContinueButton, won);
-    SetOn(GameOverWatchVideoButton, won);
+    SetOn(GameOverWatchVideoButton, won && saved);
     SendAnalytics(won);
 }
 
@@ -203,7 +207,14 @@ void UIGameOverManager::CountMoney(float duration, float delay, float countTime,
     const float total = static_cast<float>(Info::TotalMoney);
     Count(TotalMoneyEarnedLabel, Format::INTEGER, 0, total, countTime,
           [self, this, total, duration, delay, countTime, onComplete] {
-              if (self) BonusStage(1, total, duration, delay, countTime, onComplete);
+              if (!self) return;
+              if (Info::ResultsSaved) {
+                  BonusStage(1, total, duration, delay, countTime, onComplete);
+                  return;
+              }
+              // Not stored: the bonuses and the doubling were not paid; the failure says so.
+              if (auto* label = ResultsNotSavedLabel.get()) label->gameObject()->SetActive(true);
+              if (onComplete) onComplete();
           });
 }
 
@@ -254,6 +265,7 @@ void UIGameOverManager::Hide(float duration, float delay, Action onComplete) {
     mCarrierBonusScale->Hide(duration, delay, true);
     G(kMultiplayer).Hide(duration, delay, {}, {}, -1);
     if (auto* t = GameOverTypeWriterEffect.get()) t->SetEnabled(false);
+    if (auto* label = ResultsNotSavedLabel.get()) label->gameObject()->SetActive(false);
     if (mServices) mServices->HideMREC();
 }
 

@@ -48,6 +48,8 @@ public:
         MissionCompletedMoneyLabel;
     Label TotalMoneyEarnedLabel;
     Label BonusLabel1, BonusLabel2, CashDoublerLabel;
+    // Shown in place of the bonus rows when the race's results could not be stored.
+    Label ResultsNotSavedLabel;
 
     void Start() override;
 
@@ -62,6 +64,7 @@ public:
     void SetOpponentStatus(std::string_view text);
 
     void SetSoundInterface(engine::Ref<IMenuSoundInterface> sound) { mSound = std::move(sound); }
+    IMenuSoundInterface* SoundInterface() const { return mSound.get(); }
     void SetServices(engine::Ref<IHudServices> services) { mServices = std::move(services); }
     void PlayCashSound(float time);
     void PlayTypingSound(float time);

@@ -49,7 +49,8 @@ void OutputNode::SetData(std::string_view value) {
 
 void OutputNode::SetData(std::int32_t value) {
     switch (mKind) {
-        case ValueKind::Text: Text(DisplayCulture::FormatInteger(value) + prefix); break;
+        // An integer reads as its plain digits: no group separators in a score.
+        case ValueKind::Text: Text(std::to_string(value) + prefix); break;
         case ValueKind::Float:
             if (auto* f = std::get_if<std::function<void(float)>>(&mCall)) (*f)(static_cast<float>(value));
             break;

@@ -41,8 +41,9 @@ const std::string& Cell(const SceneTextTable& table, int row, int language) {
 
 constexpr int kEn = 0, kTr = 1, kDe = 2, kFr = 3, kEs = 4, kPtBr = 5, kPtPt = 6, kRu = 7;
 
-// Every row is written with its id and English text; the rows that label nothing are empty in
-// every language, every other cell holds a text.
+// Every row is written with its id and English text; the row that labels nothing is empty in
+// every language, every other cell holds a text (the garage's tabs, buttons and price caption
+// took the other rows that once labelled nothing).
 TEST(TextTables, ShippedTablesHaveEveryRowInEveryLanguage) {
     struct Shipped {
         std::string_view file;
@@ -50,7 +51,7 @@ TEST(TextTables, ShippedTablesHaveEveryRowInEveryLanguage) {
         std::set<int> free;
         std::set<int> portugueseDiffer;
     };
-    for (const Shipped& s : {Shipped{TextTableLoader::kMenuFile, SceneTextTable::kMenuRowCount, {7, 26, 27, 63, 64, 113, 114, 115, 116},
+    for (const Shipped& s : {Shipped{TextTableLoader::kMenuFile, SceneTextTable::kMenuRowCount, {116},
                                      {29, 70, 92, 94, 96}},
                              Shipped{TextTableLoader::kGUIFile, 39, {}, {}}}) {
         SCOPED_TRACE(std::string(s.file));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -8,16 +10,18 @@
 #include "engine/app/Application.h"
 #include "engine/scene/Resources.h"
 #include "engine/testing/EngineFixture.h"
-#include "engine/ui/widgets/UILabel.h"
-#include "engine/ui/widgets/UIRoot.h"
 #include "engine/ui/binding/BindingRegistry.h"
 #include "engine/ui/binding/WidgetBindings.h"
 #include "engine/ui/testing/UiDriver.h"
+#include "engine/ui/widgets/UILabel.h"
+#include "engine/ui/widgets/UIRoot.h"
 #include "localization/SceneTextTable.h"
 #include "localization/UILocalizationElement.h"
 #include "profile/PlayerData.h"
 #include "profile/ProfileFixture.h"
 #include "race/hud/output/OutputManager.h"
+#include "tests/content/ContentFileSupport.h"
+#include "tests/engine/storage/StorageTestSupport.h"
 
 namespace {
 
@@ -31,6 +35,20 @@ struct LayoutProbe : engine::Behaviour {
     std::vector<GameObject*> targets;
     std::vector<std::string> calls;
 };
+
+// A component that cannot work without its panel.
+struct NeedyProbe : engine::Behaviour {
+    GameObject* panel = nullptr;
+};
+
+// `levels` nodes, each the only child of the one before.
+std::string Nested(int levels) {
+    std::string text;
+    text.reserve(static_cast<std::size_t>(levels) * 40);
+    for (int i = 0; i < levels; ++i) text += R"({"name": "N", "children": [)";
+    for (int i = 0; i < levels; ++i) text += "]}";
+    return text;
+}
 
 class LayoutLoaderTest : public ::testing::Test {
 protected:
@@ -47,6 +65,10 @@ protected:
             .Method("Pressed", [](LayoutProbe& p) { p.calls.push_back("pressed"); })
             .Method("Released", [](LayoutProbe& p) { p.calls.push_back("released"); })
             .Method("Clicked", [](LayoutProbe& p) { p.calls.push_back("clicked"); });
+        reg.Type<NeedyProbe>("NeedyProbe")
+            .Property<GameObject*>("Panel", [](NeedyProbe& p, GameObject* go) { p.panel = go; })
+            .Property<GameObject*>("Extra", [](NeedyProbe&, GameObject*) {})
+            .Required({"Panel"});
     }
     void TearDown() override { DisplayCulture::Reset(); }
 
@@ -74,6 +96,32 @@ const char* kGood = R"(
    "tweeners": [{"type": "scale", "from": [1, 1, 1], "to": [1.2, 1.2, 1], "duration": 0.2}]},
   {"name": "Spare", "kind": "panel", "active": false}
 )";
+
+// A screen is built anew at each load, but its file is parsed once a process: the start-up
+// check has read it, and the scene's first frame then builds without parsing.
+TEST_F(LayoutLoaderTest, AFileIsReadOnceAndBuiltAtEveryLoad) {
+    engine::testing::TempFolder folder;
+    const auto file = folder / "Once.json";
+    std::ofstream(file) << Wrap(R"({"name": "First"})");
+    auto first = LayoutLoader::LoadFile(file);
+    ASSERT_TRUE(first.ok());
+    std::ofstream(file, std::ios::trunc) << Wrap(R"({"name": "Second"})");
+    auto again = LayoutLoader::LoadFile(file);
+    ASSERT_TRUE(again.ok());
+    EXPECT_NE(again.root, first.root);
+    EXPECT_NE(again.root->transform()->Find("First"), nullptr);
+    EXPECT_EQ(again.root->transform()->Find("Second"), nullptr);
+
+    // A file that could not be read, or read as no layout, is tried again next time.
+    const auto late = folder / "Late.json";
+    EXPECT_FALSE(LayoutLoader::LoadFile(late).ok());
+    std::ofstream(late) << "{";
+    EXPECT_FALSE(LayoutLoader::LoadFile(late).ok());
+    std::ofstream(late, std::ios::trunc) << Wrap(R"({"name": "Now"})");
+    auto now = LayoutLoader::LoadFile(late);
+    ASSERT_TRUE(now.ok());
+    EXPECT_NE(now.root->transform()->Find("Now"), nullptr);
+}
 
 TEST_F(LayoutLoaderTest, BuildsTheTreeWithItsBindingsValuesAndHandlers) {
     auto result = LayoutLoader::Parse(Wrap(kGood), "Hud.json");
@@ -177,6 +225,77 @@ TEST_F(LayoutLoaderTest, RefusesWhatTheRegistryDoesNotKnowNamingFileAndNode) {
         EXPECT_NE(result.errors.front().find(c.expected), std::string::npos)
             << c.nodes << "\n got: " << result.errors.front();
         EXPECT_EQ(static_cast<int>(engine::ui::UIRoot::list().size()), before) << "nothing built stays";
+    }
+}
+
+// Faults in a file's values: nesting past the cap (however deep the file goes: no stack is spent
+// on it), positions, depths and tween groups out of the kit's ranges, and a member a component
+// cannot work without. Each names the node; nothing built stays.
+TEST_F(LayoutLoaderTest, ValuesOutsideTheKitsRangesAreFaultsNamingTheNode) {
+    std::string deepPath = "Hud";
+    for (int i = 0; i < 32; ++i) deepPath += "/N";
+    struct Case {
+        std::string nodes;
+        std::string expected;
+    };
+    const std::vector<Case> cases{
+        {Nested(33), "Hud.json: " + deepPath + ".children: nested deeper than 32 levels"},
+        {Nested(10000), "Hud.json: " + deepPath + ".children: nested deeper than 32 levels"},
+        {Nested(100000), "Hud.json: " + deepPath + ".children: nested deeper than 32 levels"},
+        {R"({"name": "P", "kind": "panel", "depth": 3000000})", "Hud.json: Hud/P.depth: must lie in [-10000, 10000] (is 3000000)"},
+        {R"({"name": "P", "kind": "panel", "depth": -2147483648})", "Hud.json: Hud/P.depth: must lie in [-10000, 10000]"},
+        {R"({"name": "W", "kind": "sprite", "depth": 2147483647})", "Hud.json: Hud/W.depth: must lie in [-10000, 10000]"},
+        {R"({"name": "W", "kind": "widget", "x": 1e30})", "Hud.json: Hud/W.x: must lie in [-100000, 100000] (is 1e+30)"},
+        {R"({"name": "W", "kind": "widget", "y": -3.4e38})", "Hud.json: Hud/W.y: must lie in [-100000, 100000]"},
+        {R"({"name": "W", "kind": "widget", "tweeners": [{"type": "alpha", "from": [0], "to": [1], "group": 2147483647}]})",
+         "Hud.json: Hud/W.tweeners[0].group: must lie in [0, 1000]"},
+        {R"({"name": "A", "components": [{"type": "NeedyProbe", "set": {"Extra": "A"}}]})",
+         "Hud.json: Hud/A.components[0].set.Panel: missing (NeedyProbe cannot work without it)"},
+        {R"({"name": "A", "components": [{"type": "NeedyProbe"}]})",
+         "Hud.json: Hud/A.components[0].set.Panel: missing (NeedyProbe cannot work without it)"},
+    };
+    for (const auto& c : cases) {
+        const int before = static_cast<int>(engine::ui::UIRoot::list().size());
+        auto result = LayoutLoader::Parse(Wrap(c.nodes), "Hud.json");
+        const std::string what = c.nodes.substr(0, 80);
+        EXPECT_FALSE(result.ok()) << what;
+        ASSERT_FALSE(result.errors.empty()) << what;
+        EXPECT_NE(result.errors.front().find(c.expected), std::string::npos)
+            << what << "\n got: " << result.errors.front();
+        EXPECT_EQ(result.errors.size(), 1u) << what << "\n" << result.errors.back();
+        EXPECT_EQ(static_cast<int>(engine::ui::UIRoot::list().size()), before) << "nothing built stays";
+    }
+    // At the cap, and with the member set, the same files load.
+    EXPECT_TRUE(LayoutLoader::Parse(Wrap(Nested(32)), "Hud.json").ok());
+    auto needy = LayoutLoader::Parse(
+        Wrap(R"({"name": "A", "components": [{"type": "NeedyProbe", "set": {"Panel": "B"}}]}, {"name": "B"})"),
+        "Hud.json");
+    ASSERT_TRUE(needy.ok()) << vd::testing::Joined(needy.errors);
+    EXPECT_EQ(needy.root->transform()->Find("A")->gameObject()->GetComponent<NeedyProbe>()->panel->name(), "B");
+}
+
+// A file that is not JSON says where it stops being JSON: line and column of the first fault.
+TEST_F(LayoutLoaderTest, JsonSyntaxErrorsNameLineAndColumn) {
+    struct Case {
+        std::string text;
+        std::string expected;
+    };
+    const std::vector<Case> cases{
+        {"{\n  \"name\": \"Hud\",\n  \"nodes\": [}\n", "Hud.json: not valid JSON at line 3, column 13: syntax error"},
+        {"{\"name\": \"Hud\" \"nodes\": []}", "Hud.json: not valid JSON at line 1, column 22: syntax error while parsing object - unexpected string literal"},
+        {"", "Hud.json: not valid JSON at line 1, column 1: syntax error"},
+        {"{\"nodes\": [", "Hud.json: not valid JSON at line 1, column 12: syntax error"},
+        {"{\"nodes\": [],\n \"x\": NaN}", "Hud.json: not valid JSON at line 2, column 7: syntax error"},
+        {"{\"nodes\": [],\n\n \"width\": 1e400}", "Hud.json: not valid JSON at line 3, column 15: number overflow parsing '1e400'"},
+        {"{\"name\": \"\xC3\x28\", \"nodes\": []}", "Hud.json: not valid JSON at line 1, column 12: syntax error while parsing value - invalid string: ill-formed UTF-8 byte"},
+        {"{\"name\": \"\u00e9\u00e9\", \"nodes\": [] ]", "Hud.json: not valid JSON at line 1, column 28: syntax error"},
+    };
+    for (const auto& c : cases) {
+        auto result = LayoutLoader::Parse(c.text, "Hud.json");
+        EXPECT_FALSE(result.ok()) << c.text;
+        ASSERT_FALSE(result.errors.empty()) << c.text;
+        EXPECT_EQ(result.errors.front().rfind(c.expected, 0), 0u) << c.text << "\n got: " << result.errors.front();
+        EXPECT_EQ(result.errors.front().find("last read"), std::string::npos) << "the raw bytes stay out of the log";
     }
 }
 

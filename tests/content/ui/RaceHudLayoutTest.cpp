@@ -11,6 +11,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/binding/BindingRegistry.h"
 #include "engine/ui/widgets/UILabel.h"
 #include "engine/ui/widgets/UIWidget.h"
 #include "race/hud/controls/IOManager.h"
@@ -200,3 +201,62 @@ TEST(ScreenLayoutsTest, NoScreenSizedSpriteIsLeftWithoutAColour) {
 }
 
 }  // namespace
+
+// Every reference a screen's component cannot work without (the race HUD's background, its
+// count-down and game-over screen, each dialog's panel, ...) is a required member: each left out
+// of the game's own files in turn is a load error naming the file, the component and the member.
+TEST(ScreenLayoutsTest, EachRequiredMemberLeftOutOfAGameFileIsALoadErrorNamingIt) {
+    engine::testkit::EngineFixture fx;
+    ScreenLayouts::RegisterBindings();
+    const auto& registry = engine::ui::BindingRegistry::Instance();
+    struct Spot {
+        std::filesystem::path file;
+        nlohmann::json::json_pointer set;
+        std::string member, expected;
+    };
+    std::vector<Spot> spots;
+    for (const auto& entry : std::filesystem::directory_iterator(LayoutLoader::DefaultFolder())) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path());
+        const nlohmann::json file = nlohmann::json::parse(in);
+        const std::string fileName = entry.path().filename().string();
+        struct Open {
+            nlohmann::json::json_pointer at;
+            std::string path;
+        };
+        std::vector<Open> open;
+        for (std::size_t i = 0; i < file.at("nodes").size(); ++i)
+            open.push_back({nlohmann::json::json_pointer("/nodes/" + std::to_string(i)), file.value("name", "Layout")});
+        while (!open.empty()) {
+            const Open o = open.back();
+            open.pop_back();
+            const nlohmann::json& node = file.at(o.at);
+            const std::string path = o.path + "/" + node.value("name", std::string());
+            if (node.contains("components"))
+                for (std::size_t c = 0; c < node.at("components").size(); ++c) {
+                    const std::string type = node.at("components").at(c).value("type", std::string());
+                    for (const std::string& member : registry.RequiredProperties(type))
+                        spots.push_back({entry.path(), o.at / "components" / c / "set", member,
+                                         fileName + ": " + path + ".components[" + std::to_string(c) + "].set." +
+                                             member + ": missing (" + type + " cannot work without it)"});
+                }
+            if (node.contains("children"))
+                for (std::size_t i = 0; i < node.at("children").size(); ++i) open.push_back({o.at / "children" / i, path});
+        }
+    }
+    // The race HUD's facade alone needs seven; every dialog its panel.
+    EXPECT_GE(spots.size(), 15u);
+    for (const Spot& spot : spots) {
+        nlohmann::json file = nlohmann::json::parse(vd::testing::ReadText(spot.file));
+        ASSERT_TRUE(file.at(spot.set).contains(spot.member)) << spot.expected;
+        file.at(spot.set).erase(spot.member);
+        const std::string name = spot.file.filename().string();
+        LayoutLoader::Options options = ScreenLayouts::OptionsFor(name);
+        options.activate = false;
+        auto result = LayoutLoader::Parse(file.dump(), name, options);
+        EXPECT_FALSE(result.ok()) << spot.expected;
+        bool named = false;
+        for (const std::string& e : result.errors) named = named || e == spot.expected;
+        EXPECT_TRUE(named) << "expected: " << spot.expected << "\n got:\n" << vd::testing::Joined(result.errors);
+    }
+}

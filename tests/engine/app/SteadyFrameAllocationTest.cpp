@@ -5,10 +5,17 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/RenderServer.h"
 #include "engine/testing/CountingNew.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/ui/tween/TweenPosition.h"
 #include "engine/ui/tween/Tween.h"
+#include "engine/ui/widgets/UILabel.h"
+#include "engine/ui/widgets/UIRoot.h"
+#include "engine/ui/widgets/UISprite.h"
 
 using namespace engine;
 
@@ -138,6 +145,51 @@ TEST(SteadyFrame, AllocatesNothing) {
     EXPECT_EQ(zones[0]->enters + zones[1]->enters + zones[2]->enters, entersBefore);
     EXPECT_EQ(zones[0]->exits, 0);
     EXPECT_GT(waiter->wakes, 10);
+}
+
+// The render items of a race-like frame, kept as a window keeps them: cars moving, a gauge filling,
+// a speed label changing, and cars and a popup leaving and coming back (their slots are reused).
+TEST(SteadyFrame, KeepingTheRenderItemsAllocatesNothing) {
+    if (!VD_COUNTING_NEW) GTEST_SKIP() << "allocations are not counted under the address sanitizer";
+    testkit::EngineFixture fx(1.0 / 60.0);
+    Engine::Current().render().nullBackend()->KeepItems(true);
+    auto mesh = Mesh::Create("Box");
+    mesh->SetVertices({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}});
+    mesh->SetTriangles({0, 1, 2});
+    auto material = Material::Create(Shader("Diffuse"));
+    std::vector<GameObject*> cars;
+    for (int i = 0; i < 8; ++i) {
+        GameObject* car = GameObject::Create("car");
+        car->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
+        car->AddComponent<MeshRenderer>()->SetSharedMaterials({material, material});
+        cars.push_back(car);
+    }
+    GameObject* root = GameObject::Create("root");
+    root->AddComponent<ui::UIRoot>();
+    auto* speed = GameObject::Create("speed", root->transform())->AddComponent<ui::UILabel>();
+    speed->effectStyle = ui::LabelEffect::Outline;
+    auto* popup = GameObject::Create("popup", root->transform())->AddComponent<ui::UILabel>();
+    popup->SetText("[ffcc00]+100[-] overtake");
+    auto* dial = GameObject::Create("dial", root->transform())->AddComponent<ui::UISprite>();
+    dial->type = ui::SpriteType::Filled;
+    auto frame = [&](int i) {
+        for (GameObject* car : cars) car->transform()->Translate({0, 0, 0.5f});
+        GameObject* car = cars[static_cast<std::size_t>(i) % cars.size()];
+        car->SetActive(!car->activeSelf());
+        popup->gameObject()->SetActive(i % 3 != 0);
+        speed->SetText(std::to_string(100 + i % 50));
+        dial->SetFillAmount(static_cast<float>(i % 40) / 40.0f);
+        fx.Step();
+    };
+    for (int i = 0; i < 64; ++i) frame(i);
+    EXPECT_EQ(testkit::CountNews([&] {
+                  for (int i = 64; i < 128; ++i) frame(i);
+              }),
+              0);
+    const RenderItemCounts& items = Engine::Current().render().nullBackend()->lastItems();
+    EXPECT_EQ(items.meshes, 8);  // each car went out and came back
+    EXPECT_GE(items.glyphRuns, 1);
+    EXPECT_EQ(Engine::Current().render().nullBackend()->faults(), std::vector<std::string>{});
 }
 
 }  // namespace

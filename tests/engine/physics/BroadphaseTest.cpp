@@ -53,6 +53,20 @@ void ExpectSameHit(const RaycastHit& want, const RaycastHit& got) {
     EXPECT_TRUE(SameBits(want.normal, got.normal));
 }
 
+// RaycastAll the slow way: every box tested, nearest first, ties in registration order.
+std::vector<RaycastHit> BruteRaycastAll(const Vector3& origin, const Vector3& dir, float reach, int mask) {
+    std::vector<RaycastHit> hits;
+    for (BoxCollider* box : Engine::Current().physics().Colliders()) {
+        RaycastHit h;
+        if (box && box->IsQueryable() && (mask & (1 << box->gameObject()->layer())) &&
+            Physics::RaycastBox(*box, origin, dir.normalized(), reach, h))
+            hits.push_back(h);
+    }
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    return hits;
+}
+
 // The box test computed afresh from the transform each time, one axis after another: the kept
 // world box and the batched divisions must give exactly this.
 bool FreshRaycastBox(const BoxCollider& box, const Vector3& origin, const Vector3& dir,
@@ -204,16 +218,7 @@ TEST(Broadphase, RaycastsAgreeWithTestingEveryBoxAsTheSceneChangesBetweenRays) {
         hits += w ? 1 : 0;
 
         std::vector<RaycastHit> all = Physics::RaycastAll(origin, dir, reach, mask);
-        std::vector<RaycastHit> allWant;
-        for (BoxCollider* box : fx.engine().physics().Colliders()) {
-            RaycastHit h;
-            if (box && box->IsQueryable() && (mask & (1 << box->gameObject()->layer())) &&
-                Physics::RaycastBox(*box, origin, dir.normalized(), reach, h))
-                allWant.push_back(h);
-        }
-        std::stable_sort(
-            allWant.begin(), allWant.end(),
-            [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+        std::vector<RaycastHit> allWant = BruteRaycastAll(origin, dir, reach, mask);
         ASSERT_EQ(all.size(), allWant.size());
         for (std::size_t k = 0; k < all.size(); ++k) ExpectSameHit(allWant[k], all[k]);
     }
@@ -500,15 +505,7 @@ TEST(Broadphase, LongBoxesAndBoxesReshapedAcrossThemAgreeWithTestingEveryBox) {
         ASSERT_EQ(w, Physics::Raycast(origin, dir, got, reach, mask));
         if (w) ExpectSameHit(want, got);
         hits += w ? 1 : 0;
-        std::vector<RaycastHit> allWant;
-        for (BoxCollider* box : fx.engine().physics().Colliders()) {
-            RaycastHit h;
-            if (box && box->IsQueryable() && (mask & (1 << box->gameObject()->layer())) &&
-                Physics::RaycastBox(*box, origin, dir.normalized(), reach, h))
-                allWant.push_back(h);
-        }
-        std::stable_sort(allWant.begin(), allWant.end(),
-                         [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+        const std::vector<RaycastHit> allWant = BruteRaycastAll(origin, dir, reach, mask);
         const std::vector<RaycastHit> all = Physics::RaycastAll(origin, dir, reach, mask);
         ASSERT_EQ(all.size(), allWant.size());
         for (std::size_t k = 0; k < all.size(); ++k) ExpectSameHit(allWant[k], all[k]);

@@ -8,13 +8,15 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LensFlare.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderServer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/testing/EngineFixture.h"
-#include "engine/ui/widgets/UIWidget.h"
+#include "engine/ui/widgets/UILabel.h"
+#include "engine/ui/widgets/UISprite.h"
 
 using namespace engine;
 using engine::testkit::EngineFixture;
@@ -23,7 +25,14 @@ namespace {
 
 RenderServer& Server() { return Engine::Current().render(); }
 
-// One of every kind the server knows, on one object.
+MeshPtr Triangle() {
+    auto mesh = Mesh::Create("Triangle");
+    mesh->SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+    mesh->SetTriangles({0, 1, 2});
+    return mesh;
+}
+
+// One of every kind the server knows, each with something to draw, on one object.
 struct Drawables {
     GameObject* go;
     Camera* camera;
@@ -31,39 +40,58 @@ struct Drawables {
     Light* light;
     LensFlare* flare;
     ParticleSystem* particles;
-    ui::UIWidget* widget;
+    ui::UISprite* sprite;
+    ui::UILabel* label;
 
     explicit Drawables(const char* name) : go(GameObject::Create(name)) {
         camera = go->AddComponent<Camera>();
+        go->AddComponent<MeshFilter>()->SetSharedMesh(Triangle());
         renderer = go->AddComponent<MeshRenderer>();
+        renderer->SetSharedMaterial(Material::Create(Shader("Diffuse")));
         light = go->AddComponent<Light>();
         flare = go->AddComponent<LensFlare>();
+        flare->flare = std::make_shared<Flare>();
         particles = go->AddComponent<ParticleSystem>();
-        widget = go->AddComponent<ui::UIWidget>();
+        particles->Emit(3);
+        // Widgets of their own, as layouts make them.
+        sprite = GameObject::Create(std::string(name) + " sprite", go->transform())->AddComponent<ui::UISprite>();
+        label = GameObject::Create(std::string(name) + " label", go->transform())->AddComponent<ui::UILabel>();
+        label->SetText(name);
     }
 };
 
-RenderCounts Counts() { return Server().nullBackend()->lastCounts(); }
+NullRenderBackend& Null() {
+    NullRenderBackend* backend = Server().nullBackend();
+    EXPECT_NE(backend, nullptr);
+    return *backend;
+}
 
-void ExpectCounts(const RenderCounts& c, int each) {
-    EXPECT_EQ(c.cameras, each);
-    EXPECT_EQ(c.renderers, each);
-    EXPECT_EQ(c.lights, each);
-    EXPECT_EQ(c.flares, each);
-    EXPECT_EQ(c.particles, each);
-    EXPECT_EQ(c.widgets, each);
+struct Counts {
+    int cameras, meshes, lights, flares, particles, sprites, glyphRuns;
+};
+
+void ExpectItems(const Counts& want) {
+    const RenderItemCounts& c = Null().lastItems();
+    EXPECT_EQ(c.cameras, want.cameras);
+    EXPECT_EQ(c.meshes, want.meshes);
+    EXPECT_EQ(c.lights, want.lights);
+    EXPECT_EQ(c.flares, want.flares);
+    EXPECT_EQ(c.particles, want.particles);
+    EXPECT_EQ(c.sprites, want.sprites);
+    EXPECT_EQ(c.glyphRuns, want.glyphRuns);
+    EXPECT_EQ(Null().faults(), std::vector<std::string>{});
 }
 
 // Copies what each frame held, to check a frame is exactly the live set.
 class RecordingBackend final : public RenderBackend {
 public:
     void Draw(const RenderFrame& frame) override {
-        renderers = frame.renderers;
-        fog = frame.settings.fog;
-        frameCount = frame.frameCount;
+        meshes.assign(frame.meshes().begin(), frame.meshes().end());
+        fog = frame.settings().fog;
+        frameCount = frame.frameCount();
         ++draws;
     }
-    std::vector<Renderer*> renderers;
+    std::vector<MeshItem> meshes;
     bool fog = false;
     int frameCount = 0;
     int draws = 0;
@@ -71,29 +99,30 @@ public:
 
 }  // namespace
 
-TEST(RenderServer, TheNullBackendCountsWhatIsInTheWorldEachFrame) {
+TEST(RenderServer, TheNullBackendHoldsAnItemForEachThingThatDrawsInTheWorld) {
     EngineFixture fx;
-    ASSERT_NE(Server().nullBackend(), nullptr);
+    Null().KeepItems(true);
     Drawables a("A");
     Drawables b("B");
     fx.Step();
-    EXPECT_EQ(Server().nullBackend()->framesDrawn(), 1);
-    EXPECT_EQ(Server().nullBackend()->lastFrameCount(), Time::frameCount());
-    ExpectCounts(Counts(), 2);
+    EXPECT_EQ(Null().framesDrawn(), 1);
+    EXPECT_EQ(Null().lastFrameCount(), Time::frameCount());
+    ExpectItems({2, 2, 2, 2, 2, 2, 2});
+    EXPECT_EQ(Null().lastTexts(), (std::vector<std::string>{"A", "B"}));
 
     a.go->SetActive(false);
     fx.Step();
-    ExpectCounts(Counts(), 1);
+    ExpectItems({1, 1, 1, 1, 1, 1, 1});
 
-    // Components with their own flag leave while disabled.
+    // Components with their own flag leave while disabled; what has nothing to show draws nothing.
     b.renderer->SetEnabled(false);
     b.camera->SetEnabled(false);
-    b.widget->SetEnabled(false);
+    b.sprite->SetEnabled(false);
+    b.label->SetAlpha(0);
+    b.flare->brightness = 0;
+    b.particles->Clear();
     fx.Step();
-    EXPECT_EQ(Counts().renderers, 0);
-    EXPECT_EQ(Counts().cameras, 0);
-    EXPECT_EQ(Counts().widgets, 0);
-    EXPECT_EQ(Counts().lights, 1);
+    ExpectItems({0, 0, 1, 0, 0, 0, 0});
 
     // Coming back puts a component after those that stayed.
     a.go->SetActive(true);
@@ -107,9 +136,8 @@ TEST(RenderServer, TheNullBackendCountsWhatIsInTheWorldEachFrame) {
     Destroy(b.particles);  // removal waits for the end of the frame
     EXPECT_EQ(Server().particles(), std::vector<ParticleSystem*>{b.particles});
     fx.Step();
-    EXPECT_EQ(Server().nullBackend()->framesDrawn(), 4);
-    EXPECT_EQ(Counts().particles, 0);
-    EXPECT_EQ(Counts().renderers, 1);
+    EXPECT_EQ(Null().framesDrawn(), 4);
+    ExpectItems({0, 1, 1, 0, 0, 0, 0});
 }
 
 TEST(RenderServer, MainCameraIsTheFirstRegisteredTaggedEnabledOne) {
@@ -135,7 +163,7 @@ TEST(RenderServer, MainCameraIsTheFirstRegisteredTaggedEnabledOne) {
     EXPECT_EQ(Server().cameras(), std::vector<Camera*>{untagged});
 }
 
-TEST(RenderServer, AnotherBackendGetsTheLiveSetAndTheSettings) {
+TEST(RenderServer, AnotherBackendGetsTheItemsOfTheLiveSetAndTheSettings) {
     EngineFixture fx;
     auto backend = std::make_unique<RecordingBackend>();
     RecordingBackend* recording = backend.get();
@@ -145,14 +173,15 @@ TEST(RenderServer, AnotherBackendGetsTheLiveSetAndTheSettings) {
 
     fx.LoadScene(1, [](Scene) { Drawables("InScene"); });
     fx.Step();
-    ASSERT_EQ(recording->renderers.size(), 1u);
+    ASSERT_EQ(recording->meshes.size(), 1u);
+    EXPECT_NE(recording->meshes[0].mesh, nullptr);
     EXPECT_TRUE(recording->fog);
     EXPECT_EQ(recording->frameCount, Time::frameCount());
 
     // Unloading the scene takes its components out before the next frame.
     fx.LoadScene(2, [](Scene) {});
     fx.Step();
-    EXPECT_TRUE(recording->renderers.empty());
+    EXPECT_TRUE(recording->meshes.empty());
     EXPECT_EQ(recording->draws, 2);
 
     Server().SetBackend(nullptr);

@@ -69,12 +69,31 @@ TEST_F(ScriptedInputTest, ADragMovesOncePerFrameFromTheWidgetsCentre) {
     EXPECT_EQ(log.back().rfind("release@", 0), 0u);
 }
 
+// A wait holds the script until the widget can be tapped: the events after it keep their
+// distance from it, however long the wait took; a widget that is already there costs nothing.
+TEST_F(ScriptedInputTest, AWaitHoldsTheScriptUntilAPlayerCouldTapTheWidget) {
+    button->gameObject()->SetActive(false);
+    ASSERT_TRUE(script.Load("0 wait Root/Button\n0 tap Root/Button\n2 tap Root/Button\n3 wait Root/Button\n4 tap Root/Button\n"));
+    script.Run(5);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(script.WaitingFor(), "Root/Button");
+    EXPECT_EQ(script.frame(), 0);
+    button->gameObject()->SetActive(true);
+    script.Run(1);
+    script.Run(6);
+    // Five frames waited: frame 0's tap lands before the sixth step, frames 2 and 4 follow.
+    EXPECT_EQ(log, (std::vector<std::string>{"press@5", "release@5", "click@5", "press@7", "release@7", "click@7",
+                                             "press@9", "release@9", "click@9"}));
+    EXPECT_TRUE(script.WaitingFor().empty());
+    EXPECT_TRUE(script.faults().empty());
+}
+
 TEST_F(ScriptedInputTest, AScriptTextIsCheckedWholeBeforeAnythingIsAdded) {
     std::string error;
     EXPECT_FALSE(script.Load("0 down Up\n3 down Upp\n", &error));
     EXPECT_EQ(error, "line 2: unknown key \"Upp\"");
     EXPECT_FALSE(script.Pending());
-    for (const char* bad : {"x down Up", "1 fly Up", "1 hold Up 0", "1 drag Root/Button 1 2", "1 tilt 0 a 1"}) {
+    for (const char* bad : {"x down Up", "1 fly Up", "1 hold Up 0", "1 drag Root/Button 1 2", "1 tilt 0 a 1", "1 wait"}) {
         EXPECT_FALSE(script.Load(bad, &error)) << bad;
     }
     ASSERT_TRUE(script.Load("# a comment\n1 tap Root/Button\n\n2 tilt 0.25 -1 0  # tilt right\n", &error)) << error;

@@ -89,24 +89,24 @@ TEST_F(GarageLayout, TheButtonsStepTheCarsUpgradeAndThePlateInputRefusesSeparato
 
     const int cash = PlayerData::Instance().Cash();
     careerRoot->SetActive(false);  // one screen shows at a time
-    ASSERT_TRUE(driver.Click("Garage/Upgrades/EngineUpgrade/EngineUpgradeButton"));
+    ASSERT_TRUE(driver.Click("Garage/Owned/Content/Upgrades/EngineUpgrade/EngineUpgradeButton"));
     EXPECT_LT(PlayerData::Instance().Cash(), cash);
     EXPECT_GT(VehicleInfo::GetVehicleInfoByName("MiniCooper")->EngineUpgrade(), 0);
 
-    auto* input = Find(garageRoot, "Garage/CarData/PlateInput")->GetComponent<engine::ui::UIInput>();
-    ASSERT_TRUE(driver.Type("Garage/CarData/PlateInput", "VD 13"));
+    auto* input = Find(garageRoot, "Garage/Specs/CarData/PlateInput")->GetComponent<engine::ui::UIInput>();
+    ASSERT_TRUE(driver.Type("Garage/Specs/CarData/PlateInput", "VD 13"));
     input->Submit();
     EXPECT_EQ(VehicleInfo::GetVehicleInfoByName("MiniCooper")->Plate(), "VD 13");
     input->SetValue("");
-    ASSERT_TRUE(driver.Type("Garage/CarData/PlateInput", "X;Cash@9"));
+    ASSERT_TRUE(driver.Type("Garage/Specs/CarData/PlateInput", "X;Cash@9"));
     input->Submit();
     EXPECT_EQ(VehicleInfo::GetVehicleInfoByName("MiniCooper")->Plate(), "VD 13");
     EXPECT_EQ(input->value(), "VD 13");
 
-    ASSERT_TRUE(driver.Click("Garage/Buttons/NextCar"));
+    ASSERT_TRUE(driver.Click("Garage/ChangeCar/NextCar"));
     EXPECT_EQ(showroom->CurrentVehicleIndex(), 1);
-    ASSERT_TRUE(driver.Click("Garage/Buttons/PrevCar"));
-    ASSERT_TRUE(driver.Click("Garage/Buttons/PrevCar"));
+    ASSERT_TRUE(driver.Click("Garage/ChangeCar/PrevCar"));
+    ASSERT_TRUE(driver.Click("Garage/ChangeCar/PrevCar"));
     EXPECT_EQ(showroom->CurrentVehicleIndex(), 0) << "no wrap at the first car";
 }
 

@@ -9,6 +9,8 @@ class GameManagerTestAccess {
 public:
     // The end of the race, as a crash, the clock or a goal would end it.
     static void GameOver(GameManager& controller) { controller.GameOver(); }
+    // The mode's rules the controller runs the race by.
+    static IRaceMode& Rules(GameManager& controller) { return controller.Rules(); }
 };
 
 }  // namespace vd

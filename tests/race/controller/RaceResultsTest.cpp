@@ -169,10 +169,8 @@ TEST_F(RaceResultsTest, DoubleEarningsOddsByTheMoneyEarned) {
     }
     // A watched video pays the doubled earnings once more.
     PlayerData::Instance().SetCash(2000);
-    Info::TotalMoneyEarned = 2000;
-    RaceResults::PayDoubledEarnings();
+    RaceResults::PayDoubledEarnings(2000);
     EXPECT_EQ(PlayerData::Instance().Cash(), 4000);
-    EXPECT_EQ(Info::TotalMoneyEarned, 4000);
     EXPECT_EQ(PlayerData::Instance().GameStat().MoneyEarned(), 2000);
 }
 

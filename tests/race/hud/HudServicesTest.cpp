@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineFixture.h"
 #include "race/hud/HudServices.h"
-#include "services/FirebaseManager.h"
+#include "services/analytics/FirebaseManager.h"
 #include "services/ServicesFixture.h"
 
 namespace {

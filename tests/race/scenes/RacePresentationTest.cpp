@@ -123,8 +123,13 @@ TEST_F(RacePresentationTest, EverySceneHasOneMainCameraAndThePresetOfTheRacesTim
         EXPECT_NE(std::find(render.lights().begin(), render.lights().end(), sun),
                   render.lights().end());
         ASSERT_NE(render.nullBackend(), nullptr);
-        EXPECT_EQ(render.nullBackend()->lastCounts().cameras, 1);
-        EXPECT_GT(render.nullBackend()->lastCounts().renderers, 0);
+        render.nullBackend()->KeepItems(true);
+        fx.Step();
+        const engine::RenderItemCounts& items = render.nullBackend()->lastItems();
+        EXPECT_EQ(items.cameras, 1);
+        EXPECT_GT(items.lights, 0);
+        EXPECT_GT(items.meshes, 0);
+        EXPECT_EQ(render.nullBackend()->faults(), std::vector<std::string>{});
     }
 }
 

@@ -93,10 +93,10 @@ TEST_F(GameLoaderTest, EndlessRaceStartEventAndTheAdsHiddenBeforeTheRace) {
     Scenario().SetUseNitro(false);
     AdManager::Instance()->ShowAd(AdUnitConfig::AdType::MREC, "");
     engine.Step(2);
-    ASSERT_TRUE(services.ads->IsShowing("MREC"));
+    ASSERT_TRUE(services.ads->IsDisplayed(testing::ServicesFixture::kMrec));
     ASSERT_TRUE(Loader().LoadGame({}));
-    EXPECT_FALSE(services.ads->IsShowing("MREC"));
-    EXPECT_FALSE(services.ads->IsShowing("Banner"));
+    EXPECT_FALSE(services.ads->IsDisplayed(testing::ServicesFixture::kMrec));
+    EXPECT_FALSE(services.ads->IsDisplayed(testing::ServicesFixture::kBanner));
     auto starts = services.analytics->SentNamed("level_start");
     ASSERT_EQ(starts.size(), 1u);
     EXPECT_EQ(starts[0].parameters[0].second, "eINFINITE");

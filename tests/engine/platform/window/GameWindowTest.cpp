@@ -25,6 +25,8 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/RenderServer.h"
+#include "engine/render/gl/GlRenderBackend.h"
 #include "engine/testing/CountingNew.h"
 #include "engine/ui/widgets/UILabel.h"
 #include "engine/ui/widgets/UIRoot.h"
@@ -327,6 +329,32 @@ TEST_F(WindowTest, ALabelShowsEachChangeOnTheNextFrame) {
         Destroy(label->gameObject());
         Frames(1);
     }
+}
+
+// A label is laid out when something its layout reads changes, not in every frame that draws it,
+// and moving it lays nothing out.
+TEST_F(WindowTest, ALabelIsLaidOutOncePerChange) {
+    MakeCamera(Color(0, 0, 0));
+    GameObject* rootObject = GameObject::Create("UI Root");
+    rootObject->AddComponent<ui::UIRoot>();
+    auto* speed = GameObject::Create("Speed", rootObject->transform())->AddComponent<ui::UILabel>();
+    speed->SetText("120");
+    auto* title = GameObject::Create("Title", rootObject->transform())->AddComponent<ui::UILabel>();
+    title->transform()->SetLocalPosition({0, 200, 0});
+    title->SetText("[ffcc00]Vantor[-] Dash");
+    auto* backend = dynamic_cast<gl::GlRenderBackend*>(&mEngine->render().backend());
+    ASSERT_NE(backend, nullptr);
+    Frames(3);
+    const long settled = backend->labelLayouts();
+    EXPECT_GE(settled, 2);
+    Frames(10);
+    EXPECT_EQ(backend->labelLayouts(), settled);
+    for (int i = 0; i < 5; ++i) {
+        speed->SetText(std::to_string(121 + i));
+        title->transform()->SetLocalPosition({static_cast<float>(i), 200, 0});
+        Frames(1);
+    }
+    EXPECT_EQ(backend->labelLayouts(), settled + 5);
 }
 
 // The glyph atlas fills up and starts again: a label laid out before then is laid out anew

@@ -81,7 +81,7 @@ TEST_F(ControlsTest, ForwarderHandlersReachTheirTargetsWithOrWithoutSound) {
         int sounds;
     };
     const std::vector<Case> cases{
-        {&F::OnPauseButtonClicked, {"PauseRace(true)", "SetPausedState(true)"}, 0},
+        {&F::OnPauseButtonClicked, {"hud.OnPauseButtonClicked", "PauseRace(true)", "SetPausedState(true)"}, 0},
         {&F::OnChangeCameraClicked, {"ChangeCamera"}, 1},
         {&F::OnPauseAbandonMultiplayerButtonClicked, {"hud.OnPauseResumeButtonCliced", "EndMultiplayerGame(110)"}, 1},
         {&F::OnPauseMenuButtonClicked, {"LoadMainMenu(false)"}, 1},
@@ -107,6 +107,13 @@ TEST_F(ControlsTest, ForwarderHandlersReachTheirTargetsWithOrWithoutSound) {
             EXPECT_EQ(sound->buttons - before, forwarder == withSound ? c.sounds : 0);
         }
     }
+    // A race that has ended has nothing to pause: the button opens no menu over its screen.
+    calls.clear();
+    race->calls.clear();
+    race->pauseAllowed = false;
+    withSound->OnPauseButtonClicked();
+    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(race->calls.empty());
 }
 
 TEST_F(ControlsTest, DrivingHandlersHoldTheMappingsButtons) {

@@ -192,6 +192,17 @@ TEST_F(ProgressGaugeTest, TheRightLayoutTakesTheUpdatesWhileItIsOn) {
     EXPECT_EQ(gauge->PlayerCarSprite->width(), 120);
 }
 
+// The chase view puts the gauge on the right: the centre's goal text cannot show there, and the
+// right panel comes down all the same.
+TEST_F(ProgressGaugeTest, InTheRightLayoutTheRightPanelComesDownAtTheStart) {
+    gauge->Hide(0, 0);
+    twin->Hide(0, 0);
+    gauge->SetRightGauges(true);
+    gauge->Show(0.27f, 1.7f, 1.2f);
+    Run(5.0);
+    EXPECT_TRUE(twin->RaceProgressWidget->gameObject()->activeSelf());
+}
+
 TEST_F(ProgressGaugeTest, DuelMarkersRunAlongTheStrip) {
     gauge->SetGaugeMode(true, CarrierInfo::ECarrierInfoType::eCheckPoint, "WIN", "", 3000, 100, 10);
     EXPECT_TRUE(gauge->MultiplayerRace->gameObject()->activeSelf());

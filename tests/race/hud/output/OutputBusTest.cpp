@@ -103,6 +103,8 @@ TEST_F(OutputBusTest, ConvertsEveryPublishedKindForEveryTargetKind) {
         {"int 0", [&] { Bus().SetData(EOutputChannel::ONE, 0); }, {"text:0 KM/H", "float:0.000000", "int:0", "bool:false", "-"}},
         {"int -3", [&] { Bus().SetData(EOutputChannel::ONE, -3); }, {"text:-3 KM/H", "float:-3.000000", "int:-3", "bool:false", "-"}},
         {"int 1", [&] { Bus().SetData(EOutputChannel::ONE, 1); }, {"text:1 KM/H", "float:1.000000", "int:1", "bool:true", "-"}},
+        {"int 1234567", [&] { Bus().SetData(EOutputChannel::ONE, 1234567); },
+         {"text:1234567 KM/H", "float:1234567.000000", "int:1234567", "bool:true", "-"}},
         {"text", [&] { Bus().SetData(EOutputChannel::ONE, "S3"); }, {"text:S3 KM/H", "-", "-", "-", "-"}},
         {"bool", [&] { Bus().SetData(EOutputChannel::ONE, true); }, {"-", "-", "-", "bool:true", "-"}},
         {"signal", [&] { Bus().SetData(EOutputChannel::ONE); }, {"-", "-", "-", "-", "signal"}},
@@ -123,6 +125,9 @@ TEST_F(OutputBusTest, FloatTextFollowsTheDisplayCultureAndTheNodesPattern) {
     Bus().SetData(EOutputChannel::TWO, 1.5f);
     EXPECT_EQ(a.probe->log.back(), "text:1,50");
     EXPECT_EQ(b.probe->log.back(), "text:01,50");
+    // Integers stay plain digits in every culture.
+    Bus().SetData(EOutputChannel::TWO, -1234567);
+    EXPECT_EQ(a.probe->log.back(), "text:-1234567");
 }
 
 TEST_F(OutputBusTest, MethodWithAParameterBindsByItsTypeName) {
