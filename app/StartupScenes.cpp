@@ -35,6 +35,7 @@
 #include "menus/dialogs/ExitGameManager.h"
 #include "menus/dialogs/UISaveLoad.h"
 #include "menus/dialogs/RateUsMenuManager.h"
+#include "menus/dialogs/SaveTroubleNotice.h"
 #include "menus/dialogs/UIMessageBox.h"
 #include "race/controller/GameScenario.h"
 #include "race/hud/output/OutputNode.h"
@@ -255,7 +256,10 @@ void BuildMenu(engine::Scene) {
     for (const char* path : {"MessageBox", "ExitDialog", "RateUs", "DailyBonus"}) {
         GameObject* go = find(path);
         if (!go) continue;
-        if (auto* c = go->GetComponent<UIMessageBox>()) c->SoundController = soundObject;
+        if (auto* c = go->GetComponent<UIMessageBox>()) {
+            c->SoundController = soundObject;
+            go->AddComponent<SaveTroubleNotice>();
+        }
         if (auto* c = go->GetComponent<ExitGameManager>()) c->SoundController = soundObject;
         if (auto* c = go->GetComponent<RateUsMenuManager>()) c->SoundController = soundObject;
         if (auto* c = go->GetComponent<DailyBonusController>()) c->SoundController = soundObject;

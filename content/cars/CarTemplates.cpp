@@ -79,11 +79,11 @@ GameObject* CarTemplates::Build(const CarTemplateData& data) {
     if (const int layer = engine::LayerMask::NameToLayer("PlayerVehicle"); layer >= 0) car->SetLayer(layer);
     Transform* root = car->transform();
 
-    // The body box sits centred on the root: contact rays start at its centre and stay along
-    // the road.
+    // The body box stands on the road up to the roof, where the traffic's side probes look for
+    // it, and reaches a little under the road so the contact rays along the road run inside it.
     auto* box = car->AddComponent<engine::BoxCollider>();
-    box->center = Vector3(0.0f, 0.0f, 0.0f);
-    box->size = Vector3(w, h, l);
+    box->center = Vector3(0.0f, (h - kBodyBelowRoad) / 2.0f, 0.0f);
+    box->size = Vector3(w, h + kBodyBelowRoad, l);
 
     Transform* steering = TemplateNode("SteeringRotationPoint", root, {});
     Transform* pitch = TemplateNode("LongitudalRotationPoint", steering, {});

@@ -21,8 +21,9 @@ namespace vd {
 // "<name>" and "Cars/<name>", its figures as the data asset "CarFigures/<name>".
 //
 // Layout of a car object (found with Transform::Find from the root):
-//   <name>                         root, layer "PlayerVehicle", BoxCollider (zero centre, body
-//                                  size), EngineSimulator, WheelController, PlayerVehicleSetup,
+//   <name>                         root, layer "PlayerVehicle", BoxCollider (body width and
+//                                  length, from kBodyBelowRoad under the road to the roof),
+//                                  EngineSimulator, WheelController, PlayerVehicleSetup,
 //                                  PlayerVehicleController (+ whatever build hooks add)
 //   SteeringRotationPoint          yaw pivot (lane changes)
 //    LongitudalRotationPoint       pitch pivot
@@ -43,6 +44,9 @@ namespace vd {
 //                                  engine's; EngineLoop waits for the engine sound)
 class CarTemplates {
 public:
+    // How far the body box reaches under the road surface.
+    static constexpr float kBodyBelowRoad = 0.3f;
+
     // Called on every new car object after the base layout and the engine and set-up exist,
     // in the order added: the car controller, wheels, lights and sound attach themselves here.
     using BuildHook = std::function<void(engine::GameObject& car, const CarPivots& pivots,

@@ -14,7 +14,15 @@ enum class RoadTunnel {
     eInside,    // roofed over its whole length; no zone
     eExit,      // the roof ends halfway along; an exit zone there
     eThrough,   // a whole tunnel: entrance zone near the rear end, exit zone near the far end
+    eLeadIn,    // open road whose far end meets a tunnel: the entrance zone at that end
+    eLeadOut,   // open road whose near end leaves a tunnel: the exit zone at that end
 };
+
+// Whether a kind of piece has a roof (only pieces named as tunnels do).
+constexpr bool IsRoofed(RoadTunnel tunnel) {
+    return tunnel == RoadTunnel::eEntrance || tunnel == RoadTunnel::eInside || tunnel == RoadTunnel::eExit ||
+           tunnel == RoadTunnel::eThrough;
+}
 
 // One road piece of a race scene, as its file describes it.
 struct RoadPieceData {

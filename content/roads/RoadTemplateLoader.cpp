@@ -12,7 +12,7 @@
 namespace vd {
 namespace {
 
-constexpr const char* kTunnelNames[] = {"None", "Entrance", "Inside", "Exit", "Through"};
+constexpr const char* kTunnelNames[] = {"None", "Entrance", "Inside", "Exit", "Through", "LeadIn", "LeadOut"};
 
 // [r, g, b] or [r, g, b, a], each in [0, 1].
 void ReadColor(FieldReader& r, const Field& parent, std::string_view key, engine::Color& out) {
@@ -70,7 +70,7 @@ void ReadTunnel(FieldReader& r, const Field& piece, RoadTunnel& out) {
             return;
         }
     r.Fault(FaultList::Join(piece.path, "Tunnel"),
-            "\"" + name + "\" is not one of None, Entrance, Inside, Exit, Through");
+            "\"" + name + "\" is not one of None, Entrance, Inside, Exit, Through, LeadIn, LeadOut");
 }
 
 void ReadLook(FieldReader& r, const Field& root, RoadLookData& look) {
@@ -118,12 +118,13 @@ void ReadPieces(FieldReader& r, const Field& root, const RoadPieceTable* table,
                                    " (is " + std::to_string(piece.Length) + ")");
         }
         ReadTunnel(r, p, piece.Tunnel);
-        // Tunnel pieces are the ones named so; their light zones depend on it.
+        // Tunnel pieces are the ones named so; their roof and light zones depend on it. Open
+        // road next to a tunnel may only carry its zones.
         const bool named = piece.Name.find("Tunnel") != std::string::npos;
-        if (!piece.Name.empty() && named != (piece.Tunnel != RoadTunnel::eNone))
+        if (!piece.Name.empty() && named != IsRoofed(piece.Tunnel))
             r.Fault(FaultList::Join(p.path, "Tunnel"),
-                    named ? "a tunnel piece needs a tunnel kind"
-                          : "only a tunnel piece has a tunnel kind");
+                    named ? "a tunnel piece needs a tunnel kind (Entrance, Inside, Exit or Through)"
+                          : "only a tunnel piece has a roof (open road takes None, LeadIn or LeadOut)");
         pieces.push_back(std::move(piece));
     }
 }

@@ -8,12 +8,14 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Layers.h"
+#include "engine/render/Cubemap.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Resources.h"
 #include "profile/Config.h"
 #include "world/environment/LightSwitcher.h"
+#include "world/road/RoadCubeMapInfo.h"
 #include "world/road/RoadInfo.h"
 #include "world/road/RoadManager.h"
 #include "world/road/RoadPieceTables.h"
@@ -27,6 +29,8 @@ using engine::Vector3;
 
 constexpr float kZoneDepth = 4.0f;   // metres of road a tunnel light zone spans
 constexpr float kZoneInset = 16.0f;  // a whole tunnel's zones sit this far inside its ends
+// The car looks for its reflection straight up, from 1 m to 21 m above it: over any tunnel roof.
+constexpr float kReflectionHeight = 10.0f;
 
 std::string DataName(std::string_view scene) {
     return "RoadScenes/" + std::string(scene);
@@ -77,6 +81,14 @@ void AddTunnel(Transform* root, const RoadPieceData& piece, const RoadLookData& 
     switch (piece.Tunnel) {
         case RoadTunnel::eNone:
             return;
+        // A run of tunnel pieces is one tunnel: its zones sit on the open road at either end,
+        // so nothing between the pieces switches the light.
+        case RoadTunnel::eLeadIn:
+            Zone("TunnelEntrance", root, half - kZoneDepth * 0.5f, look, true);
+            return;
+        case RoadTunnel::eLeadOut:
+            Zone("TunnelExit", root, -half + kZoneDepth * 0.5f, look, false);
+            return;
         case RoadTunnel::eEntrance:
             from = 0.0f;
             break;
@@ -112,6 +124,19 @@ std::string RoadTemplates::PiecePath(std::string_view scene, std::string_view pi
     return "Roads/" + std::string(scene) + "/" + std::string(pieceName);
 }
 
+const engine::CubemapPtr& RoadTemplates::SharedCubeMap() {
+    static const engine::CubemapPtr cube = [] {
+        auto map = std::make_shared<engine::Cubemap>(4);
+        using F = engine::CubemapFace;
+        const engine::Color sky(0.62f, 0.68f, 0.76f, 1.0f), road(0.24f, 0.24f, 0.26f, 1.0f);
+        for (F face : {F::PositiveX, F::NegativeX, F::PositiveY, F::NegativeY, F::PositiveZ, F::NegativeZ})
+            for (int y = 0; y < 4; ++y)
+                for (int x = 0; x < 4; ++x) map->SetPixel(face, x, y, face == F::NegativeY ? road : sky);
+        return map;
+    }();
+    return cube;
+}
+
 GameObject* RoadTemplates::BuildPiece(const RoadSceneData& scene, const RoadPieceData& piece) {
     const RoadLookData& look = scene.Look;
     const float length = static_cast<float>(piece.Length);
@@ -137,6 +162,9 @@ GameObject* RoadTemplates::BuildPiece(const RoadSceneData& scene, const RoadPiec
     Part("RightBarrier", t, Vector3(barrierX, look.BarrierHeight * 0.5f, 0.0f), barrierSize,
          barrierMaterial, "RoadBarrier");
     AddTunnel(t, piece, look);
+    GameObject* reflection = Part("Reflection", t, Vector3(0.0f, kReflectionHeight, 0.0f),
+                                  Vector3(look.Width, 1.0f, length), nullptr, "Ignore Raycast");
+    reflection->AddComponent<RoadCubeMapInfo>()->Cube = SharedCubeMap();
 
     auto* info = root->AddComponent<RoadInfo>();
     info->Length = length;

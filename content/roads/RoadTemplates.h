@@ -8,6 +8,7 @@
 #include "content/roads/RoadTemplateData.h"
 
 namespace engine {
+class Cubemap;
 class GameObject;
 }
 
@@ -26,7 +27,10 @@ namespace vd {
 //   LeftBarrier, RightBarrier    layer "RoadBarrier": BoxCollider and MeshRenderer along the edges
 //   TunnelRoof, TunnelLeftWall,  tunnel pieces: the tunnel (MeshRenderers only)
 //   TunnelRightWall
-//   TunnelEntrance, TunnelExit   tunnel pieces: trigger boxes on layer "Tunnel" across the road
+//   TunnelEntrance, TunnelExit   tunnel pieces and the open pieces either side of a run of
+//                                them: trigger boxes on layer "Tunnel" across the road
+//   Reflection                   layer "Ignore Raycast": BoxCollider over the road, above the
+//                                tunnel roof, with the RoadCubeMapInfo the car reflects
 // The dummy is a root RoadInfo (IsDummy) with one child "Road": a unit-length box on "Road"
 // that the road manager stretches over the race; it is never drawn.
 class RoadTemplates {
@@ -45,6 +49,9 @@ public:
     static engine::GameObject* BuildMarker(const RoadMarkerData& marker);
 
     static std::string PiecePath(std::string_view scene, std::string_view pieceName);
+    // The plain cube map every piece's reflection carries until real ones exist: sky above and
+    // round about, road below.
+    static const std::shared_ptr<engine::Cubemap>& SharedCubeMap();
     // A scene's registered figures; the night scenes share their day scene's. Nothing for
     // another name.
     static std::shared_ptr<const RoadSceneData> Scene(std::string_view sceneName);

@@ -39,7 +39,7 @@ constexpr FieldRow<TC> kClass[] = {
 
 // "class" names one of the classes.
 constexpr FieldRow<TM> kCar[] = {
-    Row("name", &TM::Name),
+    Row("name", &TM::Name).NotEmpty(),
     Row("length", &TM::Length).Between(kMinLength, kMaxLength),
     Row("width", &TM::Width).Between(kMinWidth, kMaxWidth),
     Row("height", &TM::Height).Between(kMinHeight, kMaxHeight),
@@ -94,14 +94,16 @@ TrafficTemplateLoader::Result TrafficTemplateLoader::Parse(std::string_view text
             TrafficCarData car;
             r.ReadRows(f, std::span(kCar), car, {"class"});
             std::string className;
-            r.String(f, "class", className);
+            const bool classRead = r.String(f, "class", className);
             const std::string& p = f.path;
             r.CheckRows(p, std::span(kCar), car);
+            // An empty class would give a car with no speed band and no lamps.
             if (auto it = classes.find(className); it != classes.end())
                 car.Class = it->second;
-            else if (!className.empty())
+            else if (classRead)
                 r.Fault(FaultList::Join(p, "class"),
-                        "\"" + className + "\" is not one of the classes");
+                        className.empty() ? std::string("must name one of the classes")
+                                          : "\"" + className + "\" is not one of the classes");
             const auto& models = VehicleManager::kTrafficModels;
             if (car.Name.empty()) continue;
             if (std::find(models.begin(), models.end(), car.Name) == models.end())

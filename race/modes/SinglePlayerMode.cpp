@@ -7,7 +7,7 @@
 namespace vd {
 
 RaceGrid SinglePlayerMode::Grid() const {
-    return RaceGrid{Config::Game::Lines[2], engine::Random::Range(0, 21)};
+    return RaceGrid{Config::Game::Lines[2], engine::Random::Range(0, 22)};
 }
 
 IRaceMode::EAfterCrash SinglePlayerMode::ContinueUnlessClockOut(const RaceModeParts& parts) {

@@ -177,25 +177,29 @@ void HeadlessRaceScene::AfterStep(double time) {
     for (const std::string& line : mPending) Emit(line);
     mPending.clear();
     if (!mTraffic) return;
-    // Spawns, returns to the pool and lane changes, by car id.
-    std::map<int, int> lanes;
+    // Spawns, returns to the pool and lane changes, by car id. A car parked and taken again
+    // within one frame is a park and a spawn, never a lane change.
+    std::map<int, OnRoad> onRoad;
     std::map<int, const AIVehicle*> cars;
     for (const AIVehicle* car : mTraffic->VehiclesOnRoad()) {
-        lanes[car->mID] = car->LineIndex();
+        onRoad[car->mID] = {car->LineIndex(), car->EnabledTime()};
         cars[car->mID] = car;
     }
-    for (const auto& [id, lane] : lanes) {
-        const auto was = mLanes.find(id);
-        const AIVehicle* car = cars[id];
-        if (was == mLanes.end())
-            Emit(Format("spawn car %d %s lane %d z %.2f speed %.2f%s", id, car->gameObject()->name().c_str(), lane,
-                        car->transform()->position().z, car->CurrentSpeed(), car->IsInverse() ? " oncoming" : ""));
-        else if (was->second != lane)
-            Emit(Format("lane car %d %d -> %d z %.2f", id, was->second, lane, car->transform()->position().z));
+    for (const auto& [id, was] : mOnRoad) {
+        const auto now = onRoad.find(id);
+        if (now == onRoad.end() || now->second.activated != was.activated) Emit(Format("park car %d", id));
     }
-    for (const auto& [id, lane] : mLanes)
-        if (!lanes.contains(id)) Emit(Format("park car %d", id));
-    mLanes = std::move(lanes);
+    for (const auto& [id, now] : onRoad) {
+        const auto was = mOnRoad.find(id);
+        const AIVehicle* car = cars[id];
+        if (was == mOnRoad.end() || was->second.activated != now.activated)
+            Emit(Format("spawn car %d %s lane %d z %.2f speed %.2f%s", id, car->gameObject()->name().c_str(),
+                        now.lane, car->transform()->position().z, car->CurrentSpeed(),
+                        car->IsInverse() ? " oncoming" : ""));
+        else if (was->second.lane != now.lane)
+            Emit(Format("lane car %d %d -> %d z %.2f", id, was->second.lane, now.lane, car->transform()->position().z));
+    }
+    mOnRoad = std::move(onRoad);
 }
 
 void HeadlessRaceScene::Emit(const std::string& line) const {

@@ -82,7 +82,11 @@ private:
     engine::Ref<VehicleManager> mTraffic;
     engine::Ref<engine::Transform> mCamera;       // the plain one
     engine::Ref<CameraController> mRaceCamera;
-    std::map<int, int> mLanes;  // traffic cars on the road by id: their lane
+    struct OnRoad {
+        int lane = 0;
+        double activated = 0.0;  // the car's activation: a new one is a new spawn
+    };
+    std::map<int, OnRoad> mOnRoad;  // traffic cars on the road by id
     std::vector<std::string> mPending;  // road and contact lines of this frame, in event order
 };
 

@@ -8,6 +8,18 @@ namespace vd::duel {
 
 std::filesystem::path ServerProgram() { return VD_SERVER_PATH; }
 
+std::optional<std::uint16_t> WaitForPortFile(engine::testkit::SpawnedProcess& process, const std::filesystem::path& file,
+                                             std::chrono::milliseconds deadline) {
+    const auto until = std::chrono::steady_clock::now() + deadline;
+    while (std::chrono::steady_clock::now() < until && process.Running()) {
+        std::ifstream in(file);
+        int port = 0;
+        if (in >> port && port > 0 && port < 65536) return static_cast<std::uint16_t>(port);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return std::nullopt;
+}
+
 std::optional<DuelServerProcess> DuelServerProcess::Start(const std::filesystem::path& dataDir, std::string* error,
                                                           std::chrono::milliseconds deadline) {
     std::filesystem::create_directories(dataDir);
@@ -22,14 +34,8 @@ std::optional<DuelServerProcess> DuelServerProcess::Start(const std::filesystem:
         if (error) *error = "cannot start " + ServerProgram().string();
         return std::nullopt;
     }
-    const auto until = std::chrono::steady_clock::now() + deadline;
-    while (std::chrono::steady_clock::now() < until && process->Running()) {
-        std::ifstream in(portFile);
-        int port = 0;
-        if (in >> port && port > 0)
-            return DuelServerProcess(std::move(*process), engine::net::Address{"127.0.0.1", static_cast<std::uint16_t>(port)});
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    if (const auto port = WaitForPortFile(*process, portFile, deadline))
+        return DuelServerProcess(std::move(*process), engine::net::Address{"127.0.0.1", *port});
     if (error) *error = "vd-server did not come up: " + process->Output();
     return std::nullopt;
 }

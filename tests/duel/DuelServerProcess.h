@@ -36,4 +36,9 @@ private:
 // The path of the vd-server that was built with the tests.
 std::filesystem::path ServerProgram();
 
+// The port a starting tool wrote whole to its port file, once it has; none when the process
+// ended or the deadline passed first.
+std::optional<std::uint16_t> WaitForPortFile(engine::testkit::SpawnedProcess& process, const std::filesystem::path& file,
+                                             std::chrono::milliseconds deadline);
+
 }  // namespace vd::duel

@@ -132,8 +132,10 @@ void AIVehicle::FixSpeedBand() {
     } else {
         const float average = VehicleManager::AverageSpeedKmh(Race()) / 3.6f;
         const float shift = average - (mMinSpeed + mMaxSpeed) / 2.0f;
-        mMinSpeed += shift;
-        mMaxSpeed += shift;
+        // Below the floor of the move a target is never reached: the car would hold 40 km/h
+        // with its brake lamps lit.
+        mMinSpeed = std::max(mMinSpeed + shift, mLimitMinSpeed);
+        mMaxSpeed = std::max(mMaxSpeed + shift, mMinSpeed);
         mTargetAverageSpeed = average;
     }
 }
@@ -468,7 +470,9 @@ void AIVehicle::UpdateTargetSpeedImmediate(bool increase) {
     const float low = increase ? mCurrentSpeed : (mIsInverse ? 0.9f * mMinSpeed : mMinSpeed);
     // The current speed may lie above the band's top: the draw takes the bounds either way.
     const float r = engine::Random::Range(std::min(low, top), std::max(low, top));
-    mTargetSpeed = 2.0f * std::floor(r / 2.0f);
+    // A whole even number, and none the move could never reach (an oncoming band reaches below).
+    const float lowestTarget = 2.0f * std::ceil(mLimitMinSpeed / 2.0f);
+    mTargetSpeed = std::max(2.0f * std::floor(r / 2.0f), lowestTarget);
 }
 
 void AIVehicle::Move(float dT, bool engaged) {

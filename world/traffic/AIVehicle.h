@@ -93,6 +93,8 @@ public:
     float CurrentSpeed() const { return mCurrentSpeed; }
     const engine::Vector3& CurrentVelocity() const { return mCurrentVelocity; }
     bool CloseToPlayerVehicle() const { return mCloseToPlayerVehicle; }
+    // The real time of the car's last activation: tells a car taken again apart from one driving on.
+    double EnabledTime() const { return mEnabledTime; }
     bool DoubleTicked() const { return mDoubleTicked; }
     void SetDoubleTicked(bool value) { mDoubleTicked = value; }
 

@@ -98,6 +98,9 @@ void AIVehicleBackLights::SetBlinkerState(bool on) {
 
 void AIVehicleBackLights::Blink(bool on) {
     if (!on) {
+        // Pending halves would otherwise run a second cycle beside the next one.
+        mOffDelay.Cancel();
+        mOnDelay.Cancel();
         mBlinkerState = false;
         mBlinkerOutput = false;
         SetSignalLamps(false, false);

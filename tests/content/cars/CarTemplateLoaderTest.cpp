@@ -210,9 +210,10 @@ TEST_F(CarTemplatesTest, EveryCarIsRegisteredWithTheLayoutTheCarUses) {
     const CarPivots p = CarPivots::Of(car);
     ASSERT_NE(p.mainCollider, nullptr);
     EXPECT_EQ(p.mainCollider->gameObject(), car);  // on the root
-    EXPECT_EQ(p.mainCollider->center, engine::Vector3(0.0f, 0.0f, 0.0f));
-    EXPECT_EQ(p.mainCollider->size,
-              engine::Vector3(figures->body.Width, figures->body.Height, figures->body.Length));
+    // From under the road to the roof.
+    const float h = figures->body.Height, below = CarTemplates::kBodyBelowRoad;
+    EXPECT_EQ(p.mainCollider->center, engine::Vector3(0.0f, (h - below) / 2.0f, 0.0f));
+    EXPECT_EQ(p.mainCollider->size, engine::Vector3(figures->body.Width, h + below, figures->body.Length));
     for (engine::Transform* t : {p.steeringRotationPoint, p.longitudalRotationPoint, p.lateralRotationPoint, p.body,
                                  p.topCamRefPos, p.driverPos, p.hoodPos, p.backPos, p.frontLeftAxis, p.frontRightAxis,
                                  p.rearLeftAxis, p.rearRightAxis, p.frontLeftSkid, p.frontRightSkid, p.rearLeftSkid,

@@ -146,5 +146,46 @@ TEST_F(RoadContentCheck, EverySinglePlayerRoadStaysAheadOfTheCar) {
     }
 }
 
+// However the road is laid, a run of roofed pieces is one tunnel: the tunnel lighting is asked
+// for where the roof begins and given back only where it ends, so no roofed piece is driven
+// into with the open road's lighting and no open piece keeps the tunnel's.
+TEST_F(RoadContentCheck, EveryTunnelIsLitFromWhereItsRoofBeginsToWhereItEnds) {
+    using T = RoadTunnel;
+    for (const RoadPieceTable& table : RoadPieceTables::All()) {
+        const auto scene = RoadTemplates::Scene(table.Level);
+        ASSERT_NE(scene, nullptr) << table.Level;
+        auto kindOf = [&](int id) {
+            for (const RoadPieceData& p : scene->Pieces)
+                if (p.Id == id) return p.Tunnel;
+            ADD_FAILURE() << table.Level << " has no piece " << id;
+            return T::eNone;
+        };
+        const int n = static_cast<int>(table.Sequence.size());
+        int tunnels = 0;
+        for (int start = 0; start < kStarts; ++start) {
+            bool lit = false;  // a race starts in the open
+            for (int k = 0; k < 2 * n; ++k) {
+                const int id = table.Sequence[static_cast<std::size_t>((start + k) % n)];
+                const T kind = kindOf(id);
+                const bool wantsLit = kind == T::eInside || kind == T::eExit || kind == T::eLeadOut;
+                // The car starts halfway along the first piece: what lies behind it never counts.
+                const bool behind = k == 0 && (kind == T::eExit || kind == T::eLeadOut);
+                if (!behind) {
+                    EXPECT_EQ(lit, wantsLit) << table.Level << " from index " << start << ": piece " << k
+                                             << " (id " << id << ") is reached "
+                                             << (lit ? "in tunnel lighting" : "in daylight");
+                }
+                if (k == 0 && kind == T::eInside) {
+                    ADD_FAILURE() << table.Level << " from index " << start << " starts inside a tunnel";
+                }
+                const bool nowLit = kind == T::eEntrance || kind == T::eLeadIn || kind == T::eInside;
+                if (nowLit && !lit) ++tunnels;
+                lit = nowLit;
+            }
+        }
+        EXPECT_GT(tunnels, 0) << table.Level << " has no tunnel";
+    }
+}
+
 }  // namespace
 }  // namespace vd

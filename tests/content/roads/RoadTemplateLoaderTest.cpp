@@ -81,8 +81,10 @@ TEST(RoadTemplateLoader, EveryBadValueNamesItsFileAndField) {
          "City.json: Pieces[10].Tunnel: \"Cave\" is not one of"},
         {"tunnel piece without a tunnel", [](json& j) { j["Pieces"][9]["Tunnel"] = "None"; },
          "City.json: Pieces[9].Tunnel: a tunnel piece needs a tunnel kind"},
+        {"tunnel piece with only zones", [](json& j) { j["Pieces"][10]["Tunnel"] = "LeadIn"; },
+         "City.json: Pieces[10].Tunnel: a tunnel piece needs a tunnel kind"},
         {"tunnel on open road", [](json& j) { j["Pieces"][0]["Tunnel"] = "Inside"; },
-         "City.json: Pieces[0].Tunnel: only a tunnel piece has a tunnel kind"},
+         "City.json: Pieces[0].Tunnel: only a tunnel piece has a roof"},
         {"road narrower than the lanes", [](json& j) { j["Road"]["Width"] = 10.0; },
          "City.json: Road.Width: must lie in"},
         {"colour with two channels",
@@ -225,18 +227,41 @@ TEST_F(RoadTemplatesTest, TunnelPiecesHaveTheirLightZones) {
         EXPECT_EQ(t->Find("TunnelExit") != nullptr, e.exit);
         EXPECT_EQ(t->Find("TunnelRoof") != nullptr, std::string(e.piece) != "City1A");
     }
+    // The highway's tunnel is a run of one roofed piece: its zones stand on the open pieces
+    // the sequence lays either side of the run, at the ends that meet it.
     RoadTemplates::PlaceScenePieces("Highway");
-    engine::Transform* through = engine::GameObject::Find("HighwayTunnelTerrain")->transform();
-    for (const char* zone : {"TunnelEntrance", "TunnelExit"}) {
-        engine::Transform* z = through->Find(zone);
-        ASSERT_NE(z, nullptr) << zone;
+    engine::Transform* inside = engine::GameObject::Find("HighwayTunnelTerrain")->transform();
+    EXPECT_NE(inside->Find("TunnelRoof"), nullptr);
+    EXPECT_EQ(inside->Find("TunnelEntrance"), nullptr);
+    EXPECT_EQ(inside->Find("TunnelExit"), nullptr);
+    struct Lead {
+        const char* piece;
+        const char* zone;
+        float z;  // along the piece, from its centre
+    };
+    for (const Lead& lead : {Lead{"Highway12", "TunnelEntrance", 254.0f}, Lead{"Highway1", "TunnelExit", -254.0f}}) {
+        SCOPED_TRACE(lead.piece);
+        engine::Transform* t = engine::GameObject::Find(lead.piece)->transform();
+        EXPECT_EQ(t->Find("TunnelRoof"), nullptr);
+        engine::Transform* z = t->Find(lead.zone);
+        ASSERT_NE(z, nullptr);
+        EXPECT_FLOAT_EQ(z->localPosition().z, lead.z);
         auto* box = z->gameObject()->GetComponent<engine::BoxCollider>();
         ASSERT_NE(box, nullptr);
         EXPECT_TRUE(box->isTrigger);
         EXPECT_EQ(z->gameObject()->layer(), engine::LayerMask::NameToLayer("Tunnel"));
     }
-    EXPECT_LT(through->Find("TunnelEntrance")->localPosition().z,
-              through->Find("TunnelExit")->localPosition().z);
+
+    // A piece that is a whole tunnel alone has both zones inside its ends.
+    const auto highway = RoadTemplates::Scene("Highway");
+    ASSERT_NE(highway, nullptr);
+    RoadPieceData alone = highway->Pieces.back();
+    alone.Tunnel = RoadTunnel::eThrough;
+    engine::Transform* through = RoadTemplates::BuildPiece(*highway, alone)->transform();
+    ASSERT_NE(through->Find("TunnelEntrance"), nullptr);
+    ASSERT_NE(through->Find("TunnelExit"), nullptr);
+    EXPECT_FLOAT_EQ(through->Find("TunnelEntrance")->localPosition().z, -240.0f);
+    EXPECT_FLOAT_EQ(through->Find("TunnelExit")->localPosition().z, 240.0f);
 }
 
 TEST_F(RoadTemplatesTest, NightScenesShareTheirRoadAndAnUnknownOneGetsTheHighway) {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/cars/CarTemplates.h"
@@ -13,6 +14,7 @@
 #include "content/traffic/TrafficTemplates.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Layers.h"
@@ -34,6 +36,7 @@
 #include "world/environment/TimeOfDayManager.h"
 #include "world/traffic/AIVehicle.h"
 #include "world/traffic/AIVehicleBackLights.h"
+#include "world/road/RoadPieceTables.h"
 #include "world/traffic/VehicleManager.h"
 
 namespace vd {
@@ -250,6 +253,125 @@ TEST_F(TunnelDriveTest, TheTraceFollowsTheEngineVoiceAndTheSkidMarks) {
     for (std::size_t f = 1; f < rows.size(); ++f)
         ASSERT_GE(rows[f].skidSegments, rows[f - 1].skidSegments) << rows[f].time;
 }
+
+// Each map's tunnel as its road lays it: the open piece before the run of roofed pieces, the
+// whole run and the open piece after it, in the order of the map's sequence, driven through at
+// 30 m/s on a morning. Once the fade into the tunnel is done the tunnel lighting holds until the
+// car has left the last roof behind, through every joint between the pieces, and it is gone
+// after the run.
+class TunnelRunTest : public ::testing::TestWithParam<const char*> {
+protected:
+    static constexpr double kFrame = 1.0 / 30.0;
+    static constexpr float kSpeed = 30.0f;
+
+    void SetUp() override {
+        engine::Log::SetEchoLevel(engine::LogLevel::Error);
+        testing::StartOnEmptyStore();
+        GameScenario::ResetForTesting();
+        ASSERT_TRUE(GameScenario::Instance().SetTimeOfDayType(GameScenario::ETimeOfDayType::eMORNING));
+        ASSERT_TRUE(RoadTemplates::RegisterAll());
+        ASSERT_TRUE(LightingTemplates::RegisterAll());
+        ASSERT_TRUE(CarTemplates::RegisterAll());
+    }
+    void TearDown() override { engine::Resources::Clear(); }
+
+    // Where the run of roofed pieces starts in the map's sequence, and how long it is.
+    static std::pair<std::size_t, std::size_t> Run(const RoadPieceTable& table, const RoadSceneData& scene) {
+        auto roofed = [&](int id) {
+            for (const RoadPieceData& p : scene.Pieces)
+                if (p.Id == id) return IsRoofed(p.Tunnel);
+            return false;
+        };
+        const std::vector<int>& s = table.Sequence;
+        const std::size_t n = s.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            if (!roofed(s[i]) || roofed(s[(i + n - 1) % n])) continue;
+            std::size_t length = 0;
+            while (length < n && roofed(s[(i + length) % n])) ++length;
+            return {i, length};
+        }
+        return {0, 0};
+    }
+
+    engine::testkit::EngineFixture fx{kFrame, 1.0f};
+};
+
+TEST_P(TunnelRunTest, TheTunnelLightingHoldsFromTheFirstRoofToTheLast) {
+    const std::string map = GetParam();
+    const RoadPieceTable* table = RoadPieceTables::Find(map);
+    const auto scene = RoadTemplates::Scene(map);
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(scene, nullptr);
+    const auto [first, length] = Run(*table, *scene);
+    ASSERT_GE(length, 2u) << "no run of tunnel pieces";
+
+    // The run with an open piece either side, laid end to end from the car's start.
+    const std::size_t n = table->Sequence.size();
+    float z = 0.0f, roofFrom = 0.0f, roofTo = 0.0f;
+    bool roofed = false;
+    for (std::size_t k = 0; k < length + 2; ++k) {
+        const int id = table->Sequence[(first + n - 1 + k) % n];
+        const RoadPieceData& piece = scene->Pieces[static_cast<std::size_t>(id)];
+        ASSERT_EQ(piece.Id, id);
+        const float half = static_cast<float>(piece.Length) * 0.5f;
+        if (k > 0) z += half;
+        engine::GameObject* placed = engine::Resources::Instantiate(RoadTemplates::PiecePath(map, piece.Name), {0, 0, z});
+        ASSERT_NE(placed, nullptr) << piece.Name;
+        if (engine::Transform* roof = placed->transform()->Find("TunnelRoof")) {
+            const float from = roof->position().z - roof->localScale().z * 0.5f;
+            const float to = roof->position().z + roof->localScale().z * 0.5f;
+            if (!roofed) roofFrom = from;
+            roofed = true;
+            roofTo = to;
+        }
+        z += half;
+    }
+    const float end = z;
+
+    auto* sunObject = engine::GameObject::Create("Sun");
+    auto* sun = sunObject->AddComponent<engine::Light>();
+    sun->type = engine::LightType::Directional;
+    engine::RenderSettings::SetSun(sun);
+    auto* time = engine::GameObject::Create("TimeOfDay")->AddComponent<TimeOfDayManager>();
+    ASSERT_TRUE(time->LoadSceneLighting(map));
+    engine::GameObject* carObject = engine::Resources::Instantiate("Cars/MiniCooper", {1.67f, 0.0f, 0.0f});
+    ASSERT_NE(carObject, nullptr);
+    auto* car = carObject->GetComponent<PlayerVehicleController>();
+    ASSERT_NE(car, nullptr);
+    car->SetCurrentSpeedMs(kSpeed);
+    car->StartRace(true);
+
+    // Lit once the fade that starts at the roof (or a little before it) is done.
+    const float litBy = roofFrom + kSpeed * 3.3f;
+    const float darkBy = roofTo + kSpeed * 3.3f;
+    bool litSeen = false;
+    float lastCarZ = 0.0f;
+    for (int frame = 0; frame < 100000 && lastCarZ < end - 10.0f; ++frame) {
+        car->SetCurrentSpeedMs(kSpeed);
+        car->SetThrottle(0.0f);
+        car->SetBrake(0.0f);
+        car->SetSteer(0.0f);
+        fx.Step();
+        const float carZ = car->GetTrasnform()->position().z;
+        ASSERT_GT(carZ, lastCarZ) << "the car stopped";
+        lastCarZ = carZ;
+        if (carZ < roofFrom) {
+            ASSERT_FALSE(time->InTunnel()) << "lit before the roof, at z " << carZ;
+        }
+        if (carZ > litBy && carZ < roofTo) {
+            ASSERT_TRUE(time->InTunnel()) << map << ": daylight under the roof at z " << carZ << " (roof "
+                                          << roofFrom << " to " << roofTo << ")";
+            litSeen = true;
+        }
+        if (carZ > darkBy) {
+            ASSERT_FALSE(time->InTunnel()) << "still lit past the tunnel, at z " << carZ;
+        }
+    }
+    EXPECT_TRUE(litSeen);
+    EXPECT_GT(lastCarZ, darkBy) << "the drive ended before the tunnel's light was given back";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMap, TunnelRunTest, ::testing::Values("Highway", "Desert", "City"));
 
 }  // namespace
 }  // namespace vd

@@ -31,7 +31,7 @@ TEST_F(GameManagerTest, SetUpPlacesTheCarSeedsAndInitialisesTrafficCameraRoadInO
     EXPECT_FLOAT_EQ(p.x, 1.67f);
     EXPECT_FLOAT_EQ(p.z, 0.0f);
     EXPECT_GE(gm->Seed(), 0);
-    EXPECT_LE(gm->Seed(), 20);
+    EXPECT_LE(gm->Seed(), 21);  // 21 walks the sequences like 0
     const int traffic = IndexOf("InitTraffic"), camera = IndexOf("InitCamera"),
               road = IndexOf("InitRoad Desert");
     ASSERT_GE(traffic, 0);

@@ -118,18 +118,19 @@ TEST(RaceModes, EachModeAnswersItsFixedRules) {
     EXPECT_EQ(RaceModes::Make(static_cast<Mode>(9))->Type(), Mode::eCARRIER);
 }
 
-TEST_F(RaceModeTest, SinglePlayerRacesStartOnLaneIndexTwoWithOneOfTheTwentyOneSeeds) {
+// The seed is one of 0 to 21; 21 walks the sequences like 0.
+TEST_F(RaceModeTest, SinglePlayerRacesStartOnLaneIndexTwoWithOneOfTheTwentyTwoSeeds) {
     for (Mode mode : {Mode::eCARRIER, Mode::eINFINITE, Mode::eTIME, Mode::eFREE}) {
-        std::vector<bool> seen(21, false);
+        std::vector<bool> seen(22, false);
         const std::unique_ptr<IRaceMode> rules = RaceModes::Make(mode);
-        for (int i = 0; i < 400; ++i) {
+        for (int i = 0; i < 600; ++i) {
             const RaceGrid grid = rules->Grid();
             EXPECT_FLOAT_EQ(grid.playerX, 1.67f);
             ASSERT_GE(grid.seed, 0);
-            ASSERT_LE(grid.seed, 20);
+            ASSERT_LE(grid.seed, 21);
             seen[static_cast<std::size_t>(grid.seed)] = true;
         }
-        EXPECT_EQ(std::count(seen.begin(), seen.end(), true), 21) << GameScenario::ToString(mode);
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), true), 22) << GameScenario::ToString(mode);
     }
 }
 

@@ -27,6 +27,7 @@
 #include "race/links/RoadTrafficWorld.h"
 #include "tests/profile/ProfileFixture.h"
 #include "vehicle/IVehicleControlInterface.h"
+#include "vehicle/looks/PlayerVehicleShaderAdjustment.h"
 #include "vehicle/wheels/SkidmarkManager.h"
 #include "world/cameras/CameraController.h"
 #include "world/environment/EnvManager.h"
@@ -244,6 +245,37 @@ TEST_F(RacePresentationTest, ACrashStartsTheCamerasFlightWhichEndsTheRace) {
     fx.Step(10);
     EXPECT_GT(camera->transform()->position().z, z);
     ASSERT_TRUE(fx.StepUntil([&] { return gm->IsGameOver(); }, 60 * 10));
+}
+
+// On every map the car takes the road's reflection from the stretch above it and turns it with
+// the distance it drives, body and glass alike.
+TEST_F(RacePresentationTest, TheCarReflectsTheRoadItDrivesOnAndTurnsTheReflection) {
+    ASSERT_TRUE(PlayerData::Instance().SetAutomaticThrottle(true));
+    for (const char* scene : {"Highway", "Desert", "City"}) {
+        SCOPED_TRACE(scene);
+        Load(scene);
+        ASSERT_TRUE(
+            fx.StepUntil([&] { return gm->GameState() == GameManager::EGameState::eRacing; }, 400));
+        auto* looks = gm->Vehicle()->GetTrasnform()->gameObject()->GetComponentInChildren<PlayerVehicleShaderAdjustment>();
+        ASSERT_NE(looks, nullptr);
+        ASSERT_FALSE(looks->CubeMappedBodyMaterials.empty());
+        ASSERT_FALSE(looks->CubeMappedGlassMaterials.empty());
+        fx.Step(20);  // two look-ups of the road's map
+        EXPECT_EQ(looks->CurrentCubeMap(), RoadTemplates::SharedCubeMap());
+        for (const auto& material : looks->CubeMappedBodyMaterials)
+            EXPECT_EQ(material->GetTexture("_CubeTex"), RoadTemplates::SharedCubeMap());
+
+        const float turn = looks->CubemapXRotation();
+        fx.Step(30);
+        ASSERT_GT(gm->Vehicle()->GetSpeedMs(), 1.0f);
+        EXPECT_GT(looks->CubemapXRotation(), turn);
+        const auto& body = looks->CubeMappedBodyMaterials.front();
+        const auto& glass = looks->CubeMappedGlassMaterials.front();
+        const float x = std::fmod(looks->CubemapXRotation(), 360.0f);
+        EXPECT_NEAR(body->GetMatrix(PlayerVehicleShaderAdjustment::kRotation).rotation().eulerAngles().x, x, 0.05f);
+        EXPECT_NE(glass->GetMatrix(PlayerVehicleShaderAdjustment::kRotation).rotation().eulerAngles().x,
+                  body->GetMatrix(PlayerVehicleShaderAdjustment::kRotation).rotation().eulerAngles().x);
+    }
 }
 
 }  // namespace

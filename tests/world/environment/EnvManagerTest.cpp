@@ -148,6 +148,29 @@ TEST_F(EnvManagerTest, HazardLightsBothLampsInEachLitHalf) {
     }
 }
 
+// An indicator switched off and on again within a cycle starts one cycle afresh: the old
+// cycle's pending halves do not darken the new lit half or run beside it.
+TEST_F(EnvManagerTest, AnIndicatorSwitchedOffAndOnAgainRunsOneCycle) {
+    AIVehicleBackLights* lamps = Lamps(20.0f);
+    lamps->SetLeftSignal(true);
+    fx.StepSeconds(0.3);
+    lamps->SetLeftSignal(false);
+    EXPECT_FALSE(lamps->mLeftSignalLampState);
+    fx.StepSeconds(0.1);
+    lamps->SetLeftSignal(true);  // the new cycle: lit 0.6 s, dark 0.6 s, from here
+    struct Sample {
+        double after;
+        bool lit;
+    };
+    double at = 0.0;
+    for (const Sample s : {Sample{0.1, true}, {0.5, true}, {0.7, false}, {1.1, false},
+                           {1.3, true}, {1.7, true}, {1.9, false}, {2.3, false}, {2.5, true}}) {
+        fx.StepSeconds(s.after - at);
+        at = s.after;
+        EXPECT_EQ(lamps->mLeftSignalLampState, s.lit) << s.after << " s after the restart";
+    }
+}
+
 TEST_F(EnvManagerTest, SoundLevelFadeEndsExactlyAndIsReplacedByASecondCall) {
     EnvManager* env = EnvManager::Instance();
     EXPECT_EQ(env->GetSmoothSoundLevel(), 0.0f);

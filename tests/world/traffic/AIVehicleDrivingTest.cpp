@@ -62,6 +62,37 @@ TEST_F(AIVehicleDrivingTest, TargetSpeedsAreWholeEvenNumbersInsideTheBand) {
     EXPECT_LE(Probe::TargetSpeed(*car), 70.0f);
 }
 
+// The traffic file's class bands, centred on the slowest and the fastest average the player's
+// car can give: neither the band nor any target falls below the 40 km/h the move holds.
+TEST_F(AIVehicleDrivingTest, NoBandOrTargetFallsBelowTheFloorOfTheMove) {
+    struct Band {
+        float low, high;
+    };
+    const Band bands[] = {{16.0f, 24.0f}, {14.0f, 26.0f}, {12.0f, 28.0f}, {50.0f, 100.0f}};
+    const float floor = 11.111f;
+    for (const float topSpeed : {0.0f, 1000.0f}) {  // averages 57 and 110 km/h
+        Config::Game::PlayerVehiclePerformancedata.TopSpeed = topSpeed;
+        for (const Band band : bands) {
+            for (const bool inverse : {false, true}) {
+                AIVehicle* car = MakeCar("Car", inverse ? -1.67f : 1.67f, 0.0f, {}, inverse);
+                Probe::FixBand(*car, band.low, band.high);
+                const std::string what = std::to_string(band.low) + "-" + std::to_string(band.high) +
+                                         " at " + std::to_string(VehicleManager::AverageSpeedKmh()) +
+                                         (inverse ? " km/h, oncoming" : " km/h");
+                EXPECT_GE(Probe::BandLow(*car), floor) << what;
+                for (int i = 0; i < 200; ++i) {
+                    Probe::SetSpeed(*car, floor, floor);
+                    Probe::PickTarget(*car, i % 2 == 1);
+                    const float target = Probe::TargetSpeed(*car);
+                    ASSERT_GE(target, floor) << what;
+                    ASSERT_EQ(std::fmod(target, 2.0f), 0.0f) << what;
+                }
+                engine::Destroy(car->gameObject());
+            }
+        }
+    }
+}
+
 TEST_F(AIVehicleDrivingTest, TheBandIsCentredOnTheAverageTrafficSpeedBeforeTheFirstDrive) {
     // (240 + 15 - 10) / 3.4 = 72.06 km/h = 20.02 m/s; the default band [50, 100] moves to it.
     AIVehicle* car = MakeCar("Car", 1.67f, 0.0f);

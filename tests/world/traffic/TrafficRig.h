@@ -36,6 +36,12 @@ struct AIVehicleProbe {
         car.mMinSpeed = low;
         car.mMaxSpeed = high;
     }
+    // The band as the template gives it, shifted to the traffic's average as at the first drive.
+    static void FixBand(AIVehicle& car, float low, float high) {
+        SetBand(car, low, high);
+        car.FixSpeedBand();
+    }
+    static float BandLow(const AIVehicle& car) { return car.mMinSpeed; }
     static float TargetSpeed(const AIVehicle& car) { return car.mTargetSpeed; }
     static float Brake(const AIVehicle& car) { return car.mBrake; }
     static float Gas(const AIVehicle& car) { return car.mGas; }
@@ -56,6 +62,8 @@ struct AIVehicleProbe {
     }
     static bool Obstacle(AIVehicle& car, float dT) { return car.ObstacleBehaivour(dT); }
     static bool Crash(AIVehicle& car, float dT) { return car.CrashBehaivour(dT); }
+    // A car beyond the near band probes ahead with its single far ray.
+    static void SetNear(AIVehicle& car, bool near) { car.mCloseToPlayerVehicle = near; }
     static void Probe(AIVehicle& car, float dT) {
         car.FrontObsticleData(AIVehicle::kFrontProbeDistance, dT);
     }
