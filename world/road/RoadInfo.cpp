@@ -29,6 +29,12 @@ void RoadInfo::Awake() {
 
 void RoadInfo::Start() {
     // Deliberately not gated on the shuffled mark: a piece already used by a spawn gets one more.
+    // A piece placed with the scene may start before the road hands it the race, and which
+    // source shuffles depends on it.
+    if (!mRaceKnown) {
+        mShuffleWhenRaceKnown = true;
+        return;
+    }
     ShuffleBornIndex();
 }
 
@@ -63,8 +69,13 @@ void RoadInfo::EnsureCreated() {
 
 void RoadInfo::SetRace(const RaceContext& race) {
     mIsMultiplayer = race.IsMultiplayer();
+    mRaceKnown = true;
     for (LightSwitcher* zone : gameObject()->GetComponentsInChildren<LightSwitcher>(true))
         zone->SetTimeOfDay(race.TimeOfDayNumber());
+    if (mShuffleWhenRaceKnown) {
+        mShuffleWhenRaceKnown = false;
+        ShuffleBornIndex();
+    }
 }
 
 void RoadInfo::ShuffleBornIndex() {

@@ -95,6 +95,8 @@ private:
     int mSegmentLength = kSegmentLength;
     std::vector<float> mSegments;
     bool mIsMultiplayer = false;
+    bool mRaceKnown = false;
+    bool mShuffleWhenRaceKnown = false;  // started before the road told it the race
     std::vector<std::vector<int>> mBornIndex;
     bool mBornIndexShuffled = false;
     std::vector<int> mLaneOrder;  // the lanes of each pass of a spawn, kept for its room

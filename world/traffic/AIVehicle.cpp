@@ -73,6 +73,12 @@ void AIVehicle::OnCloned(const engine::CloneMap& map) {
 
 void AIVehicle::SetManager(VehicleManager* manager) {
     mManager = manager;
+    // A car made straight into the pool was enabled before it knew its traffic: its band waits
+    // for the traffic's race.
+    if (!mSpeedBandFixed && manager && isActiveAndEnabled()) {
+        FixSpeedBand();
+        InitSpeed();
+    }
 }
 VehicleManager* AIVehicle::Manager() const {
     return mManager.get();
@@ -142,7 +148,7 @@ void AIVehicle::FixSpeedBand() {
 
 void AIVehicle::OnEnable() {
     mEnabledTime = engine::Time::realtimeSinceStartup();
-    if (!mSpeedBandFixed) FixSpeedBand();
+    if (!mSpeedBandFixed && mManager) FixSpeedBand();
     if (!mMainCameraTransform)
         if (engine::Camera* camera = engine::Camera::main())
             mMainCameraTransform = camera->transform();
