@@ -61,15 +61,14 @@ std::shared_ptr<RoadMeshes> RoadMeshes::Make(const RoadSurfaceFigures& f) {
     for (std::size_t i = 0; i + 1 < f.lanes.size(); ++i) {
         MeshBuilder line;
         const float x = 0.5f * (f.lanes[i] + f.lanes[i + 1]);
-        const bool centre = f.twoWay && f.lanes.size() % 2 == 0 && i + 1 == f.lanes.size() / 2;
-        if (centre) {
-            Strip(line, x - 0.14f - w * 0.5f, x - 0.14f + w * 0.5f, z0, z1, lift);
-            Strip(line, x + 0.14f - w * 0.5f, x + 0.14f + w * 0.5f, z0, z1, lift);
-        } else {
-            Dashed(line, x, w, f.length, lift);
-        }
+        Dashed(line, x, w, f.length, lift);
         m->laneLines.push_back(line.Build("RoadLaneLine"));
     }
+    MeshBuilder middle;
+    const float x = f.lanes.size() >= 2 ? 0.5f * (f.lanes[f.lanes.size() / 2 - 1] + f.lanes[f.lanes.size() / 2]) : 0.0f;
+    Strip(middle, x - 0.14f - w * 0.5f, x - 0.14f + w * 0.5f, z0, z1, lift);
+    Strip(middle, x + 0.14f - w * 0.5f, x + 0.14f + w * 0.5f, z0, z1, lift);
+    m->middleDouble = middle.Build("RoadMiddleLine");
     MeshBuilder edges;
     for (float side : {-1.0f, 1.0f}) Strip(edges, side * edge - w, side * edge + w, z0, z1, lift);
     m->edgeLines = edges.Build("RoadEdgeLines");

@@ -15,7 +15,6 @@ struct RoadSurfaceFigures {
     float lineWidth = 0.15f;
     float railHeight = 1.0f;      // the guard rails, standing on the road's edges
     std::vector<float> lanes;     // the lanes' middles, left to right
-    bool twoWay = false;          // a solid double line between the two ways
     bool kerbs = false;           // a city street: kerbs and pavements instead of guard rails
 };
 
@@ -25,7 +24,8 @@ struct RoadSurfaceFigures {
 struct RoadMeshes {
     engine::MeshPtr asphalt;
     engine::MeshPtr shoulders;
-    std::vector<engine::MeshPtr> laneLines;  // between neighbouring lanes, left to right
+    std::vector<engine::MeshPtr> laneLines;  // dashed, between neighbouring lanes, left to right
+    engine::MeshPtr middleDouble;            // the solid double line between the ways of a two-way road
     engine::MeshPtr edgeLines;               // solid, along both edges of the carriageway
     engine::MeshPtr rails;                   // posts and beams, or kerbs
 

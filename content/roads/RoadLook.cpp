@@ -9,6 +9,7 @@
 #include "content/meshes/MeshBuilder.h"
 #include "content/meshes/RoadMeshes.h"
 #include "content/meshes/SceneryMeshes.h"
+#include "content/roads/RoadRaceLook.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
@@ -17,7 +18,6 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Resources.h"
 #include "profile/Config.h"
-#include "world/RaceConditions.h"
 #include "world/environment/LightingSet.h"
 #include "world/environment/TimeOfDayManager.h"
 
@@ -49,7 +49,6 @@ std::shared_ptr<engine::Texture2D> White() {
 
 // A surface that glows by itself with this strength (lamps, lit windows, markings at night).
 MaterialPtr Glowing(const std::string& name, const Color& colour, float emission) {
-    if (emission <= 0.0f) return Plain(name, colour);
     auto m = engine::Material::Create(TimeOfDayManager::kNightShader);
     m->SetName(name);
     m->SetColor(colour);
@@ -66,18 +65,20 @@ MaterialPtr Lit(const LightingSet* lighting, const std::string& name, const Colo
     return Plain(name, fallback);
 }
 
-void Drawn(const char* name, Transform* piece, const engine::MeshPtr& mesh, std::vector<MaterialPtr> materials) {
-    if (!mesh || mesh->vertices().empty()) return;
+engine::GameObject* Drawn(const char* name, Transform* piece, const engine::MeshPtr& mesh,
+                          std::vector<MaterialPtr> materials) {
+    if (!mesh || mesh->vertices().empty()) return nullptr;
     engine::GameObject* go = TemplateNode(name, piece)->gameObject();
     go->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
     go->AddComponent<engine::MeshRenderer>()->SetSharedMaterials(std::move(materials));
+    return go;
 }
 
 // Every piece of a scene has the same cross-section: one set of road meshes serves them all
 // while any piece holds it.
 std::shared_ptr<const RoadMeshes> SharedRoad(const RoadSurfaceFigures& f) {
-    static std::map<std::tuple<float, float, float, bool, bool>, std::weak_ptr<const RoadMeshes>> made;
-    auto& slot = made[{f.length, f.width, f.lineWidth, f.twoWay, f.kerbs}];
+    static std::map<std::tuple<float, float, float, bool>, std::weak_ptr<const RoadMeshes>> made;
+    auto& slot = made[{f.length, f.width, f.lineWidth, f.kerbs}];
     if (auto kept = slot.lock()) return kept;
     std::shared_ptr<const RoadMeshes> fresh = RoadMeshes::Make(f);
     slot = fresh;
@@ -105,9 +106,14 @@ std::uint32_t SeedOf(const std::string& scene, int id) {
 void RoadLook::Attach(Transform* piece, const RoadSceneData& scene, const RoadPieceData& data) {
     const RoadLookData& look = scene.Look;
     const SceneryKind kind = SceneryMeshes::KindOf(scene.Scene);
-    const int time = RaceConditions::TimeOfDay();
-    // Lamps and lit windows glow from the evening on, most at midnight.
-    const float glow = time == 3 ? 1.0f : time == 2 ? 0.55f : 0.0f;
+    // Lamps, lit windows and paint glow from the evening on, as the race the piece is laid for
+    // says (RoadRaceLook).
+    auto* byRace = piece->gameObject()->AddComponent<RoadRaceLook>();
+    const auto glowing = [byRace](const std::string& name, const Color& day, const Color& lit, float atMidnight) {
+        MaterialPtr m = Glowing(name, day, 0.0f);
+        byRace->Glows.push_back({m, atMidnight, day, lit});
+        return m;
+    };
     std::shared_ptr<const LightingSet> lighting =
         engine::Resources::LoadData<LightingSet>(LightingSet::DataName(scene.Scene));
 
@@ -117,7 +123,6 @@ void RoadLook::Attach(Transform* piece, const RoadSceneData& scene, const RoadPi
     road.lineWidth = look.LineWidth;
     road.railHeight = look.BarrierHeight;
     road.lanes.assign(Config::Game::Lines.begin(), Config::Game::Lines.end());
-    road.twoWay = RaceConditions::IsTwoWay();
     road.kerbs = kind == SceneryKind::City;
     const std::shared_ptr<const RoadMeshes> meshes = SharedRoad(road);
 
@@ -126,12 +131,18 @@ void RoadLook::Attach(Transform* piece, const RoadSceneData& scene, const RoadPi
     auto shoulder = Plain("Shoulder", Color(look.RoadColor.r * 1.18f, look.RoadColor.g * 1.18f, look.RoadColor.b * 1.18f, 1.0f));
     shoulder->SetMainTexture(RoadMeshes::AsphaltTexture());
     // The paint reflects the lamps and the headlights: at night it reads a little brighter.
-    auto paint = Glowing("LaneLine", look.LineColor, glow * 0.25f);
+    auto paint = glowing("LaneLine", look.LineColor, look.LineColor, 0.25f);
     Drawn("RoadSurface", piece, meshes->asphalt, {asphalt});
     Drawn("Shoulders", piece, meshes->shoulders, {shoulder});
     static const char* kLineNames[] = {"LaneLine0", "LaneLine1", "LaneLine2", "LaneLine3", "LaneLine4"};
-    for (std::size_t i = 0; i < meshes->laneLines.size() && i < std::size(kLineNames); ++i)
-        Drawn(kLineNames[i], piece, meshes->laneLines[i], {paint});
+    for (std::size_t i = 0; i < meshes->laneLines.size() && i < std::size(kLineNames); ++i) {
+        engine::GameObject* line = Drawn(kLineNames[i], piece, meshes->laneLines[i], {paint});
+        if (i == meshes->laneLines.size() / 2) byRace->MiddleDashes = line;
+    }
+    if (engine::GameObject* middle = Drawn("MiddleLine", piece, meshes->middleDouble, {paint})) {
+        byRace->MiddleDouble = middle;
+        middle->SetActive(false);
+    }
     Drawn("EdgeLines", piece, meshes->edgeLines, {paint});
     Drawn("Rails", piece, meshes->rails, {Plain("Barrier", look.BarrierColor)});
 
@@ -148,11 +159,12 @@ void RoadLook::Attach(Transform* piece, const RoadSceneData& scene, const RoadPi
     surfaces[SceneryMeshes::kRock] = Lit(lighting.get(), "Rocks", {0.5f, 0.45f, 0.4f, 1.0f});
     surfaces[SceneryMeshes::kFoliage] = Lit(lighting.get(), "Trees", {0.25f, 0.42f, 0.22f, 1.0f});
     surfaces[SceneryMeshes::kBuilding] = Lit(lighting.get(), "Buildings", {0.65f, 0.63f, 0.6f, 1.0f});
-    surfaces[SceneryMeshes::kWindow] = Plain("Windows", {0.12f, 0.15f, 0.2f, 1.0f});
-    surfaces[SceneryMeshes::kLitWindow] =
-        glow > 0 ? Glowing("LitWindows", {1.0f, 0.82f, 0.5f, 1.0f}, glow) : surfaces[SceneryMeshes::kWindow];
+    const Color darkGlass{0.12f, 0.15f, 0.2f, 1.0f};
+    surfaces[SceneryMeshes::kWindow] = Plain("Windows", darkGlass);
+    surfaces[SceneryMeshes::kLitWindow] = glowing("LitWindows", darkGlass, {1.0f, 0.82f, 0.5f, 1.0f}, 1.0f);
     surfaces[SceneryMeshes::kMetal] = Plain("LampPosts", {0.45f, 0.47f, 0.5f, 1.0f});
-    surfaces[SceneryMeshes::kLamp] = Glowing("StreetLampHeads", {1.0f, 0.88f, 0.6f, 1.0f}, glow * 1.5f);
+    surfaces[SceneryMeshes::kLamp] =
+        glowing("StreetLampHeads", {1.0f, 0.88f, 0.6f, 1.0f}, {1.0f, 0.88f, 0.6f, 1.0f}, 1.5f);
     surfaces[SceneryMeshes::kSign] = Plain("Signs", {0.1f, 0.38f, 0.2f, 1.0f});
     surfaces[SceneryMeshes::kPavement] = Plain("Pavement", {0.5f, 0.5f, 0.52f, 1.0f});
     Drawn("Scenery", piece, scenery->mesh, std::move(surfaces));

@@ -7,6 +7,7 @@
 #include "content/fields/FaultList.h"
 #include "content/meshes/BodyStyles.h"
 #include "content/meshes/CarMeshes.h"
+#include "content/traffic/TrafficLampGlow.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -20,7 +21,6 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Resources.h"
-#include "world/RaceConditions.h"
 #include "world/traffic/AIVehicle.h"
 #include "world/traffic/AIVehicleBackLights.h"
 
@@ -151,12 +151,12 @@ GameObject* TrafficTemplates::Build(const TrafficCarData& data) {
     const std::shared_ptr<const TrafficCarMeshes> meshes = TrafficCarMeshes::For(data.Name, figures);
     // One material over the paint's palette draws the body, its glass, details and lamps; the
     // head and tail lamps glow from the evening on, a little by day.
-    const int time = RaceConditions::TimeOfDay();
     auto look = engine::Material::Create("TrafficSelfIllum");
     look->SetName(data.Name + "/Body");
     look->SetMainTexture(TrafficCarMeshes::PaletteIn(NextPaint(data)));
     look->SetTexture("_Illum", TrafficCarMeshes::GlowMask());
-    look->SetFloat("_Emission", time == 3 ? 1.0f : time == 2 ? 0.6f : 0.1f);
+    look->SetFloat("_Emission", 0.1f);
+    car->AddComponent<TrafficLampGlow>()->Look = look;
     const auto amber = Paint(data.Name + "/Indicator", Color(1.0f, 0.6f, 0.0f, 1.0f));
     const auto beam = Paint(data.Name + "/LightPlane", Color(1.0f, 1.0f, 0.85f, 0.4f));
     GameObject* bodyMesh = TemplateNode("BodyMesh", body, {})->gameObject();

@@ -13,34 +13,41 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/testing/EngineFixture.h"
 #include "profile/Config.h"
-#include "world/RaceConditions.h"
+#include "content/roads/RoadRaceLook.h"
+#include "profile/RaceContext.h"
 
 namespace vd {
 namespace {
 
-bool sTwoWay = false;
-int sTime = 1;
+RaceContext Race(bool twoWay, RaceContext::ETimeOfDayType time) {
+    RaceContext race;
+    race.Way = twoWay ? RaceContext::EWayType::eTWO_WAY : RaceContext::EWayType::eONE_WAY;
+    race.TimeOfDay = time;
+    return race;
+}
 
 class RoadLookTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Log::SetEchoLevel(engine::LogLevel::Error);
-        RaceConditions::InstallTwoWay([] { return sTwoWay; });
-        RaceConditions::InstallTimeOfDay([] { return sTime; });
         ASSERT_TRUE(RoadTemplates::RegisterAll());
     }
-    void TearDown() override {
-        RaceConditions::InstallTwoWay(nullptr);
-        RaceConditions::InstallTimeOfDay(nullptr);
-    }
 
-    // A fresh piece, made as the race makes it, under the race conditions of the moment.
-    static engine::Transform* Piece(const char* scene, const char* name) {
+    // A fresh piece, laid for this race.
+    static engine::Transform* Piece(const char* scene, const char* name, const RaceContext& race) {
         const auto data = RoadTemplates::Scene(scene);
         if (!data) return nullptr;
         for (const RoadPieceData& piece : data->Pieces)
-            if (piece.Name == name) return RoadTemplates::BuildPiece(*data, piece)->transform();
+            if (piece.Name == name) {
+                engine::GameObject* go = RoadTemplates::BuildPiece(*data, piece);
+                go->GetComponent<RoadRaceLook>()->Apply(race);
+                return go->transform();
+            }
         return nullptr;
+    }
+    static const engine::Mesh* Shown(engine::Transform* piece, const char* node) {
+        engine::Transform* t = piece->Find(node);
+        return t && t->gameObject()->activeSelf() ? MeshOf(piece, node) : nullptr;
     }
     static const engine::Mesh* MeshOf(engine::Transform* piece, const char* node) {
         engine::Transform* t = piece->Find(node);
@@ -56,16 +63,16 @@ protected:
 TEST_F(RoadLookTest, TheMarkingsFollowTheWay) {
     for (bool twoWay : {false, true}) {
         SCOPED_TRACE(twoWay ? "two-way" : "one-way");
-        sTwoWay = twoWay;
-        engine::Transform* piece = Piece("Highway", "Highway1");
+        engine::Transform* piece = Piece("Highway", "Highway1", Race(twoWay, RaceContext::ETimeOfDayType::eMORNING));
         ASSERT_NE(piece, nullptr);
         const int dashes = static_cast<int>(512.0f / RoadMeshes::kDashPeriod);
         for (const char* side : {"LaneLine0", "LaneLine2"}) {
-            ASSERT_NE(MeshOf(piece, side), nullptr) << side;
+            ASSERT_NE(Shown(piece, side), nullptr) << side;
             EXPECT_EQ(Quads(MeshOf(piece, side)), dashes) << side;
         }
-        const engine::Mesh* middle = MeshOf(piece, "LaneLine1");
+        const engine::Mesh* middle = Shown(piece, twoWay ? "MiddleLine" : "LaneLine1");
         ASSERT_NE(middle, nullptr);
+        EXPECT_EQ(Shown(piece, twoWay ? "LaneLine1" : "MiddleLine"), nullptr) << "one middle marking at a time";
         EXPECT_EQ(Quads(middle), twoWay ? 2 : dashes);
         if (twoWay) {
             EXPECT_NEAR(middle->bounds().size().z, 512.0f, 0.01f);
@@ -120,10 +127,10 @@ TEST(SceneryMeshes, EachMapHasItsOwnLand) {
 // The lamps and the lit windows glow from the evening on and not by day; a tunnel is lit whatever
 // the time.
 TEST_F(RoadLookTest, LampsAndWindowsLightAtNight) {
-    for (int time : {1, 3}) {
-        SCOPED_TRACE(time);
-        sTime = time;
-        engine::Transform* piece = Piece("City", "City1A");
+    for (auto time : {RaceContext::ETimeOfDayType::eMORNING, RaceContext::ETimeOfDayType::eMIDNIGHT}) {
+        const bool night = time == RaceContext::ETimeOfDayType::eMIDNIGHT;
+        SCOPED_TRACE(night ? "midnight" : "morning");
+        engine::Transform* piece = Piece("City", "City1A", Race(false, time));
         ASSERT_NE(piece, nullptr);
         auto* scenery = piece->Find("Scenery")->gameObject()->GetComponent<engine::MeshRenderer>();
         const auto& materials = scenery->sharedMaterials();
@@ -131,9 +138,11 @@ TEST_F(RoadLookTest, LampsAndWindowsLightAtNight) {
         for (int lit : {SceneryMeshes::kLitWindow, SceneryMeshes::kLamp}) {
             const engine::Material& m = *materials[static_cast<std::size_t>(lit)];
             const bool glows = m.HasProperty("_Emission") && m.GetFloat("_Emission") > 0.5f;
-            EXPECT_EQ(glows, time == 3) << m.name();
+            EXPECT_EQ(glows, night) << m.name();
         }
-        engine::Transform* tunnel = Piece("City", "CityTunnel");
+        // By day a lit window is as dark as the others.
+        EXPECT_EQ(materials[SceneryMeshes::kLitWindow]->color() == materials[SceneryMeshes::kWindow]->color(), !night);
+        engine::Transform* tunnel = Piece("City", "CityTunnel", Race(false, time));
         ASSERT_NE(tunnel, nullptr);
         engine::Transform* lamps = tunnel->Find("TunnelLamps");
         ASSERT_NE(lamps, nullptr);
