@@ -62,34 +62,29 @@ TEST(Netem, LosesDelaysAndReordersEachWayAsAsked) {
         ASSERT_TRUE(proxy) << error;
         constexpr int kSent = 1000;
         Seen up, down;
-        std::vector<UdpSocket::Datagram> atServer;
+        // The server answers each datagram it gets with a fresh stamp, back through the proxy.
+        auto serve = [&] {
+            std::vector<UdpSocket::Datagram> atServer;
+            Take(*server, up, &atServer);
+            for (auto& d : atServer) {
+                const double t = NowMs();
+                std::memcpy(d.bytes.data() + 4, &t, 8);
+                server->SendTo(d.from, d.bytes.data(), d.bytes.size());
+            }
+            Take(*client, down);
+        };
         for (std::uint32_t i = 0; i < kSent; ++i) {
             std::uint8_t bytes[12];
             const double now = NowMs();
             std::memcpy(bytes, &i, 4);
             std::memcpy(bytes + 4, &now, 8);
             ASSERT_TRUE(client->SendTo(proxy->Address(), bytes, sizeof bytes));
-            // The server answers each datagram it gets with a fresh stamp, back through the proxy.
-            Take(*server, up, &atServer);
-            for (auto& d : atServer) {
-                const double t = NowMs();
-                std::memcpy(d.bytes.data() + 4, &t, 8);
-                server->SendTo(d.from, d.bytes.data(), d.bytes.size());
-            }
-            atServer.clear();
-            Take(*client, down);
+            serve();
             std::this_thread::sleep_for(std::chrono::microseconds(500));
         }
         for (auto end = Clock::now() + std::chrono::milliseconds(400); Clock::now() < end;) {
             UdpSocket::WaitAny({server.get(), client.get()}, 20);
-            Take(*server, up, &atServer);
-            for (auto& d : atServer) {
-                const double t = NowMs();
-                std::memcpy(d.bytes.data() + 4, &t, 8);
-                server->SendTo(d.from, d.bytes.data(), d.bytes.size());
-            }
-            atServer.clear();
-            Take(*client, down);
+            serve();
         }
         EXPECT_NEAR(up.count, kSent * (1 - c.upLoss), kSent * 0.05);
         EXPECT_NEAR(down.count, up.count * (1 - c.downLoss), kSent * 0.05);
