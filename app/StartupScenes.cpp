@@ -34,7 +34,9 @@
 #include "menus/garage/UIGarage.h"
 #include "menus/dialogs/ExitGameManager.h"
 #include "menus/dialogs/UISaveLoad.h"
+#include "menus/gameservices/LeaderboardUI.h"
 #include "menus/dialogs/RateUsMenuManager.h"
+#include "menus/dialogs/SaveTroubleNotice.h"
 #include "menus/dialogs/UIMessageBox.h"
 #include "race/controller/GameScenario.h"
 #include "race/hud/output/OutputNode.h"
@@ -229,11 +231,17 @@ void BuildMenu(engine::Scene) {
             if (garage.garage) garage.garage->SetMenuManager(m);
             if (garage.showroom) garage.showroom->SetMenuManager(m);
             engine::Ref<UISaveLoad> cloud(garage.cloudSave);
+            // The screens over the menu's panels close first: the cloud save and the leaderboards.
             m->BackKeyOverride = [cloud] {
-                UISaveLoad* dialog = cloud.get();
-                if (!dialog || !dialog->IsOpen()) return false;
-                dialog->OnCloseButtonClicked();
-                return true;
+                if (UISaveLoad* dialog = cloud.get(); dialog && dialog->IsOpen()) {
+                    dialog->OnCloseButtonClicked();
+                    return true;
+                }
+                if (auto* boards = engine::FindObjectOfType<LeaderboardUI>(); boards && boards->IsOpen()) {
+                    boards->OnCloseButtonClicked();
+                    return true;
+                }
+                return false;
             };
             if (auto* settings = view->GetComponent<SettingsMenuManager>())
                 settings->OpenSaveLoad = [cloud] {
@@ -255,7 +263,10 @@ void BuildMenu(engine::Scene) {
     for (const char* path : {"MessageBox", "ExitDialog", "RateUs", "DailyBonus"}) {
         GameObject* go = find(path);
         if (!go) continue;
-        if (auto* c = go->GetComponent<UIMessageBox>()) c->SoundController = soundObject;
+        if (auto* c = go->GetComponent<UIMessageBox>()) {
+            c->SoundController = soundObject;
+            go->AddComponent<SaveTroubleNotice>();
+        }
         if (auto* c = go->GetComponent<ExitGameManager>()) c->SoundController = soundObject;
         if (auto* c = go->GetComponent<RateUsMenuManager>()) c->SoundController = soundObject;
         if (auto* c = go->GetComponent<DailyBonusController>()) c->SoundController = soundObject;

@@ -85,10 +85,8 @@ int main(int argc, char** argv) {
         std::cerr << "vantor-dash: " << servicesError << "\n";
         return 2;
     }
-    if (auto store = engine::SqlitePreferenceStore::Open(dataDir / "preferences.db"))
-        engine::PlayerPrefs::SetStore(std::move(store));
-    else
-        engine::Log::Warning("Preferences are kept in memory only for this run");
+    // A store that cannot be written runs on its values in memory; the menu says so.
+    engine::PlayerPrefs::SetStore(engine::SqlitePreferenceStore::OpenOrKeepInMemory(dataDir / "preferences.db"));
     std::optional<vd::app::DuelServerChoice> duel;
     const char* serverSetting = std::getenv("VANTOR_DASH_SERVER");
     if (options->server || (serverSetting && *serverSetting)) {

@@ -58,6 +58,9 @@ public:
     std::string No() const { return LocalizedTexts::No(CurrentLanguage()); }
     std::string Yes() const { return LocalizedTexts::Yes(CurrentLanguage()); }
     std::string Done() const { return LocalizedTexts::Done(CurrentLanguage()); }
+    std::string CannotSave() const { return LocalizedTexts::CannotSave(CurrentLanguage()); }
+    std::string NoSpaceToSave() const { return LocalizedTexts::NoSpaceToSave(CurrentLanguage()); }
+    std::string CannotWriteToSave() const { return LocalizedTexts::CannotWriteToSave(CurrentLanguage()); }
     std::string ComeTomarrowDailyBonus() const {
         return LocalizedTexts::ComeTomarrowDailyBonus(CurrentLanguage());
     }

@@ -160,6 +160,24 @@ constexpr Texts kResultsNotSaved =
         "NO SE PUDIERON GUARDAR LOS RESULTADOS\nNO SE HA PAGADO NADA",
         "NÃO FOI POSSÍVEL SALVAR OS RESULTADOS\nNADA FOI PAGO",
         "НЕ УДАЛОСЬ СОХРАНИТЬ РЕЗУЛЬТАТЫ\nНИЧЕГО НЕ ВЫПЛАЧЕНО");
+constexpr Texts kCannotSave = Row("CANNOT SAVE", "KAYDEDİLEMİYOR", "SPEICHERN NICHT MÖGLICH", "IMPOSSIBLE D'ENREGISTRER",
+                                  "NO SE PUEDE GUARDAR", "NÃO É POSSÍVEL SALVAR", "СОХРАНЕНИЕ НЕВОЗМОЖНО");
+constexpr Texts kNoSpaceToSave =
+    Row("THERE IS NO SPACE LEFT ON THE DISK.\nYOUR SAVED PROGRESS IS KEPT, BUT NEW PROGRESS CANNOT BE SAVED UNTIL THERE IS SPACE.",
+        "DİSKTE YER KALMADI.\nKAYITLI İLERLEMENİZ KORUNUYOR, ANCAK YER AÇILANA KADAR YENİ İLERLEME KAYDEDİLEMEZ.",
+        "AUF DEM DATENTRÄGER IST KEIN PLATZ MEHR.\nDEIN GESPEICHERTER FORTSCHRITT BLEIBT ERHALTEN, NEUER FORTSCHRITT KANN ERST WIEDER GESPEICHERT WERDEN, WENN PLATZ FREI IST.",
+        "IL N'Y A PLUS D'ESPACE SUR LE DISQUE.\nTA PROGRESSION ENREGISTRÉE EST CONSERVÉE, MAIS LA NOUVELLE NE PEUT PAS ÊTRE ENREGISTRÉE TANT QU'IL N'Y A PAS DE PLACE.",
+        "NO QUEDA ESPACIO EN EL DISCO.\nTU PROGRESO GUARDADO SE CONSERVA, PERO EL NUEVO NO SE PUEDE GUARDAR HASTA QUE HAYA ESPACIO.",
+        "NÃO HÁ MAIS ESPAÇO NO DISCO.\nSEU PROGRESSO SALVO ESTÁ MANTIDO, MAS O NOVO PROGRESSO NÃO PODE SER SALVO ATÉ HAVER ESPAÇO.",
+        "НА ДИСКЕ НЕ ОСТАЛОСЬ МЕСТА.\nСОХРАНЁННЫЙ ПРОГРЕСС НЕ ПОТЕРЯН, НО НОВЫЙ НЕ МОЖЕТ БЫТЬ СОХРАНЁН, ПОКА НЕ ПОЯВИТСЯ МЕСТО.");
+constexpr Texts kCannotWriteToSave =
+    Row("THE GAME'S DATA FOLDER CANNOT BE WRITTEN.\nYOUR SAVED PROGRESS IS KEPT, BUT NEW PROGRESS CANNOT BE SAVED.",
+        "OYUNUN VERİ KLASÖRÜNE YAZILAMIYOR.\nKAYITLI İLERLEMENİZ KORUNUYOR, ANCAK YENİ İLERLEME KAYDEDİLEMEZ.",
+        "DER DATENORDNER DES SPIELS KANN NICHT BESCHRIEBEN WERDEN.\nDEIN GESPEICHERTER FORTSCHRITT BLEIBT ERHALTEN, NEUER FORTSCHRITT KANN NICHT GESPEICHERT WERDEN.",
+        "LE DOSSIER DE DONNÉES DU JEU N'EST PAS ACCESSIBLE EN ÉCRITURE.\nTA PROGRESSION ENREGISTRÉE EST CONSERVÉE, MAIS LA NOUVELLE NE PEUT PAS ÊTRE ENREGISTRÉE.",
+        "NO SE PUEDE ESCRIBIR EN LA CARPETA DE DATOS DEL JUEGO.\nTU PROGRESO GUARDADO SE CONSERVA, PERO EL NUEVO NO SE PUEDE GUARDAR.",
+        "NÃO É POSSÍVEL GRAVAR NA PASTA DE DADOS DO JOGO.\nSEU PROGRESSO SALVO ESTÁ MANTIDO, MAS O NOVO PROGRESSO NÃO PODE SER SALVO.",
+        "В ПАПКУ ДАННЫХ ИГРЫ НЕЛЬЗЯ ЗАПИСАТЬ.\nСОХРАНЁННЫЙ ПРОГРЕСС НЕ ПОТЕРЯН, НО НОВЫЙ НЕ МОЖЕТ БЫТЬ СОХРАНЁН.");
 constexpr Texts kAccept =
     Row("ACCEPT", "KABUL ET", "ANNEHMEN", "ACCEPTER", "ACEPTAR", "ACEITAR", "ПРИНЯТЬ");
 constexpr Texts kDecline =
@@ -642,6 +660,15 @@ std::string FailedTryAgain(int language) {
 }
 std::string ResultsNotSaved(int language) {
     return Pick(kResultsNotSaved, language);
+}
+std::string CannotSave(int language) {
+    return Pick(kCannotSave, language);
+}
+std::string NoSpaceToSave(int language) {
+    return Pick(kNoSpaceToSave, language);
+}
+std::string CannotWriteToSave(int language) {
+    return Pick(kCannotWriteToSave, language);
 }
 std::string Accept(int language) {
     return Pick(kAccept, language);

@@ -66,6 +66,10 @@ std::string SearchingOpponent(int language);
 std::string FailedTryAgain(int language);
 // The game-over screen when the race's results could not be stored.
 std::string ResultsNotSaved(int language);
+// The message box when the profile cannot be saved (its heading, a full disk, any other cause).
+std::string CannotSave(int language);
+std::string NoSpaceToSave(int language);
+std::string CannotWriteToSave(int language);
 std::string Accept(int language);
 std::string Decline(int language);
 std::string Invitation(int language);

@@ -1,8 +1,11 @@
 #include "menus/MenuBindings.h"
 
+#include "engine/ui/controls/UIProgressBar.h"
+
 #include <string>
 
 #include "engine/ui/widgets/UILabel.h"
+#include "engine/ui/controls/UIProgressBar.h"
 #include "engine/ui/controls/UIToggle.h"
 #include "engine/ui/widgets/UIWidget.h"
 #include "engine/ui/binding/BindingRegistry.h"
@@ -111,6 +114,9 @@ void RegisterPresenter(engine::ui::BindingRegistry& registry) {
     b.Property<GameObject*>("SoundController", [](P& p, GameObject* go) { p.SoundController = go; })
         .Property<GameObject*>("mDailyBonusController", "DailyBonusController", [](P& p, GameObject* go) {
             p.mDailyBonusController = go->GetComponent<DailyBonusController>();
+        })
+        .Property<GameObject*>("TrafficDensitySlider", "UISlider", [](P& p, GameObject* go) {
+            p.TrafficDensitySlider = go->GetComponent<engine::ui::UIProgressBar>();
         });
     for (auto [name, handler] : std::initializer_list<std::pair<const char*, void (P::*)()>>{
              {"SelectCarrierMode", &P::SelectCarrierMode}, {"SelectInfiniteMode", &P::SelectInfiniteMode},

@@ -126,6 +126,12 @@ void MenuManagerConnector::Start() {
                 if (auto* analytics = FirebaseManager::Instance()) analytics->UpgradeCar(name, upgrade);
             });
         }
+        if (auto* slider = TrafficDensitySlider.get())
+            slider->onChange.Add(this, then([](MenuManagerConnector& p) {
+                // Only the slider's own change sets the density.
+                auto* s = p.TrafficDensitySlider.get();
+                if (s && engine::ui::UIProgressBar::current() == s) p.SetTraffic(s->value());
+            }));
         e.OnGarageEnter.Subscribe(then([](MenuManagerConnector& p) {
             p.ZoomCamera(true, {});
             if (auto* garage = engine::FindObjectOfType<UIGarage>(true)) garage->OnGarageEnter();
@@ -441,6 +447,10 @@ void MenuManagerConnector::SelectTimeMode() {
 void MenuManagerConnector::SelectFreeMode() {
     GameScenario::Instance().SetModeType(Scenario::EModeType::eFREE);
     GameScenario::Instance().SetTrafficDensity(13);
+    if (auto* slider = TrafficDensitySlider.get())
+        slider->SetValue((GameScenario::Instance().TrafficDensity() - Config::Game::MinTrafficDensity) /
+                             (Config::Game::MaxTrafficDensity - Config::Game::MinTrafficDensity),
+                         false);
 }
 void MenuManagerConnector::SelectMultiplayerMode() {
     GameScenario::Instance().SetModeType(Scenario::EModeType::eMULTIPLAYER);

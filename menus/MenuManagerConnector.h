@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/controls/UIProgressBar.h"
 #include "menus/IMenuManager.h"
 
 namespace vd {
@@ -41,6 +42,8 @@ public:
     static constexpr float kZoomTime = 0.1f;
     engine::Ref<DailyBonusController> mDailyBonusController;
     engine::Ref<engine::GameObject> SoundController;
+    // The free ride's traffic-density slider; its changes go to SetTraffic.
+    engine::Ref<engine::ui::UIProgressBar> TrafficDensitySlider;
     // Shown for a player who is not signed in (a plain picture is made when none is set).
     std::shared_ptr<engine::Texture> AvatarGuestTexture;
     // Handed to the cloud save dialog for the saved game's picture.

@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config python3 libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev
           libcurl4-openssl-dev libpng-dev nlohmann-json3-dev
-          libsdl2-dev libepoxy-dev libopenal-dev libfreetype-dev libnotify-dev fonts-dejavu-core libenet-dev libsodium-dev libbullet-dev
+          libsdl2-dev libx11-dev libepoxy-dev libopenal-dev libfreetype-dev libnotify-dev fonts-dejavu-core libenet-dev libsodium-dev libbullet-dev
           xvfb libgl1-mesa-dri clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do

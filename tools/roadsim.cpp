@@ -2,7 +2,10 @@
 // lane, and writes one line for every road piece placed or recycled, every traffic car spawned
 // or parked, every lane change and every touching contact of the player's car.
 // Usage: roadsim [--level Highway|Desert|City] [--mode single|multi] [--way one|two]
-//                [--density 0-30] [--speed km/h] [--seconds s] [--seed n] [--log file]
+//                [--density 0-30] [--speed km/h] [--seconds s] [--seed n] [--engine-seed n]
+//                [--log file]
+// --seed is the shared seed of a multiplayer race; --engine-seed the engine's own random
+// source, each player's machine's (the same as --seed unless given).
 // Exit codes: 0 done, 1 the game data is not usable, 2 bad arguments.
 #include <charconv>
 #include <cstdio>
@@ -24,7 +27,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: roadsim [--level Highway|Desert|City] [--mode single|multi] [--way one|two]\n"
-    "               [--density 0-30] [--speed km/h] [--seconds s] [--seed n] [--log file]\n";
+    "               [--density 0-30] [--speed km/h] [--seconds s] [--seed n] [--engine-seed n]\n"
+    "               [--log file]\n";
 
 template <typename T>
 bool ParseNumber(std::string_view text, T& out) {
@@ -44,6 +48,7 @@ int main(int argc, char** argv) {
     vd::HeadlessRaceScene::Options options;
     float seconds = 60.0f;
     std::string logPath;
+    bool engineSeedGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help") {
@@ -72,12 +77,17 @@ int main(int argc, char** argv) {
                 return Fail("seconds is a number above 0 and at most 3600");
         } else if (arg == "--seed") {
             if (!ParseNumber(value, options.seed)) return Fail("seed is a whole number");
+        } else if (arg == "--engine-seed") {
+            if (!ParseNumber(value, options.engineSeed)) return Fail("engine seed is a whole number");
+            engineSeedGiven = true;
         } else if (arg == "--log") {
             logPath = value;
         } else {
             return Fail("unknown option " + std::string(arg));
         }
     }
+
+    if (!engineSeedGiven) options.engineSeed = options.seed;
 
     engine::Log::SetEchoLevel(engine::LogLevel::Error);
     engine::PlayerPrefs::SetStore(std::make_unique<engine::MemoryPreferenceStore>());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/PreferenceValues.h"
 
@@ -10,6 +12,10 @@ namespace engine {
 // key, non-finite floats are refused, and a batch is stored whole or not at all.
 class MemoryPreferenceStore final : public PreferenceStore {
 public:
+    MemoryPreferenceStore() = default;
+    // Starts from these values (a copy of a store file that cannot be written).
+    explicit MemoryPreferenceStore(PreferenceValues values) : mValues(std::move(values)) {}
+
     bool HasKey(std::string_view key) const override;
     std::optional<std::string> FindString(std::string_view key) const override;
     std::optional<int> FindInt(std::string_view key) const override;

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/storage/SaveStatus.h"
+
 namespace engine {
 
 // Typed key-value preferences. A key holds one value of one type; reading it as another type
@@ -40,6 +42,10 @@ public:
     virtual ~PreferenceStore() = default;
 
     Batch BeginBatch() { return Batch(*this); }
+    // Whether the writes reach the disk; a store kept in memory in place of an unusable file
+    // carries the file's trouble.
+    SaveStatus& saveStatus() { return mSaveStatus; }
+    const SaveStatus& saveStatus() const { return mSaveStatus; }
     bool InBatch() const { return mBatchDepth > 0; }
 
     virtual bool HasKey(std::string_view key) const = 0;
@@ -81,6 +87,7 @@ protected:
 private:
     int mBatchDepth = 0;
     bool mBatchFailed = false;
+    SaveStatus mSaveStatus;
 };
 
 // The process-wide store the game reads through. Until the application installs the SQLite

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <bit>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/storage/MemoryPreferenceStore.h"
 
 namespace engine {
 namespace {
@@ -63,23 +65,29 @@ struct OpenResult {
     OpenOutcome outcome = OpenOutcome::Unavailable;
     sqlite3* db = nullptr;
     std::string reason;
+    SaveStatus::Trouble trouble = SaveStatus::Trouble::CannotWrite;
 };
 
-// Failures that say nothing about the file itself: the store is only out of reach for now (or
-// for this process, which may not write it).
-bool IsTransient(int rc) {
+// Only what the file holds makes it no store; a full disk, a failing device, a lock or missing
+// rights say nothing against the player's file.
+bool IsContentFault(int rc) {
     switch (rc & 0xff) {
-        case SQLITE_READONLY:
-        case SQLITE_PERM:
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-        case SQLITE_NOMEM:
-        case SQLITE_FULL:
-        case SQLITE_INTERRUPT:
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
             return true;
         default:
             return false;
     }
+}
+
+// How a failure that is not the file's fault reads to the player. The -shm index is grown at the
+// first read, so on a full disk even a read fails that way.
+SaveStatus::Trouble TroubleOf(sqlite3* db, int rc) {
+    const int system = db ? sqlite3_system_errno(db) : 0;
+    if ((rc & 0xff) == SQLITE_FULL || rc == SQLITE_IOERR_SHMSIZE ||
+        ((rc & 0xff) == SQLITE_IOERR && (system == ENOSPC || system == EDQUOT)))
+        return SaveStatus::Trouble::NoSpace;
+    return SaveStatus::Trouble::CannotWrite;
 }
 
 std::string ErrorText(sqlite3* db, int rc) {
@@ -87,16 +95,25 @@ std::string ErrorText(sqlite3* db, int rc) {
     return text + " (code " + std::to_string(rc) + ")";
 }
 
-OpenResult Fail(sqlite3* db, OpenOutcome outcome, std::string reason) {
+OpenResult Fail(sqlite3* db, OpenOutcome outcome, std::string reason,
+                SaveStatus::Trouble trouble = SaveStatus::Trouble::CannotWrite) {
     sqlite3_close(db);
-    return {outcome, nullptr, std::move(reason)};
+    return {outcome, nullptr, std::move(reason), trouble};
 }
 
-// Lock contention is never read as corruption: a busy file is someone's good store.
+// Lock contention or a full disk is never read as corruption: the file is someone's good store.
 OpenResult FailWithCode(sqlite3* db, int rc, const std::string& what) {
     std::string reason = what + ": " + ErrorText(db, rc);
-    return Fail(db, IsTransient(rc) ? OpenOutcome::Unavailable : OpenOutcome::Broken,
-                std::move(reason));
+    const SaveStatus::Trouble trouble = TroubleOf(db, rc);
+    return Fail(db, IsContentFault(rc) ? OpenOutcome::Broken : OpenOutcome::Unavailable, std::move(reason),
+                trouble);
+}
+
+// A connection whose failures carry their extended codes (SQLITE_IOERR_SHMSIZE, not SQLITE_IOERR).
+int OpenConnection(const char* name, sqlite3** db, int flags) {
+    const int rc = sqlite3_open_v2(name, db, flags, nullptr);
+    if (*db) sqlite3_extended_result_codes(*db, 1);
+    return rc == SQLITE_OK || !*db ? rc : sqlite3_extended_errcode(*db);
 }
 
 // Runs a statement without parameters; the first column of its first row goes to firstValue.
@@ -117,18 +134,25 @@ int RunStatement(sqlite3* db, const char* sql, std::string* firstValue = nullptr
 }
 
 // Prefs table present with our columns: Ok; no tables at all: Ok after creating it.
+// A schema SQLite cannot even read is a foreign one; failures of the disk stay the disk's.
+OpenResult FailOnSchema(sqlite3* db, int rc) {
+    OpenResult result = FailWithCode(db, rc, "schema unreadable");
+    if ((rc & 0xff) == SQLITE_ERROR || (rc & 0xff) == SQLITE_SCHEMA) result.outcome = OpenOutcome::Broken;
+    return result;
+}
+
 OpenResult CheckSchema(sqlite3* db) {
     std::string tableCount;
     int rc = RunStatement(db,
                           "SELECT count(*) FROM sqlite_master WHERE type = 'table' "
                           "AND substr(name, 1, 7) <> 'sqlite_'",
                           &tableCount);
-    if (rc != SQLITE_OK) return FailWithCode(db, rc, "schema unreadable");
+    if (rc != SQLITE_OK) return FailOnSchema(db, rc);
 
     sqlite3_stmt* info = nullptr;
     rc = sqlite3_prepare_v2(db, "SELECT name, pk FROM pragma_table_info('prefs') ORDER BY cid", -1,
                             &info, nullptr);
-    if (rc != SQLITE_OK) return FailWithCode(db, rc, "schema unreadable");
+    if (rc != SQLITE_OK) return FailOnSchema(db, rc);
     std::vector<std::pair<std::string, int>> columns;
     while ((rc = sqlite3_step(info)) == SQLITE_ROW) {
         const unsigned char* name = sqlite3_column_text(info, 0);
@@ -136,7 +160,7 @@ OpenResult CheckSchema(sqlite3* db) {
                              sqlite3_column_int(info, 1));
     }
     sqlite3_finalize(info);
-    if (rc != SQLITE_DONE) return FailWithCode(db, rc, "schema unreadable");
+    if (rc != SQLITE_DONE) return FailOnSchema(db, rc);
 
     if (columns.empty()) {
         if (tableCount != "0") return Fail(db, OpenOutcome::Broken, "no prefs table");
@@ -169,7 +193,8 @@ OpenResult CheckWritable(sqlite3* db) {
     int rc = RunStatement(db, "BEGIN IMMEDIATE");
     if (rc != SQLITE_OK) {
         std::string reason = "cannot write: " + ErrorText(db, rc);
-        return Fail(db, OpenOutcome::Unavailable, std::move(reason));
+        const SaveStatus::Trouble trouble = TroubleOf(db, rc);
+        return Fail(db, OpenOutcome::Unavailable, std::move(reason), trouble);
     }
     RunStatement(db, "ROLLBACK");
     return {OpenOutcome::Ok, db, {}};
@@ -177,7 +202,7 @@ OpenResult CheckWritable(sqlite3* db) {
 
 OpenResult OpenExisting(const fs::path& file) {
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    int rc = OpenConnection(file.c_str(), &db, SQLITE_OPEN_READWRITE);
     if (rc != SQLITE_OK) return FailWithCode(db, rc, "cannot open");
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
 
@@ -199,10 +224,12 @@ OpenResult OpenExisting(const fs::path& file) {
 
 OpenResult CreateFresh(const fs::path& file) {
     sqlite3* db = nullptr;
-    int rc =
-        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK)
-        return Fail(db, OpenOutcome::Unavailable, "cannot create: " + ErrorText(db, rc));
+    int rc = OpenConnection(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    if (rc != SQLITE_OK) {
+        std::string reason = "cannot create: " + ErrorText(db, rc);
+        const SaveStatus::Trouble trouble = TroubleOf(db, rc);
+        return Fail(db, OpenOutcome::Unavailable, std::move(reason), trouble);
+    }
     OpenResult result = Configure(db);
     if (result.outcome != OpenOutcome::Ok) {
         result.outcome = OpenOutcome::Unavailable;
@@ -211,7 +238,8 @@ OpenResult CreateFresh(const fs::path& file) {
     rc = RunStatement(db, kCreateTable);
     if (rc != SQLITE_OK) {
         std::string reason = "cannot create the prefs table: " + ErrorText(db, rc);
-        return Fail(db, OpenOutcome::Unavailable, std::move(reason));
+        const SaveStatus::Trouble trouble = TroubleOf(db, rc);
+        return Fail(db, OpenOutcome::Unavailable, std::move(reason), trouble);
     }
     result = CheckWritable(db);
     if (result.outcome != OpenOutcome::Ok) result.outcome = OpenOutcome::Unavailable;
@@ -292,19 +320,30 @@ fs::path SqlitePreferenceStore::SetAsideName(const fs::path& file,
     return result;
 }
 
-std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::path& file) {
+std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::path& file,
+                                                                  SaveStatus::Trouble* trouble) {
+    auto unavailable = [trouble](SaveStatus::Trouble why) {
+        if (trouble) *trouble = why;
+        return nullptr;
+    };
     OpenResult result;
     if (auto readOnly = ReadOnlyReason(file)) {
         Log::Error("Preference store " + file.string() + " is read-only (" + *readOnly +
                    "); keeping preferences in memory");
-        return nullptr;
+        return unavailable(SaveStatus::Trouble::CannotWrite);
     }
     if (Exists(file)) {
-        result = OpenExisting(file);
+        std::error_code ec;
+        // Something other than a file in its place (a folder) is no store at all.
+        if (!fs::is_regular_file(file, ec))
+            result = {OpenOutcome::Broken, nullptr, "not a file", SaveStatus::Trouble::CannotWrite};
+        else
+            result = OpenExisting(file);
         if (result.outcome == OpenOutcome::Unavailable) {
             Log::Error("Preference store " + file.string() + " is unavailable (" + result.reason +
-                       "); keeping preferences in memory");
-            return nullptr;
+                       (result.trouble == SaveStatus::Trouble::NoSpace ? "; no space left on the disk" : "") +
+                       "); left as it is, keeping preferences in memory");
+            return unavailable(result.trouble);
         }
         if (result.outcome == OpenOutcome::Broken) {
             fs::path movedTo;
@@ -312,7 +351,7 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::pat
                 Log::Error("Preference store " + file.string() + " is unusable (" + result.reason +
                            ") and could not be moved aside; keeping "
                            "preferences in memory");
-                return nullptr;
+                return unavailable(SaveStatus::Trouble::CannotWrite);
             }
             Log::Warning("Preference store " + file.string() + " was unusable (" + result.reason +
                          "); moved it to " + movedTo.string() + " and started a fresh one");
@@ -323,11 +362,14 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::pat
         if (result.outcome != OpenOutcome::Ok) {
             Log::Error("Preference store " + file.string() + " cannot be created (" +
                        result.reason + "); keeping preferences in memory");
-            return nullptr;
+            return unavailable(result.trouble);
         }
     }
     std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(result.db, file));
-    if (!store->PrepareStatements() || !store->LoadValues()) return nullptr;
+    if (!store->PrepareStatements() || !store->LoadValues())
+        return unavailable(store->saveStatus().trouble() == SaveStatus::Trouble::None
+                               ? SaveStatus::Trouble::CannotWrite
+                               : store->saveStatus().trouble());
     return store;
 }
 
@@ -376,9 +418,18 @@ bool SqlitePreferenceStore::PrepareStatements() {
     return true;
 }
 
-void SqlitePreferenceStore::LogFailure(const char* what, std::string_view key) const {
+void SqlitePreferenceStore::LogFailure(const char* what, std::string_view key) {
+    const int rc = sqlite3_extended_errcode(mDb);
+    const SaveStatus::Trouble trouble = TroubleOf(mDb, rc);
     Log::Error("Preference store " + mFile.string() + ": " + what + " \"" + std::string(key) +
-               "\" failed: " + sqlite3_errmsg(mDb));
+               "\" failed: " + ErrorText(mDb, rc) +
+               (trouble == SaveStatus::Trouble::NoSpace ? "; no space left on the disk" : ""));
+    saveStatus().Report(trouble, ErrorText(mDb, rc));
+}
+
+// A write outside a batch, or a batch's commit, is on the disk: saving works (again).
+void SqlitePreferenceStore::NoteSaved() {
+    if (!InBatch()) saveStatus().Saved();
 }
 
 namespace {
@@ -426,6 +477,68 @@ std::optional<T> Typed(const PreferenceValues::Value* value) {
 }
 
 }  // namespace
+
+namespace {
+
+// A file name as an SQLite URI path: everything but unreserved characters and '/' escaped.
+std::string UriPath(const fs::path& file) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : fs::absolute(file).string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::optional<PreferenceValues> SqlitePreferenceStore::ReadValues(const fs::path& file) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return std::nullopt;
+    // Read-only first, which still needs the -shm index; then as an unchanging file, which reads
+    // the database alone (a journal left by a crash is not replayed: its last writes are missing
+    // from the copy, never lost from the file).
+    const std::string names[] = {file.string(), "file:" + UriPath(file) + "?immutable=1"};
+    const int flags[] = {SQLITE_OPEN_READONLY, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI};
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        sqlite3* db = nullptr;
+        sqlite3_stmt* select = nullptr;
+        std::optional<PreferenceValues> values;
+        if (OpenConnection(names[attempt].c_str(), &db, flags[attempt]) == SQLITE_OK &&
+            sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs", -1, &select, nullptr) == SQLITE_OK) {
+            values.emplace();
+            int rc;
+            while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+                const unsigned char* key = sqlite3_column_text(select, 0);
+                const int size = sqlite3_column_bytes(select, 0);
+                values->Put(std::string_view(reinterpret_cast<const char*>(key), static_cast<size_t>(size)),
+                            RowValue(select));
+            }
+            if (rc != SQLITE_DONE) values.reset();
+        }
+        sqlite3_finalize(select);
+        sqlite3_close(db);
+        if (values) return values;
+    }
+    return std::nullopt;
+}
+
+std::unique_ptr<PreferenceStore> SqlitePreferenceStore::OpenOrKeepInMemory(const fs::path& file) {
+    SaveStatus::Trouble trouble = SaveStatus::Trouble::CannotWrite;
+    if (auto store = Open(file, &trouble)) return store;
+    std::optional<PreferenceValues> values = ReadValues(file);
+    Log::Warning(values ? "Preferences are kept in memory only for this run, starting from the values in " + file.string()
+                        : std::string("Preferences are kept in memory only for this run"));
+    auto memory = std::make_unique<MemoryPreferenceStore>(values ? std::move(*values) : PreferenceValues());
+    memory->saveStatus().Report(trouble, file.string());
+    return memory;
+}
 
 bool SqlitePreferenceStore::LoadValues() {
     StatementUse use(mSelect);
@@ -482,6 +595,7 @@ bool SqlitePreferenceStore::Upsert(std::string_view key, PreferenceValues::Value
         return false;
     }
     mValues.Put(key, std::move(value));
+    NoteSaved();
     return true;
 }
 
@@ -524,6 +638,7 @@ bool SqlitePreferenceStore::RunKeyStatement(sqlite3_stmt* statement, std::string
         mValues.Erase(key);
     else
         mValues.Clear();
+    NoteSaved();
     return true;
 }
 
@@ -559,6 +674,7 @@ bool SqlitePreferenceStore::CommitTransaction() {
         return false;
     }
     mValues.Keep();
+    saveStatus().Saved();
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/PreferenceValues.h"
@@ -20,12 +21,20 @@ namespace engine {
 // loaded at open, which changes only once the disk has taken the write.
 class SqlitePreferenceStore final : public PreferenceStore {
 public:
-    // Opens or creates the store file. A file that is not a usable store (unreadable, not a
-    // database, wrong table, failed integrity check) is renamed aside and a fresh one started.
-    // Returns nullptr when no store can be had there (folder or file read-only, locked by another
-    // process); the caller then keeps its in-memory store. A read-only file or folder is never
-    // taken for a broken one.
-    static std::unique_ptr<SqlitePreferenceStore> Open(const std::filesystem::path& file);
+    // Opens or creates the store file. Only a file whose content is not a store (not a
+    // database, damaged pages, failed integrity check, another program's tables) is renamed
+    // aside and a fresh one started. Returns nullptr when no store can be had there for now
+    // (folder or file read-only, a full disk, a failing device, locked by another process), with
+    // the trouble in `trouble` when given; the file then stays exactly where and as it is.
+    static std::unique_ptr<SqlitePreferenceStore> Open(const std::filesystem::path& file,
+                                                       SaveStatus::Trouble* trouble = nullptr);
+    // The store the game runs on: the file's, or when it cannot be written a copy of its values
+    // in memory (empty when even reading fails) that carries the trouble, so the player can be
+    // told that progress is not being saved.
+    static std::unique_ptr<PreferenceStore> OpenOrKeepInMemory(const std::filesystem::path& file);
+    // The values of a store file read without writing anything beside it; nothing when the file
+    // cannot be read as a store.
+    static std::optional<PreferenceValues> ReadValues(const std::filesystem::path& file);
 
     // Where a broken store file goes: "<name>.corrupt-<yyyyMMddTHHmmssZ>" (UTC) beside it.
     static std::filesystem::path SetAsideName(const std::filesystem::path& file,
@@ -65,7 +74,9 @@ private:
     template <typename Bind>
     bool Upsert(std::string_view key, PreferenceValues::Value value, Bind bindValue);
     bool RunKeyStatement(sqlite3_stmt* statement, std::string_view key, const char* what);
-    void LogFailure(const char* what, std::string_view key) const;
+    // Logs a failed write and tells the save status why it failed.
+    void LogFailure(const char* what, std::string_view key);
+    void NoteSaved();
 
     sqlite3* mDb = nullptr;
     std::filesystem::path mFile;

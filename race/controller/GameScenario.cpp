@@ -61,6 +61,8 @@ std::int32_t Today() {
 constexpr std::string_view kDefaultOpponentVehicle = "bmw_1";
 // The catalogue's first car, owned at every start.
 constexpr std::string_view kStartingVehicle = "MiniCooper";
+// The stored controller mode of the buttons layout (layout 1 x 2), without automatic throttle.
+constexpr int kButtonsControllerMode = 2;
 
 // The named car when the player owns it, else the starting car.
 std::string OwnedOrStartingCar(const std::string& name) {
@@ -149,8 +151,12 @@ void GameScenario::Init() {
     auto batch = PlayerData::BeginBatch();
     if (profile.FirstPlayedVersionBuild() == kUnstampedVersionBuild)
         profile.SetFirstPlayedVersionBuild(Config::Game::SoftwareVersionBuild);
-    if (profile.FirstPlayedVersion() == kUnstampedVersion)
+    if (profile.FirstPlayedVersion() == kUnstampedVersion) {
         profile.SetFirstPlayedVersion(Config::Game::SoftwareVersion);
+        // A first run steers with the buttons layout, which the arrow keys drive; tilt needs a
+        // sensor a desktop does not have.
+        profile.SetControllerMode(kButtonsControllerMode | (profile.AutomaticThrottle() ? 1 : 0));
+    }
     mTodayDate = Today();
     if (profile.FirstPlayedDate() == kUnstampedDate) profile.SetFirstPlayedDate(mTodayDate);
     if (profile.SoftwareVersion() < Config::Game::SoftwareVersion) {

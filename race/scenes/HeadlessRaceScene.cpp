@@ -1,6 +1,7 @@
 #include "race/scenes/HeadlessRaceScene.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 #include "engine/core/GameObject.h"
@@ -11,6 +12,7 @@
 #include "engine/core/Lifetime.h"
 #include "engine/scene/Resources.h"
 #include "engine/testing/EngineFixture.h"
+#include "profile/Config.h"
 #include "race/controller/GameScenario.h"
 #include "race/scenes/RacePresentation.h"
 #include "vehicle/PlayerVehicleController.h"
@@ -41,12 +43,20 @@ bool HeadlessRaceScene::Start(engine::testkit::EngineFixture& fx, const Content&
         error = "the race content is not given";
         return false;
     }
+    if (!SetRaceParameters(options, error)) return false;
+    engine::Random::InitState(static_cast<std::uint32_t>(options.engineSeed));
     if (!content.registerTemplates()) {
         error = "the road, traffic or lighting data is not usable (see the log)";
         return false;
     }
     // The build list keeps the builder: it holds its own copies.
     fx.LoadScene(2, [place = content.placeScenePieces, level = options.level](engine::Scene) { place(level); });
+    // Seeded as the race controller does once the scene has loaded, before anything in it has
+    // run: both players of a multiplayer race seed alike; the engine's own source is each
+    // machine's.
+    ObviousRandomRoadSequence::Seed(options.seed);
+    ObviousRandomVehicleID::Seed(options.seed);
+    ObviousRandomVehiclePositions::Seed(options.seed);
     engine::GameObject* player = content.buildPlayerCar();
     if (!player) {
         error = "the player's car data is not usable (see the log)";
@@ -56,8 +66,7 @@ bool HeadlessRaceScene::Start(engine::testkit::EngineFixture& fx, const Content&
     return Build(options, player, error);
 }
 
-bool HeadlessRaceScene::Build(const Options& options, engine::GameObject* playerCar, std::string& error) {
-    mOptions = options;
+bool HeadlessRaceScene::SetRaceParameters(const Options& options, std::string& error) {
     GameScenario& scenario = GameScenario::Instance();
     using Mode = GameScenario::EModeType;
     using Way = GameScenario::EWayType;
@@ -68,18 +77,19 @@ bool HeadlessRaceScene::Build(const Options& options, engine::GameObject* player
         return false;
     }
     if (!scenario.SetLevel(options.level)) scenario.SetLevel("Highway");
+    return true;
+}
+
+bool HeadlessRaceScene::Build(const Options& options, engine::GameObject* playerCar, std::string& error) {
+    mOptions = options;
+    if (!SetRaceParameters(options, error)) return false;
+    GameScenario& scenario = GameScenario::Instance();
     mPlayer = playerCar ? playerCar->GetComponent<PlayerVehicleController>() : nullptr;
     if (!mPlayer) {
         error = "the player's car has no controller";
         return false;
     }
 
-    // Both players of a multiplayer race seed alike; the engine's random state too, so that a
-    // run repeats.
-    engine::Random::InitState(static_cast<std::uint32_t>(options.seed));
-    ObviousRandomRoadSequence::Seed(options.seed);
-    ObviousRandomVehicleID::Seed(options.seed);
-    ObviousRandomVehiclePositions::Seed(options.seed);
 
     engine::Transform* player = mPlayer->GetTrasnform();
     player->SetPosition({options.playerLane, 0.0f, 0.0f});
@@ -103,6 +113,10 @@ bool HeadlessRaceScene::Build(const Options& options, engine::GameObject* player
         mCamera = camera->transform();
         mCamera->SetPosition(player->position() + engine::Vector3(0.0f, 2.0f, -6.0f));
     }
+
+    // The traffic's speeds follow the car's performance, computed once per process as the race does.
+    if (Config::Game::PlayerVehiclePerformancedata.TopSpeed <= 0.0f)
+        Config::Game::PlayerVehiclePerformancedata = mPlayer->PerformanceSimulation(0.01f, 150.0f);
 
     auto* controller = engine::GameObject::Create("RaceController");
     mTraffic = controller->AddComponent<VehicleManager>();

@@ -27,10 +27,8 @@ class VehicleManager;
 // below the set speed, none above; a crash gets a continue that clears the road around it), with
 // the floating origin in single player. The race's own presentation comes with it (the sun, the
 // time of day with the level's lighting, the flare pass, the skid marks and the race camera in
-// the chase view); without it a plain camera follows the car. Build it inside a loaded race
-// scene whose road pieces are placed and whose traffic (and, for the presentation, lighting)
-// templates are registered. It reports what happens on
-// the road as text lines, in a fixed order, so that two runs with the same seed can be compared.
+// the chase view); without it a plain camera follows the car. It reports what happens on the
+// road as text lines, in a fixed order, so that two runs with the same seeds can be compared.
 class HeadlessRaceScene {
 public:
     struct Options {
@@ -39,7 +37,8 @@ public:
         bool twoWay = false;
         float density = 15.0f;        // 0 to 30
         float playerSpeedKmh = 120.0f;  // the cruise control's set speed, and the start speed
-        int seed = 1;                 // the shared sequences and the engine's random state
+        int seed = 1;                 // the shared sequences (a multiplayer race's shared seed)
+        int engineSeed = 1;           // the engine's random source, seeded before the scene loads
         float playerLane = 1.67f;     // x of the player's lane
         bool presentation = true;     // the race's lighting, skid marks and camera
     };
@@ -52,13 +51,13 @@ public:
         std::function<engine::GameObject*()> buildPlayerCar;  // nothing when its data is bad
     };
 
-    // The whole set-up on the fixture's engine: registers the templates, loads race scene 2
-    // with the level's road pieces, builds the player's car and gives it its first frame, then
-    // Build. False (with a reason) when the data is not usable or Build refuses.
+    // The whole set-up on the fixture's engine, in the game's order: the race parameters and the
+    // engine's random source first (the road pieces read the mode when they are made and shuffle
+    // on their first frame), then the templates, race scene 2 with the level's road pieces, the
+    // shared sequences seeded, the player's car with its first frame, then traffic, camera and
+    // road. False (with a reason) when the data is not usable or an option is refused.
     bool Start(engine::testkit::EngineFixture& fx, const Content& content, const Options& options,
                std::string& error);
-    // False (with a reason) when the race parameters refuse an option or the car is no player car.
-    bool Build(const Options& options, engine::GameObject* playerCar, std::string& error);
     // Before each engine step: the held speed and the floating origin. After it: the report.
     void BeforeStep();
     void AfterStep(double time);
@@ -72,6 +71,10 @@ public:
     CameraController* Camera() const { return mRaceCamera.get(); }
 
 private:
+    static bool SetRaceParameters(const Options& options, std::string& error);
+    // Fills the car's performance data as the race does (once per process) and sets up
+    // traffic, camera and road. False (with a reason) when the car is no player car.
+    bool Build(const Options& options, engine::GameObject* playerCar, std::string& error);
     void Emit(const std::string& line) const;
 
     Options mOptions;

@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "engine/storage/DataFolder.h"
+#include "engine/ui/controls/UIPopupList.h"
+#include "engine/ui/controls/UIProgressBar.h"
 #include "engine/ui/testing/UiDriver.h"
 #include "engine/ui/widgets/UILabel.h"
 #include "engine/ui/widgets/UISprite.h"
+#include "menus/dialogs/RateUsMenuManager.h"
 #include "menus/dialogs/UISaveLoad.h"
 #include "menus/garage/GarageManager.h"
 #include "menus/garage/MenuCarrierManager.h"
@@ -17,6 +20,7 @@
 #include "multiplayer/gameservice/RtmInterface.h"
 #include "profile/CarrierInfo.h"
 #include "profile/PlayerData.h"
+#include "profile/RemoteConfig.h"
 #include "profile/VehicleInfo.h"
 #include "race/controller/GameScenario.h"
 #include "tests/app/MenuSceneKit.h"
@@ -225,6 +229,60 @@ TEST_F(CloudSaveScreen, OpensForASignedInPlayerOverTheSettingsAndEveryButtonWork
     Play("0 tap SaveLoad/Panel/Close\n", 60);
     EXPECT_FALSE(dialog->IsOpen());
     EXPECT_EQ(Why("MainMenu/NextButton"), "");
+    RemoteConfig::Instance()->SetValues({});
+}
+
+// The free ride's traffic slider sets the race's density from 0 to 30 as it is slid; choosing the
+// free ride again starts it at 13.
+TEST_F(MenuScreensTest, TheFreeRideTrafficSliderSetsTheDensity) {
+    Play("0 tap MainMenu/NextButton\n40 tap MainMenu/ModeSelectionMenu/FreeRide\n90 tap MainMenu/TrackSelectionMenu/HighWay\n",
+         160);
+    ASSERT_EQ(view->MenuState(), EMenuState::eScenerioOptionsSelection);
+    const std::string slider = "MainMenu/ScenerioOptionsMenu/TrafficDensityWidget/TrafficDensitySlider";
+    ASSERT_EQ(Why(slider), "");
+    EXPECT_FLOAT_EQ(GameScenario::Instance().TrafficDensity(), 13.0f);
+    Play("0 drag " + slider + " 400 0 10\n", 30);
+    EXPECT_FLOAT_EQ(GameScenario::Instance().TrafficDensity(), 30.0f);  // slid to its end
+    Play("0 drag " + slider + " -800 0 10\n", 30);
+    EXPECT_FLOAT_EQ(GameScenario::Instance().TrafficDensity(), 0.0f);
+    // Back to the modes and the free ride again: the density starts at 13 and the slider shows it.
+    Play("0 tap MainMenu/BackButton\n60 tap MainMenu/BackButton\n120 tap MainMenu/ModeSelectionMenu/FreeRide\n", 200);
+    EXPECT_FLOAT_EQ(GameScenario::Instance().TrafficDensity(), 13.0f);
+    UiDriver driver(run);
+    auto* bar = driver.Find(slider)->GetComponent<engine::ui::UIProgressBar>();
+    EXPECT_NEAR(bar->value(), 13.0f / 30.0f, 1e-4f);
+}
+
+// The rate-us prompt, offered when the menu starts after ten races and the remote settings ask
+// for ratings, closes by its own close button and comes back later.
+TEST_F(MenuScreensTest, TheRateUsPromptClosesByItsCloseButtonForLater) {
+    ASSERT_NE(RemoteConfig::Instance(), nullptr);
+    RemoteConfig::Values values;
+    values.rateUsEnabled = 1;
+    RemoteConfig::Instance()->SetValues(values);
+    PlayerData::Instance().GameStat().SetNumberOfGamesPlayed(11);
+    // The menu again, as after a race.
+    ASSERT_TRUE(engine::SceneManager::LoadScene("Menu"));
+    run.StepSeconds(3.0);
+    auto* rateUs = engine::FindObjectOfType<RateUsMenuManager>(true);
+    ASSERT_NE(rateUs, nullptr);
+    ASSERT_TRUE(rateUs->IsOpen());
+    Play("0 tap MainMenu/RateUs/Panel/Close\n", 60);
+    EXPECT_FALSE(rateUs->IsOpen());
+    EXPECT_EQ(PlayerData::Instance().RateUsStatus(), 1);
+    EXPECT_EQ(Why("MainMenu/NextButton"), "");
+    RemoteConfig::Instance()->SetValues({});
+}
+
+// A fresh profile drives with the buttons layout, which the desktop's arrow keys steer; the
+// settings show it.
+TEST_F(MenuScreensTest, AFreshProfileSteersWithTheKeyboard) {
+    EXPECT_EQ(PlayerData::Instance().ControllerMode(), 2);
+    Play("0 tap MainMenu/MainDownMenu/Settings\n", 60);
+    UiDriver driver(run);
+    auto* popup = driver.Find("MainMenu/SettingsMenu/ControllerMode")->GetComponent<engine::ui::UIPopupList>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->value(), "BUTTONS");
 }
 
 }  // namespace

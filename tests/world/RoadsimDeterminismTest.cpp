@@ -36,30 +36,52 @@ protected:
     }
 
     std::filesystem::path folder;
+
+    // One run of the set-up with these seeds; its log.
+    std::string Log(std::vector<std::string> setUp, int seed, int engineSeed) {
+        setUp.insert(setUp.end(), {"--seed", std::to_string(seed), "--engine-seed", std::to_string(engineSeed)});
+        const std::string log = "run" + std::to_string(++mRuns) + ".log";
+        EXPECT_EQ(Run(setUp, log), 0);
+        return Slurp(folder / log);
+    }
+
+private:
+    int mRuns = 0;
 };
 
-// Both players of a multiplayer race build the same road and traffic from the shared seed: two
-// separate processes with the same set-up write the same log, byte for byte.
-TEST_F(Roadsim, TwoMultiplayerRunsWithTheSameSeedInSeparateProcessesLogTheSame) {
-    const std::vector<std::string> setUp{"--level", "Desert", "--mode", "multi", "--way", "two", "--density",
-                                         "20", "--speed", "200", "--seconds", "12", "--seed", "11"};
-    ASSERT_EQ(Run(setUp, "first.log"), 0);
-    ASSERT_EQ(Run(setUp, "second.log"), 0);
-    const std::string first = Slurp(folder / "first.log");
-    const std::string second = Slurp(folder / "second.log");
-    EXPECT_EQ(first, second);
-    // The log is not trivially equal: it places road, spawns traffic and meets it.
-    EXPECT_NE(first.find(" place "), std::string::npos);
+// Both players of a multiplayer race build the same road and traffic from the shared seed, each
+// on a machine whose own random source is seeded otherwise: two processes with the same shared
+// seed and different engine seeds write the same log, byte for byte. Seeds that are alike modulo
+// 21 agree; another seed gives another race.
+TEST_F(Roadsim, MultiplayerRunsAgreeOnTheSharedSeedWhateverTheEngineSeeds) {
+    const std::vector<std::string> setUp{"--level", "Desert", "--mode", "multi", "--way", "two",
+                                         "--density", "20", "--speed", "200", "--seconds", "12"};
+    struct Case {
+        int seed, engineSeed, otherSeed, otherEngineSeed;
+        bool same;
+    };
+    const Case cases[] = {{11, 1, 11, 2, true}, {0, 3, 21, 4, true}, {0, 5, 424242, 6, true}, {11, 7, 12, 7, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("shared seeds " + std::to_string(c.seed) + " and " + std::to_string(c.otherSeed));
+        const std::string first = Log(setUp, c.seed, c.engineSeed);
+        const std::string second = Log(setUp, c.otherSeed, c.otherEngineSeed);
+        EXPECT_EQ(first == second, c.same);
+        // The log is not trivially equal: it places road, spawns traffic both ways and meets it.
+        for (const char* line : {" place ", " spawn car ", " oncoming", " contact ", " recycle ", " park car "})
+            EXPECT_NE(first.find(line), std::string::npos) << line;
+    }
+}
+
+// A single-player run repeats with the same engine seed, and the road and traffic follow the
+// engine's source: another engine seed gives another race.
+TEST_F(Roadsim, SinglePlayerRunsRepeatWithTheEngineSeed) {
+    const std::vector<std::string> setUp{"--level", "Highway", "--mode", "single", "--way", "two",
+                                         "--density", "20", "--speed", "200", "--seconds", "12"};
+    const std::string first = Log(setUp, 5, 9);
+    EXPECT_EQ(Log(setUp, 5, 9), first);
+    EXPECT_NE(Log(setUp, 5, 10), first);
     EXPECT_NE(first.find(" spawn car "), std::string::npos);
     EXPECT_NE(first.find(" contact "), std::string::npos);
-    EXPECT_NE(first.find(" recycle "), std::string::npos);
-    EXPECT_NE(first.find(" park car "), std::string::npos);
-
-    // Another seed gives another race.
-    std::vector<std::string> other = setUp;
-    other.back() = "12";
-    ASSERT_EQ(Run(other, "third.log"), 0);
-    EXPECT_NE(Slurp(folder / "third.log"), first);
 }
 
 TEST_F(Roadsim, AnUnknownLevelDrivesOnHighway) {

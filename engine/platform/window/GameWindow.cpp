@@ -34,6 +34,7 @@ struct GameWindow::Parts {
     gl::GlRenderBackend* renderer = nullptr;
     sdl::SdlInputBackend* input = nullptr;
     int scene = -1;  // the active scene's handle at the last frame
+    int width = 0, height = 0;  // the drawable size the screen and renderer were last given
     bool trimPending = false;
 };
 
@@ -73,6 +74,8 @@ int GameWindow::framesDrawn() const { return mParts->renderer->framesDrawn(); }
 
 void GameWindow::SyncScreen() {
     const int w = mWindow->drawableWidth(), h = mWindow->drawableHeight();
+    mParts->width = w;
+    mParts->height = h;
     Screen::SetResolution(w, h);
     mEngine.app().dpi = mWindow->dpi();
     mParts->renderer->SetViewport(w, h);
@@ -98,7 +101,9 @@ bool GameWindow::RunFrame(Texture2D* capture) {
         Application::Quit();
         return false;
     }
-    if (events.resized) SyncScreen();
+    // A size set this frame (full screen placed by hand) is drawn at once, before its event.
+    if (events.resized || mWindow->drawableWidth() != mParts->width || mWindow->drawableHeight() != mParts->height)
+        SyncScreen();
     if (events.visibilityChanged) mEngine.NotifyPause(mWindow->hidden());
     if (events.focusChanged) mEngine.NotifyFocus(mWindow->focused());
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/platform/window/X11Session.h"
 
 namespace engine::platform {
 
@@ -87,6 +88,7 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
         return nullptr;
     }
     std::unique_ptr<Window> window(new Window(std::move(handles)));
+    window->mX11 = X11Session::Attach(window->mHandles->window);
     if (settings.vsync) window->mVsync = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
     if (!window->mVsync) SDL_GL_SetSwapInterval(0);
     Log::Info(std::string("Window open: OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
@@ -96,7 +98,17 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
 
 Window::Window(std::unique_ptr<Handles> handles) : mHandles(std::move(handles)) {}
 
-Window::~Window() = default;
+Window::~Window() {
+    // A window destroyed from outside answers its own teardown with errors: they are drawn out
+    // while the session still catches them, before SDL gives Xlib's handler back and closes.
+    if (mHandles->context) SDL_GL_DeleteContext(mHandles->context);
+    if (mHandles->window) SDL_DestroyWindow(mHandles->window);
+    mHandles->context = nullptr;
+    mHandles->window = nullptr;
+    if (mX11) mX11->Sync();
+    mX11.reset();
+    mHandles.reset();
+}
 
 WindowEvents Window::PumpEvents(const std::function<void(const SDL_Event&)>& deviceEvent) {
     WindowEvents out;
@@ -151,10 +163,18 @@ WindowEvents Window::PumpEvents(const std::function<void(const SDL_Event&)>& dev
                 if (deviceEvent) deviceEvent(e);
                 break;
             }
+            case SDL_SYSWMEVENT:
+                if (mX11 && e.syswm.msg) mX11->Notice(*e.syswm.msg);
+                break;
             default:
                 if (deviceEvent) deviceEvent(e);
                 break;
         }
+    }
+    if (mX11 && mX11->lost()) {
+        out.lost = out.closeRequested = true;
+        if (!mLostReported) Log::Warning("The window was destroyed from outside; quitting");
+        mLostReported = true;
     }
     return out;
 }
@@ -192,10 +212,36 @@ void Window::SetShown(bool shown) {
 }
 
 bool Window::fullscreen() const {
-    return (SDL_GetWindowFlags(mHandles->window) & SDL_WINDOW_FULLSCREEN) != 0;
+    return mWindowed || (SDL_GetWindowFlags(mHandles->window) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
 void Window::SetFullscreen(bool on) {
+    if (on == fullscreen()) return;
+    // Nobody answers SDL's request without a window manager, yet SDL takes the display's size as
+    // the window's: the picture would be drawn at a size the window does not have.
+    if (mWindowed || (mX11 && !mX11->HasWindowManager())) {
+        SDL_Window* window = mHandles->window;
+        if (on) {
+            SDL_Rect bounds;
+            const int display = SDL_GetWindowDisplayIndex(window);
+            if (display < 0 || SDL_GetDisplayBounds(display, &bounds) != 0) {
+                Log::Warning(std::string("Cannot change full screen: ") + SDL_GetError());
+                return;
+            }
+            Placement windowed;
+            SDL_GetWindowPosition(window, &windowed.x, &windowed.y);
+            SDL_GetWindowSize(window, &windowed.width, &windowed.height);
+            mWindowed = windowed;
+            SDL_SetWindowPosition(window, bounds.x, bounds.y);
+            SDL_SetWindowSize(window, bounds.w, bounds.h);
+            SDL_RaiseWindow(window);
+        } else {
+            SDL_SetWindowSize(window, mWindowed->width, mWindowed->height);
+            SDL_SetWindowPosition(window, mWindowed->x, mWindowed->y);
+            mWindowed.reset();
+        }
+        return;
+    }
     if (SDL_SetWindowFullscreen(mHandles->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
         Log::Warning(std::string("Cannot change full screen: ") + SDL_GetError());
 }

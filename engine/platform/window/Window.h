@@ -2,11 +2,14 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 union SDL_Event;
 
 namespace engine::platform {
+
+class X11Session;
 
 struct WindowSettings {
     std::string title = "Vantor Dash";
@@ -23,6 +26,8 @@ struct WindowEvents {
     // Set when the window was minimised or hidden (true) or shown again (false).
     bool visibilityChanged = false;
     bool focusChanged = false;
+    // The window is gone (destroyed by another client): closeRequested is set too.
+    bool lost = false;
 };
 
 // An SDL window with an OpenGL 3.3 core context made current on this thread.
@@ -38,7 +43,8 @@ public:
     Window& operator=(const Window&) = delete;
 
     // Takes every pending event: window events are handled here (F11 and Alt+Enter toggle
-    // full screen), everything else goes to the device handler.
+    // full screen), everything else goes to the device handler. A window destroyed from outside
+    // reads as a close.
     WindowEvents PumpEvents(const std::function<void(const SDL_Event&)>& deviceEvent);
     void Present();
 
@@ -54,13 +60,22 @@ public:
     // Hides or shows the window as minimising and restoring it would.
     void SetShown(bool shown);
     bool fullscreen() const;
+    // Without a window manager the window itself is moved over its whole display (and back).
     void SetFullscreen(bool on);
 
 private:
     struct Handles;
+    struct Placement {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
     explicit Window(std::unique_ptr<Handles> handles);
 
+    // Declared first so it goes last: the window's own teardown may still draw X errors.
+    std::unique_ptr<X11Session> mX11;
     std::unique_ptr<Handles> mHandles;
+    // Full screen placed by hand, with the windowed placement to go back to.
+    std::optional<Placement> mWindowed;
+    bool mLostReported = false;
     bool mHidden = false;
     bool mFocused = true;
     bool mVsync = false;
