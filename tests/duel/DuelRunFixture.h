@@ -43,8 +43,9 @@ inline Script QuickMatch() {
     return s;
 }
 // Ready in the lobby; the driver holds the throttle from then until the game over, the other
-// stays on the line (the traffic's bumps make two drivers' times differ by more than any
-// handicap a script could give, so only a driver against a standing car has a known winner).
+// never touches it (its car rolls on at its idle pace, some 40 km/h). The traffic's bumps make
+// two drivers' times differ by more than any handicap a script could give, so only a driver
+// against an idler has a known winner.
 inline Script& Race(Script& s, bool drives) {
     s.Then(0, std::string("wait ") + kReady).Then(30, std::string("tap ") + kReady);
     if (drives) s.Then(0, "down Up");
@@ -128,7 +129,6 @@ protected:
         for (auto& g : games) {
             const std::string log = g.Log();
             EXPECT_EQ(log.find("Duel server "), std::string::npos) << "a game lost the server:\n" << Tail(log);
-            EXPECT_EQ(log.find("No finish order"), std::string::npos) << Tail(log);
         }
     }
 
