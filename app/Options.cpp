@@ -14,16 +14,24 @@ const char* UsageText() {
            "  --headless        run without a window (the default when there is no display)\n"
            "  --frames N        run N frames, then quit (headless runs default to 600; a window\n"
            "                    otherwise runs until it is closed)\n"
-           "  --screenshot FILE write frame N (with --frames N, else the first) as a PNG, then quit\n"
+           "  --screenshot FILE\n"
+           "                    write frame N (with --frames N, else the first) as a PNG, then quit\n"
            "  --data-dir DIR    keep the profile and records in DIR\n"
            "                    (default: $VANTOR_DASH_DATA_DIR, else $XDG_DATA_HOME/vantor-dash,\n"
            "                    else ~/.local/share/vantor-dash)\n"
+           "  --content-dir DIR\n"
+           "                    read the game's data (cars, roads, texts, screens) from DIR\n"
+           "                    (default: $VANTOR_DASH_CONTENT_DIR, else share/vantor-dash/content\n"
+           "                    of the prefix the game is installed in, else the source tree of a\n"
+           "                    build that was never installed)\n"
            "  --record          record single-player races and test drives as ghosts in the data\n"
            "                    folder (also VANTOR_DASH_RECORD=1)\n"
-           "  --test-drive [CAR] drive the wheel-collider car on the test ground instead of the game\n"
+           "  --test-drive [CAR]\n"
+           "                    drive the wheel-collider car on the test ground instead of the game\n"
            "  --replay FILE     in the test drive, replay a recording (a file, or a record name such\n"
            "                    as Highway_Giulia_srvl in the data folder) as a ghost beside the car\n"
-           "  --server HOST:PORT play online through this duel server (also VANTOR_DASH_SERVER);\n"
+           "  --server HOST:PORT\n"
+           "                    play online through this duel server (also VANTOR_DASH_SERVER);\n"
            "                    without it the game service is offline. The game's key is the file\n"
            "                    duel_key in the data folder: the server knows the player by it\n"
            "  --name NAME       the name other players see (default: the login name)\n"
@@ -106,6 +114,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             options.dataDir = *v;
+        } else if (a == "--content-dir") {
+            auto v = value("--content-dir");
+            if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = "--content-dir needs a folder";
+                return std::nullopt;
+            }
+            options.contentDir = *v;
         } else if (a == "--screenshot") {
             auto v = value("--screenshot");
             if (!v) return std::nullopt;

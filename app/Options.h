@@ -12,6 +12,8 @@ struct Options {
     // Frames to run; without it a headless run takes 300 and a window runs until it is closed.
     std::optional<int> frames;
     std::optional<std::string> dataDir;
+    // Where the game's data files are read from (see vd::ContentFolder for the default).
+    std::optional<std::string> contentDir;
     // Write the last frame drawn as a PNG here, then quit (needs a window).
     std::optional<std::string> screenshot;
     // Record the player's single-player races (and the test drive) as ghosts.

@@ -15,6 +15,7 @@
 #include "app/GameServices.h"
 #include "app/Options.h"
 #include "app/TestDriveScene.h"
+#include "content/ContentFolder.h"
 #include "engine/app/Application.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
@@ -60,6 +61,12 @@ int main(int argc, char** argv) {
         !vd::app::UseProfileCipher(std::getenv("VANTOR_DASH_PROFILE_KEY"),
                                    std::getenv("VANTOR_DASH_PROFILE_ALPHABET"), cipherError)) {
         std::cerr << "vantor-dash: " << cipherError << "\n";
+        return 1;
+    }
+
+    // The data files come first: without them nothing else is worth setting up.
+    if (std::string contentError; !vd::ContentFolder::Use(options->contentDir, contentError)) {
+        std::cerr << "vantor-dash: " << contentError << "\n";
         return 1;
     }
 

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "core/text/DisplayCulture.h"
 #include "localization/LocalizedStringBuilder.h"
 #include "menus/dialogs/UIMessageBox.h"
 #include "profile/PlayerData.h"
@@ -25,8 +26,21 @@ DailyBonusController::Reward DailyBonusController::RewardOf(int day, bool double
     return reward;
 }
 
+void DailyBonusController::SetRewardLabels() {
+    for (std::size_t i = 0; i < DayLabels.size(); ++i)
+        if (auto* label = DayLabels[i].get()) label->SetText(std::to_string(i + 1));
+    for (std::size_t i = 0; i < RewardLabels.size(); ++i) {
+        auto* label = RewardLabels[i].get();
+        if (!label) continue;
+        const Reward reward = RewardOf(static_cast<int>(i) + 1, false);
+        label->SetText(reward.gold > 0 ? DisplayCulture::FormatInteger(reward.gold) + " " + LocalizedStringBuilder::Instance()->Gold()
+                                       : DisplayCulture::FormatInteger(reward.cash));
+    }
+}
+
 void DailyBonusController::Initialize() {
     if (mInitialized) return;
+    SetRewardLabels();
     mSlide.emplace(MenuRoot.get(), FilterSprite.get());
     if (auto* holder = SoundController.get()) mSound = holder->GetComponent<IMenuSoundInterface>();
     mSlide->Hide(0, 0);

@@ -31,6 +31,9 @@ public:
     std::vector<engine::Ref<engine::ui::UIWidget>> DoneLabels;
     std::vector<engine::Ref<engine::ui::UILabel>> TimeLabels;
     std::vector<engine::Ref<engine::ui::UIWidget>> GetButtons;
+    // Each day's tile: its number and what it pays, in day order.
+    std::vector<engine::Ref<engine::ui::UILabel>> DayLabels;
+    std::vector<engine::Ref<engine::ui::UILabel>> RewardLabels;
     // Cash on days 1-3, 5 and 6, gold on days 4 and 7.
     std::vector<int> dailyBonus{1000, 2000, 4000, 1, 8000, 10000, 2};
 
@@ -67,6 +70,8 @@ public:
     // Whole seconds left in the period; -1 before Initialize.
     std::int64_t GetNextDailyBonusSeconds() const;
     void SetRemainingTimeLabels();
+    // Writes each tile's day number and reward (the gold word in the current language).
+    void SetRewardLabels();
     static std::string IntSecondsToTime(std::int64_t seconds);
 
 private:

@@ -212,6 +212,14 @@ void RegisterDialogs(engine::ui::BindingRegistry& registry) {
             d.GetButtons.clear();
             for (auto* go : v) d.GetButtons.emplace_back(go->GetComponent<UIWidget>());
         })
+        .Property<std::vector<GameObject*>>("DayLabels", "UILabel", [](D& d, const std::vector<GameObject*>& v) {
+            d.DayLabels.clear();
+            for (auto* go : v) d.DayLabels.emplace_back(go->GetComponent<UILabel>());
+        })
+        .Property<std::vector<GameObject*>>("RewardLabels", "UILabel", [](D& d, const std::vector<GameObject*>& v) {
+            d.RewardLabels.clear();
+            for (auto* go : v) d.RewardLabels.emplace_back(go->GetComponent<UILabel>());
+        })
         .Method("GetDayBonus", &D::GetDayBonus)
         .Method("GetDoubleDayBonus", &D::GetDoubleDayBonus)
         .Method("OnCloseButtonClicked", &D::OnCloseButtonClicked);
@@ -240,7 +248,12 @@ void RegisterDialogs(engine::ui::BindingRegistry& registry) {
           "StatsMoneyEarnedValueLabel", "StatsMoneySpendValueLabel", "StatsCoinEarnedValueLabel",
           "StatsNumberOfGamesPlayedValueLabel", "StatsTotalRaceTimeValueLabel", "StatsMaxSpeedValueLabel",
           "StatsAverageSpeedValueLabel", "StatsNumberOfCrashesValueLabel", "StatsNumberOfNitroUsedValueLabel",
-          "PointTotalPointLabel", "PlayerNameLabel"}) {
+          "PointTotalDistanceValueLabel", "PointTotalOvertakesValueLabel", "PointTotalComboValueLabel",
+          "PointReverseDirTimeValueLabel", "PointMultiplayerRaceWinValueLabel", "PointMoneyEarnedValueLabel",
+          "PointCoinEarnedValueLabel", "PointCarrierLevelValueLabel", "PointTotalDistanceLabel",
+          "PointTotalOvertakesLabel", "PointTotalComboLabel", "PointReverseDirTimeLabel", "PointMultiplayerRaceWinLabel",
+          "PointMoneyEarnedLabel", "CoinEarnedSpendLabel", "PointCarrierLevelLabel", "PointTotalPointLabel",
+          "PlayerNameLabel"}) {
         const std::string key = name;
         stats.Property<GameObject*>(key, "UILabel",
                                     [key](St& s, GameObject* go) { s.Labels[key] = go->GetComponent<UILabel>(); });

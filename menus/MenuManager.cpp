@@ -5,6 +5,7 @@
 #include <set>
 #include <utility>
 
+#include "core/text/DisplayCulture.h"
 #include "core/ui/transitions/TweenedPositionTransition.h"
 #include "core/web/ZorvSharing.h"
 #include "engine/input/Input.h"
@@ -18,6 +19,7 @@
 #include "menus/DailyBonusController.h"
 #include "menus/MenuPurchaseManager.h"
 #include "menus/dialogs/ExitGameManager.h"
+#include "menus/achievements/ZorvAchievementManager.h"
 #include "menus/dialogs/RateUsMenuManager.h"
 #include "menus/dialogs/UIMessageBox.h"
 #include "profile/ZorvStringKeys.h"
@@ -63,7 +65,7 @@ const std::set<std::string>& OtherWidgets() {
         "NightPriceLabel", "GarageChangePrevButton", "GarageChangeNextButton", "ButtonUpgrade", "NotEnoughCash",
         "CashLabel", "CoinLabel", "PlayerNameLabel", "PlayerAvatarTexture", "OneWayHighScore", "TwoWayHighScore",
         "RandomMultiplayerHighScore", "InviteMultiplayerHighScore", "MultiplayerSearchingLabel",
-        "DailyBonusButton"};
+        "DailyBonusButton", "ClaimGoalLabel", "ClaimRewardLabel"};
     return names;
 }
 
@@ -602,6 +604,16 @@ void MenuManager::OnNotEnoughCashDialog(const std::string& text, bool isGold) {
 void MenuManager::OnCloseNotEnoughCashButtonClicked() { CloseOverlay("NotEnoughCashMenu"); }
 
 void MenuManager::OnClaimButtonClicked() {
+    // The popup names the goal being claimed and what it pays.
+    if (!ZorvAchievementManager::IsDestroyed()) {
+        auto& achievements = ZorvAchievementManager::Instance()->GetAllAchievement();
+        const std::string& id = ZorvAchievementManager::Instance()->claimID;
+        auto it = std::find_if(achievements.begin(), achievements.end(), [&](const ZorvAchievement& a) { return a.ID == id; });
+        if (it != achievements.end()) {
+            SetText("ClaimGoalLabel", it->Name);
+            SetText("ClaimRewardLabel", DisplayCulture::FormatInteger(it->Reward));
+        }
+    }
     Hide("GameServicesMenu", T, 0);
     Show("AchievementPopup", T, 0, {}, MenuPanels::kEaseIn);
     ButtonSound();

@@ -4,6 +4,7 @@
 #include "menus/IMenuManager.h"
 #include "menus/MenuManager.h"
 #include "menus/MenuUnlocks.h"
+#include "menus/PurchaseConfirmation.h"
 #include "profile/Config.h"
 #include "profile/PlayerData.h"
 #include "race/controller/GameScenario.h"
@@ -24,7 +25,9 @@ void MenuPurchaseManager::OnPurchaseCityClicked() { Purchase(Unlock::kCity); }
 void MenuPurchaseManager::OnPurchaseEvenningClicked() { Purchase(Unlock::kEvening); }
 void MenuPurchaseManager::OnPurchaseNightClicked() { Purchase(Unlock::kNight); }
 
-void MenuPurchaseManager::Purchase(Unlock what) {
+void MenuPurchaseManager::Purchase(Unlock what) { Purchase(what, true); }
+
+void MenuPurchaseManager::Purchase(Unlock what, bool ask) {
     using P = Config::Game::Prices;
     PlayerData& profile = PlayerData::Instance();
     bool owned = false;
@@ -58,6 +61,14 @@ void MenuPurchaseManager::Purchase(Unlock what) {
         }
     }
     if (owned) return;
+    // A dear unlock the player can pay for is asked about first; the answer buys it afresh.
+    if (ask && profile.Cash() >= price) {
+        engine::Ref<MenuPurchaseManager> self(this);
+        PurchaseConfirmation::Ask(price, [self, what] {
+            if (auto* m = self.get()) m->Purchase(what, false);
+        });
+        return;
+    }
     IMenuManager* view = View();
     switch (CashPurchase::Pay(price, [&] { return (profile.*set)(true); })) {
         case CashPurchase::Result::TooDear:

@@ -33,6 +33,7 @@ public:
 private:
     enum class Unlock { kDesert, kCity, kEvening, kNight };
     void Purchase(Unlock what);
+    void Purchase(Unlock what, bool ask);
     IMenuManager* View();
 
     engine::Ref<IMenuSoundInterface> mSound;

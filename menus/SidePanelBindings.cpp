@@ -17,6 +17,8 @@
 #include "localization/UILocalizationElement.h"
 #include "menus/SettingsMenuManager.h"
 #include "menus/UIKMtoMIL.h"
+#include "core/ui/toggles/ToggleOnOff.h"
+#include "menus/GiftsController.h"
 #include "menus/achievements/AchievementUI.h"
 #include "menus/achievements/ZorvAchievementManager.h"
 
@@ -139,12 +141,39 @@ void RegisterAchievements(ui::BindingRegistry& registry) {
     row.Property<GameObject*>("button", "UIWidget", [](L& l, GameObject* go) { l.button = On<ui::UIWidget>(go); });
 }
 
+void RegisterGifts(ui::BindingRegistry& registry) {
+    auto widgets = [](const Objects& v) {
+        std::vector<engine::Ref<ui::UIWidget>> out;
+        for (GameObject* go : v) out.emplace_back(go->GetComponent<ui::UIWidget>());
+        return out;
+    };
+    using T = ToggleOnOff;
+    registry.Type<T>("ToggleOnOff")
+        .Property<GameObject*>("ToggleSprite", "UISprite", [](T& t, GameObject* go) { t.ToggleSprite = On<ui::UISprite>(go); })
+        .Property<Objects>("EnableList", "UIWidget", [widgets](T& t, const Objects& v) { t.EnableList = widgets(v); })
+        .Property<Objects>("DisableList", "UIWidget", [widgets](T& t, const Objects& v) { t.DisableList = widgets(v); });
+
+    using G = GiftsController;
+    auto gifts = registry.Type<G>("GiftsController");
+    for (const auto& [name, member] : std::initializer_list<std::pair<const char*, engine::Ref<ToggleOnOff> G::*>>{
+             {"FacebookOnOff", &G::FacebookOnOff},
+             {"TwitterOnOff", &G::TwitterOnOff},
+             {"YoutubeOnOff", &G::YoutubeOnOff},
+             {"WatchVideoOnOff", &G::WatchVideoOnOff}})
+        gifts.Property<GameObject*>(name, "ToggleOnOff", [member](G& g, GameObject* go) { g.*member = On<ToggleOnOff>(go); });
+    gifts.Property<Objects>("WatchVideoGoldRewards", "UIWidget",
+                            [widgets](G& g, const Objects& v) { g.WatchVideoGoldRewards = widgets(v); })
+        .Property<Objects>("WatchVideoCashRewards", "UIWidget",
+                           [widgets](G& g, const Objects& v) { g.WatchVideoCashRewards = widgets(v); });
+}
+
 }  // namespace
 
 void RegisterSidePanelBindings(ui::BindingRegistry& registry) {
     RegisterKit(registry);
     RegisterSettings(registry);
     RegisterAchievements(registry);
+    RegisterGifts(registry);
 }
 
 }  // namespace vd

@@ -6,6 +6,9 @@ packages=(cmake ninja-build g++ pkg-config python3 libgtest-dev libgmock-dev lib
           libcurl4-openssl-dev libpng-dev nlohmann-json3-dev
           libsdl2-dev libx11-dev libepoxy-dev libopenal-dev libfreetype-dev libnotify-dev fonts-dejavu-core libenet-dev libsodium-dev libbullet-dev
           xvfb libgl1-mesa-dri clang libclang-rt-14-dev)
+# The install and the Debian package: man pages from --help, the icon, the checks of the
+# desktop files, and the package's dependencies.
+packages+=(help2man librsvg2-bin desktop-file-utils appstream dpkg-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

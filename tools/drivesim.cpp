@@ -5,15 +5,17 @@
 // for byte, in any process; the last line holds the final pose bit for bit.
 // With --record DIR the run is also saved there as a recording ("<level>_<car>_srvl"), to be
 // replayed as a ghost in the test drive.
-// Usage: drivesim [--car NAME] [--every SECONDS] [--seconds SECONDS] [--record DIR]
+// Usage: drivesim [--car NAME] [--every SECONDS] [--seconds SECONDS] [--record DIR] [--content-dir DIR]
 // Exit codes: 0 done, 1 the game data is not usable, 2 bad arguments.
 #include <charconv>
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "content/ContentFolder.h"
 #include "content/physical/PhysicalCarLoader.h"
 #include "content/physical/PhysicalCarTemplates.h"
 #include "content/physical/TestDriveGround.h"
@@ -35,7 +37,7 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: drivesim [--car NAME] [--every SECONDS] [--seconds SECONDS] [--record DIR]\n";
+constexpr const char* kUsage = "usage: drivesim [--car NAME] [--every SECONDS] [--seconds SECONDS] [--record DIR] [--content-dir DIR]\n";
 
 bool ParseNumber(std::string_view text, float& out) {
     const char* end = text.data() + text.size();
@@ -53,6 +55,7 @@ int Fail(const std::string& message) {
 int main(int argc, char** argv) {
     std::string carName = "Giulia";
     std::string recordDir;
+    std::optional<std::string> contentDir;
     float every = 0.5f, seconds = 120.0f;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -71,11 +74,17 @@ int main(int argc, char** argv) {
                 return Fail("seconds is a number above 0 and at most 3600");
         } else if (arg == "--record") {
             recordDir = value;
+        } else if (arg == "--content-dir") {
+            contentDir = std::string(value);
         } else {
             return Fail("unknown option " + std::string(arg));
         }
     }
 
+    if (std::string error; !vd::ContentFolder::Use(contentDir, error)) {
+        std::cerr << "drivesim: " << error << "\n";
+        return 1;
+    }
     engine::Log::SetEchoLevel(engine::LogLevel::Error);
     engine::PlayerPrefs::SetStore(std::make_unique<engine::MemoryPreferenceStore>());
     if (!recordDir.empty() && !engine::DataFolder::SetPath(recordDir)) return Fail("cannot use the folder " + recordDir);

@@ -3,12 +3,16 @@
 // handling and the garage rating, in catalogue (price) order.
 // Exits with 2 when the ratings stop rising with price.
 // Usage: perf_table [cars folder] [--trace <car>]
+// Without a cars folder it reads the content folder's (the game's rule: $VANTOR_DASH_CONTENT_DIR,
+// the install prefix's, else the source tree's).
 // --trace prints one car's full-throttle run from 40 km/h, second by second (for tuning).
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "content/ContentFolder.h"
 #include "content/cars/CarTemplateLoader.h"
 #include "content/cars/CarTemplates.h"
 #include "engine/core/GameObject.h"
@@ -54,7 +58,7 @@ void Trace(const vd::CarTemplateData& data) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::filesystem::path folder = vd::CarTemplateLoader::DefaultCarsFolder();
+    std::filesystem::path folder;
     std::string trace;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -62,6 +66,13 @@ int main(int argc, char** argv) {
             trace = argv[++i];
         else
             folder = arg;
+    }
+    if (folder.empty()) {
+        if (std::string error; !vd::ContentFolder::Use(std::nullopt, error)) {
+            std::fprintf(stderr, "perf_table: %s\n", error.c_str());
+            return 1;
+        }
+        folder = vd::CarTemplateLoader::DefaultCarsFolder();
     }
 
     // Headless, on a fake clock, with a throw-away profile: nothing touches the player's files.

@@ -3,7 +3,7 @@
 // or parked, every lane change and every touching contact of the player's car.
 // Usage: roadsim [--level Highway|Desert|City] [--mode single|multi] [--way one|two]
 //                [--density 0-30] [--speed km/h] [--seconds s] [--seed n] [--engine-seed n]
-//                [--log file]
+//                [--log file] [--content-dir DIR]
 // --seed is the shared seed of a multiplayer race; --engine-seed the engine's own random
 // source, each player's machine's (the same as --seed unless given).
 // Exit codes: 0 done, 1 the game data is not usable, 2 bad arguments.
@@ -12,9 +12,11 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "content/ContentFolder.h"
 #include "content/race/HeadlessRaceContent.h"
 #include "engine/core/Log.h"
 #include "engine/storage/MemoryPreferenceStore.h"
@@ -28,7 +30,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: roadsim [--level Highway|Desert|City] [--mode single|multi] [--way one|two]\n"
     "               [--density 0-30] [--speed km/h] [--seconds s] [--seed n] [--engine-seed n]\n"
-    "               [--log file]\n";
+    "               [--log file] [--content-dir DIR]\n";
 
 template <typename T>
 bool ParseNumber(std::string_view text, T& out) {
@@ -48,6 +50,7 @@ int main(int argc, char** argv) {
     vd::HeadlessRaceScene::Options options;
     float seconds = 60.0f;
     std::string logPath;
+    std::optional<std::string> contentDir;
     bool engineSeedGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -82,11 +85,17 @@ int main(int argc, char** argv) {
             engineSeedGiven = true;
         } else if (arg == "--log") {
             logPath = value;
+        } else if (arg == "--content-dir") {
+            contentDir = std::string(value);
         } else {
             return Fail("unknown option " + std::string(arg));
         }
     }
 
+    if (std::string error; !vd::ContentFolder::Use(contentDir, error)) {
+        std::cerr << "roadsim: " << error << "\n";
+        return 1;
+    }
     if (!engineSeedGiven) options.engineSeed = options.seed;
 
     engine::Log::SetEchoLevel(engine::LogLevel::Error);

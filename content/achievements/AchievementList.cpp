@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/ContentFolder.h"
 #include "content/fields/FieldReader.h"
 #include "engine/core/Log.h"
 #include "localization/SceneTextTable.h"
@@ -114,6 +115,6 @@ bool AchievementList::RegisterAll(const std::filesystem::path& folder) {
     return true;
 }
 
-bool AchievementList::RegisterAll() { return RegisterAll(std::filesystem::path(VD_CONTENT_DIR) / "achievements"); }
+bool AchievementList::RegisterAll() { return RegisterAll(ContentFolder::Path() / "achievements"); }
 
 }  // namespace vd

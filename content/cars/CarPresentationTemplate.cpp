@@ -7,6 +7,7 @@
 #include "content/cars/CarTemplates.h"
 #include "content/meshes/CarMeshes.h"
 #include "content/cars/TemplateNode.h"
+#include "content/lighting/PlainCubeMap.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -62,22 +63,12 @@ std::shared_ptr<engine::Texture2D> Plain(const char* name, const Color& colour) 
     return texture;
 }
 
-engine::CubemapPtr PlainCube(const Color& sky, const Color& ground) {
-    auto cube = std::make_shared<engine::Cubemap>(4);
-    using F = engine::CubemapFace;
-    for (F face : {F::PositiveX, F::NegativeX, F::PositiveY, F::NegativeY, F::PositiveZ, F::NegativeZ})
-        for (int y = 0; y < 4; ++y)
-            for (int x = 0; x < 4; ++x)
-                cube->SetPixel(face, x, y, face == F::NegativeY ? ground : sky);
-    return cube;
-}
-
 void RegisterSharedAssets() {
     if (engine::Resources::Has("PlayerVehicleShaderAdjustmentData")) return;
     engine::Resources::Register("PlayerVehicleShaderAdjustmentData", [] {
         auto* go = GameObject::Create("PlayerVehicleShaderAdjustmentData");
         auto* data = go->AddComponent<PlayerVehicleShaderAdjustmentData>();
-        data->GarageCubemap = PlainCube(Color(0.55f, 0.57f, 0.6f, 1.0f), Color(0.2f, 0.2f, 0.22f, 1.0f));
+        data->GarageCubemap = PlainCubeMap::Make(Color(0.55f, 0.57f, 0.6f, 1.0f), Color(0.2f, 0.2f, 0.22f, 1.0f));
         data->GlassMainTexExterrior = Plain("GlassMainExterior", Color(0.1f, 0.12f, 0.15f, 1.0f));
         data->GlassAlphaTexExterrior = Plain("GlassAlphaExterior", Color(0.6f, 0.6f, 0.6f, 1.0f));
         data->GlassMainTexInterrior = Plain("GlassMainInterior", Color(0.9f, 0.9f, 0.95f, 1.0f));

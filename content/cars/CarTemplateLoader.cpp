@@ -3,6 +3,7 @@
 #include <cmath>
 #include <span>
 
+#include "content/ContentFolder.h"
 #include "content/cars/CarBodyFields.h"
 #include "content/cars/CarPresentationFields.h"
 #include "content/fields/FieldReader.h"
@@ -268,7 +269,7 @@ CarTemplateLoader::Catalogue CarTemplateLoader::LoadCatalogue(const std::filesys
 }
 
 std::filesystem::path CarTemplateLoader::DefaultCarsFolder() {
-    return std::filesystem::path(VD_CONTENT_DIR) / "cars";
+    return ContentFolder::Path() / "cars";
 }
 
 }  // namespace vd

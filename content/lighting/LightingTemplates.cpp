@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/ContentFolder.h"
 #include "content/fields/FieldReader.h"
 #include "engine/core/Log.h"
 #include "engine/render/Cubemap.h"
@@ -185,7 +186,7 @@ LightingTemplates::Result LightingTemplates::LoadFile(const std::filesystem::pat
 }
 
 std::filesystem::path LightingTemplates::DefaultFolder() {
-    return std::filesystem::path(VD_CONTENT_DIR) / "lighting";
+    return ContentFolder::Path() / "lighting";
 }
 
 bool LightingTemplates::RegisterAll(const std::filesystem::path& folder) {

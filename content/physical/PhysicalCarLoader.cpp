@@ -5,6 +5,7 @@
 #include <span>
 #include <tuple>
 
+#include "content/ContentFolder.h"
 #include "content/fields/FieldReader.h"
 #include "content/fields/FieldRow.h"
 
@@ -125,7 +126,7 @@ void GearRatios(FieldReader& r, const std::string& field, const std::vector<floa
 
 }  // namespace
 
-std::filesystem::path PhysicalCarLoader::Folder() { return std::filesystem::path(VD_CONTENT_DIR) / "physical"; }
+std::filesystem::path PhysicalCarLoader::Folder() { return ContentFolder::Path() / "physical"; }
 
 std::vector<std::string> PhysicalCarLoader::Available() {
     std::vector<std::string> names;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/ContentFolder.h"
 #include "content/fields/FieldReader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -111,7 +112,7 @@ engine::GameObject* Drawn(const std::string& name, engine::Transform* parent, co
 }  // namespace
 
 std::filesystem::path TestDriveGround::DefaultFile() {
-    return std::filesystem::path(VD_CONTENT_DIR) / "physical" / "TestDrive.json";
+    return ContentFolder::Path() / "physical" / "TestDrive.json";
 }
 
 TestDriveGround::Result TestDriveGround::LoadFile(const std::filesystem::path& file) {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <span>
 
+#include "content/ContentFolder.h"
 #include "content/fields/FieldReader.h"
 #include "content/fields/FieldRow.h"
 #include "profile/Config.h"
@@ -212,7 +213,7 @@ RoadTemplateLoader::Set RoadTemplateLoader::LoadAll(const std::filesystem::path&
 }
 
 std::filesystem::path RoadTemplateLoader::DefaultRoadsFolder() {
-    return std::filesystem::path(VD_CONTENT_DIR) / "roads";
+    return ContentFolder::Path() / "roads";
 }
 
 }  // namespace vd

@@ -2,6 +2,7 @@
 
 #include "content/cars/BoxMesh.h"
 #include "content/fields/FaultList.h"
+#include "content/lighting/PlainCubeMap.h"
 #include "content/roads/RoadTemplateLoader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -125,15 +126,8 @@ std::string RoadTemplates::PiecePath(std::string_view scene, std::string_view pi
 }
 
 const engine::CubemapPtr& RoadTemplates::SharedCubeMap() {
-    static const engine::CubemapPtr cube = [] {
-        auto map = std::make_shared<engine::Cubemap>(4);
-        using F = engine::CubemapFace;
-        const engine::Color sky(0.62f, 0.68f, 0.76f, 1.0f), road(0.24f, 0.24f, 0.26f, 1.0f);
-        for (F face : {F::PositiveX, F::NegativeX, F::PositiveY, F::NegativeY, F::PositiveZ, F::NegativeZ})
-            for (int y = 0; y < 4; ++y)
-                for (int x = 0; x < 4; ++x) map->SetPixel(face, x, y, face == F::NegativeY ? road : sky);
-        return map;
-    }();
+    static const engine::CubemapPtr cube =
+        PlainCubeMap::Make(engine::Color(0.62f, 0.68f, 0.76f, 1.0f), engine::Color(0.24f, 0.24f, 0.26f, 1.0f));
     return cube;
 }
 

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/ContentFolder.h"
 #include "content/fields/FieldReader.h"
 #include "engine/core/Log.h"
 
@@ -93,6 +94,6 @@ bool AdConfigListLoader::RegisterAll(const std::filesystem::path& folder) {
     return true;
 }
 
-bool AdConfigListLoader::RegisterAll() { return RegisterAll(std::filesystem::path(VD_CONTENT_DIR) / "services"); }
+bool AdConfigListLoader::RegisterAll() { return RegisterAll(ContentFolder::Path() / "services"); }
 
 }  // namespace vd

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/ContentFolder.h"
 #include "content/fields/FieldReader.h"
 #include "engine/core/Log.h"
 
@@ -56,6 +57,6 @@ bool NotificationDataLoader::RegisterAll(const std::filesystem::path& folder) {
     return true;
 }
 
-bool NotificationDataLoader::RegisterAll() { return RegisterAll(std::filesystem::path(VD_CONTENT_DIR) / "services"); }
+bool NotificationDataLoader::RegisterAll() { return RegisterAll(ContentFolder::Path() / "services"); }
 
 }  // namespace vd

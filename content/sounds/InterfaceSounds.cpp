@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/ContentFolder.h"
 #include "content/fields/FieldReader.h"
 #include "core/sound/SoundController.h"
 #include "engine/audio/AudioClip.h"
@@ -108,7 +109,7 @@ bool InterfaceSounds::RegisterAll(const std::filesystem::path& folder) {
     return true;
 }
 
-bool InterfaceSounds::RegisterAll() { return RegisterAll(std::filesystem::path(VD_CONTENT_DIR) / "sounds"); }
+bool InterfaceSounds::RegisterAll() { return RegisterAll(ContentFolder::Path() / "sounds"); }
 
 engine::GameObject* InterfaceSounds::Build() {
     engine::GameObject* object = engine::GameObject::Create("SoundController");

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/ContentFolder.h"
 #include "content/fields/FieldReader.h"
 
 namespace vd {
@@ -77,7 +78,7 @@ TextTableLoader::Result TextTableLoader::LoadFile(const std::filesystem::path& f
 }
 
 std::filesystem::path TextTableLoader::DefaultFolder() {
-    return std::filesystem::path(VD_CONTENT_DIR) / "texts";
+    return ContentFolder::Path() / "texts";
 }
 
 }  // namespace vd

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "content/fields/FieldReader.h"
+#include "content/ContentFolder.h"
 #include "content/fields/FieldRow.h"
 #include "content/traffic/TrafficTemplates.h"
 #include "world/traffic/VehicleManager.h"
@@ -132,7 +133,7 @@ TrafficTemplateLoader::Result TrafficTemplateLoader::LoadFile(const std::filesys
 }
 
 std::filesystem::path TrafficTemplateLoader::DefaultFile() {
-    return std::filesystem::path(VD_CONTENT_DIR) / "traffic" / "traffic.json";
+    return ContentFolder::Path() / "traffic" / "traffic.json";
 }
 
 }  // namespace vd

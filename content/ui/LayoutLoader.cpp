@@ -12,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "content/ContentFolder.h"
 #include "content/fields/FieldReader.h"
 #include "core/text/NumberPattern.h"
 #include "engine/core/Lifetime.h"
@@ -568,6 +569,6 @@ LayoutLoader::Result LayoutLoader::LoadFile(const std::filesystem::path& file, c
     return BuildScreen(reader, root, options);
 }
 
-std::filesystem::path LayoutLoader::DefaultFolder() { return std::filesystem::path(VD_CONTENT_DIR) / "ui"; }
+std::filesystem::path LayoutLoader::DefaultFolder() { return ContentFolder::Path() / "ui"; }
 
 }  // namespace vd

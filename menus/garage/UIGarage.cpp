@@ -19,6 +19,7 @@
 #include "menus/garage/ReflectionVehicleSetup.h"
 #include "menus/garage/UISliderMinMax.h"
 #include "menus/garage/ZorvColorPicker.h"
+#include "menus/PurchaseConfirmation.h"
 #include "profile/Config.h"
 #include "profile/PlayerData.h"
 #include "profile/VehicleInfo.h"
@@ -312,6 +313,20 @@ void UIGarage::OnPurchaseVehicleButtonClicked() {
     if (!mVehicleInfo || !Setup()) return;
     // Whatever the screen shows, a car owned is never paid for again (a second tap included).
     if (mVehicleInfo->Owned()) return;
+    // A car the player can pay for is asked about first (a dear one), and bought afresh on Yes.
+    if (PlayerData::Instance().Cash() > mVehicleInfo->Price()) {
+        engine::Ref<UIGarage> self(this);
+        PurchaseConfirmation::Ask(mVehicleInfo->Price(), [self, name = mVehicleInfo->Name()] {
+            // Only the car the question was about.
+            if (auto* g = self.get(); g && g->mVehicleInfo && g->mVehicleInfo->Name() == name) g->BuyShownCar();
+        });
+        return;
+    }
+    BuyShownCar();
+}
+
+void UIGarage::BuyShownCar() {
+    if (!mVehicleInfo || !Setup() || mVehicleInfo->Owned()) return;
     // A car needs more cash than its price; cash equal to it is not enough.
     if (!Pay(mVehicleInfo->Price(), [&] { return mVehicleInfo->SetOwned(true); }, true)) return;
     const std::string name = mVehicleInfo->Name();

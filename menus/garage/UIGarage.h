@@ -87,6 +87,8 @@ public:
     void OnBrakeUpgradeButtonClicked();
     void OnHandlingUpgradeButtonClicked();
     void OnPurchaseVehicleButtonClicked();
+    // Buys the car shown, whatever asked for it; nothing for a car owned.
+    void BuyShownCar();
     void OnDecreaseGearRatioButtonClicked();
     void OnIncreaseGearRatioButtonClicked();
     void OnDecreaseRideHeightButtonClicked();

@@ -69,8 +69,13 @@ TEST_F(MenuMoneyTest, BuyOnACarOwnedChargesNothingAndADoubleTapBuysOnce) {
     ASSERT_FALSE(Car(car)->Owned());
     EXPECT_EQ(driver.WhyNotTappable(driver.Find(buy)), "");
     EXPECT_THAT(driver.WhyNotTappable(driver.Find(std::string(kGarage) + "Owned/Select")), ::testing::HasSubstr("hidden"));
-    const std::string again = Again(4, buy) + Again(8, buy) + Again(60, buy);
-    Play("0 tap " + buy + "\n" + again, 90);
+    // A purchase of 4,000 or more is asked about first; taps on the spot while the box is up and
+    // after the purchase buy nothing more.
+    const std::string again = Again(4, buy) + Again(8, buy);
+    Play("0 tap " + buy + "\n" + again, 40);
+    EXPECT_FALSE(Car(car)->Owned());
+    EXPECT_EQ(Cash(), 100000);
+    Play("0 tap MainMenu/MessageBox/Panel/Ok\n" + Again(60, buy) + Again(64, buy), 90);
     EXPECT_TRUE(Car(car)->Owned());
     EXPECT_EQ(Cash(), 100000 - price);
     EXPECT_EQ(Spent(), price);
@@ -103,7 +108,12 @@ TEST_F(MenuMoneyTest, ATrackUnlockTappedTwiceChargesOnce) {
     Play("0 tap MainMenu/NextButton\n40 tap MainMenu/ModeSelectionMenu/FreeRide\n", 100);
     ASSERT_EQ(view->MenuState(), EMenuState::eTrackSelection);
     const std::string lock = "MainMenu/TrackSelectionMenu/Desert/DesertPurchaseWidget";
-    Play("0 tap " + lock + "\n" + Again(4, lock) + Again(8, lock), 30);
+    // Asked about first (4,000); taps on the spot after the purchase buy nothing more.
+    const std::string again = Again(60, lock) + Again(64, lock);
+    Play("0 tap " + lock + "\n", 40);
+    EXPECT_EQ(Cash(), 100000);
+    ASSERT_TRUE(UIMessageBox::Instance()->IsOpen());
+    Play("0 tap MainMenu/MessageBox/Panel/Ok\n" + again, 90);
     EXPECT_TRUE(PlayerData::Instance().DesertTrackEnabled());
     EXPECT_EQ(Spent(), 100000 - Cash());
     EXPECT_EQ(Cash(), 96000);

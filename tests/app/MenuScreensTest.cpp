@@ -285,5 +285,68 @@ TEST_F(MenuScreensTest, AFreshProfileSteersWithTheKeyboard) {
     EXPECT_EQ(popup->value(), "BUTTONS");
 }
 
+// The daily bonus's tiles say which day each is and what it pays.
+TEST_F(MenuScreensTest, TheDailyBonusTilesShowTheirDayAndReward) {
+    Play("0 tap MainMenu/MainDownMenu/DailyBonusButton\n", 60);
+    const std::vector<std::pair<const char*, const char*>> rewards = {{"1,000", "1"}, {"2,000", "2"}, {"4,000", "3"},
+                                                                       {"1 GOLD", "4"}, {"8,000", "5"}, {"10,000", "6"},
+                                                                       {"2 GOLD", "7"}};
+    for (std::size_t i = 0; i < rewards.size(); ++i) {
+        const std::string tile = "DailyBonus/Panel/Day" + std::to_string(i + 1) + "/";
+        EXPECT_EQ(Text(tile + "Number"), rewards[i].second);
+        EXPECT_EQ(Text(tile + "Reward"), rewards[i].first);
+        EXPECT_TRUE(Node(tile + "Reward")->activeInHierarchy());
+    }
+}
+
+// The statistics screen shows all fifteen statistics and the driver-point breakdown, distances
+// and speeds with the unit of the settings.
+TEST_F(MenuScreensTest, TheStatisticsShowEveryFigureWithItsUnit) {
+    Play("0 tap MainMenu/MainDownMenu/Stats\n", 60);
+    for (const char* stat : {"TotalDistance", "TotalOvertakes", "TotalCombo", "ReverseDirTime", "HighSpeedTime",
+                             "MultiplayerRaceWin", "MoneyEarned", "MoneySpend", "CoinEarned", "NumberOfGamesPlayed",
+                             "TotalRaceTime", "MaxSpeed", "AverageSpeed", "NumberOfCrashes", "NumberOfNitroUsed"}) {
+        const std::string value = std::string("StatsMenu/Stats") + stat + "ValueLabel";
+        EXPECT_NE(Text(value), "") << value;
+        EXPECT_TRUE(Node(value)->activeInHierarchy()) << value;
+    }
+    EXPECT_EQ(Text("StatsMenu/StatsReverseDirTimeValueLabel"), "0:00:00");
+    EXPECT_EQ(Text("StatsMenu/PointCarrierLevelValueLabel"), "1");
+    EXPECT_EQ(Text("StatsMenu/PointCarrierLevelLabel"), "200");
+    EXPECT_EQ(Text("StatsMenu/PointTotalPointLabel"), "200");
+    EXPECT_EQ(Text("StatsMenu/StatsTotalDistanceUnit"), "KM");
+    EXPECT_EQ(Text("StatsMenu/StatsMaxSpeedUnit"), "KMH");
+    // In miles, the next opening says so.
+    Play("0 tap MainMenu/StatsMenu/Close\n40 tap MainMenu/MainDownMenu/Settings\n100 tap MainMenu/SettingsMenu/Units\n"
+         "140 tap MainMenu/SettingsMenu/Close\n200 tap MainMenu/MainDownMenu/Stats\n",
+         260);
+    ASSERT_EQ(PlayerData::Instance().Units(), 1);
+    EXPECT_EQ(Text("StatsMenu/StatsTotalDistanceUnit"), "MIL");
+    EXPECT_EQ(Text("StatsMenu/StatsAverageSpeedUnit"), "MPH");
+    EXPECT_EQ(Text("StatsMenu/PointTotalDistanceUnit"), "MIL");
+}
+
+// A page's gift, once paid, is marked taken on its button, then and after the panel reopens; a
+// video on offer shows its button undimmed.
+TEST_F(MenuScreensTest, APaidPageGiftIsMarkedTaken) {
+    Play("0 tap MainMenu/MainDownMenu/Gifts\n", 60);
+    auto shown = [&](const std::string& path) {
+        auto* sprite = Node(path)->GetComponent<engine::ui::UISprite>();
+        return Node(path)->activeInHierarchy() && sprite && sprite->alpha() > 0.5f;
+    };
+    EXPECT_FALSE(shown("GiftsMenu/Facebook/Paid"));
+    EXPECT_FALSE(Node("GiftsMenu/Facebook/Taken")->activeInHierarchy());
+    EXPECT_FALSE(shown("GiftsMenu/WatchVideo/Unavailable"));
+    const int cash = PlayerData::Instance().Cash();
+    Play("0 tap MainMenu/GiftsMenu/Facebook\n", 240);
+    EXPECT_EQ(PlayerData::Instance().Cash(), cash + 1000);
+    EXPECT_TRUE(shown("GiftsMenu/Facebook/Paid"));
+    EXPECT_TRUE(Node("GiftsMenu/Facebook/Taken")->activeInHierarchy());
+    EXPECT_FALSE(shown("GiftsMenu/Twitter/Paid"));
+    Play("0 tap MainMenu/GiftsMenu/Close\n60 tap MainMenu/MainDownMenu/Gifts\n120 tap MainMenu/GiftsMenu/Facebook\n", 360);
+    EXPECT_TRUE(shown("GiftsMenu/Facebook/Paid"));
+    EXPECT_EQ(PlayerData::Instance().Cash(), cash + 1000);
+}
+
 }  // namespace
 }  // namespace vd

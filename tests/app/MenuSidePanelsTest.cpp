@@ -111,8 +111,11 @@ TEST_F(MenuSidePanelsTest, TheListShowsEachAchievementsStateAndAClaimPaysOnceOrT
     EXPECT_TRUE(At("GameServicesMenu")->activeSelf());
     EXPECT_EQ(p.Cash(), 0);
 
-    Play("0 tap MainMenu/" + kRows + "ACHIEVEMENT_FAST_ENOUGH/Claim\n"
-         "40 tap MainMenu/AchievementPopup/Claim\n", 80);
+    Play("0 tap MainMenu/" + kRows + "ACHIEVEMENT_FAST_ENOUGH/Claim\n", 40);
+    // The popup names the goal and what it pays.
+    EXPECT_EQ(Text("AchievementPopup/Goal"), "FAST ENOUGH");
+    EXPECT_EQ(Text("AchievementPopup/Reward"), "500");
+    Play("0 tap MainMenu/AchievementPopup/Claim\n", 40);
     EXPECT_EQ(p.Cash(), 500);
     EXPECT_FALSE(At(kRows + "ACHIEVEMENT_FAST_ENOUGH/Claim")->activeSelf());  // paid once
     run.Step(60);  // the header renews with its count-up

@@ -25,10 +25,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Desktop.h"
 #include "engine/platform/Launcher.h"
-#include "engine/platform/ads/Ads.h"
-#include "engine/platform/analytics/Analytics.h"
-#include "engine/platform/network/Network.h"
-#include "engine/platform/notifications/Notifications.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PreferenceStore.h"
@@ -57,6 +53,7 @@
 #include "profile/VehicleInfo.h"
 #include "race/controller/GameScenario.h"
 #include "tests/engine/storage/StorageTestSupport.h"
+#include "tests/services/ServicesFixture.h"
 
 namespace vd {
 namespace {
@@ -144,15 +141,7 @@ public:
     ~Game() {
         run->engine().Quit();
         run.reset();
-        NetworkUtils::ResetForTesting();
-        engine::Ads::SetProvider(nullptr);
-        engine::Ads::SetConsent(nullptr);
-        engine::Ads::SetAttribution(nullptr);
-        engine::Analytics::SetService(nullptr);
-        engine::Analytics::SetRemoteConfig(nullptr);
-        engine::Analytics::SetMessaging(nullptr);
-        engine::Network::SetReachability(nullptr);
-        engine::Notifications::SetService(nullptr);
+        testing::ServicesFixture::Uninstall();
         engine::PlayerPrefs::SetStore(nullptr);
     }
     bool ok() const { return services && content && inMenu; }
@@ -541,8 +530,8 @@ TEST_F(MenuWalk, EveryBoundWidgetOfTheMenuDoesItsJobAndEscapeLeadsHome) {
         }
         // Some effects come a moment later (a page's gift, a delayed dialog): up to four seconds.
         std::string after = Now();
-        for (int wait = 0; wait < 24 && after == before; ++wait) {
-            run().Step(10);
+        for (int wait = 0; wait < 6 && after == before; ++wait) {
+            run().Step(40);
             after = Now();
         }
         run().Step(50);

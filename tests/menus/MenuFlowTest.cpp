@@ -108,8 +108,8 @@ TEST_F(MenuFlowTest, FreeRideOnTheDesertBoughtOnTheWayRaisesTheLoad) {
         0 tap NextButton
         40 tap ModeSelectionMenu/FreeRide
         110 tap TrackSelectionMenu/Desert/DesertPurchaseWidget
-        120 tap TrackSelectionMenu/Desert
-        180 tap NextButton
+        160 tap TrackSelectionMenu/Desert
+        220 tap NextButton
     )"));
     script.At(39, [&] { EXPECT_EQ(view->MenuState(), S::eModeSelecttion); });
     // The purchase widget covers the locked desert: the tap lands on it, and the view refuses
@@ -119,19 +119,25 @@ TEST_F(MenuFlowTest, FreeRideOnTheDesertBoughtOnTheWayRaisesTheLoad) {
         view->OnDesertClicked();
         EXPECT_EQ(view->MenuState(), S::eTrackSelection);
     });
-    script.At(119, [&] {
+    // A purchase of 4,000 is asked about first.
+    script.At(112, [&] {
+        EXPECT_EQ(PlayerData::Instance().Cash(), 4000);
+        ASSERT_TRUE(box->IsOpen());
+        box->OnOkButtonClicked();
+    });
+    script.At(159, [&] {
         EXPECT_EQ(PlayerData::Instance().Cash(), 0);
         EXPECT_TRUE(PlayerData::Instance().DesertTrackEnabled());
         EXPECT_EQ(PlayerData::Instance().GameStat().MoneySpend(), 4000);
         EXPECT_EQ(view->Label("CashLabel")->text(), "0");
         EXPECT_FALSE(view->Widgets["DesertPurchaseWidget"].get()->gameObject()->activeSelf());
     });
-    script.At(179, [&] {
+    script.At(219, [&] {
         EXPECT_EQ(view->MenuState(), S::eScenerioOptionsSelection);
         EXPECT_EQ(view->ShownTrack(), "Desert");
         EXPECT_EQ(view->ShownMode(), MenuManager::kFreeRide);
     });
-    script.Run(200);
+    script.Run(240);
     EXPECT_TRUE(script.faults().empty()) << script.faults().front();
     EXPECT_EQ(loads, 1);
     EXPECT_EQ(view->MenuState(), S::eMenuTranstiton);  // stays while the race loads
@@ -170,6 +176,13 @@ TEST_F(MenuFlowTest, EveningAndNightUnlocksChargeTheChosenMapsPrice) {
         GameScenario::Instance().SetLevel(c.level);
         PlayerData::Instance().SetCash(c.price);
         c.night ? purchases->OnPurchaseNightClicked() : purchases->OnPurchaseEvenningClicked();
+        // From 4,000 on the player is asked first.
+        EXPECT_EQ(box->IsOpen(), c.price >= 4000) << c.level << c.night;
+        if (box->IsOpen()) {
+            EXPECT_EQ(PlayerData::Instance().Cash(), c.price);
+            box->OnOkButtonClicked();
+            fx.StepSeconds(1.0);
+        }
         EXPECT_EQ(PlayerData::Instance().Cash(), 0) << c.level << c.night;
     }
 }

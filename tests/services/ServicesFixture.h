@@ -62,7 +62,9 @@ public:
         SDKSingleton<FirebaseManager>::ResetForTesting();
         SDKSingleton<SDKManager>::ResetForTesting();
     }
-    ~ServicesFixture() {
+    ~ServicesFixture() { Uninstall(); }
+    // Takes every phone service away again (the game's own installation too).
+    static void Uninstall() {
         engine::Ads::SetProvider(nullptr);
         engine::Ads::SetConsent(nullptr);
         engine::Ads::SetAttribution(nullptr);

@@ -99,6 +99,13 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
 Window::Window(std::unique_ptr<Handles> handles) : mHandles(std::move(handles)) {}
 
 Window::~Window() {
+    // With the server gone every request would end in Xlib's exit: the window, its context and
+    // the display connections are left to the end of the process.
+    if (mX11 && mX11->serverGone()) {
+        (void)mHandles.release();
+        (void)mX11.release();
+        return;
+    }
     // A window destroyed from outside answers its own teardown with errors: they are drawn out
     // while the session still catches them, before SDL gives Xlib's handler back and closes.
     if (mHandles->context) SDL_GL_DeleteContext(mHandles->context);
@@ -173,7 +180,8 @@ WindowEvents Window::PumpEvents(const std::function<void(const SDL_Event&)>& dev
     }
     if (mX11 && mX11->lost()) {
         out.lost = out.closeRequested = true;
-        if (!mLostReported) Log::Warning("The window was destroyed from outside; quitting");
+        // The server's end says so itself.
+        if (!mLostReported && !mX11->serverGone()) Log::Warning("The window was destroyed from outside; quitting");
         mLostReported = true;
     }
     return out;

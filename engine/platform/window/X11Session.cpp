@@ -15,8 +15,10 @@ namespace {
 // The handler is called by Xlib with no context of ours: the session it serves is global.
 std::atomic<unsigned long> gWindow{0};
 std::atomic<bool> gLost{false};
+std::atomic<bool> gServerGone{false};
 std::atomic<int> gReported{0};
 XErrorHandler gPrevious = nullptr;
+XIOErrorHandler gPreviousIo = nullptr;
 
 // Never exits: an error on our window marks it lost; any other is logged (a few) and ignored,
 // as one failed request is no reason to end the game without saving.
@@ -32,6 +34,16 @@ int OnXError(Display* display, XErrorEvent* error) {
     }
     return 0;
 }
+
+// Xlib calls this once the connection is gone (the server ended) instead of exiting: the window
+// is lost with it, and the game ends through its usual way out. Requests from here on fail.
+void OnConnectionLost(Display*, void*) {
+    gServerGone = true;
+    if (!gLost.exchange(true)) Log::Warning("The connection to the X server was lost; quitting");
+}
+
+// Xlib's own handler prints and exits; the exit handler above decides instead.
+int OnConnectionError(Display*) { return 0; }
 
 }  // namespace
 
@@ -54,8 +66,11 @@ std::unique_ptr<X11Session> X11Session::Attach(SDL_Window* window) {
                        : DefaultScreen(link->display);
     gWindow = link->window;
     gLost = false;
+    gServerGone = false;
     gReported = 0;
     gPrevious = XSetErrorHandler(OnXError);
+    gPreviousIo = XSetIOErrorHandler(OnConnectionError);
+    XSetIOErrorExitHandler(link->display, OnConnectionLost, nullptr);
     // The window's destruction comes to SDL as an X event it does not handle itself.
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     return std::unique_ptr<X11Session>(new X11Session(std::move(link)));
@@ -66,7 +81,9 @@ X11Session::X11Session(std::unique_ptr<Link> link) : mLink(std::move(link)) {}
 X11Session::~X11Session() {
     SDL_EventState(SDL_SYSWMEVENT, SDL_DISABLE);
     XSetErrorHandler(gPrevious);
+    XSetIOErrorHandler(gPreviousIo);
     gPrevious = nullptr;
+    gPreviousIo = nullptr;
     gWindow = 0;
 }
 
@@ -77,6 +94,8 @@ void X11Session::Notice(const SDL_SysWMmsg& message) {
 }
 
 bool X11Session::lost() const { return gLost; }
+
+bool X11Session::serverGone() const { return gServerGone; }
 
 void X11Session::Sync() { XSync(mLink->display, False); }
 

@@ -25,6 +25,8 @@ public:
     void Notice(const SDL_SysWMmsg& message);
     // Destroyed from outside, or refused by the server as a window it no longer knows.
     bool lost() const;
+    // The connection itself is gone (the server ended): no request may be made any more.
+    bool serverGone() const;
     // Waits until the server has answered every request so far (its errors reach the session).
     void Sync();
     // A window manager has taken the screen (and will answer full-screen requests).

@@ -43,15 +43,18 @@ TEST_F(MenuLayoutTest, FreeRideOnABoughtDesertRaisesTheLoad) {
         0 tap MainMenu/NextButton
         40 tap MainMenu/ModeSelectionMenu/FreeRide
         100 tap MainMenu/TrackSelectionMenu/Desert/DesertPurchaseWidget
-        110 tap MainMenu/TrackSelectionMenu/Desert
-        170 tap MainMenu/NextButton
+        140 tap MainMenu/MessageBox/Panel/Ok
+        190 tap MainMenu/TrackSelectionMenu/Desert
+        250 tap MainMenu/NextButton
     )"));
-    script.At(105, [&] {
+    // A purchase of 4,000 is asked about first.
+    script.At(139, [&] { EXPECT_EQ(PlayerData::Instance().Cash(), 4000); });
+    script.At(185, [&] {
         EXPECT_EQ(PlayerData::Instance().Cash(), 0);
         EXPECT_EQ(Text("Header/CashLabel"), "0");
     });
-    script.At(169, [&] { EXPECT_EQ(view->MenuState(), S::eScenerioOptionsSelection); });
-    script.Run(190);
+    script.At(249, [&] { EXPECT_EQ(view->MenuState(), S::eScenerioOptionsSelection); });
+    script.Run(270);
     ExpectNoFaults();
     EXPECT_EQ(loads, 1);
     EXPECT_EQ(GameScenario::Instance().Level(), "Desert");

@@ -20,6 +20,7 @@
 #include "engine/ui/widgets/UITexture.h"
 #include "engine/ui/testing/UiDriver.h"
 #include "menus/garage/IGarageMenuView.h"
+#include "menus/dialogs/UIMessageBox.h"
 #include "menus/garage/UIGarage.h"
 #include "menus/garage/ZorvColorPicker.h"
 #include "profile/Config.h"
@@ -248,6 +249,11 @@ TEST_F(GarageScreen, ACarNeedsMoreCashThanItsPrice) {
     garage->OnVehiclePurchasedEvent.Subscribe([&](std::string n) { bought.push_back(n); });
     Player().SetCash(12001);
     garage->OnPurchaseVehicleButtonClicked();
+    // A car of 4,000 or more is asked about first.
+    EXPECT_FALSE(other->Owned());
+    ASSERT_TRUE(UIMessageBox::Instance()->IsOpen());
+    UIMessageBox::Instance()->OnOkButtonClicked();
+    fx.StepSeconds(1.0);
     EXPECT_TRUE(other->Owned());
     EXPECT_EQ(Player().Cash(), 1);
     EXPECT_EQ(Player().GameStat().MoneySpend(), 12000);

@@ -24,6 +24,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/time/Clock.h"
 #include "XServerView.h"
+#include "XvfbDisplay.h"
 
 extern char** environ;
 
@@ -97,58 +98,83 @@ std::string ReadAll(const fs::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Another client (xdotool's windowclose does the same) destroys the game's window with no
-// window manager to ask first: the game ends as when its window is closed.
-TEST(WindowEdges, AWindowDestroyedFromOutsideEndsTheGameCleanly) {
-    const fs::path dir = fs::temp_directory_path() / ("vd-destroyed-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    const fs::path out = dir / "stdout.txt", err = dir / "stderr.txt", data = dir / "data";
-    std::vector<std::string> args{VD_GAME_EXECUTABLE, "--data-dir", data.string()};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t pid = -1;
-    ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
+// The window goes from under the game with no window manager to ask first: another client
+// destroys it (what xdotool's windowclose does), or the X server ends. Either way the game ends
+// as when its window is closed: exit 0, the closing line, the profile and the sound device
+// closed, no Xlib message.
+TEST(WindowEdges, AWindowThatGoesFromUnderTheGameEndsItCleanly) {
+    struct Case {
+        const char* name;
+        bool serverEnds;
+        const char* said;
+    };
+    for (const Case& c : {Case{"destroyed by another client", false, "The window was destroyed from outside; quitting"},
+                          Case{"the X server ends", true, "The connection to the X server was lost; quitting"}}) {
+        SCOPED_TRACE(c.name);
+        testkit::XvfbDisplay display(false);
+        ASSERT_TRUE(display.ok()) << display.error();
+        const fs::path dir = fs::temp_directory_path() / ("vd-window-gone-" + std::to_string(getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        const fs::path out = dir / "stdout.txt", err = dir / "stderr.txt", data = dir / "data";
+        std::vector<std::string> args{VD_GAME_EXECUTABLE, "--data-dir", data.string()};
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        std::vector<std::string> env{"DISPLAY=" + display.name()};
+        for (char** e = environ; *e; ++e)
+            if (std::string(*e).rfind("DISPLAY=", 0) != 0) env.emplace_back(*e);
+        std::vector<char*> envp;
+        for (auto& e : env) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        pid_t pid = -1;
+        ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()), 0);
+        posix_spawn_file_actions_destroy(&actions);
 
-    testkit::XServerView server;
-    ASSERT_TRUE(server.ok());
-    using Clock = std::chrono::steady_clock;
-    const auto deadline = Clock::now() + std::chrono::seconds(60);
-    std::optional<testkit::XServerView::WindowId> id;
-    // The profile is on disk once the first scene has started.
-    while (Clock::now() < deadline && !(id && fs::exists(data / "preferences.db"))) {
-        id = server.Find("Vantor Dash");
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    std::optional<int> status;
-    if (id) {
-        server.Destroy(*id);
-        while (Clock::now() < deadline && !status) {
-            int raw = 0;
-            if (waitpid(pid, &raw, WNOHANG) == pid) status = raw;
-            else std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        testkit::XServerView server(display.name());
+        ASSERT_TRUE(server.ok());
+        using Clock = std::chrono::steady_clock;
+        const auto deadline = Clock::now() + std::chrono::seconds(60);
+        std::optional<testkit::XServerView::WindowId> id;
+        // The profile is on disk once the first scene has started.
+        while (Clock::now() < deadline && !(id && fs::exists(data / "preferences.db"))) {
+            id = server.Find("Vantor Dash");
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
+        std::optional<int> status;
+        if (id) {
+            if (c.serverEnds) {
+                server.Close();
+                display.Stop();
+            } else {
+                server.Destroy(*id);
+            }
+            while (Clock::now() < deadline && !status) {
+                int raw = 0;
+                if (waitpid(pid, &raw, WNOHANG) == pid) status = raw;
+                else std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+        }
+        if (!status) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        ASSERT_TRUE(id) << "the game's window never showed";
+        ASSERT_TRUE(status) << "the game kept running without its window";
+        const std::string said = ReadAll(out), logged = ReadAll(err);
+        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << logged;
+        EXPECT_NE(said.find("Vantor Dash ran"), std::string::npos) << said;
+        EXPECT_NE(logged.find(c.said), std::string::npos) << logged;
+        EXPECT_EQ(logged.find("X Error of failed request"), std::string::npos) << logged;
+        EXPECT_EQ(logged.find("XIO:"), std::string::npos) << logged;
+        EXPECT_EQ(logged.find("device not closed"), std::string::npos) << logged;
+        EXPECT_GT(fs::file_size(data / "preferences.db"), 0u);
+        fs::remove_all(dir);
     }
-    if (!status) {
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-    }
-    ASSERT_TRUE(id) << "the game's window never showed";
-    ASSERT_TRUE(status) << "the game kept running without its window";
-    const std::string said = ReadAll(out), logged = ReadAll(err);
-    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << logged;
-    EXPECT_NE(said.find("Vantor Dash ran"), std::string::npos) << said;
-    EXPECT_NE(logged.find("The window was destroyed from outside; quitting"), std::string::npos) << logged;
-    EXPECT_EQ(logged.find("X Error of failed request"), std::string::npos) << logged;
-    EXPECT_EQ(logged.find("device not closed"), std::string::npos) << logged;
-    EXPECT_GT(fs::file_size(data / "preferences.db"), 0u);
-    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -8,10 +8,14 @@ namespace {
 Display* Dpy(void* display) { return static_cast<Display*>(display); }
 }  // namespace
 
-XServerView::XServerView() : mDisplay(XOpenDisplay(nullptr)) {}
+XServerView::XServerView(const std::string& display)
+    : mDisplay(XOpenDisplay(display.empty() ? nullptr : display.c_str())) {}
 
-XServerView::~XServerView() {
+XServerView::~XServerView() { Close(); }
+
+void XServerView::Close() {
     if (mDisplay) XCloseDisplay(Dpy(mDisplay));
+    mDisplay = nullptr;
 }
 
 std::optional<XServerView::WindowId> XServerView::Find(const std::string& title) {

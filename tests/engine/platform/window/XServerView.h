@@ -15,7 +15,8 @@ public:
         int x = 0, y = 0, width = 0, height = 0;
     };
 
-    XServerView();
+    // The display named, or $DISPLAY's.
+    explicit XServerView(const std::string& display = {});
     ~XServerView();
     XServerView(const XServerView&) = delete;
     XServerView& operator=(const XServerView&) = delete;
@@ -25,6 +26,8 @@ public:
     std::optional<WindowId> Find(const std::string& title);
     Geometry Of(WindowId window);
     void Destroy(WindowId window);
+    // Before the server ends: the connection goes first.
+    void Close();
 
 private:
     void* mDisplay = nullptr;

@@ -16,7 +16,7 @@ extern char** environ;
 
 namespace engine::testkit {
 
-XvfbDisplay::XvfbDisplay() {
+XvfbDisplay::XvfbDisplay(bool makeDefault) {
     int fds[2];
     if (pipe(fds) != 0) {
         mError = "cannot make a pipe for Xvfb";
@@ -56,6 +56,7 @@ XvfbDisplay::XvfbDisplay() {
         return;
     }
     mName = ":" + number;
+    if (!makeDefault) return;
     setenv("DISPLAY", mName.c_str(), 1);
     unsetenv("WAYLAND_DISPLAY");
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
@@ -63,12 +64,15 @@ XvfbDisplay::XvfbDisplay() {
     setenv("ALSOFT_DRIVERS", "null", 1);
 }
 
-XvfbDisplay::~XvfbDisplay() {
+XvfbDisplay::~XvfbDisplay() { Stop(); }
+
+void XvfbDisplay::Stop() {
     if (mPid <= 0) return;
     kill(mPid, SIGTERM);
     int status = 0;
     while (waitpid(mPid, &status, 0) < 0 && errno == EINTR) {
     }
+    mPid = -1;
 }
 
 }  // namespace engine::testkit

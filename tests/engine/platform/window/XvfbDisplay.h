@@ -9,8 +9,8 @@ namespace engine::testkit {
 // rasteriser.
 class XvfbDisplay {
 public:
-    // Starts Xvfb and points $DISPLAY at it; error() says why when it could not.
-    XvfbDisplay();
+    // Starts Xvfb and (unless told not to) points $DISPLAY at it; error() says why when it could not.
+    explicit XvfbDisplay(bool makeDefault = true);
     ~XvfbDisplay();
     XvfbDisplay(const XvfbDisplay&) = delete;
     XvfbDisplay& operator=(const XvfbDisplay&) = delete;
@@ -18,6 +18,8 @@ public:
     bool ok() const { return mPid > 0 && !mName.empty(); }
     const std::string& error() const { return mError; }
     const std::string& name() const { return mName; }
+    // Ends the server (as a session's end would) and waits until it has gone.
+    void Stop();
 
 private:
     int mPid = -1;
