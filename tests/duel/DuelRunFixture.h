@@ -68,14 +68,19 @@ protected:
         ASSERT_TRUE(server) << error;
     }
     void TearDown() override {
-        if (HasFailure()) {
-            for (auto& g : games) ADD_FAILURE() << "game log:\n" << Tail(g.Log());
+        const bool failed = HasFailure();
+        if (failed) {
+            for (auto& g : games)
+                ADD_FAILURE() << "game log:\n" << Tail(g.Log()) << (g.Process().Running() ? "" : "(the game had ended)\n");
+            for (auto& p : proxies) ADD_FAILURE() << "proxy log:\n" << Tail(p.Log());
             if (server) ADD_FAILURE() << "server log:\n" << Tail(server->Log());
         }
         games.clear();
         proxies.clear();
         server.reset();
-        std::filesystem::remove_all(mFolder);
+        // A failed run keeps its folder: every process's whole log and the games' data.
+        if (failed) ADD_FAILURE() << "kept " << mFolder.string();
+        else std::filesystem::remove_all(mFolder);
     }
     static std::string Tail(const std::string& log) { return log.size() > 4000 ? log.substr(log.size() - 4000) : log; }
 
@@ -85,7 +90,10 @@ protected:
         engine::net::Address at = server->Address();
         std::string error;
         if (!impairment.empty()) {
-            auto proxy = NetemProcess::Start(at, mFolder / (name + "-netem"), impairment, &error);
+            // Each link loses its own datagrams: a seed of its own.
+            std::vector<std::string> args = impairment;
+            args.insert(args.end(), {"--seed", std::to_string(proxies.size() + 1)});
+            auto proxy = NetemProcess::Start(at, mFolder / (name + "-netem"), args, &error);
             EXPECT_TRUE(proxy) << error;
             if (proxy) {
                 at = proxy->Address();
