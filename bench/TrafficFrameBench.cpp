@@ -58,9 +58,10 @@ struct TrafficScene {
         auto* controller = engine::GameObject::Create("RaceController");
         road = controller->AddComponent<vd::RoadManager>();
         traffic = controller->AddComponent<vd::VehicleManager>();
-        traffic->Init(player, nullptr, nullptr);
+        const vd::RaceContext race = scenario.Context();
+        traffic->Init(race, player, nullptr, nullptr);
         traffic->ConnectTo(*road);
-        road->Init("Highway", player);
+        road->Init(race, player);
     }
 
     void Frame() {

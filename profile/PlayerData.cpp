@@ -5,7 +5,6 @@
 #include <type_traits>
 
 #include "engine/core/Log.h"
-#include "localization/LanguageSource.h"
 #include "profile/CipherSettings.h"
 #include "profile/NumberText.h"
 #include "profile/PlayerDataFields.h"
@@ -15,13 +14,6 @@ namespace vd {
 namespace {
 
 using Fields = PlayerDataFields;
-
-// The sound panel and the run-time texts sit below the profile; they read it through these.
-[[maybe_unused]] const bool kProfileInstalled = [] {
-    SoundLevelStore::Install([]() -> SoundLevelStore& { return PlayerData::Instance(); });
-    LanguageSource::Install([] { return PlayerData::Instance().Language(); });
-    return true;
-}();
 
 const std::string& Pw() {
     return CipherSettings::Current().Password;

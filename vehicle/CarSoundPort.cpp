@@ -1,16 +1,9 @@
 #include "vehicle/CarSoundPort.h"
 
-#include <utility>
-
 #include "engine/audio/AudioSource.h"
+#include "vehicle/PlayerVehicleCompanions.h"
 
 namespace vd {
-namespace {
-std::function<float()>& EnvironmentReader() {
-    static std::function<float()> reader;
-    return reader;
-}
-}  // namespace
 
 bool CarSoundPort::IsPlaying(const engine::AudioSource* source) { return source && source->isPlaying(); }
 float CarSoundPort::Volume(const engine::AudioSource* source) { return source ? source->volume() : 0.0f; }
@@ -29,13 +22,8 @@ void CarSoundPort::Stop(engine::AudioSource* source) {
     if (source) source->Stop();
 }
 
-void CarSoundPort::SetEnvironmentSoundLevelReader(std::function<float()> reader) {
-    EnvironmentReader() = std::move(reader);
-}
-
-float CarSoundPort::EnvironmentSoundLevel() {
-    const auto& reader = EnvironmentReader();
-    return reader ? reader() : 1.0f;
+float CarSoundPort::EnvironmentSoundLevel(const IEnvironmentSoundFader* environment) {
+    return environment ? environment->SoundLevel() : 1.0f;
 }
 
 }  // namespace vd

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <functional>
-
 namespace engine {
 class AudioSource;
 }
 
 namespace vd {
+
+class IEnvironmentSoundFader;
 
 // The few audio-source operations the car uses, each accepting nothing (a sound the car does not
 // have, or one dropped because the profile's sound level is too low): it then does nothing and
@@ -21,10 +21,9 @@ struct CarSoundPort {
     static void Play(engine::AudioSource* source);
     static void Stop(engine::AudioSource* source);
 
-    // The environment's smoothed sound level that every in-race sound multiplies its volume by.
-    // The environment manager installs its reader; without one the level reads 1.
-    static void SetEnvironmentSoundLevelReader(std::function<float()> reader);
-    static float EnvironmentSoundLevel();
+    // The environment's smoothed sound level that every in-race sound multiplies its volume by;
+    // without an environment the level reads 1.
+    static float EnvironmentSoundLevel(const IEnvironmentSoundFader* environment);
 };
 
 }  // namespace vd

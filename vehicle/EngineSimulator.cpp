@@ -270,8 +270,12 @@ void EngineSimulator::HillAndToe(bool downshift) {
     }
 }
 
+float EngineSimulator::EnvironmentSoundLevel() const {
+    return CarSoundPort::EnvironmentSoundLevel(mEnvironment.get());
+}
+
 void EngineSimulator::UseNitro(bool aUse) {
-    const float v = mSoundEffectVolume * CarSoundPort::EnvironmentSoundLevel();
+    const float v = mSoundEffectVolume * EnvironmentSoundLevel();
     if (mNitroLevel > 0.0f && aUse) {
         OnNitroEvent.Invoke(true);
         mUsingNitro = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "core/timers/DelayedInvoke.h"
 #include "core/smoothing/ZorvLerp.h"
@@ -9,6 +10,7 @@
 #include "vehicle/CarEvent.h"
 #include "vehicle/EAutomaticGearMode.h"
 #include "vehicle/EngineFigures.h"
+#include "vehicle/PlayerVehicleCompanions.h"
 
 namespace engine {
 class AudioSource;
@@ -107,6 +109,12 @@ public:
     // The ratio-based shift rule that nothing calls (kept for the gear mode).
     void HandleAutomaticGear();
 
+    // The scene's sound level the engine's sounds follow (none: full).
+    void SetEnvironment(engine::Ref<IEnvironmentSoundFader> environment) {
+        mEnvironment = std::move(environment);
+    }
+    float EnvironmentSoundLevel() const;
+
     void Awake() override;
     void OnEnable() override;
     void OnCloned(const engine::CloneMap& map) override;
@@ -125,6 +133,7 @@ public:
     float mEngineCutOffTimer = 1.0f;
 
 private:
+    engine::Ref<IEnvironmentSoundFader> mEnvironment;
     float CurveStep() const { return TorqueCurve500 ? 500.0f : 1000.0f; }
     float PowerAt(float rpm) const;  // hp with the upgrade torque
     float GetEngineRPM(float dt);

@@ -4,10 +4,14 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Object.h"
 #include "engine/math/Vector3.h"
 #include "profile/Config.h"
+#include "profile/RaceContext.h"
 #include "profile/VehiclePerformanceData.h"
 #include "vehicle/EAutomaticGearMode.h"
+#include "vehicle/contacts/ITrafficLookup.h"
+#include "vehicle/looks/IRoadReflections.h"
 
 namespace engine {
 class BoxCollider;
@@ -49,6 +53,11 @@ public:
     virtual engine::Event<bool>& OnNitroEvent() = 0;
 
     // Life cycle.
+    // The race the car is placed for, the traffic it meets and the road's reflections (either
+    // may be missing); the race controller hands them over as it places the car, before its
+    // first frame. Without them the car drives a default race alone on the road.
+    virtual void SetRaceContext(const RaceContext& race, engine::Ref<ITrafficLookup> traffic,
+                                engine::Ref<IRoadReflections> reflections) = 0;
     virtual void ResetVehicle(bool resetSpeed) = 0;
     virtual void InitVehicle(bool resetSpeed) = 0;
     virtual void SetDeltaTransform(const engine::Vector3& delta) = 0;

@@ -2,6 +2,9 @@
 
 #include <functional>
 
+#include "engine/core/Object.h"
+#include "vehicle/looks/IRoadReflections.h"
+
 namespace vd {
 
 class IVehicleControlInterface;
@@ -40,6 +43,9 @@ public:
     virtual void AdjustInterriorShaders() = 0;
     virtual void AdjustExterriorShaders() = 0;
     virtual void AdjustGarageShaders() = 0;
+    // The race's time of day (0 morning, 1 evening, 2 midnight) and where the road's reflections
+    // are looked up; handed over before the first frame.
+    virtual void SetRace(int timeOfDayIndex, engine::Ref<IRoadReflections> reflections) = 0;
 };
 
 // The cockpit: its steering wheel follows the smoothed steering. The car enables and disables
@@ -76,6 +82,7 @@ class IEnvironmentSoundFader {
 public:
     virtual ~IEnvironmentSoundFader() = default;
     virtual void SetSoundLevelSmoothly(float level, float duration) = 0;
+    virtual float SoundLevel() const = 0;
 };
 
 }  // namespace vd

@@ -13,7 +13,6 @@
 #include "profile/Config.h"
 #include "profile/PlayerData.h"
 #include "vehicle/CarSoundPort.h"
-#include "vehicle/DrivingConditions.h"
 #include "vehicle/EngineSimulator.h"
 #include "vehicle/PlayerVehicleSetup.h"
 #include "vehicle/WheelController.h"
@@ -56,6 +55,16 @@ void PlayerVehicleController::OnCloned(const engine::CloneMap& map) {
     mInterior.reset();
     mHands.reset();
     mExhaust.reset();
+}
+
+void PlayerVehicleController::SetRaceContext(const RaceContext& race,
+                                             engine::Ref<ITrafficLookup> traffic,
+                                             engine::Ref<IRoadReflections> reflections) {
+    mRace = race;
+    mTrafficLookup = std::move(traffic);
+    mStats.SetRace(race);
+    if (IPlayerVehicleShaders* shaders = ShaderAdjustment())
+        shaders->SetRace(race.TimeOfDayIndex(), std::move(reflections));
 }
 
 void PlayerVehicleController::SetCurrentSpeedMs(float speedMs) {
@@ -117,9 +126,13 @@ void PlayerVehicleController::Awake() {
 }
 
 void PlayerVehicleController::Start() {
+    // The scene's sound level, which the car fades and its sounds follow.
+    mEnvironment = engine::FindObjectOfType<IEnvironmentSoundFader>();
+    if (EngineSimulator* engine = Engine()) engine->SetEnvironment(mEnvironment);
+    if (WheelController* wheels = Wheels()) wheels->SetEnvironment(mEnvironment);
     if (IPlayerVehicleLights* lights = Lights()) {
         if (!mGarageMode) {
-            lights->SetLights(DrivingConditions::HeadlightsNeeded());
+            lights->SetLights(mRace.HeadlightsNeeded());
         } else if (engine::Transform* shadow = ShadowPlane.get()) {
             // The showroom shows the car from its other side.
             engine::Vector3 p = shadow->localPosition();
@@ -199,13 +212,12 @@ void PlayerVehicleController::ResetCounters() {
 }
 
 void PlayerVehicleController::FadeSoundLevel(float level, float duration) {
-    if (!engine::Engine::CurrentOrNull()) return;
-    if (auto* fader = engine::FindObjectOfType<IEnvironmentSoundFader>())
+    if (IEnvironmentSoundFader* fader = mEnvironment.get())
         fader->SetSoundLevelSmoothly(level, duration);
 }
 
 float PlayerVehicleController::EnvironmentSoundLevel() const {
-    return CarSoundPort::EnvironmentSoundLevel();
+    return CarSoundPort::EnvironmentSoundLevel(mEnvironment.get());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -448,9 +460,9 @@ PlayerVehicleController::ContactOutcome PlayerVehicleController::ContactStep(flo
     frame.dT = dt;
     frame.dtl = dtl;
     frame.selector = mSelector;
-    frame.watchOvertakes =
-        mCurrentSpeed > Config::Game::HighSpeedThrehsold && !DrivingConditions::IsFreeRide();
-    frame.multiplayer = DrivingConditions::IsMultiplayer();
+    frame.watchOvertakes = mCurrentSpeed > Config::Game::HighSpeedThrehsold && !mRace.IsFreeRide();
+    frame.multiplayer = mRace.IsMultiplayer();
+    frame.traffic = mTrafficLookup.get();
     frame.minSpeedMs = Conf::MinSpeedMs;
 
     const float speedBefore = mCurrentSpeedMs;

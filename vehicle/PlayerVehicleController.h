@@ -135,6 +135,9 @@ public:
     engine::Event<bool>& OnNitroAvailableEvent() override { return mOnNitroAvailableEvent; }
     engine::Event<bool>& OnNitroEvent() override { return mOnNitroEvent; }
 
+    void SetRaceContext(const RaceContext& race, engine::Ref<ITrafficLookup> traffic,
+                        engine::Ref<IRoadReflections> reflections) override;
+    const RaceContext& Race() const { return mRace; }
     void ResetVehicle(bool resetSpeed) override;
     void InitVehicle(bool resetSpeed) override;
     void SetDeltaTransform(const engine::Vector3& delta) override;
@@ -280,6 +283,7 @@ private:
     engine::Ref<ICarInterior> mInterior;
     engine::Ref<IHandsAnimator> mHands;
     engine::Ref<IExhaustFire> mExhaust;
+    engine::Ref<IEnvironmentSoundFader> mEnvironment;  // the scene's, found at the start
     IPlayerVehicleLights* Lights() const { return mLights.get(); }
     IPlayerVehiclePartSets* PartEnabler() const { return mPartEnabler.get(); }
     IPlayerVehicleShaders* ShaderAdjustment() const { return mShaderAdjustment.get(); }
@@ -314,6 +318,8 @@ private:
     engine::Ref<engine::Transform> mTransform;
 
     // Race bookkeeping.
+    RaceContext mRace;
+    engine::Ref<ITrafficLookup> mTrafficLookup;
     float mStartRaceDistanceMeters = 0.0f;
     PlayerRaceStatistics mStats;
 

@@ -79,8 +79,8 @@ void WheelController::Squeal(bool anyMark) {
         CarSoundPort::Stop(source);
         return;
     }
-    const float volume =
-        mSkidSoundLevel * WheelSkidSoundLevel * CarSoundPort::EnvironmentSoundLevel();
+    const float volume = mSkidSoundLevel * WheelSkidSoundLevel *
+                         CarSoundPort::EnvironmentSoundLevel(mEnvironment.get());
     if (!(volume >= 0.05f)) {
         CarSoundPort::Stop(source);
         return;

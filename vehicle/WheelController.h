@@ -1,7 +1,10 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "vehicle/PlayerVehicleCompanions.h"
 #include "vehicle/wheels/SkidDecision.h"
 
 namespace engine {
@@ -54,10 +57,16 @@ public:
     float GetWheelRPM() const { return mWheelRPM; }
     void SetRadius(float aWheelRadius) { mWheelRadius = aWheelRadius; }
 
+    // The scene's sound level the squeal follows (none: full).
+    void SetEnvironment(engine::Ref<IEnvironmentSoundFader> environment) {
+        mEnvironment = std::move(environment);
+    }
+
     void Awake() override;
     void OnCloned(const engine::CloneMap& map) override;
 
 private:
+    engine::Ref<IEnvironmentSoundFader> mEnvironment;
     // Adds a section at a tyre's contact point chained to its last one (or breaks the chain).
     static void Mark(engine::Transform* at, bool on, float intensity, int& last);
     void Squeal(bool anyMark);

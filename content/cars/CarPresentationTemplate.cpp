@@ -33,10 +33,8 @@
 #include "vehicle/lamps/PlayerVehicleLightController.h"
 #include "vehicle/looks/PlayerVehiclePartEnabler.h"
 #include "vehicle/looks/PlayerVehicleShaderAdjustment.h"
-#include "vehicle/looks/RoadReflections.h"
 #include "vehicle/looks/SideParticleEnableDisable.h"
 #include "vehicle/sound/EngineSound.h"
-#include "world/road/RoadCubeMapInfo.h"
 
 namespace vd {
 namespace {
@@ -76,14 +74,6 @@ void RegisterSharedAssets() {
         data->GlassMainTexGarage = Plain("GlassMainGarage", Color(0.1f, 0.12f, 0.15f, 1.0f));
         data->GlassAlphaTexGarage = Plain("GlassAlphaGarage", Color(0.5f, 0.5f, 0.5f, 1.0f));
         return go;
-    });
-    RoadReflections::InstallLookup([](const engine::BoxCollider* hit, RoadReflection& out) {
-        RoadCubeMapInfo* info = RoadCubeMapInfo::Find(hit);
-        if (!info) return false;
-        out.info = engine::Ref<engine::Behaviour>(info);
-        out.cube = info->GetCube();
-        out.rotationSpeedConstant = info->RotationSpeedConstant;
-        return true;
     });
 }
 

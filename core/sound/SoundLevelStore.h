@@ -2,9 +2,9 @@
 
 namespace vd {
 
-// Where the sound panel's levels are kept between runs. The profile installs itself when it is
-// part of the program (core includes no profile header); without it the levels start at full
-// and last for the run only.
+// Where the sound panel's levels are kept between runs. The game's start-up installs the profile
+// (core includes no profile header); without it the levels start at full and last for the run
+// only.
 class SoundLevelStore {
 public:
     virtual ~SoundLevelStore() = default;

@@ -70,6 +70,8 @@ void GameManager::OnSceneLoaded(engine::Scene scene) {
     GameScenario& scenario = GameScenario::Instance();
     mRules = RaceModes::Make(scenario.ModeType());
     scenario.SetLevel(RaceSceneNames::MapName(scene.name()));
+    mRace = scenario.Context();
+    mRaceKnown = true;
     if (const std::string refusal = mRules->Refusal(); !refusal.empty()) {
         engine::Log::Error(refusal);
         mRefused = true;
@@ -85,6 +87,7 @@ void GameManager::OnSceneLoaded(engine::Scene scene) {
     const RaceGrid grid = mRules->Grid();
     PlayerVehicle =
         engine::Resources::Instantiate("Cars/" + vehicle, engine::Vector3{grid.playerX, 0.0f, 0.0f});
+    HandRaceToCar(FindOn<IVehicleControlInterface>(PlayerVehicle.get()));
     mRules->OnCarPlaced(PlayerVehicle.get());
 
     mSeed = grid.seed;
@@ -97,6 +100,14 @@ IRaceMode& GameManager::Rules() {
     // A controller that missed the scene load takes the race parameters' mode now.
     if (!mRules) mRules = RaceModes::Make(GameScenario::Instance().ModeType());
     return *mRules;
+}
+
+const RaceContext& GameManager::Race() {
+    if (!mRaceKnown) {
+        mRace = GameScenario::Instance().Context();
+        mRaceKnown = true;
+    }
+    return mRace;
 }
 
 RaceModeParts GameManager::Parts() {
@@ -131,6 +142,14 @@ void GameManager::Start() {
     RaceServices::Current().ShowBanner();
 }
 
+void GameManager::HandRaceToCar(IVehicleControlInterface* car) {
+    if (!car || mCarHasRace) return;
+    car->SetRaceContext(
+        Race(), engine::Ref<ITrafficLookup>(FindOn<ITrafficLookup>(gameObject())),
+        engine::Ref<IRoadReflections>(engine::FindObjectOfType<IRoadReflections>()));
+    mCarHasRace = true;
+}
+
 void GameManager::LocateParts() {
     engine::GameObject* self = gameObject();
     if (!mWorld) mWorld = engine::Ref<IRaceWorld>(FindOn<IRaceWorld>(self));
@@ -142,6 +161,7 @@ void GameManager::LocateParts() {
         if (!PlayerVehicle) PlayerVehicle = engine::Resources::Instantiate("PlayerVehicle");
         mVehicleControlInterface = engine::Ref<IVehicleControlInterface>(
             FindOn<IVehicleControlInterface>(PlayerVehicle.get()));
+        HandRaceToCar(mVehicleControlInterface.get());
         if (auto* car = mVehicleControlInterface.get()) {
             VehicleInfo* record = VehicleInfo::GetVehicleInfoByName(GameScenario::Instance().RaceVehicle());
             if (IVehicleSetupInterface* setup = car->VehicleSetup(); setup && record)
@@ -195,9 +215,9 @@ void GameManager::Init() {
     engine::Transform* carTransform = PlayerVehicle ? PlayerVehicle->transform() : nullptr;
     if (IRaceWorld* world = World()) {
         world->SetOpponent(Rules().OpponentCar());
-        world->InitTraffic(carTransform, car);
+        world->InitTraffic(Race(), carTransform, car);
         world->InitCamera(car);
-        world->InitRoad(scenario.Level(), carTransform);
+        world->InitRoad(Race(), carTransform);
     }
     if (IOManager* io = Input(); io && car)
         io->Init(this, car, profile.ControllerSensitivity(), profile.ControllerMode());
@@ -379,8 +399,11 @@ void GameManager::Update() {
             hud->SetAcceleration(a);
             hud->SetAcceleration2(engine::Vector3{a.x * 0.5f, a.y * 0.5f, 1.0f});
         }
-    if (AdjustTrafficDensity)
+    if (AdjustTrafficDensity) {
         GameScenario::Instance().SetTrafficDensity(static_cast<float>(TrafficDensity));
+        if (IRaceWorld* world = World())
+            world->SetTrafficDensity(GameScenario::Instance().TrafficDensity());
+    }
     mOldGameState = mGameState;
     if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) OnBackKey();
 }

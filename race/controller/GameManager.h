@@ -127,11 +127,15 @@ private:
     void OnSceneLoaded(engine::Scene scene);
     void Init();
     void LocateParts();
+    // The race, the traffic lookup and the road's reflections, before the car's first frame.
+    void HandRaceToCar(IVehicleControlInterface* car);
     void StartGame();
     void OnRaceStarted();
     // The mode's rules, made at the scene load (or at the start from the race parameters).
     IRaceMode& Rules();
     RaceModeParts Parts();
+    // The race handed down, taken from the race parameters at the scene load (or at the start).
+    const RaceContext& Race();
 
     // Frame.
     void ShiftOrigin();
@@ -167,6 +171,9 @@ private:
     EGameState mGameState = EGameState::eNothing;
     EGameState mOldGameState = EGameState::eNothing;
     std::unique_ptr<IRaceMode> mRules;
+    RaceContext mRace;  // handed down to the car, the traffic and the road
+    bool mRaceKnown = false;
+    bool mCarHasRace = false;
     engine::Ref<CarrierModeManager> mCarrierModeManager;
     engine::Ref<IVehicleControlInterface> mVehicleControlInterface;
     engine::Ref<IRaceWorld> mWorld;

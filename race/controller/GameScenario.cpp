@@ -12,40 +12,9 @@
 #include "profile/NumberText.h"
 #include "profile/PlayerData.h"
 #include "profile/VehicleInfo.h"
-#include "race/links/TrafficContactLink.h"
-#include "vehicle/DrivingConditions.h"
-#include "world/RaceConditions.h"
 
 namespace vd {
 namespace {
-
-// The car, the road and the traffic sit below the race; they read its parameters through these.
-[[maybe_unused]] const bool kConditionsInstalled = [] {
-    DrivingConditions::InstallHeadlightsNeeded([] {
-        return GameScenario::Instance().TimeOfDayType() != GameScenario::ETimeOfDayType::eMORNING;
-    });
-    DrivingConditions::InstallTimeOfDay(
-        [] { return static_cast<int>(GameScenario::Instance().TimeOfDayType()); });
-    DrivingConditions::InstallFreeRide(
-        [] { return GameScenario::Instance().ModeType() == GameScenario::EModeType::eFREE; });
-    DrivingConditions::InstallTwoWay(
-        [] { return GameScenario::Instance().WayType() == GameScenario::EWayType::eTWO_WAY; });
-    DrivingConditions::InstallMultiplayer(
-        [] { return GameScenario::Instance().ModeType() == GameScenario::EModeType::eMULTIPLAYER; });
-    TrafficContactLink::Install();
-    RaceConditions::InstallLevel([] { return GameScenario::Instance().Level(); });
-    RaceConditions::InstallMultiplayer(
-        [] { return GameScenario::Instance().ModeType() == GameScenario::EModeType::eMULTIPLAYER; });
-    RaceConditions::InstallTwoWay(
-        [] { return GameScenario::Instance().WayType() == GameScenario::EWayType::eTWO_WAY; });
-    RaceConditions::InstallCareer(
-        [] { return GameScenario::Instance().ModeType() == GameScenario::EModeType::eCARRIER; });
-    RaceConditions::InstallTrafficDensity([] { return GameScenario::Instance().TrafficDensity(); });
-    // A career level's own time of day lights its race.
-    RaceConditions::InstallTimeOfDay(
-        [] { return static_cast<int>(GameScenario::Instance().TimeOfDayType()); });
-    return true;
-}();
 
 GameScenario::DateSource& TheDateSource() {
     static GameScenario::DateSource sSource;
@@ -259,6 +228,16 @@ bool GameScenario::SetTrafficDensity(float value) {
     mTrafficDensity = density;
     if (ModeType() == EModeType::eFREE) return PlayerData::Instance().SetTrafficDensity(density);
     return true;
+}
+
+RaceContext GameScenario::Context() const {
+    RaceContext race;
+    race.Level = Level();
+    race.Mode = ModeType();
+    race.Way = WayType();
+    race.TimeOfDay = TimeOfDayType();
+    race.TrafficDensity = TrafficDensity();
+    return race;
 }
 
 bool GameScenario::AutomaticTransmission() const {

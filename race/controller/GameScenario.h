@@ -9,6 +9,7 @@
 #include "core/singletons/ZorvSingletone.h"
 #include "profile/CareerTable.h"
 #include "profile/CarrierInfo.h"
+#include "profile/RaceContext.h"
 
 namespace vd {
 
@@ -19,9 +20,9 @@ namespace vd {
 class GameScenario : public ZorvSingletone<GameScenario> {
 public:
     // Stored in the profile as integers; the enumerator names go out as analytics texts.
-    enum class EModeType { eCARRIER = 1, eINFINITE = 2, eTIME = 3, eFREE = 4, eMULTIPLAYER = 5 };
-    enum class EWayType { eONE_WAY = 1, eTWO_WAY = 2 };
-    enum class ETimeOfDayType { eMORNING = 1, eEVENING = 2, eMIDNIGHT = 3 };
+    using EModeType = RaceContext::EModeType;
+    using EWayType = RaceContext::EWayType;
+    using ETimeOfDayType = RaceContext::ETimeOfDayType;
     enum class EMultiRaceType { eRANDOM = 1, eFRIEND = 2 };
 
     // Local date and hour as yyyyMMddHH.
@@ -30,7 +31,7 @@ public:
     static constexpr std::int64_t kUnstampedVersionBuild = 9999999;
     static constexpr int kUnstampedVersion = 99999;
     static constexpr int kUnstampedDate = 2015010100;
-    static constexpr float kDefaultTrafficDensity = 10.0f;
+    static constexpr float kDefaultTrafficDensity = RaceContext::kDefaultTrafficDensity;
 
     // The enumerator's name ("eCARRIER"); the number as text for a value outside the enum.
     static std::string ToString(EModeType value);
@@ -84,6 +85,9 @@ public:
     // (and gives false).
     const std::string& OpponentVehicle() const { return mOpponentVehicle; }
     bool SetOpponentVehicle(std::string_view value);
+
+    // The race these parameters describe, as the race controller hands it down at set-up.
+    RaceContext Context() const;
 
     // yyyyMMddHH of this start.
     std::int32_t TodayDate() const { return mTodayDate; }

@@ -16,6 +16,7 @@ namespace vd {
 
 class CameraFollowData;
 class IVehicleControlInterface;
+struct RaceContext;
 
 // The road, the traffic, the race camera and the skid marks, as the race controller drives
 // them.
@@ -24,9 +25,12 @@ public:
     virtual ~IRaceWorld() = default;
 
     // Once a race, in this order: traffic, camera, road (whose first pieces spawn traffic).
-    virtual void InitTraffic(engine::Transform* car, IVehicleControlInterface* carInterface) = 0;
+    virtual void InitTraffic(const RaceContext& race, engine::Transform* car,
+                             IVehicleControlInterface* carInterface) = 0;
     virtual void InitCamera(IVehicleControlInterface* carInterface) = 0;
-    virtual void InitRoad(const std::string& level, engine::Transform* car) = 0;
+    virtual void InitRoad(const RaceContext& race, engine::Transform* car) = 0;
+    // The density the traffic fills the next pieces with.
+    virtual void SetTrafficDensity(float density) = 0;
     // Before the traffic: the duel's opponent car, which traffic keeps clear of (none alone).
     virtual void SetOpponent(engine::Component* opponent) { (void)opponent; }
 

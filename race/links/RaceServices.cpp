@@ -15,6 +15,7 @@ namespace vd {
 namespace {
 RaceServices sDefault;
 RaceServices* sCurrent = &sDefault;
+bool sInstalled = false;
 }  // namespace
 
 void RaceServices::ShowBanner() {
@@ -75,6 +76,15 @@ RaceServices& RaceServices::Current() {
 
 void RaceServices::Install(RaceServices* services) {
     sCurrent = services ? services : &sDefault;
+    sInstalled = services != nullptr;
+}
+
+bool RaceServices::Installed() {
+    return sInstalled;
+}
+
+RaceServices& RaceServices::Plain() {
+    return sDefault;
 }
 
 }  // namespace vd

@@ -8,7 +8,8 @@ namespace vd {
 
 // The phone services a race uses: the banner and medium-rectangle ads, the rewarded videos,
 // the leaderboards and the scene loader. The plain form goes to the ad manager, the rewarded
-// video face and the game service; tests install scripted ones.
+// video face and the game service; the game's start-up installs it, tests install scripted
+// ones.
 class RaceServices {
 public:
     virtual ~RaceServices() = default;
@@ -25,10 +26,13 @@ public:
     // The race scene of the race parameters again.
     virtual void LoadGame();
 
-    // The installed services (a plain default when none is).
+    // The installed services (the plain form when none is).
     static RaceServices& Current();
-    // Takes no ownership; nothing restores the default.
+    // Takes no ownership; none goes back to the plain form, as not installed.
     static void Install(RaceServices* services);
+    static bool Installed();
+    // The plain form, for the game's start-up to install.
+    static RaceServices& Plain();
 };
 
 }  // namespace vd

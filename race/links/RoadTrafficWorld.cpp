@@ -26,16 +26,21 @@ VehicleManager* RoadTrafficWorld::Traffic() {
     return mTraffic.get();
 }
 
-void RoadTrafficWorld::InitTraffic(engine::Transform* car, IVehicleControlInterface* carInterface) {
-    if (auto* traffic = Traffic()) traffic->Init(car, carInterface, mOpponent.get());
+void RoadTrafficWorld::InitTraffic(const RaceContext& race, engine::Transform* car,
+                                   IVehicleControlInterface* carInterface) {
+    if (auto* traffic = Traffic()) traffic->Init(race, car, carInterface, mOpponent.get());
 }
 
-void RoadTrafficWorld::InitRoad(const std::string& level, engine::Transform* car) {
+void RoadTrafficWorld::SetTrafficDensity(float density) {
+    if (auto* traffic = Traffic()) traffic->SetTrafficDensity(density);
+}
+
+void RoadTrafficWorld::InitRoad(const RaceContext& race, engine::Transform* car) {
     RoadManager* road = Road();
     if (!road) return;
     // Traffic hears of the road's first pieces, so it subscribes before the road is laid.
     if (auto* traffic = Traffic()) traffic->ConnectTo(*road);
-    road->Init(level, car);
+    road->Init(race, car);
 }
 
 void RoadTrafficWorld::ShiftRoads(float distance) {

@@ -16,10 +16,12 @@ class VehicleManager;
 // made from its template). Without a camera a game-over flight still ends on time.
 class RoadTrafficWorld : public engine::Behaviour, public IRaceWorld {
 public:
-    void InitTraffic(engine::Transform* car, IVehicleControlInterface* carInterface) override;
+    void InitTraffic(const RaceContext& race, engine::Transform* car,
+                     IVehicleControlInterface* carInterface) override;
     void SetOpponent(engine::Component* opponent) override { mOpponent = engine::Ref<engine::Component>(opponent); }
     void InitCamera(IVehicleControlInterface* carInterface) override;
-    void InitRoad(const std::string& level, engine::Transform* car) override;
+    void InitRoad(const RaceContext& race, engine::Transform* car) override;
+    void SetTrafficDensity(float density) override;
     void ShiftRoads(float distance) override;
     void ShiftVehicles(float distance) override;
     void ShiftSkidMarks(float distance) override;

@@ -6,12 +6,10 @@
 #include "engine/core/Object.h"
 #include "vehicle/contacts/IOpponentVehicle.h"
 #include "vehicle/contacts/ITrafficVehicle.h"
-#include "vehicle/contacts/TrafficLookup.h"
 #include "world/traffic/AIVehicle.h"
 #include "world/traffic/VehicleManager.h"
 
 namespace vd {
-namespace {
 
 // A traffic car as the player's car sees it; a car that is gone answers like a parked one.
 class AIVehicleContactPort final : public ITrafficVehicle {
@@ -58,24 +56,14 @@ private:
     engine::Ref<AIVehicle> mCar;
 };
 
-// One port per traffic car, kept while the car lives; ports of destroyed cars are dropped when
-// a new car is first met.
-std::unordered_map<engine::Ref<AIVehicle>, std::unique_ptr<AIVehicleContactPort>>& Ports() {
-    static std::unordered_map<engine::Ref<AIVehicle>, std::unique_ptr<AIVehicleContactPort>> sPorts;
-    return sPorts;
-}
+TrafficContactLink::TrafficContactLink() = default;
+TrafficContactLink::~TrafficContactLink() = default;
 
-void AddPort(AIVehicle* car) {
-    const engine::Ref<AIVehicle> key(car);
-    if (!Ports().contains(key)) Ports().emplace(key, std::make_unique<AIVehicleContactPort>(car));
-}
-
-ITrafficVehicle* CarByCollider(const engine::BoxCollider* collider) {
+ITrafficVehicle* TrafficContactLink::CarByCollider(const engine::BoxCollider* collider) {
     AIVehicle* car = VehicleManager::GetAIVehicleByCollider(collider);
     if (!car) return nullptr;
-    auto& ports = Ports();
-    if (auto it = ports.find(engine::Ref<AIVehicle>(car)); it != ports.end()) return it->second.get();
-    std::erase_if(ports, [](const auto& entry) { return !entry.second->Alive(); });
+    if (auto it = mPorts.find(engine::Ref<AIVehicle>(car)); it != mPorts.end()) return it->second.get();
+    std::erase_if(mPorts, [](const auto& entry) { return !entry.second->Alive(); });
     // The ports of the car's whole traffic at once, so that meeting the others later in the race
     // makes nothing.
     if (const VehicleManager* traffic = car->Manager()) {
@@ -83,18 +71,16 @@ ITrafficVehicle* CarByCollider(const engine::BoxCollider* collider) {
         for (AIVehicle* other : traffic->VehiclesInPool()) AddPort(other);
     }
     AddPort(car);
-    return ports.find(engine::Ref<AIVehicle>(car))->second.get();
+    return mPorts.find(engine::Ref<AIVehicle>(car))->second.get();
 }
 
-IOpponentVehicle* Opponent() {
+void TrafficContactLink::AddPort(AIVehicle* car) {
+    const engine::Ref<AIVehicle> key(car);
+    if (!mPorts.contains(key)) mPorts.emplace(key, std::make_unique<AIVehicleContactPort>(car));
+}
+
+IOpponentVehicle* TrafficContactLink::Opponent() {
     return dynamic_cast<IOpponentVehicle*>(VehicleManager::OpponontVehicleController());
-}
-
-}  // namespace
-
-void TrafficContactLink::Install() {
-    TrafficLookup::Install(&CarByCollider);
-    TrafficLookup::InstallOpponent(&Opponent);
 }
 
 }  // namespace vd

@@ -23,6 +23,10 @@ public:
     }
     EEnding WhenRaceCannotGoOn(bool) const override { return EEnding::eFlyThenGameOver; }
     EGameOverBranch GameOverBranch() const override { return EGameOverBranch::eEndless; }
+
+private:
+    // The race parameters keep it, and the traffic fills the next pieces with it.
+    static void SetDensity(const RaceModeParts& parts, float density);
 };
 
 }  // namespace vd

@@ -14,6 +14,7 @@
 #include "engine/testing/EngineFixture.h"
 #include "profile/Config.h"
 #include "race/controller/GameScenario.h"
+#include "race/links/TrafficContactLink.h"
 #include "race/scenes/RacePresentation.h"
 #include "vehicle/PlayerVehicleController.h"
 #include "vehicle/wheels/SkidmarkManager.h"
@@ -91,11 +92,12 @@ bool HeadlessRaceScene::Build(const Options& options, engine::GameObject* player
     }
 
 
+    const RaceContext race = scenario.Context();
     engine::Transform* player = mPlayer->GetTrasnform();
     player->SetPosition({options.playerLane, 0.0f, 0.0f});
     if (options.presentation) {
         if (!engine::Resources::Has(RacePresentation::kCameraTemplate)) RacePresentation::RegisterTemplates();
-        RacePresentation::Build(scenario.Level());
+        RacePresentation::Build(scenario.Level(), race);
         mRaceCamera = engine::FindObjectOfType<CameraController>();
         if (!mRaceCamera) {
             error = "the race camera could not be made";
@@ -121,7 +123,11 @@ bool HeadlessRaceScene::Build(const Options& options, engine::GameObject* player
     auto* controller = engine::GameObject::Create("RaceController");
     mTraffic = controller->AddComponent<VehicleManager>();
     mRoad = controller->AddComponent<RoadManager>();
-    mTraffic->Init(player, mPlayer.get(), nullptr);
+    auto* link = controller->AddComponent<TrafficContactLink>();
+    mPlayer->SetRaceContext(
+        race, engine::Ref<ITrafficLookup>(link),
+        engine::Ref<IRoadReflections>(engine::FindObjectOfType<IRoadReflections>()));
+    mTraffic->Init(race, player, mPlayer.get(), nullptr);
     mRoad->OnRoadCreatedEvent.Subscribe(controller, [this](RoadInfo& piece) {
         if (mSink) mPending.push_back(Format("place %s z %.2f length %.0f", piece.gameObject()->name().c_str(),
                                   piece.transform()->position().z, piece.Length));
@@ -131,7 +137,7 @@ bool HeadlessRaceScene::Build(const Options& options, engine::GameObject* player
                                   piece.transform()->position().z));
     });
     mTraffic->ConnectTo(*mRoad);
-    mRoad->Init(scenario.Level(), player);
+    mRoad->Init(race, player);
 
     mPlayer->OnCrashEvent().Subscribe(
         controller, [this](engine::Vector3 impact, const std::vector<Config::CollisionInfo>& contacts, bool crashed) {

@@ -59,7 +59,7 @@ void RacePresentation::Equip(CameraController& camera) {
     }
 }
 
-void RacePresentation::Build(std::string_view sceneName) {
+void RacePresentation::Build(std::string_view sceneName, const RaceContext& race) {
     // Nothing of the last scene's lighting carries over.
     engine::RenderSettings::Reset();
     auto* sunObject = engine::GameObject::Create("Sun");
@@ -72,6 +72,7 @@ void RacePresentation::Build(std::string_view sceneName) {
     engine::GameObject::Create("EnvManager")->AddComponent<EnvManager>();
     auto* time = engine::GameObject::Create("TimeOfDayManager")->AddComponent<TimeOfDayManager>();
     time->Sun = sun;
+    time->SetRace(race);
     // The night scenes light with their level's presets; the race's time of day picks one.
     time->LoadSceneLighting(RaceSceneNames::MapName(sceneName));
 

@@ -5,6 +5,7 @@
 namespace vd {
 
 class CameraController;
+struct RaceContext;
 
 // What a race scene shows and sounds through besides the road and the cars: the sun, the time
 // of day with the level's lighting, the environment's flare pass and sound level, the skid-mark
@@ -15,8 +16,9 @@ public:
     static constexpr const char* kCameraTemplate = "PlayCamera";
 
     static void RegisterTemplates();
-    // Builds the parts in the scene being loaded; the time of day lights it at its first frame.
-    static void Build(std::string_view sceneName);
+    // Builds the parts in the scene being loaded for the race; the time of day lights it at its
+    // first frame.
+    static void Build(std::string_view sceneName, const RaceContext& race);
     // Gives a race camera the audio listener and the sun-flare anchor it lacks.
     static void Equip(CameraController& camera);
 };

@@ -8,9 +8,11 @@
 #include "engine/scene/BuildList.h"
 #include "race/controller/CarrierModeManager.h"
 #include "race/controller/GameManager.h"
+#include "race/controller/GameScenario.h"
 #include "race/links/HeadlessRaceHud.h"
 #include "race/scenes/RacePresentation.h"
 #include "race/links/RoadTrafficWorld.h"
+#include "race/links/TrafficContactLink.h"
 #include "race/links/UIManagerRaceHud.h"
 #include "race/hud/controls/IOManager.h"
 #include "race/hud/UIManager.h"
@@ -41,7 +43,7 @@ void GiveSounds(UIManager& facade, const RaceScenes::SoundPlayer& makeSounds) {
 void Build(engine::Scene scene, const RaceScenes::ScenePieces& pieces, const RaceScenes::HudLayout& hud,
            const RaceScenes::ControllerParts& parts, const RaceScenes::SoundPlayer& sounds) {
     if (pieces) pieces(scene.name());
-    RacePresentation::Build(scene.name());
+    RacePresentation::Build(scene.name(), GameScenario::Instance().Context());
     // The HUD first: the controller looks for it when it starts.
     UIManager* facade = hud && hud() ? engine::FindObjectOfType<UIManager>() : nullptr;
     if (facade) {
@@ -56,6 +58,7 @@ void Build(engine::Scene scene, const RaceScenes::ScenePieces& pieces, const Rac
     controller->AddComponent<VehicleManager>();
     controller->AddComponent<CarrierModeManager>();
     controller->AddComponent<RoadTrafficWorld>();
+    controller->AddComponent<TrafficContactLink>();
     if (parts) parts(*controller);
     controller->AddComponent<GameManager>();
 }

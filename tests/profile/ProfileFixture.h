@@ -7,17 +7,26 @@
 #include "engine/core/Log.h"
 #include "engine/storage/MemoryPreferenceStore.h"
 #include "engine/storage/PreferenceStore.h"
+#include "localization/LanguageSource.h"
 #include "profile/CarrierInfo.h"
 #include "profile/CipherSettings.h"
+#include "profile/PlayerData.h"
 #include "profile/PlayerPrefsCryp.h"
 #include "profile/VehicleInfo.h"
 
 namespace vd::testing {
 
-// An empty in-memory store read with the built-in cipher and no cached values; the log shows
-// errors only.
+// The sound panel and the run-time texts read the profile, as the game's start-up installs them.
+inline void InstallProfileReaders() {
+    SoundLevelStore::Install([]() -> SoundLevelStore& { return PlayerData::Instance(); });
+    LanguageSource::Install([] { return PlayerData::Instance().Language(); });
+}
+
+// An empty in-memory store read with the built-in cipher and no cached values, with the profile
+// readers installed; the log shows errors only.
 inline void StartOnEmptyStore() {
     engine::Log::SetEchoLevel(engine::LogLevel::Error);
+    InstallProfileReaders();
     engine::PlayerPrefs::SetStore(std::make_unique<engine::MemoryPreferenceStore>());
     CipherSettings::RestoreDefaults();
     PlayerPrefsCryp::ClearCache();

@@ -47,6 +47,11 @@ public:
     engine::Event<bool>& OnHighSpeedEvent() override { return highSpeed; }
     engine::Event<bool>& OnNitroAvailableEvent() override { return nitroAvailable; }
     engine::Event<bool>& OnNitroEvent() override { return nitroEvent; }
+    void SetRaceContext(const RaceContext& context, engine::Ref<ITrafficLookup>,
+                        engine::Ref<IRoadReflections>) override {
+        race = context;
+    }
+    RaceContext race;  // what the race handed over
     void ResetVehicle(bool) override {}
     void InitVehicle(bool) override {}
     void SetDeltaTransform(const engine::Vector3&) override {}

@@ -53,6 +53,11 @@ public:
         RaceLog().push_back("car.SetDeltaTransform");
         transform()->SetPosition(transform()->position() + d);
     }
+    void SetRaceContext(const RaceContext& context, engine::Ref<ITrafficLookup> traffic,
+                        engine::Ref<IRoadReflections> reflections) override {
+        RaceLog().push_back("car.SetRaceContext");
+        FakeVehicle::SetRaceContext(context, std::move(traffic), std::move(reflections));
+    }
     void StartRace(bool) override { ++startRaces; }
     void PauseRace(bool) override { ++pauses; }
     void InitVehicle(bool) override { ++inits; }
@@ -68,13 +73,19 @@ class RecordingWorld : public engine::Behaviour, public IRaceWorld {
 public:
     std::vector<std::vector<int>> deleted;
     std::vector<float> placedCheckPoints;
+    RaceContext traffic, road;  // what each was set up for
     int cameraMode = 0;
 
-    void InitTraffic(engine::Transform*, IVehicleControlInterface*) override { Log("InitTraffic"); }
-    void InitCamera(IVehicleControlInterface*) override { Log("InitCamera"); }
-    void InitRoad(const std::string& level, engine::Transform*) override {
-        Log("InitRoad " + level);
+    void InitTraffic(const RaceContext& race, engine::Transform*, IVehicleControlInterface*) override {
+        traffic = race;
+        Log("InitTraffic");
     }
+    void InitCamera(IVehicleControlInterface*) override { Log("InitCamera"); }
+    void InitRoad(const RaceContext& race, engine::Transform*) override {
+        road = race;
+        Log("InitRoad " + race.Level);
+    }
+    void SetTrafficDensity(float density) override { traffic.TrafficDensity = density; }
     void ShiftRoads(float d) override { Log("ShiftRoads " + std::to_string(static_cast<int>(d))); }
     void ShiftVehicles(float d) override {
         Log("ShiftVehicles " + std::to_string(static_cast<int>(d)));

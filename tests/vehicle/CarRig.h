@@ -18,6 +18,7 @@
 #include "engine/testing/EngineFixture.h"
 #include "profile/Config.h"
 #include "profile/PlayerData.h"
+#include "profile/RaceContext.h"
 #include "tests/profile/ProfileFixture.h"
 #include "vehicle/EngineSimulator.h"
 #include "vehicle/PlayerVehicleCompanions.h"
@@ -55,6 +56,7 @@ public:
     void SetSoundLevelSmoothly(float level, float duration) override {
         fades.emplace_back(level, duration);
     }
+    float SoundLevel() const override { return 1.0f; }
 };
 
 // Lamps that only remember what they were told.
@@ -190,6 +192,15 @@ protected:
         car->ShadowPlane = shadow;
         if (beforeWake) beforeWake(root);
         root->SetActive(true);
+        car->SetRaceContext(race, trafficLookup, {});  // as the race places it
+    }
+
+    // The race the car is handed, and the traffic it meets (none unless a rig adds it).
+    RaceContext race;
+    engine::Ref<ITrafficLookup> trafficLookup;
+    void UseRace(const RaceContext& next) {
+        race = next;
+        if (car) car->SetRaceContext(race, trafficLookup, {});
     }
 
     float X() const { return car->GetTrasnform()->position().x; }

@@ -325,6 +325,7 @@ class LifeCycleWithLights : public CarRig {};
 
 TEST_F(LifeCycleWithLights, HeadlightsFollowTheTimeOfDayAndBrakeLampsTheBrake) {
     GameScenario::Instance().SetTimeOfDayType(GameScenario::ETimeOfDayType::eEVENING);
+    race = GameScenario::Instance().Context();
     BuildScene(2, TestCarFigures(), true);
     fx.Step();
     EXPECT_TRUE(lights->lights);

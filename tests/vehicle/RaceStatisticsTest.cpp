@@ -30,6 +30,7 @@ protected:
     void SetUp() override {
         StartOnEmptyStore();
         ASSERT_TRUE(GameScenario::Instance().SetModeType(GameScenario::EModeType::eINFINITE));
+        stats.SetRace(GameScenario::Instance().Context());
         fx.LoadScene(2, [](engine::Scene) {});
         host = engine::GameObject::Create("Host")->AddComponent<Host>();
         stats.OnOverTakeEvent().Subscribe([this](bool right) { overtakes.push_back(right); });
@@ -108,6 +109,7 @@ TEST_F(RaceStatistics, BelowTheThresholdAndInAFreeRideNothingIsWatched) {
     EXPECT_EQ(stats.TotalOvertake(), 0);
 
     ASSERT_TRUE(GameScenario::Instance().SetModeType(GameScenario::EModeType::eFREE));
+    stats.SetRace(GameScenario::Instance().Context());
     f.speedKmh = 150.0f;
     f.speedMs = 150.0f / 3.6f;
     stats.OvertakeStep(f);
@@ -196,6 +198,7 @@ TEST_F(CarStatistics, CrossingTheCentreLineRaisesOneEnterAndOneLeave) {
         SCOPED_TRACE(twoWay);
         ASSERT_TRUE(GameScenario::Instance().SetWayType(twoWay ? GameScenario::EWayType::eTWO_WAY
                                                                : GameScenario::EWayType::eONE_WAY));
+        UseRace(GameScenario::Instance().Context());
         car->ResetCounters();
         Drive(2, 0.5f, 0.0f);  // the check learns where the car is
         std::vector<bool> events;

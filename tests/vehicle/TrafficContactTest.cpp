@@ -87,6 +87,7 @@ TEST_F(TrafficContact, GentleFollowPushesExceptInMultiplayer) {
         SCOPED_TRACE(multiplayer);
         ASSERT_TRUE(GameScenario::Instance().SetModeType(multiplayer ? GameScenario::EModeType::eMULTIPLAYER
                                                                      : GameScenario::EModeType::eINFINITE));
+        UseRace(GameScenario::Instance().Context());
         PlaceCar(1.67f, Z());
         knockSpeed.reset();
         WatchFirstKnock();
@@ -181,7 +182,7 @@ TEST_F(TrafficContact, ACarOnTheLeftHearsOfTheContactOnlyWhenSteeredInto) {
 
 // Nothing is touched when the lookup knows no car behind the collider.
 TEST_F(TrafficContact, AHitOnAColliderOfNoCarChangesNothing) {
-    TrafficLookup::Install([](const engine::BoxCollider*) -> ITrafficVehicle* { return nullptr; });
+    lookup->findsNone = true;
     TrafficCarDouble* slow = AddTraffic(1.67f, Z() + 8.0f, 20.0f);
     Probe::SetSpeedKmh(*car, 30.0f * 3.6f);
     Drive(90, 1.0f, 0.0f);

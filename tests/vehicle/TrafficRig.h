@@ -10,7 +10,7 @@
 #include "engine/time/Time.h"
 #include "race/controller/GameScenario.h"
 #include "vehicle/contacts/ITrafficVehicle.h"
-#include "vehicle/contacts/TrafficLookup.h"
+#include "vehicle/contacts/ITrafficLookup.h"
 
 namespace vd::testing {
 
@@ -66,6 +66,16 @@ public:
     }
 };
 
+// Finds the traffic double behind a collider, or (told to) none.
+class TrafficLookupDouble : public engine::Behaviour, public ITrafficLookup {
+public:
+    bool findsNone = false;
+    ITrafficVehicle* CarByCollider(const engine::BoxCollider* collider) override {
+        return findsNone ? nullptr : collider->gameObject()->GetComponentInParent<TrafficCarDouble>();
+    }
+    IOpponentVehicle* Opponent() override { return nullptr; }
+};
+
 // The car rig with traffic doubles the car finds through its lookup.
 class TrafficRig : public CarRig {
 protected:
@@ -75,9 +85,7 @@ protected:
         CarRig::SetUp();
         ASSERT_TRUE(GameScenario::Instance().SetModeType(GameScenario::EModeType::eINFINITE));
         ASSERT_TRUE(GameScenario::Instance().SetWayType(GameScenario::EWayType::eONE_WAY));
-        TrafficLookup::Install([](const engine::BoxCollider* collider) -> ITrafficVehicle* {
-            return collider->gameObject()->GetComponentInParent<TrafficCarDouble>();
-        });
+        race = GameScenario::Instance().Context();
         beforeWake = [this](engine::GameObject* root) {
             auto* boom = engine::GameObject::Create("Explosion", root->transform());
             boom->transform()->SetLocalPosition({0.0f, 0.5f, 1.0f});
@@ -85,6 +93,9 @@ protected:
             CarSounds(root);
         };
         BuildScene();
+        lookup = engine::GameObject::Create("Traffic")->AddComponent<TrafficLookupDouble>();
+        trafficLookup = engine::Ref<ITrafficLookup>(lookup);
+        UseRace(race);
         fx.Step();
         car->StartRace(true);
         car->OnCrashEvent().Subscribe([this](engine::Vector3 impact, const std::vector<Config::CollisionInfo>& list,
@@ -94,7 +105,6 @@ protected:
             crashedFlags.push_back(crashed);
         });
     }
-    void TearDown() override { TrafficLookup::Install(nullptr); }
 
     void CarSounds(engine::GameObject* root) {
         auto source = [root](const char* name) {
@@ -113,6 +123,8 @@ protected:
         c->OvertakeSound = overtake;
         c->ExplostionTransform = explosion;
     }
+
+    TrafficLookupDouble* lookup = nullptr;
 
     TrafficCarDouble* AddTraffic(float x, float z, float speed, bool inverse = false, int id = 0) {
         auto* root = engine::GameObject::Create("Traffic" + std::to_string(id));

@@ -31,6 +31,9 @@ protected:
                                                              : GameScenario::EModeType::eINFINITE));
     }
 
+    // The race the parameters describe, as the race controller hands it down.
+    static RaceContext Race() { return GameScenario::Instance().Context(); }
+
     // A bare piece: a road box and its info, built inactive so it wakes with its length set.
     static RoadInfo* Piece(const std::string& name, float length, bool dummy = false,
                            bool active = true) {
@@ -43,6 +46,7 @@ protected:
         info->Length = length;
         info->IsDummy = dummy;
         info->BaseCollider = engine::Ref<engine::BoxCollider>(box);
+        info->SetRace(Race());  // as the road manager lays it
         if (active) go->SetActive(true);
         return info;
     }

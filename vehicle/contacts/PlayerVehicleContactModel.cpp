@@ -8,7 +8,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "vehicle/contacts/IOpponentVehicle.h"
 #include "vehicle/contacts/ITrafficVehicle.h"
-#include "vehicle/contacts/TrafficLookup.h"
+#include "vehicle/contacts/ITrafficLookup.h"
 
 namespace vd {
 
@@ -42,6 +42,15 @@ const engine::GameObject* ObjectOf(const Config::CollisionInfo& record) {
 }
 
 }  // namespace
+
+ITrafficVehicle* PlayerVehicleContactModel::CarOf(const Frame& f,
+                                                  const engine::BoxCollider* collider) {
+    return f.traffic && collider ? f.traffic->CarByCollider(collider) : nullptr;
+}
+
+IOpponentVehicle* PlayerVehicleContactModel::OpponentOf(const Frame& f) {
+    return f.traffic ? f.traffic->Opponent() : nullptr;
+}
 
 void PlayerVehicleContactModel::BeginStep() {
     mLeftOverTakingVehicle.reset();
@@ -119,7 +128,7 @@ PlayerVehicleContactModel::Outcome PlayerVehicleContactModel::Step(const Frame& 
             auto candidate = [&](int ray) -> std::optional<int> {
                 const auto k = static_cast<std::size_t>(ray);
                 if (!mFront.hit[k] || LayerOf(mFront.hits[k]) != overtakeLayer) return std::nullopt;
-                const ITrafficVehicle* car = TrafficLookup::CarByCollider(mFront.hits[k].collider);
+                const ITrafficVehicle* car = CarOf(f, mFront.hits[k].collider);
                 return car ? std::optional<int>(car->Id()) : std::nullopt;
             };
             mLeftOverTakingVehicle = candidate(0);
@@ -178,7 +187,7 @@ void PlayerVehicleContactModel::EvaluateSide(const Frame& f, const Config::Colli
     const int layer = record.Collider() ? record.Collider()->gameObject()->layer() : -1;
 
     if (layer == Config::Layers::AIVehicleLayer()) {
-        ITrafficVehicle* car = TrafficLookup::CarByCollider(record.Collider());
+        ITrafficVehicle* car = CarOf(f, record.Collider());
         if (!car) return;
         // A car on the left hears of the contact only while the player steers into it.
         if (!inRange || (!right && !steeringInto)) {
@@ -209,7 +218,7 @@ void PlayerVehicleContactModel::EvaluateSide(const Frame& f, const Config::Colli
     }
 
     if (layer == Config::Layers::OpponentVehicleLayer()) {
-        const IOpponentVehicle* opponent = TrafficLookup::Opponent();
+        const IOpponentVehicle* opponent = OpponentOf(f);
         if (!opponent) return;
         if (!inRange || (!right && !steeringInto)) {
             mLateralStick = 0.0f;
@@ -236,7 +245,7 @@ void PlayerVehicleContactModel::EvaluateFront(const Frame& f, const Config::Coll
     const int layer = record.Collider() ? record.Collider()->gameObject()->layer() : -1;
 
     if (layer == Config::Layers::AIVehicleLayer()) {
-        ITrafficVehicle* car = TrafficLookup::CarByCollider(record.Collider());
+        ITrafficVehicle* car = CarOf(f, record.Collider());
         if (!car) return;
         if (record.Distance() >= mStickyEngage) {
             // Not touching yet; the long beam asks the car ahead to make way.
@@ -267,7 +276,7 @@ void PlayerVehicleContactModel::EvaluateFront(const Frame& f, const Config::Coll
     }
 
     if (layer == Config::Layers::OpponentVehicleLayer()) {
-        const IOpponentVehicle* opponent = TrafficLookup::Opponent();
+        const IOpponentVehicle* opponent = OpponentOf(f);
         if (!opponent || !(record.Distance() < mStickyEngage)) return;
         const float speed = opponent->CurrentSpeedMs();
         out.impact.z += Mathf::Abs(p.z - speed);

@@ -9,11 +9,15 @@
 #include "profile/Config.h"
 
 namespace engine {
+class BoxCollider;
 class Transform;
-}
+}  // namespace engine
 
 namespace vd {
 
+class IOpponentVehicle;
+class ITrafficLookup;
+class ITrafficVehicle;
 class IVehicleInterface;
 
 // The player's contacts with traffic and the opponent, owned by the car's controller. Each step
@@ -42,6 +46,7 @@ public:
         bool watchOvertakes = false; // above the speed threshold outside a free ride
         bool multiplayer = false;    // no pushing
         float minSpeedMs = 0.0f;     // the race's speed floor
+        ITrafficLookup* traffic = nullptr;  // who a hit car is; none: nobody
     };
 
     // What the step hands to the lateral step, the crash test and the overtakes.
@@ -88,6 +93,8 @@ private:
         int nearest = -1;
     };
 
+    static ITrafficVehicle* CarOf(const Frame& frame, const engine::BoxCollider* collider);
+    static IOpponentVehicle* OpponentOf(const Frame& frame);
     void CastFront(const Frame& frame, float travel, float reach);
     void CastSide(const Frame& frame, float travel, bool left, float reach, Group& group) const;
     void AddSideRecord(const Group& group, int type, float s);

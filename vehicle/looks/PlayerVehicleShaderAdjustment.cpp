@@ -11,7 +11,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/time/Time.h"
 #include "profile/Config.h"
-#include "vehicle/DrivingConditions.h"
 #include "vehicle/IVehicleInterface.h"
 #include "vehicle/PlayerVehicleSetup.h"
 
@@ -86,7 +85,8 @@ void PlayerVehicleShaderAdjustment::LookForRoadCubeMap() {
                                   Config::Layers::IgnoreRaycastLayermask()))
         return;
     RoadReflection found;
-    if (!RoadReflections::Find(hit.collider, found) || !found.info) return;
+    IRoadReflections* reflections = mReflections.get();
+    if (!reflections || !reflections->Find(hit.collider, found) || !found.info) return;
     if (found.info != mCurrent.info && (!mCurrent.info || found.cube != mCurrentCubeMap))
         ApplyCubeMap(found.cube);
     mCurrent = std::move(found);
@@ -111,8 +111,14 @@ void PlayerVehicleShaderAdjustment::ApplyGarageLook() {
     if (engine::Light* lamp = InterriorLamp.get()) lamp->SetEnabled(false);
 }
 
+void PlayerVehicleShaderAdjustment::SetRace(int timeOfDayIndex,
+                                            engine::Ref<IRoadReflections> reflections) {
+    mTimeOfDayIndex = timeOfDayIndex >= 0 && timeOfDayIndex <= 2 ? timeOfDayIndex : 0;
+    mReflections = std::move(reflections);
+}
+
 void PlayerVehicleShaderAdjustment::ApplyTimeOfDay() {
-    const auto index = static_cast<std::size_t>(DrivingConditions::TimeOfDayIndex());
+    const auto index = static_cast<std::size_t>(mTimeOfDayIndex);
     if (Interrior) Interrior->SetColor(InterriorColors[index]);
     if (engine::Light* lamp = InterriorLamp.get()) {
         lamp->SetEnabled(true);

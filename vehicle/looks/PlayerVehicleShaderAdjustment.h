@@ -13,7 +13,7 @@
 #include "engine/render/Texture.h"
 #include "vehicle/PlayerVehicleCompanions.h"
 #include "vehicle/looks/PlayerVehicleShaderAdjustmentData.h"
-#include "vehicle/looks/RoadReflections.h"
+#include "vehicle/looks/IRoadReflections.h"
 
 namespace engine {
 class Light;
@@ -50,6 +50,7 @@ public:
     void AdjustInterriorShaders() override;
     void AdjustExterriorShaders() override;
     void AdjustGarageShaders() override;
+    void SetRace(int timeOfDayIndex, engine::Ref<IRoadReflections> reflections) override;
 
     float CubemapXRotation() const { return mCubemapXRotation; }
     const engine::CubemapPtr& CurrentCubeMap() const { return mCurrentCubeMap; }
@@ -71,6 +72,8 @@ private:
 
     bool mIsGarageScene = false;
     bool mIsOpponentVehicle = false;
+    int mTimeOfDayIndex = 0;  // 0 morning, 1 evening, 2 midnight
+    engine::Ref<IRoadReflections> mReflections;
     float mCubemapXRotation = 0.0f;
     std::int64_t mX = 0;
     RoadReflection mCurrent;  // empty info: no road stretch yet

@@ -64,7 +64,7 @@ void EngineSound::Mix() {
     const float r = sim->RPM();
     const float span = sim->MaxEngineRPM - sim->MinEngineRPM;
     if (!(span > 0.0f)) return;
-    const float v = mEngineSoundLevel * CarSoundPort::EnvironmentSoundLevel();
+    const float v = mEngineSoundLevel * sim->EnvironmentSoundLevel();
 
     const float a = engine::Random::Range(-RPMNoise / 5.0f, RPMNoise / 5.0f);
     const float b = engine::Random::Range(-RPMNoise * 5.0f, RPMNoise * 5.0f);

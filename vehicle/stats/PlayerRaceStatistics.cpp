@@ -3,7 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/math/Mathf.h"
 #include "profile/Config.h"
-#include "vehicle/DrivingConditions.h"
+#include "profile/RaceContext.h"
 
 namespace vd {
 
@@ -19,8 +19,13 @@ void PlayerRaceStatistics::ResetCounters() {
     mCollisionCount = 0;
 }
 
+void PlayerRaceStatistics::SetRace(const RaceContext& race) {
+    mFreeRide = race.IsFreeRide();
+    mTwoWay = race.IsTwoWay();
+}
+
 void PlayerRaceStatistics::OppositeLaneCheck(float x, float dt) {
-    if (DrivingConditions::IsFreeRide() || !DrivingConditions::IsTwoWay()) return;
+    if (mFreeRide || !mTwoWay) return;
     const float x0 = mOldLateralPos;
     if (x <= -kLaneBand) {
         if (x0 > -kLaneBand) mOnReverseLineEvent.Invoke(true);
@@ -34,7 +39,7 @@ void PlayerRaceStatistics::OppositeLaneCheck(float x, float dt) {
 }
 
 void PlayerRaceStatistics::HighSpeedCheck(float newKmh, float oldKmh, float dT) {
-    if (DrivingConditions::IsFreeRide()) return;
+    if (mFreeRide) return;
     const float threshold = Config::Game::HighSpeedThrehsold;
     if (newKmh >= threshold) {
         if (oldKmh < threshold) mOnHighSpeedEvent.Invoke(true);
@@ -49,7 +54,7 @@ void PlayerRaceStatistics::HighSpeedCheck(float newKmh, float oldKmh, float dT) 
 void PlayerRaceStatistics::MaxSpeed(float kmh) { mMaxReachedSpeed = engine::Mathf::Max(mMaxReachedSpeed, kmh); }
 
 void PlayerRaceStatistics::OvertakeStep(const OvertakeFrame& frame) {
-    if (!(frame.speedKmh > Config::Game::HighSpeedThrehsold) || DrivingConditions::IsFreeRide()) return;
+    if (!(frame.speedKmh > Config::Game::HighSpeedThrehsold) || mFreeRide) return;
     const bool gentle = frame.impact.sqrMagnitude() <= kGentleImpact2;
     const bool notCrashed = mOnDelayCrahsedTimer.Run(gentle, frame.dtl);
 

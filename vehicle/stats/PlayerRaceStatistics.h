@@ -15,6 +15,8 @@ class Behaviour;
 
 namespace vd {
 
+struct RaceContext;
+
 // The race counters of the player's car, owned by its controller: distance, top speed, nitro,
 // time in the opposite lane and above the speed threshold, and confirmed overtakes, with the
 // notices the HUD and the race controller listen to. A free ride counts no opposite lane, no
@@ -39,6 +41,8 @@ public:
     };
 
     void ResetCounters();
+    // The race counted in: a free ride counts nothing, one-way roads no opposite lane.
+    void SetRace(const RaceContext& race);
 
     // Opposite-lane check with the car's x (two-way roads only): one notice on entering and one
     // on leaving, time counted while on the left of the band.
@@ -69,6 +73,8 @@ public:
 private:
     void Confirm(bool right, const OvertakeFrame& frame, bool notCrashed);
 
+    bool mFreeRide = false;
+    bool mTwoWay = false;
     float mDistanceMeters = 0.0f;
     float mMaxReachedSpeed = 0.0f;
     bool mNitroUsed = false;

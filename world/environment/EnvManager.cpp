@@ -3,7 +3,6 @@
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
-#include "vehicle/CarSoundPort.h"
 
 namespace vd {
 
@@ -12,15 +11,6 @@ EnvManager::EnvManager(const EnvManager& other)
     : ZorvSingleManager<EnvManager>(other), IEnvironmentSoundFader(other),
       mSmoothSoundVolume(other.mSmoothSoundVolume) {}
 
-void EnvManager::Awake() {
-    // Every in-race sound reads the level of the live manager; with none the sounds play at 1.
-    CarSoundPort::SetEnvironmentSoundLevelReader([] {
-        return EnvManager::IsDestroyed() ? 1.0f : Instance()->GetSmoothSoundLevel();
-    });
-}
-
-// The reader stays: once no manager lives it reads 1 again, and another live manager answers.
-void EnvManager::OnDestroy() {}
 
 void EnvManager::Add(engine::Ref<ILensFlareAdjust> adjuster) {
     if (!adjuster) return;

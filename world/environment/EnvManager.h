@@ -25,15 +25,16 @@ public:
     // first frame after time + 0.2 s. A new fade replaces a running one.
     void SetSoundLevelSmoothly(float val, float time) override;
     float GetSmoothSoundLevel() const { return mSmoothSoundVolume; }
+    float SoundLevel() const override { return mSmoothSoundVolume; }
+    // The level of the scene's live manager; 1 without one.
+    static float CurrentSoundLevel() { return IsDestroyed() ? 1.0f : Instance()->SoundLevel(); }
 
     // The flare pass. The race camera runs it right after its own step, so that distances use
     // this frame's camera; without a live camera the manager runs it in its own after-frame hook.
     void AdjustBrightness();
     void SetCameraDriven(engine::Ref<engine::Behaviour> camera) { mCamera = camera; }
 
-    void Awake() override;
     void LateUpdate() override;
-    void OnDestroy() override;
 
 private:
     CoroutineThread mSoundVolumeThread;

@@ -5,7 +5,6 @@
 #include "engine/physics/Layers.h"
 #include "vehicle/IVehicleControlInterface.h"
 #include "vehicle/PlayerVehicleCompanions.h"
-#include "world/RaceConditions.h"
 #include "world/environment/TimeOfDayManager.h"
 #include "world/traffic/AIVehicle.h"
 #include "world/traffic/VehicleManager.h"
@@ -14,9 +13,8 @@ namespace vd {
 
 void LightSwitcher::OnTriggerEnter(engine::BoxCollider* other) {
     if (!other) return;
-    const int timeOfDay = RaceConditions::TimeOfDay();
-    const bool morning = timeOfDay == 1;
-    const bool evening = timeOfDay == 2;
+    const bool morning = mTimeOfDay == 1;
+    const bool evening = mTimeOfDay == 2;
     if (!morning && !evening) return;
     const int layer = other->gameObject()->layer();
     static const int kTraffic = engine::LayerMask::NameToLayer("AIVehicle");

@@ -10,7 +10,6 @@
 #include "engine/render/Shader.h"
 #include "engine/scene/Resources.h"
 #include "engine/time/Time.h"
-#include "world/RaceConditions.h"
 #include "world/environment/LightingSet.h"
 #include "world/road/RoadCubeMapInfo.h"
 
@@ -18,27 +17,24 @@ namespace vd {
 
 // A copy fades on its own.
 TimeOfDayManager::TimeOfDayManager(const TimeOfDayManager& other)
-    : ZorvSingleManager<TimeOfDayManager>(other), UseTimeOfDay(other.UseTimeOfDay),
-      TimeOfDay(other.TimeOfDay), Sun(other.Sun), AmbientColor(other.AmbientColor),
-      FogColor(other.FogColor), DirectionalLightColor(other.DirectionalLightColor),
+    : ZorvSingleManager<TimeOfDayManager>(other), IRoadReflections(other),
+      UseTimeOfDay(other.UseTimeOfDay), TimeOfDay(other.TimeOfDay), Sun(other.Sun),
+      AmbientColor(other.AmbientColor), FogColor(other.FogColor),
+      DirectionalLightColor(other.DirectionalLightColor),
       DirectionalLightIntensity(other.DirectionalLightIntensity), SkyBox(other.SkyBox),
       DayNightChangeShaders(other.DayNightChangeShaders), NightLumTextures(other.NightLumTextures),
-      Materials(other.Materials), MaterialColors(other.MaterialColors) {}
+      Materials(other.Materials), MaterialColors(other.MaterialColors), mRace(other.mRace) {}
 
-void TimeOfDayManager::Awake() {
-    // The road pieces pick their reflection maps by the preset in use.
-    RoadCubeMapInfo::InstallPresetReader([] {
-        RoadCubeMapInfo::LightingPreset preset;
-        if (TimeOfDayManager::IsDestroyed()) return preset;
-        const TimeOfDayManager* manager = Instance();
-        preset.index = manager->GetIndex();
-        preset.normalizedIndex = manager->GetNormalizedIndex();
-        return preset;
-    });
-}
-
-void TimeOfDayManager::OnDestroy() {
-    RoadCubeMapInfo::InstallPresetReader(nullptr);
+bool TimeOfDayManager::Find(const engine::BoxCollider* hit, RoadReflection& out) {
+    RoadCubeMapInfo* info = RoadCubeMapInfo::Find(hit);
+    if (!info) return false;
+    RoadCubeMapInfo::LightingPreset preset;
+    preset.index = GetIndex();
+    preset.normalizedIndex = GetNormalizedIndex();
+    out.info = engine::Ref<engine::Behaviour>(info);
+    out.cube = info->GetCube(preset);
+    out.rotationSpeedConstant = info->RotationSpeedConstant;
+    return true;
 }
 
 void TimeOfDayManager::Start() {
@@ -78,7 +74,7 @@ void TimeOfDayManager::UseLighting(const LightingSet& lighting) {
 
 bool TimeOfDayManager::LoadSceneLighting(std::string_view scene) {
     auto data = engine::Resources::LoadData<LightingSet>(LightingSet::DataName(scene));
-    if (!data) data = engine::Resources::LoadData<LightingSet>(LightingSet::DataName(RaceConditions::Level()));
+    if (!data) data = engine::Resources::LoadData<LightingSet>(LightingSet::DataName(mRace.Level));
     if (!data) {
         engine::Log::Warning("TimeOfDayManager: no lighting for the scene " + std::string(scene));
         return false;
@@ -114,7 +110,7 @@ void TimeOfDayManager::SetLightings() {
     } else {
         // The variant is a local draw: the two players of a duel may see different ones.
         const bool variantB = engine::Random::Range(0, 100) >= 51;
-        i = PresetIndex(RaceConditions::TimeOfDay(), variantB);
+        i = PresetIndex(mRace.TimeOfDayNumber(), variantB);
     }
     mCurrentIndex = i;
 

@@ -13,6 +13,8 @@
 #include "engine/math/Vector3.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
+#include "profile/RaceContext.h"
+#include "vehicle/looks/IRoadReflections.h"
 
 namespace engine {
 class Light;
@@ -25,7 +27,7 @@ struct LightingSet;
 // The six lighting presets of a race scene: 0 and 1 morning, 2 and 3 evening, 4 and 5 midnight,
 // the second of each pair the B variant. One is picked when the race starts; the tunnel fades
 // move the ambient light and the sun toward the first midnight preset and back.
-class TimeOfDayManager : public ZorvSingleManager<TimeOfDayManager> {
+class TimeOfDayManager : public ZorvSingleManager<TimeOfDayManager>, public IRoadReflections {
 public:
     static constexpr int kPresetCount = 6;
     static constexpr int kColorArrays = 25;
@@ -51,6 +53,11 @@ public:
     // Colour k of each preset for Materials[k] (the scene's Color0 ... Color24).
     std::vector<std::vector<engine::Color>> MaterialColors;
 
+    // The race the scene is lit for (its level and time of day); set as the scene is built,
+    // before the first frame picks the preset.
+    void SetRace(const RaceContext& race) { mRace = race; }
+    const RaceContext& Race() const { return mRace; }
+
     // Takes the scene's presets and materials (the arrays above).
     void UseLighting(const LightingSet& lighting);
     // The registered lighting of the scene, else of the race's level; false (and one log line)
@@ -73,16 +80,18 @@ public:
     // The preset index of a race's time of day (1 to 3; anything else is morning) and variant.
     static int PresetIndex(int timeOfDay, bool variantB);
 
-    void Awake() override;
+    // The reflection of the roadside stretch behind a collider, under the preset in use.
+    bool Find(const engine::BoxCollider* hit, RoadReflection& out) override;
+
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     engine::Light* SunLight() const;
     // Logs once per array when one is too short for the index.
     bool Has(std::size_t size, int index, const char* name);
 
+    RaceContext mRace;
     engine::Vector3 mLensFlareOffset{0.0f, 0.0f, 0.0f};
     int mCurrentIndex = -1;
     bool mInTunnel = false;

@@ -15,16 +15,7 @@ Registry& CubeMapsDictionary() {
     return registry;
 }
 
-RoadCubeMapInfo::PresetReader& Reader() {
-    static RoadCubeMapInfo::PresetReader reader = nullptr;
-    return reader;
-}
-
 }  // namespace
-
-void RoadCubeMapInfo::InstallPresetReader(PresetReader reader) {
-    Reader() = reader;
-}
 
 RoadCubeMapInfo* RoadCubeMapInfo::Find(const engine::BoxCollider* collider) {
     if (!collider || !collider->IsAlive()) return nullptr;
@@ -47,22 +38,15 @@ void RoadCubeMapInfo::Awake() {
     mInitialized = false;
 }
 
-void RoadCubeMapInfo::Start() {
-    Init();
-}
-
-void RoadCubeMapInfo::Init() {
+void RoadCubeMapInfo::Init(const LightingPreset& preset) {
     mCurrentCubeMap = Cube;
-    if (PresetReader reader = Reader()) {
-        const LightingPreset preset = reader();
-        const bool morning = preset.index == 0 || preset.index == 1;
-        if (morning && preset.normalizedIndex == 1 && Cube2) mCurrentCubeMap = Cube2;
-    }
+    const bool morning = preset.index == 0 || preset.index == 1;
+    if (morning && preset.normalizedIndex == 1 && Cube2) mCurrentCubeMap = Cube2;
     mInitialized = true;
 }
 
-const engine::CubemapPtr& RoadCubeMapInfo::GetCube() {
-    if (!mInitialized) Init();
+const engine::CubemapPtr& RoadCubeMapInfo::GetCube(const LightingPreset& preset) {
+    if (!mInitialized) Init(preset);
     return mCurrentCubeMap;
 }
 

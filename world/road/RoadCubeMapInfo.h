@@ -8,7 +8,8 @@ namespace vd {
 
 // Tells the player's car which reflection map to use while it drives past a roadside collider.
 // Every info registers its object's collider; the car's reflection ray looks the hit collider
-// up with Find.
+// up with Find (through the time of day, which knows the lighting preset in use). The map is
+// picked at the first look-up, with the preset in use then.
 class RoadCubeMapInfo : public engine::Behaviour {
 public:
     // The lighting preset in use: its index (0 and 1 are the morning presets) and its variant.
@@ -16,9 +17,6 @@ public:
         int index = -1;
         int normalizedIndex = 0;
     };
-    using PresetReader = LightingPreset (*)();
-    // The time of day installs its reader; without one no preset is in use.
-    static void InstallPresetReader(PresetReader reader);
 
     // The info of a collider. Entries of destroyed infos or colliders read as absent.
     static RoadCubeMapInfo* Find(const engine::BoxCollider* collider);
@@ -31,14 +29,13 @@ public:
     float RotationSpeedConstant = 0.5f;
 
     // Picks Cube2 on a second-variant morning preset when it is set, else Cube.
-    void Init();
+    void Init(const LightingPreset& preset);
     // Runs Init first when it has not run.
-    const engine::CubemapPtr& GetCube();
+    const engine::CubemapPtr& GetCube(const LightingPreset& preset);
     const engine::CubemapPtr& CurrentCubeMap() const { return mCurrentCubeMap; }
     bool Initialized() const { return mInitialized; }
 
     void Awake() override;
-    void Start() override;
 
 private:
     engine::CubemapPtr mCurrentCubeMap;

@@ -8,7 +8,8 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
 #include "profile/Config.h"
-#include "world/RaceConditions.h"
+#include "profile/RaceContext.h"
+#include "world/environment/LightSwitcher.h"
 #include "world/random/ObviousRandomVehiclePositions.h"
 
 namespace vd {
@@ -28,6 +29,12 @@ void RoadInfo::Awake() {
 
 void RoadInfo::Start() {
     // Deliberately not gated on the shuffled mark: a piece already used by a spawn gets one more.
+    // A piece placed with the scene may start before the road hands it the race, and which
+    // source shuffles depends on it.
+    if (!mRaceKnown) {
+        mShuffleWhenRaceKnown = true;
+        return;
+    }
     ShuffleBornIndex();
 }
 
@@ -54,11 +61,21 @@ void RoadInfo::EnsureCreated() {
     for (auto& lane : mBornIndex)
         for (int i = 0; i < segments; ++i) lane.push_back(i);
     mBornIndexShuffled = false;
-    mIsMultiplayer = RaceConditions::IsMultiplayer();
     // Room for the most a spawn and the cars on the piece can need, taken now rather than in a
     // race frame.
     mLaneOrder.reserve(static_cast<std::size_t>(kLaneCount) * static_cast<std::size_t>(segments + 1));
     for (auto& half : mVehiclesOnThisByID) half.reserve(static_cast<std::size_t>(2 * segments));
+}
+
+void RoadInfo::SetRace(const RaceContext& race) {
+    mIsMultiplayer = race.IsMultiplayer();
+    mRaceKnown = true;
+    for (LightSwitcher* zone : gameObject()->GetComponentsInChildren<LightSwitcher>(true))
+        zone->SetTimeOfDay(race.TimeOfDayNumber());
+    if (mShuffleWhenRaceKnown) {
+        mShuffleWhenRaceKnown = false;
+        ShuffleBornIndex();
+    }
 }
 
 void RoadInfo::ShuffleBornIndex() {

@@ -13,6 +13,8 @@
 
 namespace vd {
 
+struct RaceContext;
+
 // One road piece: its length, the collider by which ray casts identify it, and its traffic spawn
 // slots. Every lane is cut into 16 m segments from the piece's rear end; each (lane, segment)
 // pair is a slot. The piece's position is its centre. Lanes are numbered 0 to 3 from -x to +x.
@@ -53,7 +55,9 @@ public:
     // Per lane, the segment indexes in their current shuffled order.
     const std::vector<std::vector<int>>& BornIndex() const { return mBornIndex; }
     bool BornIndexShuffled() const { return mBornIndexShuffled; }
-    // Read when the piece was created.
+    // The race the road manager lays the piece for: its kind, and the time of day its lighting
+    // zones switch lamps by.
+    void SetRace(const RaceContext& race);
     bool IsMultiplayer() const { return mIsMultiplayer; }
 
     // Per half of the road (0: lanes 0 and 1, x < 0; 1: lanes 2 and 3, x > 0) the ids of the
@@ -91,6 +95,8 @@ private:
     int mSegmentLength = kSegmentLength;
     std::vector<float> mSegments;
     bool mIsMultiplayer = false;
+    bool mRaceKnown = false;
+    bool mShuffleWhenRaceKnown = false;  // started before the road told it the race
     std::vector<std::vector<int>> mBornIndex;
     bool mBornIndexShuffled = false;
     std::vector<int> mLaneOrder;  // the lanes of each pass of a spawn, kept for its room

@@ -9,7 +9,6 @@
 #include "engine/math/Random.h"
 #include "engine/time/Time.h"
 #include "profile/Config.h"
-#include "world/RaceConditions.h"
 #include "world/random/ObviousRandomRoadSequence.h"
 
 namespace vd {
@@ -60,15 +59,16 @@ void RoadManager::Awake() {
     }
 }
 
-void RoadManager::Init(std::string_view levelBaseName, engine::Transform* playerVehicle) {
+void RoadManager::Init(const RaceContext& race, engine::Transform* playerVehicle) {
     if (mInitiated) return;
+    mRace = race;
     mMultiplayerRoadCreationTimer = 0.0f;
     mPlayerVehicle = Ref<engine::Transform>(playerVehicle);
     mCheckPointPlacedCount = 0;
-    mIsMultiplayer = RaceConditions::IsMultiplayer();
-    mLevelBaseName = std::string(levelBaseName);
+    mIsMultiplayer = race.IsMultiplayer();
+    mLevelBaseName = race.Level;
 
-    const std::string level = RaceConditions::Level();
+    const std::string& level = race.Level;
     mTable = RoadPieceTables::Find(level);
     if (!mTable) {
         engine::Log::Error("RoadManager: no road for the level \"" + level + "\"; laying the " +
@@ -173,6 +173,7 @@ void RoadManager::BuildPools() {
     mDummyMultiplayer =
         Ref<RoadInfo>(dummyObject ? dummyObject->GetComponent<RoadInfo>() : nullptr);
     if (RoadInfo* dummy = mDummyMultiplayer.get()) {
+        dummy->SetRace(mRace);
         // Its box is a unit length stretched over the whole race.
         for (engine::BoxCollider* box :
              dummyObject->GetComponentsInChildren<engine::BoxCollider>()) {
@@ -190,6 +191,7 @@ void RoadManager::BuildPools() {
 }
 
 void RoadManager::Register(RoadInfo& road) {
+    road.SetRace(mRace);
     engine::BoxCollider* box = road.BaseCollider.get();
     if (!box) {
         engine::Log::Error("RoadManager: road piece \"" + NameOf(road) + "\" has no road collider");

@@ -15,6 +15,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/BoxCollider.h"
+#include "profile/RaceContext.h"
 #include "world/road/RoadInfo.h"
 #include "world/road/RoadPieceTables.h"
 
@@ -59,9 +60,11 @@ public:
     // Entries of destroyed pieces read as absent.
     static RoadInfo* RoadByCollider(const engine::BoxCollider* collider);
 
-    // One-time set-up; later calls do nothing. The lists follow GameScenario's level (an unknown
-    // one reads as "Highway"); the name given is only kept.
-    void Init(std::string_view levelBaseName, engine::Transform* playerVehicle);
+    // One-time set-up for the race the controller hands down; later calls do nothing. The lists
+    // follow the race's level (an unknown one reads as "Highway"); every piece and its lighting
+    // zones learn the race's kind and time of day.
+    void Init(const RaceContext& race, engine::Transform* playerVehicle);
+    const RaceContext& Race() const { return mRace; }
     bool IsInitiated() const { return mInitiated; }
 
     // Checkpoints every `distance` metres of road from the first piece's centre, plus `offset`;
@@ -135,6 +138,7 @@ private:
     bool mCheckPointPlaced = false;
     engine::Ref<engine::GameObject> mCheckPoint;
     engine::Ref<engine::GameObject> mFinishCheckpoint;
+    RaceContext mRace;
     bool mIsMultiplayer = false;
     std::uint64_t mTrackHash = 0;
     float mMultiplayerRoadCreationTimer = 0.0f;

@@ -19,7 +19,6 @@
 #include "engine/time/Time.h"
 #include "profile/Config.h"
 #include "profile/PlayerData.h"
-#include "world/RaceConditions.h"
 #include "world/road/RoadInfo.h"
 #include "world/road/RoadManager.h"
 #include "world/traffic/AIVehicleBackLights.h"
@@ -74,9 +73,20 @@ void AIVehicle::OnCloned(const engine::CloneMap& map) {
 
 void AIVehicle::SetManager(VehicleManager* manager) {
     mManager = manager;
+    // A car made straight into the pool was enabled before it knew its traffic: its band waits
+    // for the traffic's race.
+    if (!mSpeedBandFixed && manager && isActiveAndEnabled()) {
+        FixSpeedBand();
+        InitSpeed();
+    }
 }
 VehicleManager* AIVehicle::Manager() const {
     return mManager.get();
+}
+const RaceContext& AIVehicle::Race() const {
+    static const RaceContext kNoRace;
+    const VehicleManager* manager = mManager.get();
+    return manager ? manager->Race() : kNoRace;
 }
 AIVehicleBackLights* AIVehicle::Lamps() const {
     return mBackLightController.get();
@@ -122,11 +132,11 @@ void AIVehicle::FixSpeedBand() {
     const float soundLevel = PlayerData::Instance().SoundLevel();
     mHornDropped = soundLevel < 0.05f;
     mSoundEffectVolume = mHornDropped ? 0.0f : soundLevel;
-    mIsMultiplayer = RaceConditions::IsMultiplayer();
+    mIsMultiplayer = Race().IsMultiplayer();
     if (mIsMultiplayer) {
         mTargetAverageSpeed = mMaxSpeed = mMinSpeed = mMultiplayerSpeed;
     } else {
-        const float average = VehicleManager::AverageSpeedKmh() / 3.6f;
+        const float average = VehicleManager::AverageSpeedKmh(Race()) / 3.6f;
         const float shift = average - (mMinSpeed + mMaxSpeed) / 2.0f;
         // Below the floor of the move a target is never reached: the car would hold 40 km/h
         // with its brake lamps lit.
@@ -138,7 +148,7 @@ void AIVehicle::FixSpeedBand() {
 
 void AIVehicle::OnEnable() {
     mEnabledTime = engine::Time::realtimeSinceStartup();
-    if (!mSpeedBandFixed) FixSpeedBand();
+    if (!mSpeedBandFixed && mManager) FixSpeedBand();
     if (!mMainCameraTransform)
         if (engine::Camera* camera = engine::Camera::main())
             mMainCameraTransform = camera->transform();

@@ -8,6 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector3.h"
+#include "profile/RaceContext.h"
 #include "vehicle/IVehicleInterface.h"
 
 namespace engine {
@@ -75,6 +76,8 @@ public:
     // --- Called by the traffic manager ---
     void SetManager(VehicleManager* manager);
     VehicleManager* Manager() const;
+    // The race the car drives in: its manager's (a car without one drives a default race).
+    const RaceContext& Race() const;
     void Tick(float dT);
     void PauseTick(float dT);  // real frame time while the race is paused
     void Advance(float dT);    // moves the car speed x dT along its driving direction

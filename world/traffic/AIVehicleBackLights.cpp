@@ -10,8 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LensFlare.h"
 #include "engine/render/MeshRenderer.h"
-#include "vehicle/DrivingConditions.h"
-#include "world/RaceConditions.h"
+#include "profile/RaceContext.h"
 #include "world/environment/EnvManager.h"
 #include "world/traffic/AIVehicle.h"
 
@@ -66,7 +65,8 @@ AIVehicle* AIVehicleBackLights::Car() {
 }
 
 bool AIVehicleBackLights::NeedToOpenLamps() {
-    return DrivingConditions::HeadlightsNeeded();
+    const AIVehicle* car = Car();
+    return car ? car->Race().HeadlightsNeeded() : mHeadlightsNeeded;
 }
 
 void AIVehicleBackLights::Init() {

@@ -53,6 +53,7 @@ public:
     bool mShortHeadLightState = false, mLongHeadLightState = false;
     bool mBlinkerState = false;   // the blinker runs
     bool mBlinkerOutput = false;  // the cycle is in its lit half
+    bool mHeadlightsNeeded = false;  // without a car
 
     void SetBlinkerState(bool on);
     void Blink(bool on);
@@ -74,8 +75,10 @@ public:
     // Tail lamps and dipped beam.
     void OpenLamps(bool open);
     bool LampState() const { return mBackLightState && mShortHeadLightState; }
-    // Lamps are on unless the race is in the morning.
-    static bool NeedToOpenLamps();
+    // Lamps are on unless the car's race is in the morning. A lamp set without a car is told
+    // whether its race needs them.
+    bool NeedToOpenLamps();
+    void SetHeadlightsNeeded(bool needed) { mHeadlightsNeeded = needed; }
     void Init();
 
     // 3 / D^0.78, or 4.6 / (D + 0.5)^0.78 - 0.2 up to 13 m; D is the z distance to the camera

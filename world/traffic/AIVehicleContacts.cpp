@@ -8,6 +8,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
 #include "vehicle/CarSoundPort.h"
+#include "world/environment/EnvManager.h"
 #include "world/traffic/AIVehicle.h"
 #include "world/traffic/AIVehicleBackLights.h"
 #include "world/traffic/VehicleManager.h"
@@ -293,7 +294,7 @@ void AIVehicle::Horna(float dT) {
     const float target =
         !TruckHorn && InHornGap(mHornType, t) ? 0.0f : HornaSoundVolume * mSoundEffectVolume;
     horn->SetVolume(Mathf::MoveTowards(horn->volume(), target, dT / 0.02f) *
-                    CarSoundPort::EnvironmentSoundLevel());
+                    EnvManager::CurrentSoundLevel());
 }
 
 }  // namespace vd

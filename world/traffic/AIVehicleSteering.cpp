@@ -9,7 +9,6 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
 #include "profile/Config.h"
-#include "world/RaceConditions.h"
 #include "world/traffic/AIVehicle.h"
 #include "world/traffic/AIVehicleBackLights.h"
 
@@ -171,7 +170,7 @@ bool AIVehicle::ChangeLine(float dT) {
 
 int AIVehicle::GetNextLine(int /*type*/, int lane) const {
     auto freeToward = [this](bool isRight) { return ClampedSide(isRight, true) >= kFreeToChange; };
-    if (RaceConditions::IsTwoWay()) {
+    if (Race().IsTwoWay()) {
         if (lane == 2) return freeToward(true) ? 3 : -1;
         if (lane == 3) return freeToward(false) ? 2 : -1;
         return -1;

@@ -15,7 +15,6 @@
 #include "profile/Config.h"
 #include "profile/PlayerData.h"
 #include "vehicle/IVehicleControlInterface.h"
-#include "world/RaceConditions.h"
 #include "world/random/ObviousRandomVehicleID.h"
 #include "world/road/RoadInfo.h"
 #include "world/road/RoadManager.h"
@@ -88,12 +87,17 @@ void VehicleManager::ConnectTo(RoadManager& road) {
     mRoadTokens.emplace_back(engine::Ref<RoadManager>(&road), std::array<int, 2>{created, deleted});
 }
 
-void VehicleManager::Init(engine::Transform* aPlayerVehicle,
+void VehicleManager::SetRace(const RaceContext& race) {
+    mRace = race;
+    mIsMultiplayer = race.IsMultiplayer();
+}
+
+void VehicleManager::Init(const RaceContext& race, engine::Transform* aPlayerVehicle,
                           IVehicleControlInterface* aPlayerVehicleInterface,
                           engine::Component* aOpponent) {
     if (mInitiated) return;
+    SetRace(race);
     mPlayerVehicle = aPlayerVehicle;
-    mIsMultiplayer = RaceConditions::IsMultiplayer();
     SetPlayerVehicleInterface(aPlayerVehicleInterface);
     OpponentRef() = engine::Ref<engine::Component>(aOpponent);
     LoadTraffic();
@@ -285,7 +289,7 @@ void VehicleManager::OnRoadWillDelete(RoadInfo& /*aInfo*/) {}
 void VehicleManager::OnRoadCreated(RoadInfo& aInfo) {
     const float P = PlaceDistance;
     ++mCreatedRoadCount;
-    const float d = RaceConditions::TrafficDensity() * 0.5f * aInfo.Length / 200.0f;
+    const float d = mRace.TrafficDensity * 0.5f * aInfo.Length / 200.0f;
     int n = 0;
     if (!std::isfinite(d) || d <= 0.0f) {
         n = 0;
@@ -339,7 +343,7 @@ int VehicleManager::CreateVehicle(RoadInfo& aInfo, int aCount, bool ignoreFirstL
     std::vector<engine::Vector3>& slots = mSlots;
     aInfo.GetVehicleCreationPosition(ignoreFirstLine, lineType, slots);
     if (slots.empty() || aCount <= 0) return 0;
-    const bool twoWay = RaceConditions::IsTwoWay();
+    const bool twoWay = mRace.IsTwoWay();
     const float carZ = PlayerZ();
     const float front = minPlaceDistanceToPlayerVehicleFront,
                 back = minPlaceDistanceToPlayerVehicleBack;
@@ -449,10 +453,10 @@ bool VehicleManager::PlayerVehicleCrahsed() const {
     return player && player->Crashed();
 }
 
-float VehicleManager::AverageSpeedKmh() {
+float VehicleManager::AverageSpeedKmh(const RaceContext& race) {
     const VehiclePerformanceData& perf = Config::Game::PlayerVehiclePerformancedata;
     const float base = perf.TopSpeed + 15.0f - perf.AccTime;
-    if (RaceConditions::IsCareer()) {
+    if (race.IsCareer()) {
         const CareerLevelRow* row =
             CareerTable::FindRow(PlayerData::Instance().SelectedCarrierStage());
         if (row && row->type == CarrierInfo::ECarrierInfoType::eOvertake)

@@ -10,6 +10,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector3.h"
+#include "profile/RaceContext.h"
 
 namespace engine {
 class BoxCollider;
@@ -71,12 +72,17 @@ public:
     static constexpr float kPoolHeight = 100000.0f;  // cars are made and parked up there
 
     // --- Race controller ---
-    // Once: the player's car, its interface and the multiplayer opponent (may be nothing); loads
-    // the traffic. Called before the road's Init; the race controller subscribes OnRoadCreated
-    // and OnRoadWillDelete to the road's events in between (or calls ConnectTo).
-    void Init(engine::Transform* aPlayerVehicle, IVehicleControlInterface* aPlayerVehicleInterface,
-              engine::Component* aOpponent);
+    // Once: the race, the player's car, its interface and the multiplayer opponent (may be
+    // nothing); loads the traffic. Called before the road's Init; the race controller subscribes
+    // OnRoadCreated and OnRoadWillDelete to the road's events in between (or calls ConnectTo).
+    void Init(const RaceContext& race, engine::Transform* aPlayerVehicle,
+              IVehicleControlInterface* aPlayerVehicleInterface, engine::Component* aOpponent);
     bool IsInitiated() const { return mInitiated; }
+    // The race the traffic drives in; Init sets it (a manager set up by hand takes it here).
+    const RaceContext& Race() const { return mRace; }
+    void SetRace(const RaceContext& race);
+    // The density the next pieces are filled with (the endless run thickens its traffic).
+    void SetTrafficDensity(float density) { mRace.TrafficDensity = density; }
     void SetCameraMode(int aCameraMode) { mCameraMode = aCameraMode; }
     int CameraMode() const { return mCameraMode; }
     void SetPausedState(bool aPaused) { mPaused = aPaused; }
@@ -127,8 +133,9 @@ public:
     void SetPlayerVehicle(engine::Transform* player);
     bool PlayerVehicleCrahsed() const;
     int VehicleCreationCount() const { return mVehicleCreationCount; }
-    // The traffic's average speed from the player car's performance (km/h).
-    static float AverageSpeedKmh();
+    // The traffic's average speed from the player car's performance (km/h); slower on a
+    // career level of overtakes.
+    static float AverageSpeedKmh(const RaceContext& race);
 
     // --- Lookups for the player's car, the traffic cars and the lighting zones ---
     // The traffic car owning the collider (its body box or an overtake box), or nothing.
@@ -156,6 +163,7 @@ private:
     float PlayerZ() const;
     void FrameTimeWindow(float dt);
 
+    RaceContext mRace;
     int mCameraMode = 0;
     int mVehicleCreationCount = 7;
     engine::Ref<engine::Transform> mPlayerVehicle;

@@ -95,7 +95,7 @@ TEST_F(RoadContentCheck, EveryMultiplayerTrackReachesItsDistance) {
             StartAt(start, true);
             Race race(table.Level, true);
             engine::LogCapture log;
-            race.road->Init(table.Level, race.car);
+            race.road->Init(GameScenario::Instance().Context(), race.car);
             ExpectNoErrors(log);
             ASSERT_EQ(race.road->RoadSequenceIndex(), (start + race.road->SceneRoadCount()) %
                                                           static_cast<int>(table.Sequence.size()));
@@ -127,7 +127,7 @@ TEST_F(RoadContentCheck, EverySinglePlayerRoadStaysAheadOfTheCar) {
             StartAt(start, false);
             Race race(table.Level, false);
             engine::LogCapture log;
-            race.road->Init(table.Level, race.car);
+            race.road->Init(GameScenario::Instance().Context(), race.car);
             ExpectNoErrors(log);
             race.fx.Step(10);  // the grid: the road grows at both ends, as far as the pools allow
             float leastAhead = race.Ahead();

@@ -54,6 +54,42 @@ TEST_F(GameManagerTest, SetUpPlacesTheCarSeedsAndInitialisesTrafficCameraRoadInO
     EXPECT_TRUE(hud->GamePlayMenuShown());
 }
 
+// The race the parameters describe goes down once, in the set-up order: to the car as it is
+// placed, then to the traffic, then to the road; nothing below reads the parameters itself.
+TEST_F(GameManagerTest, TheRaceGoesDownToTheCarTheTrafficAndTheRoadInTheSetUpOrder) {
+    GameScenario& scenario = GameScenario::Instance();
+    ASSERT_TRUE(scenario.SetModeType(Mode::eTIME));
+    ASSERT_TRUE(scenario.SetWayType(GameScenario::EWayType::eTWO_WAY));
+    ASSERT_TRUE(scenario.SetTimeOfDayType(GameScenario::ETimeOfDayType::eEVENING));
+    ASSERT_TRUE(scenario.SetTrafficDensity(14.0f));
+    Race(Mode::eTIME, 6);  // DesertNight
+    const int placed = IndexOf("car.SetRaceContext"), traffic = IndexOf("InitTraffic"),
+              road = IndexOf("InitRoad Desert");
+    ASSERT_GE(placed, 0);
+    EXPECT_LT(placed, traffic);
+    EXPECT_LT(traffic, road);
+    for (const RaceContext* race : {&car->race, &world->traffic, &world->road}) {
+        EXPECT_EQ(race->Level, "Desert");
+        EXPECT_EQ(race->Mode, Mode::eTIME);
+        EXPECT_TRUE(race->IsTwoWay());
+        EXPECT_EQ(race->TimeOfDay, GameScenario::ETimeOfDayType::eEVENING);
+        EXPECT_TRUE(race->HeadlightsNeeded());
+        EXPECT_FLOAT_EQ(race->TrafficDensity, 14.0f);
+    }
+}
+
+// The endless run's thicker stretch reaches the traffic as well as the race parameters.
+TEST_F(GameManagerTest, EndlessDensityStepsReachTheTraffic) {
+    Race(Mode::eINFINITE);
+    CountDown();
+    for (const auto& [metres, density] : {std::pair{4310, 18.0f}, std::pair{4970, 13.0f}}) {
+        car->distance = metres;
+        fx.Step();
+        EXPECT_FLOAT_EQ(world->traffic.TrafficDensity, density) << metres;
+        EXPECT_FLOAT_EQ(GameScenario::Instance().TrafficDensity(), density) << metres;
+    }
+}
+
 TEST_F(GameManagerTest, AMultiplayerRaceRefusesToStartAndGoesBackToTheMenu) {
     Race(Mode::eMULTIPLAYER);
     EXPECT_EQ(gm->GameState(), State::eNothing);

@@ -16,7 +16,6 @@
 #include "tests/profile/ProfileFixture.h"
 #include "vehicle/PlayerVehicleController.h"
 #include "vehicle/contacts/ITrafficVehicle.h"
-#include "vehicle/contacts/TrafficLookup.h"
 #include "world/traffic/AIVehicle.h"
 #include "world/traffic/VehicleManager.h"
 
@@ -32,13 +31,16 @@ protected:
     void SetUp() override {
         testing::StartOnEmptyStore();
         GameScenario::ResetForTesting();
-        TrafficContactLink::Install();
         HeadlessRaceScene::Options options;
         options.density = 15.0f;
         options.playerSpeedKmh = 150.0f;
         std::string error;
         ASSERT_TRUE(race.Start(fx, HeadlessRaceContent::Game(), options, error)) << error;
+        link = engine::FindObjectOfType<TrafficContactLink>();
+        ASSERT_NE(link, nullptr);
     }
+
+    TrafficContactLink* link = nullptr;  // on the race's controller, as the car was handed it
 
     static engine::BoxCollider* Box(engine::Transform* t) {
         return t ? t->gameObject()->GetComponent<engine::BoxCollider>() : nullptr;
@@ -48,21 +50,21 @@ protected:
 TEST_F(TrafficContactLinkTest, EveryBoxOfATrafficCarAnswersForThatCar) {
     ASSERT_FALSE(race.Traffic()->VehiclesOnRoad().empty());
     AIVehicle* car = race.Traffic()->VehiclesOnRoad().front();
-    ITrafficVehicle* port = TrafficLookup::CarByCollider(Box(car->ColliderTransform.get()));
+    ITrafficVehicle* port = link->CarByCollider(Box(car->ColliderTransform.get()));
     ASSERT_NE(port, nullptr);
     EXPECT_EQ(port->Id(), car->mID);
     EXPECT_EQ(port->Width(), car->mWidth);
     EXPECT_EQ(port->Mass(), car->mMass);
     EXPECT_EQ(port->ColliderTransform(), car->ColliderTransform.get());
-    EXPECT_EQ(TrafficLookup::CarByCollider(Box(car->FrontOvertakeColliderTransform.get())), port);
-    EXPECT_EQ(TrafficLookup::CarByCollider(Box(car->BackOvertakeColliderTransform.get())), port);
+    EXPECT_EQ(link->CarByCollider(Box(car->FrontOvertakeColliderTransform.get())), port);
+    EXPECT_EQ(link->CarByCollider(Box(car->BackOvertakeColliderTransform.get())), port);
     // The player's own box and a road box belong to no traffic car.
-    EXPECT_EQ(TrafficLookup::CarByCollider(race.Player()->GetMainCollider()), nullptr);
+    EXPECT_EQ(link->CarByCollider(race.Player()->GetMainCollider()), nullptr);
 
     // A destroyed car is nobody; its port says so instead of reaching into it.
     engine::BoxCollider* body = Box(car->ColliderTransform.get());
     engine::Destroy(car->gameObject());
-    EXPECT_EQ(TrafficLookup::CarByCollider(body), nullptr);
+    EXPECT_EQ(link->CarByCollider(body), nullptr);
     EXPECT_EQ(port->Id(), -1);
     EXPECT_EQ(port->SetExternalBackCollision(20.0f), 0.0f);
 }

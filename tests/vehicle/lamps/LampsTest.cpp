@@ -21,7 +21,8 @@
 #include "profile/Config.h"
 #include "profile/PlayerData.h"
 #include "tests/profile/ProfileFixture.h"
-#include "vehicle/DrivingConditions.h"
+#include "profile/RaceContext.h"
+#include "vehicle/looks/IRoadReflections.h"
 #include "vehicle/IVehicleInterface.h"
 #include "vehicle/lamps/LensFlareAdjustList.h"
 #include "vehicle/lamps/LensFlareControl.h"
@@ -273,9 +274,26 @@ public:
     float Mass() const override { return 1000.0f; }
 };
 
+// The road's reflections as the race hands them to the car: one stretch with its own map.
+class StretchReflections : public engine::Behaviour, public IRoadReflections {
+public:
+    const engine::BoxCollider* box = nullptr;
+    engine::Ref<engine::Behaviour> info;
+    engine::CubemapPtr cube = std::make_shared<engine::Cubemap>(1);
+    bool Find(const engine::BoxCollider* hit, RoadReflection& out) override {
+        if (hit != box) return false;
+        out = {info, cube, 1.0f};
+        return true;
+    }
+};
+
+RaceContext RaceAt(int timeOfDay) {
+    RaceContext race;
+    race.TimeOfDay = static_cast<RaceContext::ETimeOfDayType>(timeOfDay);
+    return race;
+}
+
 TEST_F(Lamps, ReflectionsFollowTheRoadAndTheView) {
-    static int sTime = 3;
-    DrivingConditions::InstallTimeOfDay([] { return sTime; });
     engine::Resources::Register("PlayerVehicleShaderAdjustmentData", [] {
         auto* go = engine::GameObject::Create("PlayerVehicleShaderAdjustmentData");
         auto* data = go->AddComponent<PlayerVehicleShaderAdjustmentData>();
@@ -292,16 +310,10 @@ TEST_F(Lamps, ReflectionsFollowTheRoadAndTheView) {
     box->center = {0.0f, 8.0f, 0.0f};
     box->size = {20.0f, 1.0f, 400.0f};
     auto* info = stretch->AddComponent<Rolling>();  // any behaviour stands for the stretch's info
-    static engine::CubemapPtr sCube = std::make_shared<engine::Cubemap>(1);
-    static engine::Ref<engine::Behaviour> sInfo;
-    static const engine::BoxCollider* sBox = nullptr;
-    sInfo = engine::Ref<engine::Behaviour>(info);
-    sBox = box;
-    RoadReflections::InstallLookup([](const engine::BoxCollider* hit, RoadReflection& out) {
-        if (hit != sBox) return false;
-        out = {sInfo, sCube, 1.0f};
-        return true;
-    });
+    auto* reflections = stretch->AddComponent<StretchReflections>();
+    reflections->box = box;
+    reflections->info = engine::Ref<engine::Behaviour>(info);
+    const engine::CubemapPtr sCube = reflections->cube;
 
     auto* car = engine::GameObject::Create("Car");
     car->SetActive(false);
@@ -318,6 +330,7 @@ TEST_F(Lamps, ReflectionsFollowTheRoadAndTheView) {
     shaders->InterriorColors = {engine::Color(1, 1, 1, 1), engine::Color(0.5f, 0.5f, 0.5f, 1),
                                 engine::Color(0.2f, 0.2f, 0.3f, 1)};
     car->SetActive(true);
+    shaders->SetRace(RaceAt(3).TimeOfDayIndex(), engine::Ref<IRoadReflections>(reflections));
     fx.Step();
 
     EXPECT_EQ(shaders->CubeMappedBodyMaterials.size(), 1u);
@@ -341,11 +354,9 @@ TEST_F(Lamps, ReflectionsFollowTheRoadAndTheView) {
     EXPECT_NE(shaders->Glass->mainTexture(), nullptr);
 
     // A time of day outside 1-3 reads as morning.
-    sTime = 7;
+    shaders->SetRace(RaceAt(7).TimeOfDayIndex(), engine::Ref<IRoadReflections>(reflections));
     fx.Step();
     EXPECT_FLOAT_EQ(interiorMaterial->color().b, 1.0f);
-    DrivingConditions::InstallTimeOfDay(nullptr);
-    RoadReflections::InstallLookup(nullptr);
 }
 
 }  // namespace

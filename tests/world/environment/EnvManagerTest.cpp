@@ -47,6 +47,7 @@ protected:
         go->SetActive(false);
         go->transform()->SetPosition({0.0f, 0.0f, z});
         auto* lamps = go->AddComponent<AIVehicleBackLights>();
+        lamps->SetHeadlightsNeeded(Race().HeadlightsNeeded());
         for (int i = 0; i < 4; ++i) lamps->BackLights.push_back(Flare(go, 1.0f));
         for (int i = 0; i < 2; ++i) lamps->HeadLamps.push_back(Flare(go, 0.5f));
         for (int i = 0; i < 2; ++i) lamps->LeftSignals.push_back(Flare(go, 1.0f));

@@ -15,6 +15,7 @@
 #include "tests/world/traffic/TrafficRig.h"
 #include "world/environment/LightSwitcher.h"
 #include "world/environment/TimeOfDayManager.h"
+#include "world/road/RoadCubeMapInfo.h"
 #include "world/traffic/AIVehicle.h"
 
 namespace vd::testing {
@@ -32,7 +33,10 @@ protected:
     }
     void TearDown() override { engine::Log::RemoveSink(mSink); }
 
-    static void SetTime(ETime time) { ASSERT_TRUE(GameScenario::Instance().SetTimeOfDayType(time)); }
+    void SetTime(ETime time) {
+        ASSERT_TRUE(GameScenario::Instance().SetTimeOfDayType(time));
+        UseRace();
+    }
 
     // Preset p has ambient grey p/10, sun intensity 1 - p/10.
     TimeOfDayManager* Manager() {
@@ -42,6 +46,7 @@ protected:
         sun = sunObject->AddComponent<engine::Light>();
         sun->type = engine::LightType::Directional;
         auto* m = go->AddComponent<TimeOfDayManager>();
+        m->SetRace(GameScenario::Instance().Context());
         m->Sun = sun;
         for (int p = 0; p < 6; ++p) {
             const float g = static_cast<float>(p) / 10.0f;
@@ -175,6 +180,7 @@ TEST_F(TimeOfDayTest, AtMidnightTunnelZonesChangeNothing) {
     TimeOfDayManager* m = Manager();
     const float ambient = Ambient();
     auto* zone = engine::GameObject::Create("Zone")->AddComponent<LightSwitcher>();
+    zone->SetTimeOfDay(3);  // as the road lays it in a midnight race
     zone->switchOn = true;
     zone->envLightReduce = true;
     AIVehicle* car = MakeCar("Car", 1.67f, 20.0f);
@@ -201,11 +207,37 @@ TEST_F(TimeOfDayTest, MorningZonesSwitchTrafficLampsEveningZonesLeaveThem) {
     EXPECT_FALSE(car->LampState());
 
     SetTime(ETime::eEVENING);
+    off->SetTimeOfDay(2);  // the same zone, laid for an evening race
     AIVehicle* evening = MakeCar("Evening", 4.94f, 40.0f);
     auto* eveningBox = evening->ColliderTransform->gameObject()->GetComponent<engine::BoxCollider>();
     EXPECT_TRUE(evening->LampState());
     off->OnTriggerEnter(eveningBox);
     EXPECT_TRUE(evening->LampState());
+}
+
+// The car looks its reflections up through the time of day: a roadside collider's map, picked
+// by the lighting preset in use (the second morning variant takes Cube2), and nothing for a
+// collider that is no stretch of road.
+TEST_F(TimeOfDayTest, RoadReflectionsFollowThePresetInUse) {
+    SetTime(ETime::eMORNING);
+    TimeOfDayManager* m = Manager();
+    auto* wall = engine::GameObject::Create("Wall");
+    wall->SetActive(false);
+    auto* box = wall->AddComponent<engine::BoxCollider>();
+    auto* info = wall->AddComponent<RoadCubeMapInfo>();
+    info->Cube = std::make_shared<engine::Cubemap>(1);
+    info->Cube2 = std::make_shared<engine::Cubemap>(1);
+    info->RotationSpeedConstant = 0.7f;
+    wall->SetActive(true);
+    ASSERT_LT(m->GetIndex(), 2);
+    RoadReflection found;
+    ASSERT_TRUE(m->Find(box, found));
+    EXPECT_EQ(found.info, engine::Ref<engine::Behaviour>(info));
+    EXPECT_EQ(found.cube, m->GetNormalizedIndex() == 1 ? info->Cube2 : info->Cube);
+    EXPECT_FLOAT_EQ(found.rotationSpeedConstant, 0.7f);
+    auto* other = engine::GameObject::Create("Other")->AddComponent<engine::BoxCollider>();
+    EXPECT_FALSE(m->Find(other, found));
+    EXPECT_FALSE(m->Find(nullptr, found));
 }
 
 }  // namespace

@@ -10,8 +10,6 @@
 namespace vd {
 namespace {
 
-RoadCubeMapInfo::LightingPreset gPreset;
-
 RoadCubeMapInfo* Info(engine::CubemapPtr cube, engine::CubemapPtr cube2) {
     auto* go = engine::GameObject::Create("Wall");
     go->SetActive(false);
@@ -25,7 +23,6 @@ RoadCubeMapInfo* Info(engine::CubemapPtr cube, engine::CubemapPtr cube2) {
 
 TEST(RoadCubeMapInfo, TheSecondMorningVariantTakesCube2WhenThereIsOne) {
     engine::testkit::EngineFixture fx;
-    RoadCubeMapInfo::InstallPresetReader([] { return gPreset; });
     auto cube = std::make_shared<engine::Cubemap>();
     auto cube2 = std::make_shared<engine::Cubemap>();
     struct Case {
@@ -36,12 +33,13 @@ TEST(RoadCubeMapInfo, TheSecondMorningVariantTakesCube2WhenThereIsOne) {
     for (const Case& c :
          {Case{0, 1, true, true}, Case{1, 1, true, true}, Case{1, 1, false, false},
           Case{0, 0, true, false}, Case{2, 1, true, false}, Case{5, 1, true, false}}) {
-        gPreset = {c.index, c.variant};
+        const RoadCubeMapInfo::LightingPreset preset{c.index, c.variant};
         RoadCubeMapInfo* info = Info(cube, c.withCube2 ? cube2 : nullptr);
         EXPECT_FALSE(info->Initialized());
-        EXPECT_EQ(info->GetCube(), c.expectCube2 ? cube2 : cube) << c.index << " " << c.variant;
+        EXPECT_EQ(info->GetCube(preset), c.expectCube2 ? cube2 : cube) << c.index << " " << c.variant;
+        // Picked once: a later preset leaves the map as it is.
+        EXPECT_EQ(info->GetCube({2, 0}), c.expectCube2 ? cube2 : cube);
     }
-    RoadCubeMapInfo::InstallPresetReader(nullptr);
 }
 
 TEST(RoadCubeMapInfo, ColliderLookUpForgetsDestroyedInfos) {
@@ -49,7 +47,8 @@ TEST(RoadCubeMapInfo, ColliderLookUpForgetsDestroyedInfos) {
     auto cube = std::make_shared<engine::Cubemap>();
     RoadCubeMapInfo* info = Info(cube, nullptr);
     auto* box = info->GetComponent<engine::BoxCollider>();
-    fx.Step();  // its first frame picks the map
+    fx.Step();
+    EXPECT_EQ(info->GetCube({}), cube);  // the first look-up picks the map
     EXPECT_TRUE(info->Initialized());
     EXPECT_EQ(RoadCubeMapInfo::Find(box), info);
     EXPECT_FLOAT_EQ(RoadCubeMapInfo::Find(box)->RotationSpeedConstant, 0.5f);

@@ -50,7 +50,7 @@ protected:
 TEST_F(RoadManagerTest, SinglePlayerGrowsAheadAndBehindFromOneSequence) {
     StartSinglePlayerAt(5);
     BuildScene("Highway", 200.0f);
-    road->Init("Highway", car);
+    road->Init(Race(), car);
     // Highway from index 5: 2, 3, 3, 3, 4, 5, 6, 7, ...
     ASSERT_EQ(ChainIds(), (std::vector<int>{2}));
     EXPECT_EQ(road->FrontRoad()->transform()->position(), Vector3(0, 0, 0));
@@ -76,7 +76,7 @@ TEST_F(RoadManagerTest, SinglePlayerGrowsAheadAndBehindFromOneSequence) {
 TEST_F(RoadManagerTest, DrivingRecyclesBothEndsAndReusesThePools) {
     // Long enough that no pool runs dry under the car (the content check holds the real pieces).
     BuildScene("City", 512.0f);
-    road->Init("City", car);
+    road->Init(Race(), car);
     std::map<RoadInfo*, int> placements;
     for (int frame = 0; frame < 600; ++frame) {
         car->SetPosition(car->position() + Vector3(0, 0, 25));
@@ -107,7 +107,7 @@ TEST_F(RoadManagerTest, ShiftMovesPlacedPiecesTerrainAndMarkersOnly) {
     auto* terrain = engine::GameObject::Create("Terrain");
     terrain->transform()->SetPosition(Vector3(0, -1, 50));
     road->Terrain = engine::Ref<engine::GameObject>(terrain);
-    road->Init("Desert", car);
+    road->Init(Race(), car);
     fx.Step(12);
     road->SetCheckPointData(1, 150, 0.0f);
     car->SetPosition(Vector3(0, 0, 250));
@@ -137,7 +137,7 @@ TEST_F(RoadManagerTest, ShiftMovesPlacedPiecesTerrainAndMarkersOnly) {
 // Drives with the floating origin and records each marker's road distance whenever it moves.
 TEST_F(RoadManagerTest, CheckpointsLandOnEachMultipleOfTheSpacing) {
     BuildScene("Highway", 200.0f);
-    road->Init("Highway", car);
+    road->Init(Race(), car);
     fx.Step(10);
     const float offset = -1.5f;
     road->SetCheckPointData(3, 1000, offset);
@@ -172,7 +172,7 @@ TEST_F(RoadManagerTest, CheckpointsLandOnEachMultipleOfTheSpacing) {
 
 TEST_F(RoadManagerTest, CheckpointDataAndFinishAreSetOnce) {
     BuildScene("Highway", 200.0f);
-    road->Init("Highway", car);
+    road->Init(Race(), car);
     road->SetCheckPointData(2, 0, 0.0f);
     road->SetCheckPointData(2, 300, 0.0f);  // a zero spacing can be followed by another
     fx.Step(8);
@@ -189,7 +189,7 @@ TEST_F(RoadManagerTest, MultiplayerLaysTheWholeTrackAtSetUp) {
     SetMultiplayer(true);
     ObviousRandomRoadSequence::Seed(0);  // start index 10
     BuildScene("Highway", 200.0f, 4000.0f);
-    road->Init("Highway", car);
+    road->Init(Race(), car);
     EXPECT_EQ(road->RoadSequenceIndex(), (10 + road->SceneRoadCount()) % 37);
     EXPECT_GE(FarEnd() - car->position().z, 4800.0f);
     EXPECT_TRUE(road->BackRoad()->IsLastMultiRoad);
@@ -221,7 +221,7 @@ TEST_F(RoadManagerTest, MultiplayerLayingStopsWhenAPoolRunsOut) {
     ObviousRandomRoadSequence::Seed(3);
     BuildScene("City", 32.0f);
     engine::LogCapture log;
-    road->Init("City", car);  // must return: far fewer metres of pieces than the track needs
+    road->Init(Race(), car);  // must return: far fewer metres of pieces than the track needs
     EXPECT_TRUE(road->TrackCutShort());
     EXPECT_LT(FarEnd(), 4800.0f);
     EXPECT_TRUE(road->BackRoad()->IsLastMultiRoad);
@@ -235,7 +235,7 @@ TEST_F(RoadManagerTest, MultiplayerLayingStopsWhenAPoolRunsOut) {
 
 TEST_F(RoadManagerTest, CollidersFindTheirPiecesUntilDestroyed) {
     BuildScene("Highway", 200.0f);
-    road->Init("Highway", car);
+    road->Init(Race(), car);
     fx.Step(3);
     for (RoadInfo* r : road->SceneRoads())
         EXPECT_EQ(RoadManager::RoadByCollider(r->BaseCollider.get()), r);

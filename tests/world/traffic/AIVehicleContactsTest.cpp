@@ -201,6 +201,7 @@ TEST_F(AIVehicleContactsTest, FarCarsAndCarsWithoutSoundDoNotHonk) {
 // lamps, by day too.
 TEST_F(AIVehicleContactsTest, LampsFollowTheTimeOfDayAndTheBrake) {
     ASSERT_TRUE(GameScenario::Instance().SetTimeOfDayType(GameScenario::ETimeOfDayType::eMORNING));
+    UseRace();
     AIVehicle* car = MakeCar("Car", 1.67f, 20.0f);
     EXPECT_FALSE(car->LampState());
     Probe::SetSpeed(*car, 20.0f, 20.0f);
@@ -208,6 +209,7 @@ TEST_F(AIVehicleContactsTest, LampsFollowTheTimeOfDayAndTheBrake) {
     car->Tick(0.02f);
     EXPECT_TRUE(car->mBackLightController->mBrakeLightState);
     ASSERT_TRUE(GameScenario::Instance().SetTimeOfDayType(GameScenario::ETimeOfDayType::eEVENING));
+    UseRace();
     car->gameObject()->SetActive(false);
     car->gameObject()->SetActive(true);
     EXPECT_TRUE(car->LampState());

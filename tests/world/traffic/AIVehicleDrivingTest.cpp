@@ -77,7 +77,7 @@ TEST_F(AIVehicleDrivingTest, NoBandOrTargetFallsBelowTheFloorOfTheMove) {
                 AIVehicle* car = MakeCar("Car", inverse ? -1.67f : 1.67f, 0.0f, {}, inverse);
                 Probe::FixBand(*car, band.low, band.high);
                 const std::string what = std::to_string(band.low) + "-" + std::to_string(band.high) +
-                                         " at " + std::to_string(VehicleManager::AverageSpeedKmh()) +
+                                         " at " + std::to_string(VehicleManager::AverageSpeedKmh(manager->Race())) +
                                          (inverse ? " km/h, oncoming" : " km/h");
                 EXPECT_GE(Probe::BandLow(*car), floor) << what;
                 for (int i = 0; i < 200; ++i) {

@@ -109,6 +109,7 @@ TEST_F(AIVehicleSteeringTest, ForcedChangeSignalsBrieflyAndSteersFaster) {
 
 TEST_F(AIVehicleSteeringTest, OncomingCarsKeepTheirLaneButNeverChange) {
     ASSERT_TRUE(GameScenario::Instance().SetWayType(GameScenario::EWayType::eTWO_WAY));
+    UseRace();
     AIVehicle* car = MakeCar("Oncoming", -1.67f, 100.0f, {}, true);
     for (int i = 0; i < 20; ++i) {
         Probe::DueForDraw(*car);

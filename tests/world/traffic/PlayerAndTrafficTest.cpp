@@ -17,7 +17,7 @@ protected:
         BuildScene();
         ASSERT_TRUE(TrafficTemplates::RegisterAll());
         manager = engine::GameObject::Create("RaceController")->AddComponent<VehicleManager>();
-        manager->Init(car->GetTrasnform(), car, nullptr);
+        manager->Init(RaceContext{}, car->GetTrasnform(), car, nullptr);
         traffic = manager->PopFromPool(manager->PeekFromPool());
         ASSERT_NE(traffic, nullptr);
         traffic->transform()->SetParent(nullptr);

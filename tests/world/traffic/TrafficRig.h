@@ -149,10 +149,16 @@ protected:
         camera = cam->transform();
         auto* managerObject = engine::GameObject::Create("RaceController");
         manager = managerObject->AddComponent<VehicleManager>();
+        UseRace();
     }
 
-    static void SetMode(GameScenario::EModeType mode) {
+    // The race the parameters describe, handed to the traffic as the race controller hands it.
+    void UseRace() {
+        if (manager) manager->SetRace(GameScenario::Instance().Context());
+    }
+    void SetMode(GameScenario::EModeType mode) {
         ASSERT_TRUE(GameScenario::Instance().SetModeType(mode));
+        UseRace();
     }
 
     static void LayRoad() {

@@ -27,7 +27,7 @@ protected:
         Config::Game::PlayerVehiclePerformancedata.TopSpeed = 240.0f;
         Config::Game::PlayerVehiclePerformancedata.AccTime = 10.0f;
         ASSERT_TRUE(GameScenario::Instance().SetWayType(GameScenario::EWayType::eONE_WAY));
-        ASSERT_TRUE(GameScenario::Instance().SetTrafficDensity(15.0f));
+        SetDensity(15.0f);
     }
     void TearDown() override {
         for (std::string_view name : VehicleManager::kTrafficModels) {
@@ -43,7 +43,14 @@ protected:
         player = engine::GameObject::Create("Player")->transform();
         player->SetPosition({1.67f, 0.0f, 0.0f});
         traffic = engine::GameObject::Create("Traffic")->AddComponent<VehicleManager>();
-        traffic->Init(player, nullptr, nullptr);
+        traffic->Init(Race(), player, nullptr, nullptr);
+    }
+
+    // The density as the race controller changes it: kept in the race parameters and handed to
+    // the traffic once it runs.
+    void SetDensity(float density) {
+        ASSERT_TRUE(GameScenario::Instance().SetTrafficDensity(density));
+        if (traffic) traffic->SetTrafficDensity(density);
     }
 
     // A piece centred at z whose slots are at z - L/2 + 16 i.
@@ -110,7 +117,7 @@ TEST_F(VehicleManagerTest, NoDensityOrNoSegmentsSpawnsNothing) {
     StartTraffic(false);
     traffic->OnRoadCreated(*PieceAt("Short", 15.0f, 500.0f));
     EXPECT_TRUE(traffic->VehiclesOnRoad().empty());
-    ASSERT_TRUE(GameScenario::Instance().SetTrafficDensity(0.0f));
+    SetDensity(0.0f);
     traffic->OnRoadCreated(*PieceAt("Long", 200.0f, 900.0f));
     EXPECT_EQ(traffic->VehicleCreationCount(), 0);
     EXPECT_TRUE(traffic->VehiclesOnRoad().empty());
@@ -146,7 +153,7 @@ TEST_F(VehicleManagerTest, SlotsTooCloseToThePlayerStayEmpty) {
 // Multiplayer: 100 m ahead (a quarter of the place distance), 800 m on the left half; right-half
 // slots beyond 1950 m count as placed but stay empty.
 TEST_F(VehicleManagerTest, MultiplayerGapsAndTheEmptyFinishStretch) {
-    ASSERT_TRUE(GameScenario::Instance().SetTrafficDensity(30.0f));
+    SetDensity(30.0f);
     StartTraffic(true);
     traffic->OnRoadCreated(*PieceAt("Near", 200.0f, 150.0f));  // slots at z 50 ... 226
     ASSERT_EQ(traffic->VehicleCreationCount(), 15);
@@ -200,7 +207,7 @@ TEST_F(VehicleManagerTest, OncomingSlotsOnATwoWayRoad) {
     StartTraffic(false);
     for (int i = 0; i < 2; ++i)
         traffic->OnRoadCreated(*PieceAt("Warm" + std::to_string(i), 15.0f, 3000.0f));
-    ASSERT_TRUE(GameScenario::Instance().SetTrafficDensity(30.0f));
+    SetDensity(30.0f);
     traffic->OnRoadCreated(*PieceAt("Behind", 200.0f, -400.0f));  // every slot behind the car
     for (AIVehicle* car : traffic->VehiclesOnRoad()) EXPECT_FALSE(OnLeft(car));
     traffic->OnRoadCreated(*PieceAt("Ahead", 200.0f, 800.0f));
@@ -267,9 +274,9 @@ TEST_F(VehicleManagerTest, TrafficFollowsTheRoadAndLeavesItThroughTheRoadCheck) 
     BuildScene("Highway", 200.0f);
     car->SetPosition({1.67f, 0.0f, 0.0f});
     traffic = road->gameObject()->AddComponent<VehicleManager>();
-    traffic->Init(car, nullptr, nullptr);
+    traffic->Init(Race(), car, nullptr, nullptr);
     traffic->ConnectTo(*road);
-    road->Init("Highway", car);
+    road->Init(Race(), car);
     EXPECT_EQ(traffic->CreatedRoadCount(), 1);
     EXPECT_FALSE(traffic->VehiclesOnRoad().empty());  // half of 7 on the first piece, 50 m gaps
     fx.StepSeconds(2.0);
