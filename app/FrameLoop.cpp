@@ -16,6 +16,8 @@ FrameLoop::FrameLoop(engine::Engine& engine, engine::platform::GameWindow* windo
 
 void FrameLoop::StepFrame() {
     if (mWindow) {
+        // A window on a fixed frame time (the gallery) moves its clock a frame each frame.
+        if (mFakeClock) mFakeClock->Advance(1.0 / engine::Application::targetFrameRate());
         mGoing = mWindow->RunFrame(mCapture) && mGoing;
         mCapture = nullptr;
         return;

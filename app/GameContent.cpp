@@ -13,6 +13,7 @@
 #include "content/roads/RoadTemplates.h"
 #include "content/sounds/InterfaceSounds.h"
 #include "content/ui/ScreenLayouts.h"
+#include "content/ui/UiArt.h"
 #include "content/texts/TextTables.h"
 #include "content/traffic/TrafficTemplates.h"
 #include "core/sound/SoundLevelStore.h"
@@ -88,6 +89,11 @@ bool RegisterGame(std::string& error) {
     // The lighting presets of every race scene.
     if (!LightingTemplates::RegisterAll()) {
         error = "the lighting data is not usable (see the log above)";
+        return false;
+    }
+    // The screens' pictures, packed into atlases before any screen is built.
+    if (!UiArt::Load()) {
+        error = "the screens' art is not usable (see the log above)";
         return false;
     }
     // The screens' layouts, with every name they bind looked up in the registry.

@@ -16,6 +16,8 @@ const char* UsageText() {
            "                    otherwise runs until it is closed)\n"
            "  --screenshot FILE\n"
            "                    write frame N (with --frames N, else the first) as a PNG, then quit\n"
+           "  --gallery DIR     write PNGs of every screen and dialog of the menu, each car in the\n"
+           "                    garage and a race on each map at each time of day, then quit\n"
            "  --data-dir DIR    keep the profile and records in DIR\n"
            "                    (default: $VANTOR_DASH_DATA_DIR, else $XDG_DATA_HOME/vantor-dash,\n"
            "                    else ~/.local/share/vantor-dash)\n"
@@ -130,6 +132,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             options.screenshot = *v;
+        } else if (a == "--gallery") {
+            auto v = value("--gallery");
+            if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = "--gallery needs a folder";
+                return std::nullopt;
+            }
+            options.gallery = *v;
         } else if (a == "--ads") {
             auto v = value("--ads");
             if (!v) return std::nullopt;
@@ -164,6 +174,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     }
     if (options.screenshot && options.headless) {
         error = "--screenshot needs a window, not --headless";
+        return std::nullopt;
+    }
+    if (options.gallery && (options.headless || options.screenshot || options.testDrive || options.script)) {
+        error = "--gallery needs a window of its own: not with --headless, --screenshot, --test-drive or --script";
         return std::nullopt;
     }
     if (options.screenshot && options.frames == 0) {

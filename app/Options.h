@@ -44,6 +44,8 @@ struct Options {
     std::optional<std::string> script;
     // One line of JSON on the standard output at each duel's game over.
     bool resultJson = false;
+    // Photograph every screen, car and race into this folder, then quit (needs a window).
+    std::optional<std::string> gallery;
 };
 
 // A headless run without --frames: ten seconds, through the start-up scenes to the menu.

@@ -11,6 +11,7 @@
 
 #include "app/DesktopServices.h"
 #include "app/FrameLoop.h"
+#include "app/Gallery.h"
 #include "app/GameContent.h"
 #include "app/GameServices.h"
 #include "app/Options.h"
@@ -106,8 +107,9 @@ int main(int argc, char** argv) {
     // A window when there is a display and it gives OpenGL 3.3; headless otherwise.
     std::unique_ptr<engine::platform::Window> window;
     if (!options->headless) window = engine::platform::Window::Open({});
-    if (options->screenshot && !window) {
-        std::cerr << "vantor-dash: --screenshot needs a window, and none could be opened (see the log above)\n";
+    if ((options->screenshot || options->gallery) && !window) {
+        std::cerr << "vantor-dash: " << (options->gallery ? "--gallery" : "--screenshot")
+                  << " needs a window, and none could be opened (see the log above)\n";
         return 1;
     }
 
@@ -115,7 +117,7 @@ int main(int argc, char** argv) {
     // clock when it keeps to the wall clock.
     engine::FakeClock* fake = nullptr;
     std::unique_ptr<engine::Clock> clock;
-    if (window || options->realtime) {
+    if ((window && !options->gallery) || options->realtime) {
         clock = std::make_unique<engine::RealClock>();
     } else {
         auto fakeClock = std::make_unique<engine::FakeClock>();
@@ -134,7 +136,10 @@ int main(int argc, char** argv) {
     std::unique_ptr<engine::platform::GameWindow> front;
     if (window) {
         std::string reason;
-        front = engine::platform::GameWindow::Create(engine, std::move(window), {}, reason);
+        // The gallery draws as fast as it can, silent.
+        engine::platform::GameWindowSettings settings;
+        if (options->gallery) settings.sound = false, settings.paced = false;
+        front = engine::platform::GameWindow::Create(engine, std::move(window), settings, reason);
         if (!front) {
             std::cerr << "vantor-dash: the window cannot draw: " << reason << "\n";
             return 1;
@@ -174,6 +179,18 @@ int main(int argc, char** argv) {
         engine.Boot();
     }
     int frames = 0;
+    if (options->gallery) {
+        vd::app::Gallery gallery(loop, *options->gallery);
+        std::string galleryError;
+        const bool done = gallery.Run(galleryError);
+        engine.Quit();
+        if (!done) {
+            std::cerr << "vantor-dash: the gallery: " << galleryError << "\n";
+            return 1;
+        }
+        std::cout << "Vantor Dash wrote " << gallery.shots() << " pictures to " << *options->gallery << "\n";
+        return 0;
+    }
     if (front) {
         const int limit = options->frames ? *options->frames : options->screenshot ? 1 : -1;
         engine::Texture2D shot;

@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config python3 libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev
           libcurl4-openssl-dev libpng-dev nlohmann-json3-dev
-          libsdl2-dev libx11-dev libepoxy-dev libopenal-dev libfreetype-dev libnotify-dev fonts-dejavu-core libenet-dev libsodium-dev libbullet-dev
+          libsdl2-dev libx11-dev libepoxy-dev libopenal-dev libfreetype-dev libnotify-dev fonts-dejavu-core librsvg2-bin libenet-dev libsodium-dev libbullet-dev
           xvfb libgl1-mesa-dri clang libclang-rt-14-dev)
 # The install and the Debian package: man pages from --help, the icon, the checks of the
 # desktop files, and the package's dependencies.

@@ -14,6 +14,7 @@
 
 #include "content/ContentFolder.h"
 #include "content/fields/FieldReader.h"
+#include "content/ui/UiArt.h"
 #include "core/text/NumberPattern.h"
 #include "engine/core/Lifetime.h"
 #include "engine/scene/Resources.h"
@@ -148,6 +149,8 @@ private:
                 auto* sprite = go->AddComponent<engine::ui::UISprite>();
                 std::string spriteName;
                 r.String(node, "sprite", spriteName, "");
+                if (!spriteName.empty() && !(options.spriteExists ? options.spriteExists(spriteName) : UiArt::Knows(spriteName)))
+                    r.Fault(FieldReader::Join(path, "sprite"), "no atlas has the sprite \"" + spriteName + "\"");
                 sprite->SetSpriteName(spriteName);
                 float fill = 1;
                 r.Float(node, "fill", fill, 1.0f);

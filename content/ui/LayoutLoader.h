@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,8 @@ public:
         const engine::ui::BindingRegistry* registry = nullptr;
         // Activate the built tree (Awake of every component) once it is complete.
         bool activate = true;
+        // Whether an atlas has a sprite of this name; the screens' art (UiArt) when none.
+        std::function<bool(std::string_view)> spriteExists;
     };
 
     struct Result {

@@ -19,6 +19,8 @@
 #include "race/hud/gauges/RPMMeterLinear.h"
 #include "race/hud/popups/ScoreMultipliedHandler.h"
 #include "race/hud/gauges/Speedometer.h"
+#include "race/hud/gauges/UnitCaptions.h"
+#include "race/hud/controls/TouchControlsStepAside.h"
 #include "race/hud/popups/StartTimer.h"
 #include "race/hud/offers/UIBuyNitro.h"
 #include "race/hud/lobby/UIMultiplayerStartMenu.h"
@@ -172,6 +174,16 @@ void RegisterWidgets(BindingRegistry& registry) {
         Ref(b, "RedLight", &StartTimer::RedLight);
         Ref(b, "GreenLight", &StartTimer::GreenLight);
         Number(b, "Interval", &StartTimer::Interval, 0.1f, 60);
+    }
+    {
+        auto b = registry.Type<TouchControlsStepAside>("TouchControlsStepAside");
+        Refs(b, "Controls", &TouchControlsStepAside::Controls);
+        Number(b, "FadeTime", &TouchControlsStepAside::FadeTime, 0, 5);
+    }
+    {
+        auto b = registry.Type<UnitCaptions>("UnitCaptions");
+        Ref(b, "SpeedUnit", &UnitCaptions::SpeedUnit);
+        Ref(b, "DistanceUnit", &UnitCaptions::DistanceUnit);
     }
     {
         auto b = registry.Type<UIOvertake>("UIOvertake");

@@ -18,6 +18,7 @@ TEST(Options, FlagsAndValues) {
     auto plain = ParseOptions({}, error);
     EXPECT_FALSE(plain->frames);  // a window runs until closed; headless takes its default
     EXPECT_EQ(ParseOptions({"--screenshot", "a.png", "--frames", "3"}, error)->screenshot, "a.png");
+    EXPECT_EQ(ParseOptions({"--gallery", "shots", "--data-dir", "/tmp/x"}, error)->gallery, "shots");
     auto ads = ParseOptions({"--ads", "banner,interstitial", "--no-analytics"}, error);
     ASSERT_TRUE(ads);
     EXPECT_EQ(ads->ads, "banner,interstitial");
@@ -55,6 +56,9 @@ TEST(Options, BadArgumentsAreRefusedWithAReason) {
         {{"--server", "nowhere"}, "HOST:PORT"}, {{"--server"}, "needs a value"},
         {{"--name", ""}, "needs a value"},
         {{"--script"}, "needs a value"},        {{"--script", ""}, "needs a file"},
+        {{"--gallery"}, "needs a value"},       {{"--gallery", ""}, "needs a folder"},
+        {{"--gallery", "g", "--headless"}, "needs a window of its own"},
+        {{"--gallery", "g", "--screenshot", "a.png"}, "needs a window of its own"},
     };
     for (const auto& c : cases) {
         std::string error;

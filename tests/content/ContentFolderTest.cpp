@@ -13,14 +13,7 @@ namespace vd {
 namespace {
 
 namespace fs = std::filesystem;
-
-ContentFolder::EnvLookup FakeEnv(std::map<std::string, std::string> vars) {
-    return [vars = std::move(vars)](const char* name) -> std::optional<std::string> {
-        auto it = vars.find(name);
-        if (it == vars.end()) return std::nullopt;
-        return it->second;
-    };
-}
+using engine::testing::FakeEnv;
 
 // A machine in a folder: a build tree with its program, a source tree's content, an installed
 // prefix with a space and a non-ASCII letter in its name, and folders named on the command line

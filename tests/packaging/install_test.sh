@@ -43,8 +43,18 @@ if command -v appstreamcli >/dev/null; then
   appstreamcli validate --no-net "$prefix/share/metainfo/org.vantordash.VantorDash.metainfo.xml" >/dev/null
 fi
 
+# As root, the game runs with the build and source trees hidden under empty folders, so a path
+# compiled into it that the install forgot shows as a failure here rather than on another machine.
+mkdir "$scratch/empty"
+hide=()
+if [ "$(id -u)" -eq 0 ] && unshare --mount true 2>/dev/null; then
+  hide=(unshare --mount bash -c 'mount --bind "$0" "$1" && mount --bind "$0" "$2" && shift 2 && exec "$@"'
+        "$scratch/empty" "$build" "$source")
+else
+  echo "install_test: not root, so the build and source trees stay visible to the installed game"
+fi
 run() {
-  env -i PATH=/usr/bin:/bin HOME="$scratch/home" LANG=C.UTF-8 "$prefix/bin/vantor-dash" --headless "$@"
+  "${hide[@]}" env -i PATH=/usr/bin:/bin HOME="$scratch/home" LANG=C.UTF-8 "$prefix/bin/vantor-dash" --headless "$@"
 }
 out="$(run --frames 400 2>&1)" || fail "the installed game failed: $out"
 grep -q 'ending in the scene "Menu"' <<<"$out" || fail "the installed game did not reach the menu: $out"

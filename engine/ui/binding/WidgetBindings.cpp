@@ -37,7 +37,8 @@ void RegisterWidgetBindings(BindingRegistry& registry) {
                                    l.bottomAnchor.Set(target->transform(), 0, bottom);
                                    l.topAnchor.Set(target->transform(), 0, top);
                                })
-        .Property<float>("alpha", [](UILabel& l, float a) { l.SetAlpha(a); });
+        .Property<float>("alpha", [](UILabel& l, float a) { l.SetAlpha(a); })
+        .Property<int>("fontSize", 6, 400, [](UILabel& l, int size) { l.fontSize = size; });
     registry.Type<UISprite>("UISprite")
         // Keeps the left edge in place while the width changes (a bar's mark).
         .Property<bool>("pivotLeft", [](UISprite& s, bool left) { s.SetPivot(left ? Pivot::Left : Pivot::Center); })

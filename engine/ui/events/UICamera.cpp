@@ -27,6 +27,7 @@ struct Shared {
     UITouch lastTouch;
     bool hasTouch = false;
     Vector2 lastTouchPosition{0, 0};
+    std::uint64_t presses = 0;
     Ref<GameObject> hovered;
     Ref<GameObject> selected;
 };
@@ -105,6 +106,8 @@ const UITouch* UICamera::currentTouch() {
     return S().hasTouch ? &S().lastTouch : nullptr;
 }
 
+std::uint64_t UICamera::pressCount() { return S().presses; }
+
 Vector2 UICamera::lastTouchPosition() {
     return S().lastTouchPosition;
 }
@@ -173,6 +176,7 @@ void UICamera::ProcessPress(const Vector2& screenPos, int touchId) {
     S().lastTouch = t;
     S().hasTouch = true;
     S().lastTouchPosition = screenPos;
+    ++S().presses;
     SetSelectedObject(hit);
     Notify(hit, [](UIEventReceiver& r) { r.OnPress(true); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -68,6 +69,8 @@ public:
     // The touch being handled now (also between events: the last one handled).
     static const UITouch* currentTouch();
     static Vector2 lastTouchPosition();
+    // Presses seen so far, on any camera (a mouse button or a finger going down).
+    static std::uint64_t pressCount();
     static GameObject* hoveredObject();
     static GameObject* selectedObject();
     // Moves the selection (OnSelect(false) to the old object, OnSelect(true) to the new one).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/math/Mathf.h"
 
@@ -20,7 +21,7 @@ std::uint64_t UIBasicSprite::drawVersion() const {
 
 void UIBasicSprite::FillSprite(SpriteShape& out) const { FillShape(out, {0, 0, 1, 1}); }
 
-void UIBasicSprite::FillShape(SpriteShape& out, const Vector4& uv) const {
+void UIBasicSprite::FillShape(SpriteShape& out, const Vector4& uv, const Borders& borders) const {
     out.color = color();
     const auto corners = localCorners();  // bottom-left, top-left, top-right, bottom-right
     const Vector4 region = drawRegion();
@@ -91,10 +92,51 @@ void UIBasicSprite::FillShape(SpriteShape& out, const Vector4& uv) const {
         }
     }
     if (r <= l || t <= b) return;
+    const Vector4& bl = borders.local;
+    const bool sliced = (type == SpriteType::Simple || type == SpriteType::Sliced) && (bl.x > 0 || bl.y > 0 || bl.z > 0 || bl.w > 0);
+    if (sliced) {
+        FillSliced(out, uv, borders, x0, y0, w, h, flipX, flipY);
+        return;
+    }
     out.triangles.reserve(6);
     // Two triangles, bottom-left first.
     triangle({l, b}, {l, t}, {r, t});
     triangle({l, b}, {r, t}, {r, b});
+}
+
+void UIBasicSprite::FillSliced(SpriteShape& out, const Vector4& uv, const Borders& borders, float x0, float y0, float w,
+                               float h, bool flipX, bool flipY) const {
+    // Borders in local space, shrunk alike when the rectangle is smaller than they are; a flipped
+    // image brings its other border to this side.
+    float left = borders.local.x, right = borders.local.z, bottom = borders.local.y, top = borders.local.w;
+    if (flipX) std::swap(left, right);
+    if (flipY) std::swap(bottom, top);
+    if (left + right > w && left + right > 0) {
+        const float s = w / (left + right);
+        left *= s, right *= s;
+    }
+    if (bottom + top > h && bottom + top > 0) {
+        const float s = h / (bottom + top);
+        bottom *= s, top *= s;
+    }
+    const float xs[4] = {x0, x0 + left, x0 + w - right, x0 + w};
+    const float ys[4] = {y0, y0 + bottom, y0 + h - top, y0 + h};
+    float us[4] = {uv.x, uv.x + borders.uv.x, uv.x + uv.z - borders.uv.z, uv.x + uv.z};
+    float vs[4] = {uv.y, uv.y + borders.uv.y, uv.y + uv.w - borders.uv.w, uv.y + uv.w};
+    if (flipX) std::swap(us[0], us[3]), std::swap(us[1], us[2]);
+    if (flipY) std::swap(vs[0], vs[3]), std::swap(vs[1], vs[2]);
+    out.triangles.reserve(9 * 6);
+    auto at = [&](int i, int j) { return SpriteShape::Corner{Vector3{xs[i], ys[j], 0.0f}, Vector2{us[i], vs[j]}}; };
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
+            out.triangles.push_back(at(i, j));
+            out.triangles.push_back(at(i, j + 1));
+            out.triangles.push_back(at(i + 1, j + 1));
+            out.triangles.push_back(at(i, j));
+            out.triangles.push_back(at(i + 1, j + 1));
+            out.triangles.push_back(at(i + 1, j));
+        }
 }
 
 }  // namespace engine::ui

@@ -28,10 +28,21 @@ public:
 protected:
     UIBasicSprite() { SetDrawKind(DrawKind::Sprite); }
     UIBasicSprite(const UIBasicSprite&) = default;
-    // The shape over the part `uv` (x, y, width, height in 0..1) of whatever image it shows.
-    void FillShape(SpriteShape& out, const Vector4& uv) const;
+    // Nine-slice borders: their widths in the widget's own space and in the image (left, bottom,
+    // right, top). All zero: the image stretches over the whole rectangle.
+    struct Borders {
+        Vector4 local;
+        Vector4 uv;
+    };
+    // The shape over the part `uv` (x, y, width, height in 0..1) of whatever image it shows. A
+    // simple sprite with borders keeps its corners and edges at their size (sliced), as does a
+    // sliced one; a rectangle smaller than its borders shrinks them alike.
+    void FillShape(SpriteShape& out, const Vector4& uv, const Borders& borders = {}) const;
 
 private:
+    void FillSliced(SpriteShape& out, const Vector4& uv, const Borders& borders, float x0, float y0, float w, float h,
+                    bool flipX, bool flipY) const;
+
     float mFillAmount = 1;
 };
 

@@ -88,7 +88,7 @@ const char* kGood = R"(
       "outputs": [{"channel": 1, "component": "UILabel", "property": "text", "format": "0", "suffix": " KM/H"}]},
      {"name": "Caption", "kind": "label", "textRow": 3, "width": 200, "height": 30, "y": 40}
   ]},
-  {"name": "Brake", "kind": "sprite", "sprite": "pedal", "width": 160, "height": 160, "x": 500, "y": -250,
+  {"name": "Brake", "kind": "sprite", "sprite": "pedal_brake", "width": 160, "height": 160, "x": 500, "y": -250,
    "touch": true,
    "onPress": [{"target": "Logic", "component": "LayoutProbe", "method": "Pressed"}],
    "onRelease": [{"target": "Logic", "component": "LayoutProbe", "method": "Released"}],

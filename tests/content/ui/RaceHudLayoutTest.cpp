@@ -200,6 +200,44 @@ TEST(ScreenLayoutsTest, NoScreenSizedSpriteIsLeftWithoutAColour) {
     EXPECT_TRUE(bare.empty()) << vd::testing::Joined(bare);
 }
 
+// On a desktop the pedals and buttons fade out while the keyboard drives and come back at a
+// mouse press; the pause and camera buttons stay. Played through the real hit test.
+TEST_F(RaceHudLayoutTest, TheTouchControlsStepAsideForTheKeyboardAndComeBackAtAPress) {
+    Race(2);
+    controls->SetGearboxUIController(false);
+    const std::string pad = "RaceHud/DownButtonsWidget/Controls/Buttons/";
+    auto& driver = script.driver();
+    EXPECT_EQ(driver.WhyNotTappable(driver.Find(pad + "Brake")), "");
+    script.Hold(0, KeyCode::UpArrow, 40);
+    script.Run(41);
+    EXPECT_GT(car->throttle, 0.0f);
+    for (const char* hidden : {"DownButtonsWidget/Controls/Buttons/Brake", "DownButtonsWidget/Controls/Buttons/TurnLeft",
+                               "N2OButtonWidget/Nitro", "SelectorButtonWidget/Selector", "RightGauges/ShiftUp"})
+        EXPECT_NE(driver.WhyNotTappable(driver.Find(std::string("RaceHud/") + hidden)), "") << hidden << " still shows";
+    for (const char* kept : {"TopButtons/Pause", "TopButtons/Camera"})
+        EXPECT_EQ(driver.WhyNotTappable(driver.Find(std::string("RaceHud/") + kept)), "") << kept;
+    // The camera key is no driving key: the controls stay aside.
+    script.Hold(script.frame(), KeyCode::C, 2);
+    script.Run(20);
+    EXPECT_NE(driver.WhyNotTappable(driver.Find(pad + "Brake")), "");
+
+    // A press anywhere (here on the road, where no control is) brings them back, then they work.
+    script.TapAt(script.frame(), {640, 300});
+    script.Run(30);
+    EXPECT_EQ(driver.WhyNotTappable(driver.Find(pad + "Brake")), "");
+    script.Press(script.frame(), pad + "Brake");
+    script.Run(2);
+    EXPECT_GT(car->brake, 0.0f);
+    script.Release(script.frame(), pad + "Brake");
+    script.Run(2);
+    EXPECT_TRUE(script.faults().empty()) << script.faults().front();
+}
+
+TEST_F(RaceHudLayoutTest, SpeedAndDistanceShowTheirUnits) {
+    EXPECT_EQ(Find("LeftGauges/SpeedUnit")->GetComponent<engine::ui::UILabel>()->text(), "KM/H");
+    EXPECT_EQ(Find("LeftGauges/DistanceUnit")->GetComponent<engine::ui::UILabel>()->text(), "KM");
+}
+
 }  // namespace
 
 // Every reference a screen's component cannot work without (the race HUD's background, its

@@ -69,10 +69,10 @@ TEST_F(RaceHudScreensTest, ARaceFromCountDownToTheGameOverScreen) {
         IOManager::Instance()->SetInputsEnabled(true);
     });
     hud->StartTimer->Run();
-    EXPECT_EQ(Text("StartTimer/Digits"), "03");
+    EXPECT_EQ(Text("CountDown/StartTimer/Digits"), "03");
     script.RunUntil([&] { return racing; }, 400);
     EXPECT_NEAR(script.frame() / 60.0, 3.8 / 1.4, 2.0 / 60);
-    EXPECT_EQ(Text("StartTimer/Digits"), "GO");
+    EXPECT_EQ(Text("CountDown/StartTimer/Digits"), "GO");
 
     // Throttle and steering by keys; the dials and read-outs follow the bus.
     car->speed = 88;

@@ -10,14 +10,7 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-DataFolder::EnvLookup FakeEnv(std::map<std::string, std::string> vars) {
-    return [vars = std::move(vars)](const char* name) -> std::optional<std::string> {
-        auto it = vars.find(name);
-        if (it == vars.end()) return std::nullopt;
-        return it->second;
-    };
-}
+using testing::FakeEnv;
 
 TEST(DataFolder, ResolvePrecedence) {
     const std::map<std::string, std::string> all = {

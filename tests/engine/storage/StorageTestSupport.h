@@ -5,8 +5,12 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <map>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace engine::testing {
 
@@ -33,6 +37,15 @@ public:
 private:
     std::filesystem::path mPath;
 };
+
+// An environment of these variables alone, for the settings that fall back on one.
+inline std::function<std::optional<std::string>(const char*)> FakeEnv(std::map<std::string, std::string> vars) {
+    return [vars = std::move(vars)](const char* name) -> std::optional<std::string> {
+        auto it = vars.find(name);
+        if (it == vars.end()) return std::nullopt;
+        return it->second;
+    };
+}
 
 inline void WriteFile(const std::filesystem::path& file, const std::string& bytes) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
