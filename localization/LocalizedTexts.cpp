@@ -95,7 +95,7 @@ constexpr Texts kComeTomarrowDailyBonus =
         "REVENEZ DEMAIN ET OBTENEZ VOTRE RÉCOMPENSE !", "¡VUELVE MAÑANA Y CONSIGUE TU RECOMPENSA !",
         "VOLTE AMANHÃ E PEGUE SUA RECOMPENSA !", "ПРИХОДИТЕ ЗАВТРА СНОВА И ПОЛУЧИТЕ НАГРАДУ !");
 constexpr Texts kManualTransmission =
-    Row("MANUAL TRANSMISSON", "MANUEL VİTES", "SCHALTGETRIEBE", "BOÎTE MANUELLE",
+    Row("MANUAL TRANSMISSION", "MANUEL VİTES", "SCHALTGETRIEBE", "BOÎTE MANUELLE",
         "TRANSMISIÓN MANUAL", "TRANSMISSÃO MANUAL", "МЕХАНИЧЕСКАЯ КОРОБКА");
 constexpr Texts kSunset = Row("SUNSET", "GÜN BATIMI", "SONNENUNTERGANG", "COUCHER DE SOLEIL",
                               "ATARDECER", "PÔR DO SOL", "ЗАКАТ");
@@ -113,7 +113,7 @@ constexpr Texts kPerformanceRatingRequierd =
         "ТРЕБУЕТСЯ РЕЙТИНГ\nПРОИЗВОДИТЕЛЬНОСТИ");
 constexpr Texts kHighScore = Row("HIGH SCORE", "EN YÜKSEK SKOR", "HIGHSCORE", "MEILLEUR SCORE",
                                  "PUNTUACIÓN MÁXIMA", "RECORDE", "РЕКОРД");
-constexpr Texts kCalibrationText = Row("ALLIGN DEVICE AND PRESS CALIBRATE BUTTON",
+constexpr Texts kCalibrationText = Row("ALIGN DEVICE AND PRESS CALIBRATE BUTTON",
                                        "CİHAZI HİZALAYIN VE KALİBRE ET DÜĞMESİNE BASIN",
                                        "RICHTE DAS GERÄT AUS UND DRÜCKE DIE KALIBRIEREN-TASTE",
                                        "ALIGNEZ L'APPAREIL ET APPUYEZ SUR LE BOUTON CALIBRER",
@@ -185,7 +185,7 @@ constexpr Texts kDecline =
 constexpr Texts kInvitation =
     Row("INVITATION", "DAVET", "EINLADUNG", "INVITATION", "INVITACIÓN", "CONVITE", "ПРИГЛАШЕНИЕ");
 constexpr Texts kMultiPlayerRace =
-    Row("MULIPLAYER RACE", "ÇOK OYUNCULU YARIŞ", "MEHRSPIELER-RENNEN", "COURSE MULTIJOUEUR",
+    Row("MULTIPLAYER RACE", "ÇOK OYUNCULU YARIŞ", "MEHRSPIELER-RENNEN", "COURSE MULTIJOUEUR",
         "CARRERA MULTIJUGADOR", "CORRIDA MULTIJOGADOR", "СЕТЕВАЯ ГОНКА");
 constexpr Texts kInRace =
     Row("IN RACE", "YARIŞTA", "IM RENNEN", "EN COURSE", "EN CARRERA", "EM CORRIDA", "В ГОНКЕ");
@@ -218,7 +218,7 @@ constexpr Texts kReady = Row("READY", "HAZIR", "BEREIT", "PRÊT", "LISTO", "PRON
 constexpr Texts kWaiting = Row("WAITING...", "BEKLENİYOR...", "WARTEN...", "EN ATTENTE...",
                                "ESPERANDO...", "AGUARDANDO...", "ОЖИДАНИЕ...");
 constexpr Texts kCloudToLocal =
-    Row("YOUR CLOUD DATA WILL BE OVERRIDEN BY YOUR LOCAL DATA.",
+    Row("YOUR CLOUD DATA WILL BE OVERRIDDEN BY YOUR LOCAL DATA.",
         "BULUTTAKİ VERİLERİNİZ YEREL VERİLERİNİZLE DEĞİŞTİRİLECEK.",
         "DEINE CLOUD-DATEN WERDEN DURCH DEINE LOKALEN DATEN ERSETZT.",
         "VOS DONNÉES DU CLOUD SERONT REMPLACÉES PAR VOS DONNÉES LOCALES.",
@@ -226,7 +226,7 @@ constexpr Texts kCloudToLocal =
         "SEUS DADOS DA NUVEM SERÃO SUBSTITUÍDOS PELOS SEUS DADOS LOCAIS.",
         "ВАШИ ДАННЫЕ В ОБЛАКЕ БУДУТ ЗАМЕНЕНЫ ЛОКАЛЬНЫМИ ДАННЫМИ.");
 constexpr Texts kLocalToCloud =
-    Row("YOUR LOCAL DATA WILL BE OVERRIDEN BY YOUR CLOUD DATA.",
+    Row("YOUR LOCAL DATA WILL BE OVERRIDDEN BY YOUR CLOUD DATA.",
         "YEREL VERİLERİNİZ BULUTTAKİ VERİLERİNİZLE DEĞİŞTİRİLECEK.",
         "DEINE LOKALEN DATEN WERDEN DURCH DEINE CLOUD-DATEN ERSETZT.",
         "VOS DONNÉES LOCALES SERONT REMPLACÉES PAR VOS DONNÉES DU CLOUD.",
@@ -316,13 +316,13 @@ constexpr Texts kNoConnection =
     Row("NO CONNECTION !", "BAĞLANTI YOK !", "KEINE VERBINDUNG !", "PAS DE CONNEXION !",
         "¡SIN CONEXIÓN !", "SEM CONEXÃO !", "НЕТ СОЕДИНЕНИЯ !");
 constexpr Texts kYouNeedToBeConnected =
-    Row("YOU NEED TO BE CONNECTED TO INTERNET AND GOOGLE PLAY",
-        "İNTERNETE VE GOOGLE PLAY'E BAĞLI OLMANIZ GEREKİYOR",
-        "DU MUSST MIT DEM INTERNET UND GOOGLE PLAY VERBUNDEN SEIN",
-        "VOUS DEVEZ ÊTRE CONNECTÉ À INTERNET ET À GOOGLE PLAY",
-        "DEBES ESTAR CONECTADO A INTERNET Y A GOOGLE PLAY",
-        "VOCÊ PRECISA ESTAR CONECTADO À INTERNET E AO GOOGLE PLAY",
-        "НЕОБХОДИМО ПОДКЛЮЧЕНИЕ К ИНТЕРНЕТУ И GOOGLE PLAY");
+    Row("YOU NEED TO BE CONNECTED TO INTERNET AND GAME SERVICES",
+        "İNTERNETE VE OYUN SERVİSLERİNE BAĞLI OLMANIZ GEREKİYOR",
+        "DU MUSST MIT DEM INTERNET UND DEN SPIELEDIENSTEN VERBUNDEN SEIN",
+        "VOUS DEVEZ ÊTRE CONNECTÉ À INTERNET ET AUX SERVICES DE JEU",
+        "DEBES ESTAR CONECTADO A INTERNET Y A LOS SERVICIOS DE JUEGOS",
+        "VOCÊ PRECISA ESTAR CONECTADO À INTERNET E AOS SERVIÇOS DE JOGOS",
+        "НЕОБХОДИМО ПОДКЛЮЧЕНИЕ К ИНТЕРНЕТУ И ИГРОВЫМ СЕРВИСАМ");
 constexpr Texts kWinTheRace =
     Row("WIN THE RACE !", "YARIŞI KAZAN !", "GEWINNE DAS RENNEN !", "GAGNEZ LA COURSE !",
         "¡GANA LA CARRERA !", "VENÇA A CORRIDA !", "ВЫИГРАЙТЕ ГОНКУ !");
@@ -362,7 +362,7 @@ constexpr Texts kWitdhdrawAndQuit =
         "VOCÊ ESTÁ RETIRANDO SEU CONSENTIMENTO E SAINDO DO JOGO.",
         "ВЫ ОТЗЫВАЕТЕ СВОЁ СОГЛАСИЕ И ВЫХОДИТЕ ИЗ ИГРЫ.");
 constexpr Texts kDoYouWantToContinue =
-    Row("DO YOU WANT TO CONTIUNE?", "DEVAM ETMEK İSTİYOR MUSUNUZ?", "MÖCHTEST DU FORTFAHREN?",
+    Row("DO YOU WANT TO CONTINUE?", "DEVAM ETMEK İSTİYOR MUSUNUZ?", "MÖCHTEST DU FORTFAHREN?",
         "VOULEZ-VOUS CONTINUER?", "¿QUIERES CONTINUAR?", "VOCÊ QUER CONTINUAR?",
         "ВЫ ХОТИТЕ ПРОДОЛЖИТЬ?");
 

@@ -7,8 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "content/texts/TextTableLoader.h"
 #include "core/text/DisplayCulture.h"
 #include "localization/LocalizedTexts.h"
+#include "localization/SceneTextTable.h"
 #include "localization/TextCase.h"
 
 namespace {
@@ -78,7 +80,7 @@ const std::vector<Member>& AllMembers() {
         FIXED(Yes, "YES"),
         FIXED(Done, "DONE"),
         FIXED(ComeTomarrowDailyBonus, "COME TOMORROW AGAIN AND GET YOUR REWARD !"),
-        FIXED(ManualTransmission, "MANUAL TRANSMISSON"),
+        FIXED(ManualTransmission, "MANUAL TRANSMISSION"),
         FIXED(Sunset, "SUNSET"),
         FIXED(Night, "NIGHT"),
         FIXED(TimeIsUp, "TIME IS UP!"),
@@ -86,7 +88,7 @@ const std::vector<Member>& AllMembers() {
         FIXED(Completed, "COMPLETED !"),
         FIXED(PerformanceRatingRequierd, "PERFORMANCE\nRATING REQUIRED"),
         FIXED(HighScore, "HIGH SCORE"),
-        FIXED(CalibrationText, "ALLIGN DEVICE AND PRESS CALIBRATE BUTTON"),
+        FIXED(CalibrationText, "ALIGN DEVICE AND PRESS CALIBRATE BUTTON"),
         FIXED(CalibrationDone, "CALIBRATION IS DONE..."),
         FIXED(ResetDone, "RESETTING IS DONE..."),
         FIXED(Reset, "RESET"),
@@ -101,7 +103,7 @@ const std::vector<Member>& AllMembers() {
         FIXED(Accept, "ACCEPT"),
         FIXED(Decline, "DECLINE"),
         FIXED(Invitation, "INVITATION"),
-        FIXED(MultiPlayerRace, "MULIPLAYER RACE"),
+        FIXED(MultiPlayerRace, "MULTIPLAYER RACE"),
         {"YouHaveBeenInvited", [](int l) { return T::YouHaveBeenInvited(l, "Rider"); },
          "YOU HAVE BEEN INVITED TO RACE WITH USER RIDER"},
         {"PleaseWaitForConnection", [](int l) { return T::PleaseWaitForConnection(l, "Rider"); },
@@ -119,8 +121,8 @@ const std::vector<Member>& AllMembers() {
         FIXED(QuitPenalty, "QUIT\nPENALTY"),
         FIXED(Ready, "READY"),
         FIXED(Waiting, "WAITING..."),
-        FIXED(CloudToLocal, "YOUR CLOUD DATA WILL BE OVERRIDEN BY YOUR LOCAL DATA."),
-        FIXED(LocalToCloud, "YOUR LOCAL DATA WILL BE OVERRIDEN BY YOUR CLOUD DATA."),
+        FIXED(CloudToLocal, "YOUR CLOUD DATA WILL BE OVERRIDDEN BY YOUR LOCAL DATA."),
+        FIXED(LocalToCloud, "YOUR LOCAL DATA WILL BE OVERRIDDEN BY YOUR CLOUD DATA."),
         FIXED(PressContinueToConfirm, "PRESS CONTINUE TO CONFIRM."),
         FIXED(ReadingDataFromCloud, "READING DATA FROM CLOUD..."),
         FIXED(YouCanLoadSave,
@@ -139,13 +141,13 @@ const std::vector<Member>& AllMembers() {
         FIXED(Share, "SHARE"),
         FIXED(TakeLookAtThis, "TAKE LOOK AT THIS !"),
         FIXED(NoConnection, "NO CONNECTION !"),
-        FIXED(YouNeedToBeConnected, "YOU NEED TO BE CONNECTED TO INTERNET AND GOOGLE PLAY"),
+        FIXED(YouNeedToBeConnected, "YOU NEED TO BE CONNECTED TO INTERNET AND GAME SERVICES"),
         FIXED(WinTheRace, "WIN THE RACE !"),
         FIXED(LeaveToReadPrivacy, "YOU ARE LEAVING GAME TO READ PRIVACY POLICY ON YOUR BROWSER."),
         FIXED(LeaveToMoreGames, "YOU ARE LEAVING THE GAME TO ENTER THE PAGE OF ZORV GAMES"),
         FIXED(LeaveToAnotherGame, "YOU ARE LEAVING THE GAME TO ENTER THE PAGE OF ANOTHER GAME."),
         FIXED(WitdhdrawAndQuit, "YOU ARE WITHDRAWING YOUR CONSENT AND QUITTING GAME."),
-        FIXED(DoYouWantToContinue, "DO YOU WANT TO CONTIUNE?"),
+        FIXED(DoYouWantToContinue, "DO YOU WANT TO CONTINUE?"),
     };
     return members;
 }
@@ -190,6 +192,67 @@ TEST(LocalizedTextsTest, EveryMemberHasACapitalisedTextInAllEightLanguages) {
         }
     }
     EXPECT_NE(T::LeaveToAnotherGame(5), T::LeaveToAnotherGame(6));
+}
+
+bool IsAsciiLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// Whole words only: "IOS" must not match the Spanish "ANUNCIOS".
+bool NamesWord(std::string_view text, std::string_view word) {
+    for (auto at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
+        const std::size_t end = at + word.size();
+        const bool startsWord = at == 0 || !IsAsciiLetter(text[at - 1]);
+        const bool endsWord = end == text.size() || !IsAsciiLetter(text[end]);
+        if (startsWord && endsWord) return true;
+    }
+    return false;
+}
+
+// The game runs on the desktop: no text in any language may send the player to a phone's
+// platform or its store, in the run-time messages or in either label table.
+TEST(LocalizedTextsTest, NoTextNamesAPhonePlatformOrAStore) {
+    const std::string_view names[] = {
+        "ANDROID", "GOOGLE", "PLAY STORE", "APP STORE", "APPSTORE", "GAME CENTER", "GAMECENTER",
+        "IOS",     "IPHONE", "IPAD",       "APPLE",     "ITUNES",   "АНДРОИД",     "ГУГЛ"};
+    struct Source {
+        std::string name;
+        std::string text;
+    };
+    std::vector<Source> sources;
+    for (const auto& m : AllMembers()) {
+        for (int language = 0; language < T::LanguageCount; ++language)
+            sources.push_back({std::string(m.name) + " in language " + std::to_string(language),
+                               m.text(language)});
+    }
+    const struct {
+        std::string_view file;
+        int rows;
+    } tables[] = {{vd::TextTableLoader::kMenuFile, vd::SceneTextTable::kMenuRowCount},
+                  {vd::TextTableLoader::kGUIFile, vd::SceneTextTable::kGUIRowCount}};
+    for (const auto& t : tables) {
+        const auto loaded =
+            vd::TextTableLoader::LoadFile(vd::TextTableLoader::DefaultFolder() / t.file, t.rows);
+        ASSERT_TRUE(loaded.ok()) << t.file;
+        for (int row = 0; row < t.rows; ++row) {
+            for (int language = 0; language < T::LanguageCount; ++language) {
+                const std::string* text = loaded.table->Find(row, language);
+                ASSERT_NE(text, nullptr);
+                sources.push_back({std::string(t.file) + " row " + std::to_string(row) +
+                                       " in language " + std::to_string(language),
+                                   vd::ToUpperText(*text)});
+            }
+        }
+    }
+    for (const auto& source : sources) {
+        for (std::string_view name : names)
+            EXPECT_FALSE(NamesWord(source.text, name)) << source.name << ": " << source.text;
+    }
+    // The matcher itself: whole words, wherever they stand.
+    EXPECT_TRUE(NamesWord("EXIT TO ANDROID?", "ANDROID"));
+    EXPECT_TRUE(NamesWord("IOS", "IOS"));
+    EXPECT_FALSE(NamesWord("VER VIDEO\nANUNCIOS", "IOS"));
+    EXPECT_FALSE(NamesWord("IOSX", "IOS"));
 }
 
 TEST(LocalizedTextsTest, AnyOtherLanguageGivesTheEmptyTextFromEveryMember) {

@@ -1,24 +1,21 @@
-// Driving of a traffic car: speed band, probes, braking and following, the move, wheels.
 #include "world/traffic/AIVehicle.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
-#include "core/helpers/ZorvUtils.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
-#include "engine/math/Ray.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "profile/Config.h"
 #include "profile/PlayerData.h"
+#include "world/environment/EnvManager.h"
 #include "world/road/RoadInfo.h"
 #include "world/road/RoadManager.h"
 #include "world/traffic/AIVehicleBackLights.h"
@@ -27,8 +24,28 @@
 namespace vd {
 
 using engine::Mathf;
-using engine::Ray;
 using engine::Vector3;
+
+namespace {
+
+constexpr float kHornOffDelay = 0.8f;  // s after a headlight flash
+constexpr float kHornFade = 0.4f;      // s from full volume to silence
+
+// Horn types 0 to 4: the stretches of the blast that are silent (s since it started).
+bool InHornGap(int type, float t) {
+    switch (type) {
+        case 0:
+            return t >= 0.3f && t < 0.4f;
+        case 1:
+            return t >= 0.3f && t < 0.5f;
+        case 2:
+            return (t >= 0.35f && t < 0.45f) || (t >= 0.6f && t < 0.75f);
+        default:
+            return false;
+    }
+}
+
+}  // namespace
 
 AIVehicle::AIVehicle() = default;
 
@@ -159,16 +176,8 @@ void AIVehicle::Init() {
     InitSpeed();
     mCurrentLateralSpeed = 0.0f;
     mCurrentAcceleration = 0.0f;
-    mTargetLineIndex = mLineIndex;
-    mTargetLinePosition = LaneX(mLineIndex) + engine::Random::Range(-0.3f, 0.3f);
-    mHeadToHead = false;
-    mEngagedMode = false;
-    mEngagedByMode = false;
-    mEnagagedByModeCancelCount = 0;
-    mEngagedByVehicle.reset();
-    mFrontAIVehicle.reset();
-    mFrontObsticleDistance = kFreeDistance;
-    mFrontObsticleSpeed = 0.0f;
+    mDriver.Reset(*this);
+    mContacts.Reset();
     mCurrentPosition = transform()->position();
 }
 
@@ -177,30 +186,19 @@ void AIVehicle::InitSpeed() {
         mCurrentSpeed = engine::Random::Range(0.9f * mMinSpeed, 0.7f * mMaxSpeed);
     else
         mCurrentSpeed = mTargetAverageSpeed;
-    mTargetSpeed = mCurrentSpeed;
+    mDriver.SetTargetSpeed(mCurrentSpeed);
 }
 
 void AIVehicle::OnDisable() {
     LeaveRoad();
-    mDoingSelector = mDoingSelector2 = false;
-    mSelectorSteps.Cancel();
-    mExternalBraked = false;
-    mLateralCollision = false;
+    mDriver.Stop();
+    mContacts.Stop();
     mHornDashedTimer = 0.0f;
-    mExternalLateralCollisionDistance = 100.0f;
-    mLateralCollisionStickyConstant = 0.0f;
-    mExternalCollisionResetCount = 0;
 }
 
 void AIVehicle::SetLineIndex(int lane) {
     mLineIndex = std::clamp(lane, 0, static_cast<int>(Config::Game::Lines.size()) - 1);
-    mTargetLineIndex = mLineIndex;
-    mTargetLinePosition = LaneX(mLineIndex) + engine::Random::Range(-0.3f, 0.3f);
-}
-
-float AIVehicle::LaneX(int lane) const {
-    return Config::Game::Lines[static_cast<std::size_t>(
-        std::clamp(lane, 0, static_cast<int>(Config::Game::Lines.size()) - 1))];
+    mDriver.SetLane(mLineIndex);
 }
 
 void AIVehicle::SetIsInverse(bool inverse) {
@@ -258,58 +256,26 @@ void AIVehicle::Tick(float dT) {
     mDt = dT;
     mCurrentPosition = CurrentPosition();
     CloseToPlayerVehicle_();
-    FrontObsticleData(kFrontProbeDistance, dT);
-    mEngagedMode = false;
-    if (!CrashBehaivour(dT)) {
-        if (mBackCollisionTimer > 0.0f) {
-            mCurrentLateralSpeed = 0.0f;
-            mBrake = 1.0f;
-            mBackCollisionTimer -= dT;
-        } else {
-            mBackCollisionTimer = -1.0f;
-            if (mExternalBraked) {
-                mBrake = 5.0f;
-                mBrakeUnflickered = 5.0f;
-            } else if (!ObstacleBehaivour(dT)) {
-                FollowBehaivour();
-                if (!mChangingLine && !mIsMultiplayer) {
-                    mChangeTargetSpeedTimer += dT;
-                    if (mChangeTargetSpeedTimer > 8.0f) {
-                        mChangeTargetSpeedTimer = 0.0f;
-                        UpdateTargetSpeedImmediate(false);
-                    }
-                }
-            }
-        }
+    mDriver.FrontObsticleData(*this, kFrontProbeDistance, dT);
+    mContacts.BeginTick();
+    if (!mContacts.CrashBehaivour(*this, dT) && !mContacts.HoldsBrake(*this, dT))
+        mDriver.Drive(*this, dT);
+    if (!mContacts.LateralCollision() && !mIsMultiplayer) {
+        mDriver.SteerControl(*this, dT);
+        mCurrentLateralSpeed = mControls.lateralSpeed;
     }
-    if (!mLateralCollision && !mIsMultiplayer) SteerControl(dT);
-    const bool engaged = IsEngaged(dT);
-    if (mBrake > mBrakeUnflickered)
-        mBrakeUnflickered = mBrake;
+    const bool engaged = mContacts.IsEngaged(*this, dT);
+    const float brake = mControls.brake;
+    if (brake > mBrakeUnflickered)
+        mBrakeUnflickered = brake;
     else
-        mBrakeUnflickered += (mBrake - mBrakeUnflickered) * Mathf::Clamp(4.0f * dT, 0.0f, 1.0f);
+        mBrakeUnflickered += (brake - mBrakeUnflickered) * Mathf::Clamp(4.0f * dT, 0.0f, 1.0f);
     Move(dT, engaged);
     UpdateWheelTransforms(dT);
-    FlashorBehaviour(dT);
+    mContacts.FlashorBehaviour(*this, dT);
     Horna(dT);
     if (AIVehicleBackLights* lamps = Lamps()) lamps->SetBrakeLights(mBrakeUnflickered > 0.03f);
-
-    if (mExternalCollisionResetCount > 0) {
-        --mExternalCollisionResetCount;
-    } else {
-        mLateralCollision = false;
-        mExternalLateralCollisionDistance = 100.0f;
-        mBackCollisiion = false;
-        mLateralCollisionStickyConstant = 0.0f;
-    }
-    if (mExternalBrakedResetTime > 0.0f)
-        mExternalBrakedResetTime -= dT;
-    else
-        mExternalBraked = false;
-    if (mEnagagedByModeCancelCount > 0)
-        --mEnagagedByModeCancelCount;
-    else
-        mEngagedByMode = false;
+    mContacts.EndTick(dT);
 }
 
 void AIVehicle::PauseTick(float dT) {
@@ -353,146 +319,18 @@ void AIVehicle::SetWheelsActive(bool active) {
     if (engine::GameObject* shadow = ShadowPlane.get()) shadow->SetActive(active);
 }
 
-void AIVehicle::FrontObsticleData(float maxDistance, float dT) {
-    engine::Transform* frame = SensingFrame();
-    const int mask = Config::Layers::AIVehicleLayerMask() |
-                     Config::Layers::PlayerVehicleLayerMask() |
-                     Config::Layers::OpponentVehicleLayerMask();
-    const Vector3 forward = frame->forward().normalized();
-    const float z = mLength / 2.0f - 3.5f + mCurrentSpeed * dT;
-    engine::RaycastHit hit;
-    bool found = false;
-    if (mCloseToPlayerVehicle) {
-        const float x = mCurrentLateralSpeed * dT;
-        const float y = -mHeight / 2.0f + 0.4f;
-        const std::array<Ray, 3> rays{
-            Ray(frame->TransformPoint({x - mWidth / 2.0f, y, z}), forward),
-            Ray(frame->TransformPoint({x, y, z}), forward),
-            Ray(frame->TransformPoint({x + mWidth / 2.0f, y, z}), forward)};
-        const std::array<float, 3> lengths{maxDistance / 3.0f, maxDistance, maxDistance / 3.0f};
-        found = ZorvUtils::Instance().RaycastMulti(rays, hit, lengths, mask) >= 0;
-    } else {
-        const Ray ray(frame->TransformPoint({0.0f, -mHeight / 2.0f + 0.7f, z}), forward);
-        found = engine::Physics::Raycast(ray.origin, ray.direction, hit, maxDistance, mask);
-    }
-    mFrontObsticleDistance = kFreeDistance;
-    mFrontObsticleSpeed = 0.0f;
-    if (!found || !(hit.distance > 0.0f && hit.distance < maxDistance)) return;
-    mFrontObsticleDistance = hit.distance - 3.5f;
-    AIVehicle* front = VehicleManager::GetAIVehicleByCollider(hit.collider);
-    mFrontAIVehicle = front;
-    if (front) {
-        mFrontObsticleSpeed = front->mCurrentSpeed;
-        if (front->mIsInverse && !mIsInverse) mFrontObsticleSpeed = -mFrontObsticleSpeed;
-    } else {
-        mFrontObsticleSpeed = VehicleManager::GetVehicleSpeedByCollider(hit.collider);
-        if (mIsInverse) mFrontObsticleSpeed = -mFrontObsticleSpeed;
-    }
-}
-
-float AIVehicle::SideObstacleData(bool isRight, bool forLineChange) const {
-    engine::Transform* frame = SensingFrame();
-    const float s = isRight ? -1.0f : 1.0f;
-    const float a = forLineChange ? 2.5f : 0.9f;
-    static constexpr std::array<float, 5> kLaneChangeZ{5.0f, 2.25f, 0.0f, -2.25f, -5.0f};
-    static constexpr std::array<float, 5> kCloseZ{0.36f, 0.18f, 0.0f, -0.135f, -0.36f};
-    const std::array<float, 5>& dz = forLineChange ? kLaneChangeZ : kCloseZ;
-    const std::array<float, 5> oz{mLength / 2.0f, mLength / 4.0f, 0.0f, -mLength / 4.0f,
-                                  -mLength / 2.0f};
-    std::array<Ray, 5> rays;
-    std::array<float, 5> lengths{};
-    std::array<float, 5> lateral{};
-    for (std::size_t k = 0; k < 5; ++k) {
-        const Vector3 local{-s * a, 0.0f, dz[k]};
-        const Vector3 origin{s * (-mWidth / 2.0f + 0.3f), -mHeight / 2.0f + 0.7f, oz[k]};
-        rays[k] = Ray(frame->TransformPoint(origin), frame->TransformDirection(local));
-        lengths[k] = local.magnitude();
-        lateral[k] = local.normalized().x;
-    }
-    const int mask = Config::Layers::AIVehicleLayerMask() |
-                     Config::Layers::PlayerVehicleLayerMask() |
-                     Config::Layers::RoadBarrierLayerMask();
-    engine::RaycastHit hit;
-    const int k = ZorvUtils::Instance().RaycastMulti(rays, hit, lengths, mask);
-    if (k < 0) return a;
-    return std::fabs(lateral[static_cast<std::size_t>(k)] * hit.distance) - 0.3f;
-}
-
-float AIVehicle::ClampedSide(bool isRight, bool forLineChange) const {
-    return Mathf::Clamp(SideObstacleData(isRight, forLineChange), 0.01f, 100.0f);
-}
-
-bool AIVehicle::ObstacleBehaivour(float dT) {
-    const float d = mFrontObsticleDistance;
-    const float vo = mFrontObsticleSpeed;
-    const float v = mCurrentSpeed;
-    if (d > 20.0f && d < 170.0f && vo < 0.0f && !mChangingLine) {
-        mSelectorTimer += dT;
-        if (mSelectorTimer > 0.4f) DoSelector();
-        return false;
-    }
-    if (v <= 0.0f) return false;
-    mSelectorTimer = 0.0f;
-    mDoingSelector = false;
-    const float headway = d / v;
-    if ((v - vo > 0.1f && headway > 0.01f && headway < v / 10.0f + oldError) ||
-        d < oldError2 + 1.5f) {
-        mGas = 0.0f;
-        oldError = 1.0f;
-        const float t = v - vo > 0.01f ? d / (v - vo) : 100.0f;
-        float b = Mathf::Clamp(v / t / 10.0f - d * d / 3000.0f, 0.0f, 1.0f);
-        if (d < 0.7f) {
-            b = 1.0f;
-        } else if (d < oldError2 + 1.5f) {
-            oldError2 = 0.3f;
-            b += 0.1f;
-        }
-        mBrake = Mathf::Clamp(b, 0.0f, 1.0f);
-        return true;
-    }
-    oldError = oldError2 = 0.0f;
-    mBrake = Mathf::Clamp(mBrake, 0.0f, 1.0f);
-    return false;
-}
-
-void AIVehicle::FollowBehaivour() {
-    const float v = mCurrentSpeed;
-    const float target = mTargetSpeed;
-    if (std::fabs(target - v) < 0.0001f) {
-        mGas = 0.1f;
-        mBrake = 0.0f;
-    } else if (v > target) {
-        mGas = 0.0f;
-        mBrake = v - target < 1.0f ? 0.0f : Mathf::Clamp(0.2f * (v - target), 0.0f, 1.0f);
-    } else {
-        const float g = 0.8f * (target - v);
-        mGas = g < 0.025f ? 0.125f : std::min(g, 0.9f) + 0.1f;
-        mBrake = 0.0f;
-    }
-}
-
-void AIVehicle::UpdateTargetSpeedImmediate(bool increase) {
-    const float top = mIsInverse ? 0.7f * mMaxSpeed : mMaxSpeed;
-    const float low = increase ? mCurrentSpeed : (mIsInverse ? 0.9f * mMinSpeed : mMinSpeed);
-    // The current speed may lie above the band's top: the draw takes the bounds either way.
-    const float r = engine::Random::Range(std::min(low, top), std::max(low, top));
-    // A whole even number, and none the move could never reach (an oncoming band reaches below).
-    const float lowestTarget = 2.0f * std::ceil(mLimitMinSpeed / 2.0f);
-    mTargetSpeed = std::max(2.0f * std::floor(r / 2.0f), lowestTarget);
-}
-
 void AIVehicle::Move(float dT, bool engaged) {
-    if (!mHeadToHead && !mExternalBraked)
+    if (!mContacts.HeadToHead() && !mContacts.ExternalBraked())
         mCurrentSpeed = Mathf::Clamp(mCurrentSpeed, mLimitMinSpeed, 100.0f);
     float advance = 0.0f;
     if (engaged) {
         advance = mCurrentSpeed * dT;
     } else {
         float acceleration = mCurrentAcceleration;
-        if (mBrake > 0.0f && mCurrentSpeed > 0.0f)
+        if (mControls.brake > 0.0f && mCurrentSpeed > 0.0f)
             acceleration = -10.0f * mBrakeUnflickered;
-        else if (mBrake <= 0.0f)
-            acceleration = (mGas - 0.1f) / 1.5f;
+        else if (mControls.brake <= 0.0f)
+            acceleration = (mControls.gas - 0.1f) / 1.5f;
         const float timeScale = engine::Time::timeScale();
         if (timeScale > 0.0f) acceleration /= timeScale;
         mCurrentAcceleration = acceleration;
@@ -574,6 +412,89 @@ bool AIVehicle::CheckOnRoad() {
     mCurrentRoad = piece;
     mCheckOnRoadVal = true;
     return true;
+}
+
+// --- Contacts, handed to the car's contacts ---
+
+void AIVehicle::SetCurrentSpeedMs(float speedMs) {
+    AIVehicleContacts::SetCurrentSpeedMs(*this, speedMs);
+}
+float AIVehicle::GetEngagedByFriction() const {
+    return AIVehicleContacts::GetEngagedByFriction(*this);
+}
+float AIVehicle::GetEngagedByMass() const {
+    return AIVehicleContacts::GetEngagedByMass(*this);
+}
+float AIVehicle::SetExternalBackCollision(float aSpeed) {
+    return mContacts.SetExternalBackCollision(*this, aSpeed);
+}
+void AIVehicle::SetEngagedByMode(float aSpeed, IVehicleInterface* aVehicle) {
+    mContacts.SetEngagedByMode(*this, aSpeed, aVehicle);
+}
+float AIVehicle::SetExternalLateralCollision(float aLateralSpeed, float distance, int side,
+                                             bool /*engaged*/) {
+    return mContacts.SetExternalLateralCollision(*this, aLateralSpeed, distance, side);
+}
+void AIVehicle::SetExtrenalBrake() {
+    mContacts.SetExtrenalBrake();
+}
+void AIVehicle::ForceChangeLine() {
+    mDriver.ForceChangeLine(*this);
+}
+
+float AIVehicle::GetRotationAngle() const {
+    engine::Transform* body = RotationTransform.get();
+    if (!body) return 0.0f;
+    float yaw = body->localEulerAngles().y;
+    yaw = std::fmod(yaw, 360.0f);
+    return yaw < 0.0f ? yaw + 360.0f : yaw;
+}
+
+// --- Horn: at the long-beam flashes and after a knock, near the player's car ---
+
+void AIVehicle::Horna(float dT) {
+    if (!mHornDelay) mHornDelay = std::make_unique<ZorvOffDelayTimer>(kHornOffDelay);
+    const bool flash = mHornDelay->Run(mDriver.Flashing(), dT);
+    const float hazard = mContacts.HazardTimer();
+    const bool trigger =
+        flash || (hazard > 1.0f && hazard < AIVehicleContacts::kHazardTime - 0.3f);
+    VehicleManager* manager = Manager();
+    bool silent = !(trigger && mCloseToPlayerVehicle);
+    if (!silent && manager && manager->PlayerVehicleCrahsed()) silent = true;
+    engine::AudioSource* horn = mHornDropped ? nullptr : HornaSound.get();
+    if (!horn) return;
+    if (manager) {
+        horn->maxDistance = manager->HornMaxDistance;
+        horn->minDistance = manager->HornMinDistance;
+        horn->spread = manager->HornSpread;
+        horn->SetPitch(manager->HornPitch);
+        horn->spatialBlend = manager->HornSpitialBlend;
+    }
+    if (silent) {
+        mHornDashedTimer = 0.0f;
+        if (horn->isPlaying()) {
+            if (horn->volume() <= 0.01f)
+                horn->Stop();
+            else
+                horn->SetVolume(Mathf::MoveTowards(horn->volume(), 0.0f, dT / kHornFade));
+        }
+        return;
+    }
+    horn->dopplerLevel = flash && manager ? manager->HornDopplerLevel : 0.0f;
+    if (!horn->isPlaying()) {
+        mHornDashedTimer = 0.0f;
+        horn->SetVolume(0.0f);
+        horn->Play();
+        return;
+    }
+    if (mHornDashedTimer == 0.0f)
+        mHornType = flash ? engine::Random::Range(1, 5) : engine::Random::Range(0, 5);
+    mHornDashedTimer += dT;
+    const float t = mHornDashedTimer;
+    const float target =
+        !TruckHorn && InHornGap(mHornType, t) ? 0.0f : HornaSoundVolume * mSoundEffectVolume;
+    horn->SetVolume(Mathf::MoveTowards(horn->volume(), target, dT / 0.02f) *
+                    EnvManager::CurrentSoundLevel());
 }
 
 }  // namespace vd

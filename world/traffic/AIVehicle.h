@@ -3,13 +3,15 @@
 #include <memory>
 #include <vector>
 
-#include "core/timers/DelayedInvoke.h"
 #include "core/timers/ZorvOffDelayTimer.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector3.h"
 #include "profile/RaceContext.h"
 #include "vehicle/IVehicleInterface.h"
+#include "world/traffic/AIVehicleContacts.h"
+#include "world/traffic/AIVehicleControls.h"
+#include "world/traffic/AIVehicleDriver.h"
 
 namespace engine {
 class AudioSource;
@@ -24,18 +26,17 @@ class AIVehicleBackLights;
 class RoadInfo;
 class VehicleManager;
 
-// A traffic car. No physics engine: it looks ahead and sideways with rays, brakes for what is in
-// front, keeps a target speed it re-picks now and then, keeps or changes its lane, and takes and
-// passes on speed when it is pushed. The traffic manager places, steps and pools it; the engine
-// never steps it on its own. Oncoming cars (IsInverse) are turned 180 degrees and drive to -z.
-//
-// Members live in three files by topic: AIVehicle.cpp (driving), AIVehicleContacts.cpp (crashes,
-// push chains, the operations the player's car calls, hazard lights and horn) and
-// AIVehicleSteering.cpp (lane keeping, lane changes, headlight flashes).
+// A traffic car. No physics engine: its driver (AIVehicleDriver) looks ahead and sideways with
+// rays, brakes for what is in front, keeps a target speed it re-picks now and then, keeps or
+// changes its lane, and writes the car's controls; its contacts (AIVehicleContacts) take and pass
+// on speed when it is pushed or knocked; the car applies the controls, moves, turns its wheels,
+// keeps its place on the road and sounds its horn. The traffic manager places, steps and pools
+// it; the engine never steps it on its own. Oncoming cars (IsInverse) are turned 180 degrees and
+// drive to -z.
 class AIVehicle : public engine::Behaviour, public IVehicleInterface {
 public:
-    static constexpr float kFrontProbeDistance = 170.0f;  // m
-    static constexpr float kFreeDistance = 500.0f;        // front distance with nothing ahead
+    static constexpr float kFrontProbeDistance = AIVehicleDriver::kFrontProbeDistance;
+    static constexpr float kFreeDistance = AIVehicleDriver::kFreeDistance;
 
     AIVehicle();
     AIVehicle(const AIVehicle& other);
@@ -119,6 +120,25 @@ public:
     float GetEngagedByFriction() const;  // 8 per car of the pushed chain
     float GetEngagedByMass() const;      // masses of the pushed chain
 
+    // --- For its driver and contacts ---
+    AIVehicleDriver& Driver() { return mDriver; }
+    const AIVehicleDriver& Driver() const { return mDriver; }
+    AIVehicleContacts& Contacts() { return mContacts; }
+    const AIVehicleContacts& Contacts() const { return mContacts; }
+    AIVehicleControls& Controls() { return mControls; }
+    float LateralSpeed() const { return mCurrentLateralSpeed; }
+    void SetLateralSpeed(float speed) { mCurrentLateralSpeed = speed; }
+    void SetAcceleration(float acceleration) { mCurrentAcceleration = acceleration; }
+    // A brake applied at once, without the smoothing of a rising brake.
+    void BrakeAtOnce(float brake) {
+        mControls.brake = brake;
+        mBrakeUnflickered = brake;
+    }
+    bool IsMultiplayer() const { return mIsMultiplayer; }
+    float LimitMinSpeed() const { return mLimitMinSpeed; }  // the move's floor (m/s)
+    engine::Transform* SensingFrame() const;  // the body box's frame, else the car's
+    AIVehicleBackLights* Lamps() const;
+
     // --- Engine hooks ---
     void Awake() override;
     void OnEnable() override;
@@ -132,45 +152,17 @@ public:
 private:
     friend struct AIVehicleProbe;  // tests
 
-    // Driving (AIVehicle.cpp).
     void FixSpeedBand();
     void Init();
     void InitSpeed();
     void CloseToPlayerVehicle_();
     void SetWheelsActive(bool active);
-    void FrontObsticleData(float maxDistance, float dT);
-    float SideObstacleData(bool isRight, bool forLineChange) const;
-    float ClampedSide(bool isRight, bool forLineChange) const;
-    bool ObstacleBehaivour(float dT);
-    void FollowBehaivour();
-    void UpdateTargetSpeedImmediate(bool increase);
     void Move(float dT, bool engaged);
     void UpdateWheelTransforms(float dT);
+    void Horna(float dT);
     bool CheckOnRoad();
     void LeaveRoad();
-    engine::Transform* SensingFrame() const;
     engine::Vector3 CurrentPosition() const;
-    bool IsMultiplayer() const { return mIsMultiplayer; }
-
-    // Contacts (AIVehicleContacts.cpp).
-    bool CrashBehaivour(float dT);
-    bool IsEngaged(float dT);
-    void FlashorBehaviour(float dT);
-    void StartHazard();
-    void Horna(float dT);
-    bool PushesSomebody() const;
-    IVehicleInterface* Pusher() const;
-
-    // Steering (AIVehicleSteering.cpp).
-    void SteerControl(float dT);
-    bool ChangeLine(float dT);
-    int GetNextLine(int type, int currentLineIndex) const;
-    void DoSelector();
-    void SelectorStep(int pattern, int step);
-    void SetSignals(bool left, bool right);
-    void SetLongBeam(bool on);
-    float LaneX(int lane) const;
-    AIVehicleBackLights* Lamps() const;
 
     static inline int sLiveCount = 0;
     bool mCounted = false;
@@ -180,68 +172,30 @@ private:
     bool mCheckOnRoadVal = false;
     engine::Ref<engine::Transform> mMainCameraTransform;
 
-    // Control outputs.
-    float mBrake = 0.0f, mSteer = 0.0f, mGas = 0.0f, mBrakeUnflickered = 0.0f;
-    float mTargetSpeed = 0.0f;
+    AIVehicleDriver mDriver;
+    AIVehicleContacts mContacts;
+    AIVehicleControls mControls;
+
+    // The move.
+    float mBrakeUnflickered = 0.0f;  // the brake as applied: rises at once, falls smoothly
     float mCurrentLateralSpeed = 0.0f;
     float mCurrentAcceleration = 0.0f;
-    float mChangeTargetSpeedTimer = 0.0f;
     float mLimitMinSpeed = 11.111f;  // 40 km/h
     double mEnabledTime = 0.0;
     bool mIsInverse = false;
-    int mTargetLineIndex = 0;
-    float mTargetLinePosition = 0.0f;
     float mTargetAverageSpeed = 0.0f;
     bool mSpeedBandFixed = false;
     engine::Vector3 mCurrentPosition{0.0f, 0.0f, 0.0f};
     bool mIsMultiplayer = false;
     float mDt = 0.0f;
     bool mDoubleTicked = false;
-    float mSoundEffectVolume = 0.0f;
-    bool mHornDropped = false;
-
-    // Front probe.
-    float mFrontObsticleDistance = kFreeDistance;
-    float mFrontObsticleSpeed = 0.0f;
-    engine::Ref<AIVehicle> mFrontAIVehicle;
-
-    // Push chain and contacts.
-    bool mExternalBraked = false;
-    float mExternalBrakedResetTime = 0.5f;
-    bool mEngagedMode = false;    // this car pushes mFrontAIVehicle
-    bool mEngagedByMode = false;  // this car is being pushed
-    int mEnagagedByModeCancelCount = 0;
-    engine::Ref<engine::Component> mEngagedByVehicle;  // the pusher (an IVehicleInterface)
-    bool mHeadToHead = false;
-    float crashStartThreshold = 0.0f;
-    int mExternalCollisionResetCount = 0;
-    int mExternalLateralCollisionSide = 0;
-    float mExternalLateralCollisionDistance = 100.0f;
-    bool mLateralCollision = false;
-    float mLateralCollisionStickyConstant = 0.0f;
-    bool mBackCollisiion = false;
-    float mBackCollisionTimer = -1.0f;
-    float mCollisionFlashorTimer = -1.0f;
-    float mCollisionFlashorTimerStartValue = 2.5f;
 
     // Horn.
+    float mSoundEffectVolume = 0.0f;
+    bool mHornDropped = false;
     float mHornDashedTimer = 0.0f;
     std::unique_ptr<ZorvOffDelayTimer> mHornDelay;
     int mHornType = 0;
-
-    // Braking hysteresis and the oncoming-obstacle timer.
-    float oldError = 0.0f, oldError2 = 0.0f;
-    float mSelectorTimer = 0.0f;
-    bool mDoingSelector = false, mDoingSelector2 = false;
-    DelayedInvoke mSelectorSteps;
-
-    // Lane keeping and lane changes.
-    bool mForceChangeLine = false, mImmediateChangeLine = false;
-    float mTimerChangeLine = 0.0f;
-    float mSteerControlTimer = 0.0f;
-    float mChangeLineSignalTimer = 0.0f;
-    float mChangeLineSignalTime = 1.2f;
-    bool mChangingLine = false;
 
     float mFrontWheelRotation = 0.0f;
 };

@@ -152,7 +152,7 @@ TEST_F(CloudSaveDialog, CancelShowsCancelledForThreeSecondsOfRealTimeEvenWhilePa
     Open();
     dialog->OnSaveButtonClicked();
     EXPECT_EQ(dialog->LoadSaveWarning->text(),
-              "YOUR CLOUD DATA WILL BE OVERRIDEN BY YOUR LOCAL DATA. PRESS CONTINUE TO CONFIRM.");
+              "YOUR CLOUD DATA WILL BE OVERRIDDEN BY YOUR LOCAL DATA. PRESS CONTINUE TO CONFIRM.");
     engine::Time::SetTimeScale(0.00001f);
     dialog->OnCancelButtonClicked();
     EXPECT_EQ(Message(), "CANCELLED");

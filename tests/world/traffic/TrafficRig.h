@@ -30,7 +30,7 @@ namespace vd {
 struct AIVehicleProbe {
     static void SetSpeed(AIVehicle& car, float speed, float target) {
         car.mCurrentSpeed = speed;
-        car.mTargetSpeed = target;
+        car.mDriver.mTargetSpeed = target;
     }
     static void SetBand(AIVehicle& car, float low, float high) {
         car.mMinSpeed = low;
@@ -42,64 +42,64 @@ struct AIVehicleProbe {
         car.FixSpeedBand();
     }
     static float BandLow(const AIVehicle& car) { return car.mMinSpeed; }
-    static float TargetSpeed(const AIVehicle& car) { return car.mTargetSpeed; }
-    static float Brake(const AIVehicle& car) { return car.mBrake; }
-    static float Gas(const AIVehicle& car) { return car.mGas; }
+    static float TargetSpeed(const AIVehicle& car) { return car.mDriver.mTargetSpeed; }
+    static float Brake(const AIVehicle& car) { return car.mControls.brake; }
+    static float Gas(const AIVehicle& car) { return car.mControls.gas; }
     static void SetControls(AIVehicle& car, float gas, float brake) {
-        car.mGas = gas;
-        car.mBrake = brake;
+        car.mControls.gas = gas;
+        car.mControls.brake = brake;
         car.mBrakeUnflickered = brake;
     }
     static float LateralSpeed(const AIVehicle& car) { return car.mCurrentLateralSpeed; }
-    static float Steer(const AIVehicle& car) { return car.mSteer; }
-    static float FrontDistance(const AIVehicle& car) { return car.mFrontObsticleDistance; }
-    static float FrontSpeed(const AIVehicle& car) { return car.mFrontObsticleSpeed; }
-    static AIVehicle* FrontCar(const AIVehicle& car) { return car.mFrontAIVehicle.get(); }
+    static float Steer(const AIVehicle& car) { return car.mControls.steer; }
+    static float FrontDistance(const AIVehicle& car) { return car.mDriver.mFront.distance; }
+    static float FrontSpeed(const AIVehicle& car) { return car.mDriver.mFront.speed; }
+    static AIVehicle* FrontCar(const AIVehicle& car) { return car.mDriver.mFront.car.get(); }
     static void SetFront(AIVehicle& car, float distance, float speed, AIVehicle* front = nullptr) {
-        car.mFrontObsticleDistance = distance;
-        car.mFrontObsticleSpeed = speed;
-        car.mFrontAIVehicle = front;
+        car.mDriver.mFront.distance = distance;
+        car.mDriver.mFront.speed = speed;
+        car.mDriver.mFront.car = front;
     }
-    static bool Obstacle(AIVehicle& car, float dT) { return car.ObstacleBehaivour(dT); }
-    static bool Crash(AIVehicle& car, float dT) { return car.CrashBehaivour(dT); }
+    static bool Obstacle(AIVehicle& car, float dT) { return car.mDriver.ObstacleBehaivour(car, dT); }
+    static bool Crash(AIVehicle& car, float dT) { return car.mContacts.CrashBehaivour(car, dT); }
     // A car beyond the near band probes ahead with its single far ray.
     static void SetNear(AIVehicle& car, bool near) { car.mCloseToPlayerVehicle = near; }
     static void Probe(AIVehicle& car, float dT) {
-        car.FrontObsticleData(AIVehicle::kFrontProbeDistance, dT);
+        car.mDriver.FrontObsticleData(car, AIVehicle::kFrontProbeDistance, dT);
     }
     static float Side(const AIVehicle& car, bool isRight, bool forLineChange) {
-        return car.SideObstacleData(isRight, forLineChange);
+        return car.mDriver.SideObstacleData(car, isRight, forLineChange);
     }
     static void PickTarget(AIVehicle& car, bool increase) {
-        car.UpdateTargetSpeedImmediate(increase);
+        car.mDriver.UpdateTargetSpeedImmediate(car, increase);
     }
     static void Move(AIVehicle& car, float dT) {
         car.mCurrentPosition = car.transform()->position();
         car.Move(dT, false);
     }
-    static bool Pushed(const AIVehicle& car) { return car.mEngagedByMode; }
-    static bool Pushing(const AIVehicle& car) { return car.mEngagedMode; }
+    static bool Pushed(const AIVehicle& car) { return car.mContacts.mEngagedByMode; }
+    static bool Pushing(const AIVehicle& car) { return car.mContacts.mEngagedMode; }
     static void SetPushing(AIVehicle& car, AIVehicle* front) {
-        car.mEngagedMode = front != nullptr;
-        car.mFrontAIVehicle = front;
+        car.mContacts.mEngagedMode = front != nullptr;
+        car.mDriver.mFront.car = front;
     }
-    static float BackCollisionTimer(const AIVehicle& car) { return car.mBackCollisionTimer; }
-    static float HazardTimer(const AIVehicle& car) { return car.mCollisionFlashorTimer; }
-    static float Sticky(const AIVehicle& car) { return car.mLateralCollisionStickyConstant; }
-    static bool LateralCollision(const AIVehicle& car) { return car.mLateralCollision; }
+    static float BackCollisionTimer(const AIVehicle& car) { return car.mContacts.mBackCollisionTimer; }
+    static float HazardTimer(const AIVehicle& car) { return car.mContacts.mCollisionFlashorTimer; }
+    static float Sticky(const AIVehicle& car) { return car.mContacts.mLateralCollisionStickyConstant; }
+    static bool LateralCollision(const AIVehicle& car) { return car.mContacts.mLateralCollision; }
     static void SetLateralSpeed(AIVehicle& car, float v) { car.mCurrentLateralSpeed = v; }
-    static bool ChangingLine(const AIVehicle& car) { return car.mChangingLine; }
-    static int TargetLane(const AIVehicle& car) { return car.mTargetLineIndex; }
-    static float SignalTime(const AIVehicle& car) { return car.mChangeLineSignalTime; }
-    static float TargetLinePosition(const AIVehicle& car) { return car.mTargetLinePosition; }
-    static void SetTargetLinePosition(AIVehicle& car, float x) { car.mTargetLinePosition = x; }
+    static bool ChangingLine(const AIVehicle& car) { return car.mDriver.mChangingLine; }
+    static int TargetLane(const AIVehicle& car) { return car.mDriver.mTargetLineIndex; }
+    static float SignalTime(const AIVehicle& car) { return car.mDriver.mChangeLineSignalTime; }
+    static float TargetLinePosition(const AIVehicle& car) { return car.mDriver.mTargetLinePosition; }
+    static void SetTargetLinePosition(AIVehicle& car, float x) { car.mDriver.mTargetLinePosition = x; }
     // Runs the lane-change draw at its next chance: the 10 s timer is about to run out.
-    static void DueForDraw(AIVehicle& car) { car.mTimerChangeLine = 10.0f; }
+    static void DueForDraw(AIVehicle& car) { car.mDriver.mTimerChangeLine = 10.0f; }
     static bool DoingSelector(const AIVehicle& car) {
-        return car.mDoingSelector || car.mDoingSelector2;
+        return car.mDriver.mDoingSelector || car.mDriver.mDoingSelector2;
     }
-    static void StartSelector(AIVehicle& car) { car.DoSelector(); }
-    static bool HeadToHead(const AIVehicle& car) { return car.mHeadToHead; }
+    static void StartSelector(AIVehicle& car) { car.mDriver.DoSelector(car); }
+    static bool HeadToHead(const AIVehicle& car) { return car.mContacts.mHeadToHead; }
 };
 
 namespace testing {
