@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -9,6 +10,7 @@
 #include "content/ContentFolder.h"
 #include "content/fields/FieldReader.h"
 #include "engine/core/Log.h"
+#include "engine/math/Vector3.h"
 #include "engine/render/Cubemap.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Resources.h"
@@ -19,7 +21,8 @@ namespace {
 
 constexpr std::size_t kPresets = 6;
 constexpr float kMaxSunIntensity = 8.0f;
-constexpr int kSkySize = 8;
+constexpr int kSkySize = 64;
+constexpr int kNightSkySize = 128;  // a star a texel
 
 bool ReadColor(FieldReader& r, const Field& f, std::string_view key, engine::Color& out) {
     std::vector<float> c;
@@ -38,21 +41,72 @@ bool ReadColor(FieldReader& r, const Field& f, std::string_view key, engine::Col
     return ok;
 }
 
-// A plain sky: the horizon colour on the sides, shading to the zenith colour at the top.
-engine::MaterialPtr Sky(const std::string& name, const engine::Color& zenith,
-                        const engine::Color& horizon) {
-    auto cube = std::make_shared<engine::Cubemap>(kSkySize);
+// Where a texel of a cube face looks, for a face whose row 0 is its bottom (as the sky is
+// painted): the face's own axes, s to the right and t downward.
+engine::Vector3 Direction(engine::CubemapFace face, int x, int y, int size) {
+    const float sc = 2.0f * (static_cast<float>(x) + 0.5f) / static_cast<float>(size) - 1.0f;
+    const float tc = 1.0f - 2.0f * (static_cast<float>(y) + 0.5f) / static_cast<float>(size);
     using F = engine::CubemapFace;
-    for (F face : {F::PositiveX, F::NegativeX, F::PositiveY, F::NegativeY, F::PositiveZ, F::NegativeZ})
-        for (int y = 0; y < kSkySize; ++y)
-            for (int x = 0; x < kSkySize; ++x) {
-                float up = 0.5f;  // the sides, bottom to top
-                if (face == F::PositiveY) up = 1.0f;
-                else if (face == F::NegativeY) up = 0.0f;
-                else up = static_cast<float>(y) / (kSkySize - 1);
-                const float t = std::clamp(up * up, 0.0f, 1.0f);
-                cube->SetPixel(face, x, y, horizon + (zenith - horizon) * t);
+    engine::Vector3 d;
+    switch (face) {
+        case F::PositiveX: d = {1.0f, -tc, -sc}; break;
+        case F::NegativeX: d = {-1.0f, -tc, sc}; break;
+        case F::PositiveY: d = {sc, 1.0f, tc}; break;
+        case F::NegativeY: d = {sc, -1.0f, -tc}; break;
+        case F::PositiveZ: d = {sc, -tc, 1.0f}; break;
+        case F::NegativeZ: d = {-sc, -tc, -1.0f}; break;
+    }
+    return d.normalized();
+}
+
+// A hash of a texel into [0, 1), for the stars.
+float Speck(int face, int x, int y) {
+    std::uint32_t h = static_cast<std::uint32_t>(face) * 73856093u ^ static_cast<std::uint32_t>(x) * 19349663u ^
+                      static_cast<std::uint32_t>(y) * 83492791u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return static_cast<float>((h ^ (h >> 16)) & 0xFFFFu) / 65536.0f;
+}
+
+// The sky of a preset: the horizon colour shading to the zenith colour overhead, and ahead of
+// the road the sun high by day, low and large in the evening, or the moon among stars at
+// midnight (presets 0-1, 2-3 and 4-5).
+engine::MaterialPtr Sky(const std::string& name, std::size_t preset, const engine::Color& zenith,
+                        const engine::Color& horizon, const engine::Color& sunColor) {
+    const bool night = preset >= 4, evening = preset == 2 || preset == 3;
+    const int size = night ? kNightSkySize : kSkySize;
+    const engine::Vector3 sun = (night ? engine::Vector3{0.35f, 0.42f, 1.0f}
+                                 : evening ? engine::Vector3{-0.3f, 0.07f, 1.0f}
+                                           : engine::Vector3{0.35f, 0.6f, 1.0f})
+                                    .normalized();
+    // The disc's half-angle as a cosine, and how wide its glow spreads.
+    const float disc = night ? 0.9992f : evening ? 0.9985f : 0.9990f;
+    const float glowPower = evening ? 6.0f : 24.0f;
+    const engine::Color discColor = night ? engine::Color(0.92f, 0.93f, 0.98f, 1.0f)
+                                    : evening ? engine::Color(1.0f, 0.72f, 0.38f, 1.0f)
+                                              : engine::Color(1.0f, 0.98f, 0.9f, 1.0f);
+    auto cube = std::make_shared<engine::Cubemap>(size);
+    // The stars stay sharp points.
+    if (night) cube->filterMode = engine::FilterMode::Point;
+    using F = engine::CubemapFace;
+    int faceIndex = 0;
+    for (F face : {F::PositiveX, F::NegativeX, F::PositiveY, F::NegativeY, F::PositiveZ, F::NegativeZ}) {
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const engine::Vector3 d = Direction(face, x, y, size);
+                const float up = std::clamp(d.y * 0.5f + 0.5f, 0.0f, 1.0f);
+                const float t = std::clamp((up - 0.5f) * 2.0f, 0.0f, 1.0f);
+                engine::Color c = horizon + (zenith - horizon) * std::sqrt(t);
+                const float toSun = engine::Vector3::Dot(d, sun);
+                if (toSun > 0.0f && !night) c = c + sunColor * (0.45f * std::pow(toSun, glowPower));
+                if (toSun > 0.0f && night) c = c + discColor * (0.08f * std::pow(toSun, 60.0f));
+                if (toSun > disc) c = discColor;
+                else if (night && d.y > 0.08f && Speck(faceIndex, x, y) < 0.006f)
+                    c = engine::Color(0.85f, 0.87f, 0.95f, 1.0f) * (0.5f + 0.5f * Speck(faceIndex + 7, x, y));
+                c.r = std::min(c.r, 1.0f), c.g = std::min(c.g, 1.0f), c.b = std::min(c.b, 1.0f), c.a = 1.0f;
+                cube->SetPixel(face, x, y, c);
             }
+        ++faceIndex;
+    }
     auto material = engine::Material::Create("Skybox/Cubemap");
     material->SetName(name);
     material->SetTexture("_Tex", cube);
@@ -104,7 +158,7 @@ LightingTemplates::Result LightingTemplates::Parse(std::string_view text,
             const bool hasZenith = ReadColor(r, f, "skyZenith", zenith);
             const bool hasHorizon = ReadColor(r, f, "skyHorizon", horizon);
             if (hasZenith && hasHorizon)
-                p.SkyBox = Sky(std::string(scene) + "Sky" + std::to_string(i), zenith, horizon);
+                p.SkyBox = Sky(std::string(scene) + "Sky" + std::to_string(i), i, zenith, horizon, p.SunColor);
         }
 
         std::set<std::string> names;

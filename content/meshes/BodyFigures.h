@@ -27,6 +27,7 @@ struct BodyFigures {
     float roof = 0.3f;             // share of the length under the flat roof
     float beltline = 0.55f;        // the window line, share of the height
     engine::Color paint{0.8f, 0.1f, 0.1f, 1.0f};
+    bool coarse = false;           // fewer faces (traffic): rounder parts in fewer pieces, no frames
 
     // "hatchback", "saloon", "estate", "coupe" (or "coupé"), "sports", "muscle", "suv",
     // "pickup" (or "pick-up"), "van", "bus", "truck".

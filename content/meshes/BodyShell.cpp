@@ -67,6 +67,7 @@ struct Hull {
     float openFrom = 1.0f, openTo = -1.0f;
     std::vector<float> arches;  // axle z
     float archRadius = 0.4f, axleY = 0.3f;
+    int archSteps = 6;
 };
 
 float ArchBottom(const Hull& h, float z) {
@@ -85,7 +86,8 @@ void EmitHull(const Hull& h, float halfWidth, SurfaceRoutes& out) {
     std::vector<float> zs{h.zFrom, h.zTo, h.zFrom + 0.14f, h.zTo - 0.14f};
     if (h.openFrom < h.openTo) zs.insert(zs.end(), {h.openFrom, h.openTo});
     for (float axle : h.arches)
-        for (int k = 0; k <= 6; ++k) zs.push_back(axle + h.archRadius * std::cos(3.14159265f * static_cast<float>(k) / 6.0f));
+        for (int k = 0; k <= h.archSteps; ++k)
+            zs.push_back(axle + h.archRadius * std::cos(3.14159265f * static_cast<float>(k) / static_cast<float>(h.archSteps)));
     std::vector<float> stations;
     for (float z : zs)
         if (z >= h.zFrom - 1e-4f && z <= h.zTo + 1e-4f) stations.push_back(std::clamp(z, h.zFrom, h.zTo));
@@ -141,6 +143,10 @@ void Window(SurfaceRoutes& out, const std::vector<Vector3>& corners, const Vecto
     centre = centre / static_cast<float>(corners.size());
     float smallest = 1e9f;
     for (const Vector3& c : corners) smallest = std::min(smallest, (c - centre).magnitude());
+    if (frame <= 0.0f) {
+        out.Face(S::Glass, std::span<const Vector3>(corners), outward);
+        return;
+    }
     if (smallest < frame * 2.5f) {
         out.Face(S::Paint, std::span<const Vector3>(corners), outward);
         return;
@@ -216,9 +222,10 @@ void EmitTruck(const BodyFigures& f, const BodyLayout& l, SurfaceRoutes& out) {
     cab.bottom.Add(l.cabRear, f.groundClearance + 0.3f), cab.bottom.Add(l.nose, f.groundClearance + 0.1f);
     cab.arches = {l.frontAxle};
     cab.archRadius = f.wheelRadius + 0.06f, cab.axleY = f.wheelRadius;
+    cab.archSteps = f.coarse ? 3 : 6;
     EmitHull(cab, W, out);
     Glasshouse g{l.windscreenFoot, l.roofFront, l.roofRear, l.rearFoot, l.belt, l.roofY, W - 0.05f,
-                 W - l.glassInset, 1, 0.08f};
+                 W - l.glassInset, 1, f.coarse ? 0.0f : 0.08f};
     EmitGlasshouse(g, out);
     // The chassis under the trailer, and the trailer above the rear wheels.
     const float trailerFront = l.cabRear - 0.35f;
@@ -257,12 +264,14 @@ void BodyShell::Emit(const BodyFigures& f, SurfaceRoutes& out) {
         hull.bottom.Add(l.nose, f.groundClearance + 0.1f);
         hull.arches = {l.frontAxle, l.rearAxle};
         hull.archRadius = f.wheelRadius + 0.05f, hull.axleY = f.wheelRadius;
+        hull.archSteps = f.coarse ? 3 : 6;
         hull.openFrom = l.openBed ? l.tail + 0.08f : std::max(l.rearFoot, l.tail + 0.08f);
         hull.openTo = l.windscreenFoot;
         EmitHull(hull, W, out);
         const float shoulder = std::min(0.07f, 0.04f * f.width);
         Glasshouse g{l.windscreenFoot, l.roofFront, l.roofRear, l.rearFoot, l.belt, l.roofY, W - shoulder - 0.005f,
-                     W - l.glassInset, s.sideWindows, f.style == BodyStyle::Bus ? 0.08f : 0.05f};
+                     W - l.glassInset, s.sideWindows,
+                     f.coarse ? 0.0f : f.style == BodyStyle::Bus ? 0.08f : 0.05f};
         EmitGlasshouse(g, out);
         // The floor inside, and a pick-up's bed behind the cab's back wall.
         const float w = W - 0.03f;
@@ -313,7 +322,7 @@ void BodyShell::EmitTailLamps(const BodyFigures& f, SurfaceRoutes& out) {
 
 void BodyShell::EmitWheel(const BodyFigures& f, SurfaceRoutes& out, const Vector3& c) {
     const float r = f.wheelRadius, t = f.tyreWidth;
-    constexpr int kSides = 14;
+    const int kSides = f.coarse ? 9 : 14;
     // The tyre: tread and sidewalls.
     std::vector<Vector3> left, right;
     for (int i = 0; i < kSides; ++i) {
@@ -329,7 +338,7 @@ void BodyShell::EmitWheel(const BodyFigures& f, SurfaceRoutes& out, const Vector
     out.Face(S::Trim, std::span<const Vector3>(left), Vector3::left());
     out.Face(S::Trim, std::span<const Vector3>(right), Vector3::right());
     // The rims on both faces with five dark holes between the spokes, so the turning shows.
-    constexpr int kRimSides = 10;
+    const int kRimSides = f.coarse ? 6 : 10;
     for (float side : {-1.0f, 1.0f}) {
         const float x = c.x + side * (t * 0.5f + 0.004f);
         std::vector<Vector3> rim;
@@ -339,7 +348,7 @@ void BodyShell::EmitWheel(const BodyFigures& f, SurfaceRoutes& out, const Vector
         }
         out.Face(S::Chrome, std::span<const Vector3>(rim), {side, 0.0f, 0.0f});
         const float hx = x + side * 0.003f;
-        for (int k = 0; k < 5; ++k) {
+        for (int k = 0; k < (f.coarse ? 0 : 5); ++k) {
             const float a = 6.2831853f * (static_cast<float>(k) + 0.5f) / 5.0f;
             const Vector3 radial{0.0f, std::cos(a), std::sin(a)}, across{0.0f, -std::sin(a), std::cos(a)};
             const Vector3 mid = Vector3{hx, c.y, c.z} + radial * (0.43f * r);

@@ -44,7 +44,7 @@ BodyFigures TrafficBodyFigures(BodyStyle style, float length, float width, float
     Kind k{0.6f, 0.31f, 0.2f, 0.13f, 0.28f, 0.3f, 0.56f};
     switch (style) {
         case BodyStyle::Hatchback: k = {0.63f, 0.3f, 0.19f, 0.13f, 0.22f, 0.36f, 0.56f}; break;
-        case BodyStyle::Saloon: k = {0.6f, 0.31f, 0.21f, 0.13f, 0.27f, 0.3f, 0.57f}; break;
+        case BodyStyle::Saloon: k = {0.6f, 0.31f, 0.21f, 0.13f, 0.27f, 0.26f, 0.57f}; break;
         case BodyStyle::Estate: k = {0.6f, 0.31f, 0.21f, 0.13f, 0.25f, 0.44f, 0.57f}; break;
         case BodyStyle::Coupe: k = {0.6f, 0.32f, 0.22f, 0.12f, 0.3f, 0.22f, 0.6f}; break;
         case BodyStyle::Sports: k = {0.58f, 0.33f, 0.24f, 0.11f, 0.3f, 0.16f, 0.6f}; break;

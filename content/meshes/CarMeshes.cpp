@@ -3,9 +3,12 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <tuple>
+#include <vector>
 
 #include "content/meshes/BodyShell.h"
 #include "content/meshes/MeshBuilder.h"
+#include "engine/math/Matrix4x4.h"
 
 namespace vd {
 
@@ -137,6 +140,89 @@ std::shared_ptr<const CarMeshes> CarMeshes::For(const std::string& key, const Bo
     std::weak_ptr<const CarMeshes>& slot = made[key + figures];
     if (auto kept = slot.lock()) return kept;
     std::shared_ptr<const CarMeshes> fresh = Make(f);
+    slot = fresh;
+    return fresh;
+}
+
+namespace {
+
+engine::Color TrafficSlotColour(int slot, const engine::Color& paint) {
+    switch (slot) {
+        case TrafficCarMeshes::kPaint: return paint;
+        case TrafficCarMeshes::kTrim: return {0.05f, 0.05f, 0.06f, 1.0f};
+        case TrafficCarMeshes::kChrome: return {0.72f, 0.73f, 0.75f, 1.0f};
+        case TrafficCarMeshes::kGrille: return {0.11f, 0.11f, 0.12f, 1.0f};
+        case TrafficCarMeshes::kFloor: return {0.14f, 0.14f, 0.15f, 1.0f};
+        case TrafficCarMeshes::kGlass: return {0.12f, 0.15f, 0.2f, 1.0f};
+        case TrafficCarMeshes::kHeadLamp: return {0.95f, 0.95f, 0.9f, 1.0f};
+        case TrafficCarMeshes::kIndicator: return {1.0f, 0.55f, 0.05f, 1.0f};
+        case TrafficCarMeshes::kTailLamp: return {0.85f, 0.05f, 0.03f, 1.0f};
+        default: return paint;
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Texture2D> TrafficCarMeshes::PaletteIn(const engine::Color& paint) {
+    static std::map<std::tuple<float, float, float>, std::shared_ptr<engine::Texture2D>> made;
+    auto& slot = made[{paint.r, paint.g, paint.b}];
+    if (!slot) {
+        std::vector<engine::Color> colours;
+        for (int i = 0; i < kSlots; ++i) colours.push_back(TrafficSlotColour(i, paint));
+        slot = Palette(std::move(colours)).Texture("TrafficPaint");
+    }
+    return slot;
+}
+
+std::shared_ptr<engine::Texture2D> TrafficCarMeshes::GlowMask() {
+    static const auto mask = [] {
+        std::vector<engine::Color> alpha(kSlots, engine::Color(0, 0, 0, 0));
+        alpha[kHeadLamp] = alpha[kTailLamp] = engine::Color(1, 1, 1, 1);
+        return Palette(std::move(alpha)).Texture("TrafficLampGlow");
+    }();
+    return mask;
+}
+
+std::shared_ptr<TrafficCarMeshes> TrafficCarMeshes::Make(const BodyFigures& f) {
+    auto m = std::make_shared<TrafficCarMeshes>();
+    const BodyLayout l(f);
+    const auto uv = [](int slot) { return Palette::UvOf(slot, kSlots); };
+    MeshBuilder body(1);
+    SurfaceRoutes routes;
+    routes.Route(S::Paint, &body, 0, uv(kPaint));
+    routes.Route(S::Trim, &body, 0, uv(kTrim));
+    routes.Route(S::Chrome, &body, 0, uv(kChrome));
+    routes.Route(S::Grille, &body, 0, uv(kGrille));
+    routes.Route(S::Floor, &body, 0, uv(kFloor));
+    routes.Route(S::Cargo, &body, 0, uv(kChrome));
+    routes.Route(S::Glass, &body, 0, uv(kGlass));
+    routes.Route(S::HeadLamp, &body, 0, uv(kHeadLamp));
+    routes.Route(S::Indicator, &body, 0, uv(kIndicator));
+    routes.Route(S::TailLamp, &body, 0, uv(kTailLamp));
+    BodyShell::Emit(f, routes);
+    body.SetPlacement(engine::Matrix4x4::Translate({0.0f, l.lampY, l.nose}));
+    BodyShell::EmitFrontLamps(f, routes);
+    body.SetPlacement(engine::Matrix4x4::Translate({0.0f, l.tailLampY, l.tail}));
+    BodyShell::EmitTailLamps(f, routes);
+    body.ResetPlacement();
+    m->body = body.Build("TrafficBody");
+
+    MeshBuilder wheels(1);
+    SurfaceRoutes wheelRoutes;
+    wheelRoutes.Route(S::Chrome, &wheels, 0, uv(kChrome));
+    wheelRoutes.Route(S::Trim, &wheels, 0, uv(kTrim));
+    for (float side : {-1.0f, 1.0f}) BodyShell::EmitWheel(f, wheelRoutes, {side * l.wheelX, 0.0f, 0.0f});
+    m->wheelPair = wheels.Build("TrafficWheels");
+    return m;
+}
+
+std::shared_ptr<const TrafficCarMeshes> TrafficCarMeshes::For(const std::string& key, const BodyFigures& f) {
+    static std::map<std::string, std::weak_ptr<const TrafficCarMeshes>> made;
+    char figures[256];
+    std::snprintf(figures, sizeof figures, "|%d|%g|%g|%g|%d", static_cast<int>(f.style), f.length, f.width, f.height, f.coarse ? 1 : 0);
+    std::weak_ptr<const TrafficCarMeshes>& slot = made[key + figures];
+    if (auto kept = slot.lock()) return kept;
+    std::shared_ptr<const TrafficCarMeshes> fresh = Make(f);
     slot = fresh;
     return fresh;
 }

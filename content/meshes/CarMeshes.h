@@ -35,4 +35,20 @@ struct CarMeshes {
     static const Palette& DetailPalette();
 };
 
+// A traffic car drawn in few calls: its body, glass, details and lamps in one mesh over one
+// palette (the paint is the palette's first colour, so copies in other paints share the mesh),
+// and each pair of wheels in one mesh that turns on the pair's axle.
+struct TrafficCarMeshes {
+    engine::MeshPtr body;       // around the car's middle on the ground, like CarMeshes::body
+    engine::MeshPtr wheelPair;  // both wheels of an axle around the axle's middle
+
+    enum Slot { kPaint, kTrim, kChrome, kGrille, kFloor, kGlass, kHeadLamp, kIndicator, kTailLamp, kSlots };
+    // The palette in this paint (made once a paint and shared), and which of its colours glow.
+    static std::shared_ptr<engine::Texture2D> PaletteIn(const engine::Color& paint);
+    static std::shared_ptr<engine::Texture2D> GlowMask();
+
+    static std::shared_ptr<const TrafficCarMeshes> For(const std::string& key, const BodyFigures& figures);
+    static std::shared_ptr<TrafficCarMeshes> Make(const BodyFigures& figures);
+};
+
 }  // namespace vd

@@ -3,6 +3,7 @@
 #include "content/cars/BoxMesh.h"
 #include "content/fields/FaultList.h"
 #include "content/lighting/PlainCubeMap.h"
+#include "content/roads/RoadLook.h"
 #include "content/roads/RoadTemplateLoader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -14,7 +15,6 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Resources.h"
-#include "profile/Config.h"
 #include "world/environment/LightSwitcher.h"
 #include "world/road/RoadCubeMapInfo.h"
 #include "world/road/RoadInfo.h"
@@ -139,23 +139,15 @@ GameObject* RoadTemplates::BuildPiece(const RoadSceneData& scene, const RoadPiec
     root->SetActive(false);
     Transform* t = root->transform();
 
-    GameObject* surface =
-        Part("Road", t, Vector3(0.0f, -look.Thickness * 0.5f, 0.0f),
-             Vector3(look.Width, look.Thickness, length), Paint("Road", look.RoadColor), "Road");
-    const auto& lanes = Config::Game::Lines;
-    auto lineMaterial = Paint("LaneLine", look.LineColor);
-    const char* lineNames[] = {"LaneLine0", "LaneLine1", "LaneLine2"};
-    for (std::size_t i = 0; i + 1 < lanes.size(); ++i)
-        Part(lineNames[i], t, Vector3((lanes[i] + lanes[i + 1]) * 0.5f, 0.005f, 0.0f),
-             Vector3(look.LineWidth, 0.01f, length), lineMaterial);
-    auto barrierMaterial = Paint("Barrier", look.BarrierColor);
+    // The colliders; what the piece shows is RoadLook's.
+    GameObject* surface = Part("Road", t, Vector3(0.0f, -look.Thickness * 0.5f, 0.0f),
+                               Vector3(look.Width, look.Thickness, length), nullptr, "Road");
     const float barrierX = (look.Width + look.BarrierWidth) * 0.5f;
     const Vector3 barrierSize(look.BarrierWidth, look.BarrierHeight, length);
-    Part("LeftBarrier", t, Vector3(-barrierX, look.BarrierHeight * 0.5f, 0.0f), barrierSize,
-         barrierMaterial, "RoadBarrier");
-    Part("RightBarrier", t, Vector3(barrierX, look.BarrierHeight * 0.5f, 0.0f), barrierSize,
-         barrierMaterial, "RoadBarrier");
+    Part("LeftBarrier", t, Vector3(-barrierX, look.BarrierHeight * 0.5f, 0.0f), barrierSize, nullptr, "RoadBarrier");
+    Part("RightBarrier", t, Vector3(barrierX, look.BarrierHeight * 0.5f, 0.0f), barrierSize, nullptr, "RoadBarrier");
     AddTunnel(t, piece, look);
+    RoadLook::Attach(t, scene, piece);
     GameObject* reflection = Part("Reflection", t, Vector3(0.0f, kReflectionHeight, 0.0f),
                                   Vector3(look.Width, 1.0f, length), nullptr, "Ignore Raycast");
     reflection->AddComponent<RoadCubeMapInfo>()->Cube = SharedCubeMap();

@@ -22,9 +22,9 @@ namespace vd {
 // Layout of a piece (found with Transform::Find from the root):
 //   <Name>                       root: RoadInfo (Length, BaseCollider = Road's box)
 //   Road                         layer "Road": BoxCollider, the surface (top at y 0) over the
-//                                four lanes, MeshRenderer
-//   LaneLine0 .. LaneLine2       the marks between the lanes (MeshRenderer only)
-//   LeftBarrier, RightBarrier    layer "RoadBarrier": BoxCollider and MeshRenderer along the edges
+//                                four lanes
+//   LeftBarrier, RightBarrier    layer "RoadBarrier": BoxCollider along the edges
+//   RoadSurface .. Scenery       what the piece shows (content/roads/RoadLook.h)
 //   TunnelRoof, TunnelLeftWall,  tunnel pieces: the tunnel (MeshRenderers only)
 //   TunnelRightWall
 //   TunnelEntrance, TunnelExit   tunnel pieces and the open pieces either side of a run of

@@ -7,6 +7,7 @@
 #include "content/fields/FieldReader.h"
 #include "content/ContentFolder.h"
 #include "content/fields/FieldRow.h"
+#include "content/meshes/BodyStyles.h"
 #include "content/traffic/TrafficTemplates.h"
 #include "world/traffic/VehicleManager.h"
 
@@ -69,6 +70,43 @@ void ReadClass(FieldReader& r, const Field& f, TrafficClassData& c) {
     r.CheckRows(p, std::span(kClass), c);
 }
 
+// The body the mesh generator makes: a style, and the paints a model comes in. Its wheels and
+// shape follow from the style and the box, so a fault of theirs names the box's field.
+void ReadBody(FieldReader& r, const Field& f, TrafficCarData& car) {
+    const std::string& p = f.path;
+    const std::string styleField = FaultList::Join(p, "style");
+    if (r.String(f, "style", car.Style) && !BodyFigures::StyleNamed(car.Style))
+        r.Fault(styleField, "must be one of hatchback, saloon, estate, coupe, sports, muscle, suv, pickup, van, bus "
+                            "or truck (is \"" + car.Style + "\")");
+    if (r.Has(f, "colors")) {
+        const Field colors = r.Array(f, "colors");
+        for (std::size_t i = 0; i < r.Size(colors); ++i) {
+            const std::string field = FaultList::Index(FaultList::Join(p, "colors"), i);
+            const Field colour = r.Element(colors, i);
+            std::vector<float> c(r.Size(colour));
+            bool read = true;
+            for (std::size_t k = 0; k < c.size(); ++k) read = r.ReadFloat(r.Element(colour, k), c[k]) && read;
+            if (!read) continue;
+            if (c.size() != 3) {
+                r.Fault(field, "needs three components (red, green, blue)");
+                continue;
+            }
+            bool ok = true;
+            for (std::size_t k = 0; k < 3; ++k) {
+                ok = ok && c[k] >= 0.0f && c[k] <= 1.0f;
+                r.Between(FaultList::Index(field, k), c[k], 0.0f, 1.0f);
+            }
+            if (ok) car.Colors.emplace_back(c[0], c[1], c[2], 1.0f);
+        }
+    }
+    if (!r.Empty()) return;
+    const std::string length = FaultList::Join(p, "length"), width = FaultList::Join(p, "width"),
+                      height = FaultList::Join(p, "height");
+    CheckBodyFigures(r, TrafficTemplates::BodyOf(car),
+                     BodyFieldNames{styleField, length, width, height, length, width, height, width, height, length,
+                                    length, height});
+}
+
 }  // namespace
 
 TrafficTemplateLoader::Result TrafficTemplateLoader::Parse(std::string_view text,
@@ -93,11 +131,12 @@ TrafficTemplateLoader::Result TrafficTemplateLoader::Parse(std::string_view text
         for (std::size_t i = 0; i < r.Size(carList); ++i) {
             const Field f = r.Element(carList, i);
             TrafficCarData car;
-            r.ReadRows(f, std::span(kCar), car, {"class"});
+            r.ReadRows(f, std::span(kCar), car, {"class", "style", "colors"});
             std::string className;
             const bool classRead = r.String(f, "class", className);
             const std::string& p = f.path;
             r.CheckRows(p, std::span(kCar), car);
+            ReadBody(r, f, car);
             // An empty class would give a car with no speed band and no lamps.
             if (auto it = classes.find(className); it != classes.end())
                 car.Class = it->second;

@@ -1,9 +1,13 @@
 #include "content/traffic/TrafficTemplates.h"
 
 #include <array>
+#include <map>
 
 #include "content/cars/TemplateNode.h"
 #include "content/fields/FaultList.h"
+#include "content/meshes/BodyStyles.h"
+#include "content/meshes/CarMeshes.h"
+#include "content/traffic/TrafficLampGlow.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -27,8 +31,6 @@ using engine::Color;
 using engine::GameObject;
 using engine::Transform;
 using engine::Vector3;
-
-constexpr float kWheelRadius = 0.35f;
 
 std::string FiguresName(std::string_view name) {
     return "TrafficFigures/" + std::string(name);
@@ -104,14 +106,22 @@ std::vector<engine::Ref<engine::LensFlare>> LampRow(const std::string& stem, Tra
     return row;
 }
 
-Transform* WheelPair(std::string name, Transform* body, float z, float width,
-                     const engine::MaterialPtr& tyre) {
-    Transform* pair = TemplateNode(std::move(name), body, {0.0f, kWheelRadius, z});
-    for (float side : {-1.0f, 1.0f})
-        BoxMesh(side < 0 ? "LeftWheel" : "RightWheel", pair,
-                {side * (width / 2.0f - 0.15f), 0.0f, 0.0f},
-                {0.3f, 2.0f * kWheelRadius, 2.0f * kWheelRadius}, tyre);
+// An axle's two wheels in one mesh, turning on the pair's node.
+Transform* WheelPair(std::string name, Transform* body, float z, const BodyFigures& f, const engine::MeshPtr& wheels,
+                     const engine::MaterialPtr& material) {
+    Transform* pair = TemplateNode(std::move(name), body, {0.0f, f.wheelRadius, z});
+    pair->gameObject()->AddComponent<engine::MeshFilter>()->SetSharedMesh(wheels);
+    pair->gameObject()->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
     return pair;
+}
+
+// The paint of the next copy of a model: its colours in turn, so the road shows each model in
+// several.
+Color NextPaint(const TrafficCarData& data) {
+    if (data.Colors.empty()) return data.Class.BodyColor;
+    static std::map<std::string, std::size_t, std::less<>> turns;
+    std::size_t& turn = turns[data.Name];
+    return data.Colors[turn++ % data.Colors.size()];
 }
 
 }  // namespace
@@ -136,30 +146,38 @@ GameObject* TrafficTemplates::Build(const TrafficCarData& data) {
     }
 
     Transform* body = TemplateNode("Body", root, {0.0f, 0.0f, 0.0f});
-    const auto paint = Paint(data.Name + "/Body", c.BodyColor);
-    const auto glass = Paint(data.Name + "/Glass", Color(0.1f, 0.12f, 0.15f, 1.0f));
-    const auto tyre = Paint(data.Name + "/Tyre", Color(0.05f, 0.05f, 0.05f, 1.0f));
+    const BodyFigures figures = TrafficTemplates::BodyOf(data);
+    const BodyLayout layout(figures);
+    const std::shared_ptr<const TrafficCarMeshes> meshes = TrafficCarMeshes::For(data.Name, figures);
+    // One material over the paint's palette draws the body, its glass, details and lamps; the
+    // head and tail lamps glow from the evening on, a little by day.
+    auto look = engine::Material::Create("TrafficSelfIllum");
+    look->SetName(data.Name + "/Body");
+    look->SetMainTexture(TrafficCarMeshes::PaletteIn(NextPaint(data)));
+    look->SetTexture("_Illum", TrafficCarMeshes::GlowMask());
+    look->SetFloat("_Emission", 0.1f);
+    car->AddComponent<TrafficLampGlow>()->Look = look;
     const auto amber = Paint(data.Name + "/Indicator", Color(1.0f, 0.6f, 0.0f, 1.0f));
     const auto beam = Paint(data.Name + "/LightPlane", Color(1.0f, 1.0f, 0.85f, 0.4f));
-    const float floor = kWheelRadius * 0.8f;
-    BoxMesh("BodyMesh", body, {0.0f, floor + (H - floor) / 2.0f, 0.0f}, {W, H - floor, L}, paint);
-    BoxMesh("Glass", body, {0.0f, H * 0.78f, L * 0.22f}, {W * 0.9f, H * 0.2f, 0.05f}, glass);
+    GameObject* bodyMesh = TemplateNode("BodyMesh", body, {})->gameObject();
+    bodyMesh->AddComponent<engine::MeshFilter>()->SetSharedMesh(meshes->body);
+    bodyMesh->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(look);
 
-    Transform* front = WheelPair("FrontWheels", body, L / 2.0f - 1.0f, W, tyre);
-    Transform* back = WheelPair("BackWheels", body, -L / 2.0f + 1.0f, W, tyre);
+    Transform* front = WheelPair("FrontWheels", body, layout.frontAxle, figures, meshes->wheelPair, look);
+    Transform* back = WheelPair("BackWheels", body, layout.rearAxle, figures, meshes->wheelPair, look);
     std::vector<engine::Ref<Transform>> others;
     for (int i = 0; i < c.OtherWheelPairs; ++i) {
-        const float z = -L / 2.0f + 1.0f + 2.0f * kWheelRadius * 1.3f * static_cast<float>(i + 1);
-        others.emplace_back(WheelPair("OtherWheels" + std::to_string(i), body, z, W, tyre));
+        const float z = layout.rearAxle + 2.0f * figures.wheelRadius * 1.15f * static_cast<float>(i + 1);
+        others.emplace_back(WheelPair("OtherWheels" + std::to_string(i), body, z, figures, meshes->wheelPair, look));
     }
 
     auto* lamps = car->AddComponent<AIVehicleBackLights>();
-    const float lampY = std::min(H * 0.35f, 1.0f);
-    const float rear = -L / 2.0f - 0.02f, nose = L / 2.0f + 0.02f;
-    lamps->BackLights = LampRow("BackLamp", body, c.BackFlares, W * 0.8f, lampY, rear,
+    const float lampY = layout.lampY, tailY = layout.tailLampY;
+    const float rear = layout.tail - 0.02f, nose = layout.nose + 0.02f;
+    lamps->BackLights = LampRow("BackLamp", body, c.BackFlares, 2.0f * layout.lampX, tailY, rear,
                                 Color(1, 0.05f, 0.02f, 1), 1.0f);
     lamps->HeadLamps =
-        LampRow("HeadLamp", body, c.HeadFlares, W * 0.7f, lampY, nose, Color(1, 1, 0.9f, 1), 1.0f);
+        LampRow("HeadLamp", body, c.HeadFlares, 2.0f * layout.lampX, lampY, nose, Color(1, 1, 0.9f, 1), 1.0f);
     for (int side : {-1, 1}) {
         std::vector<engine::Ref<engine::LensFlare>> signals;
         const std::string stem = side < 0 ? "LeftSignal" : "RightSignal";
@@ -236,6 +254,14 @@ bool TrafficTemplates::RegisterAll(const std::filesystem::path& file) {
 
 bool TrafficTemplates::RegisterAll() {
     return RegisterAll(TrafficTemplateLoader::DefaultFile());
+}
+
+BodyFigures TrafficTemplates::BodyOf(const TrafficCarData& data) {
+    const BodyStyle style = BodyFigures::StyleNamed(data.Style).value_or(BodyStyle::Saloon);
+    BodyFigures f = TrafficBodyFigures(style, data.Length, data.Width, data.Height);
+    f.coarse = true;  // thirty of them on the road at once
+    f.paint = data.Colors.empty() ? data.Class.BodyColor : data.Colors.front();
+    return f;
 }
 
 std::shared_ptr<const TrafficCarData> TrafficTemplates::Figures(std::string_view name) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/meshes/BodyFigures.h"
 #include "engine/math/Color.h"
 
 namespace engine {
@@ -29,11 +30,14 @@ struct TrafficClassData {
     engine::Color BodyColor;
 };
 
-// One traffic model: its template name, its class and its body box (m).
+// One traffic model: its template name, its class, its body box (m), the style of body the
+// mesh generator makes in that box and the paints it comes in (its class's colour when none).
 struct TrafficCarData {
     std::string Name;
     TrafficClassData Class;
     float Length = 0.0f, Width = 0.0f, Height = 0.0f;
+    std::string Style = "saloon";
+    std::vector<engine::Color> Colors;
 };
 
 // Reads content/traffic/traffic.json: a few classes and the traffic models, every model of the
@@ -58,8 +62,9 @@ public:
 //   Collider             body box on "AIVehicle" (its centre half the height up)
 //   FrontOvertake, BackOvertake   boxes on "OvertakeCollider" at the nose and the tail (the
 //                        traffic manager sizes them)
-//   Body                 the part that yaws: BodyMesh (a box), Glass, wheel pairs FrontWheels,
-//                        BackWheels and OtherWheels<i> (each two wheel meshes), the lamps
+//   Body                 the part that yaws: BodyMesh (body, glass, details and lamp glass in one
+//                        mesh and material), wheel pairs FrontWheels, BackWheels and
+//                        OtherWheels<i> (each one mesh of both wheels), the lamps
 //                        BackLamp<i>, HeadLamp<i>, LeftSignal<i>, RightSignal<i> (lens flares on
 //                        "VehicleFlareCollider"), TurnLeft and TurnRight glass, HeadLightPlaneShort
 //                        and HeadLightPlaneLong (off)
@@ -74,6 +79,8 @@ public:
     static void Register(const TrafficCarData& data);
     static engine::GameObject* Build(const TrafficCarData& data);
     static std::shared_ptr<const TrafficCarData> Figures(std::string_view name);
+    // The body the mesh generator makes for a model: its style's wheels and shape in its box.
+    static BodyFigures BodyOf(const TrafficCarData& data);
 };
 
 }  // namespace vd

@@ -372,6 +372,9 @@ void MultiplayerRace::OnRacePaused() {
 void MultiplayerRace::OnMultiplayerGameFinish() {
     IRaceModeHost* host = mHost.get();
     if (!host || host->RaceIsOver()) return;
+    // Once: a crash played out past the line sets the race going again, and the gauge completes
+    // a second time; a second finish would be refused and would overwrite the time sent.
+    if (const RtmParticipant* player = Player(); player && player->FinishTime != RtmParticipant::NOT_FINISHED) return;
     const auto* clock = dynamic_cast<const IGameManagerInterface*>(host);
     const float time = clock ? clock->RaceTime() : 0.0f;
     if (MultiplayerManager* m = Manager()) m->SendFinishInfo(time);

@@ -30,7 +30,9 @@ class OpponentVehicleController;
 class MultiplayerRace : public MultiplayerMode {
 public:
     static constexpr float kCountDownSeconds = 4.0f / 1.1f;  // a start without a lobby panel
-    static constexpr float kFinishOrderWait = 5.0f;          // real s before deciding alone
+    // Real seconds before deciding alone: the link's own silence limit, since while the server
+    // lives its order comes, if late (a reliable record retransmitted under loss backs off).
+    static constexpr float kFinishOrderWait = 10.0f;
 
     MultiplayerRace();
     ~MultiplayerRace() override;

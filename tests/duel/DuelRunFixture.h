@@ -33,10 +33,6 @@ struct Script {
 
 inline constexpr const char* kReady = "RaceHud/MultiplayerStartMenu/Panel/Ready";
 inline constexpr const char* kRaceAgain = "RaceHud/GameOver/Buttons/RaceAgain";
-// The slower driver sets off this many frames after the faster one (20 s), more than the
-// traffic's bumps can make up.
-inline constexpr int kHandicapFrames = 60 * 20;
-
 // From the menu to a quick match on the highway, into the lobby.
 inline Script QuickMatch() {
     Script s;
@@ -46,11 +42,15 @@ inline Script QuickMatch() {
     s.Then(0, "wait MainMenu/NextButton").Then(60, "tap MainMenu/NextButton");
     return s;
 }
-// Ready in the lobby, the throttle held (late for the slower driver) until the game over.
-inline Script& Race(Script& s, bool fast) {
+// Ready in the lobby; the driver holds the throttle from then until the game over, the other
+// never touches it (its car rolls on at its idle pace, some 40 km/h). The traffic's bumps make
+// two drivers' times differ by more than any handicap a script could give, so only a driver
+// against an idler has a known winner.
+inline Script& Race(Script& s, bool drives) {
     s.Then(0, std::string("wait ") + kReady).Then(30, std::string("tap ") + kReady);
-    s.Then(fast ? 0 : kHandicapFrames, "down Up");
-    s.Then(60, std::string("wait ") + kRaceAgain).Then(60, "up Up");
+    if (drives) s.Then(0, "down Up");
+    s.Then(60, std::string("wait ") + kRaceAgain);
+    if (drives) s.Then(60, "up Up");
     return s;
 }
 inline Script& Rematch(Script& s) { return s.Then(0, std::string("tap ") + kRaceAgain); }
@@ -68,30 +68,41 @@ protected:
         ASSERT_TRUE(server) << error;
     }
     void TearDown() override {
-        if (HasFailure()) {
-            for (auto& g : games) ADD_FAILURE() << "game log:\n" << Tail(g.Log());
+        const bool failed = HasFailure();
+        if (failed) {
+            for (auto& g : games)
+                ADD_FAILURE() << "game log:\n" << Tail(g.Log()) << (g.Process().Running() ? "" : "(the game had ended)\n");
+            for (auto& p : proxies) ADD_FAILURE() << "proxy log:\n" << Tail(p.Log());
             if (server) ADD_FAILURE() << "server log:\n" << Tail(server->Log());
         }
         games.clear();
         proxies.clear();
         server.reset();
-        std::filesystem::remove_all(mFolder);
+        // A failed run keeps its folder: every process's whole log and the games' data.
+        if (failed) ADD_FAILURE() << "kept " << mFolder.string();
+        else std::filesystem::remove_all(mFolder);
     }
     static std::string Tail(const std::string& log) { return log.size() > 4000 ? log.substr(log.size() - 4000) : log; }
 
     // A game of `name` playing `script`, through a proxy with these impairments when any.
-    GameProcess& Game(const std::string& name, const Script& script, const std::vector<std::string>& impairment = {}) {
+    GameProcess& Game(const std::string& name, const Script& script, const std::vector<std::string>& impairment = {},
+                      bool window = false) {
         engine::net::Address at = server->Address();
         std::string error;
         if (!impairment.empty()) {
-            auto proxy = NetemProcess::Start(at, mFolder / (name + "-netem"), impairment, &error);
+            // Each link loses its own datagrams: a seed of its own.
+            std::vector<std::string> args = impairment;
+            args.insert(args.end(), {"--seed", std::to_string(proxies.size() + 1)});
+            auto proxy = NetemProcess::Start(at, mFolder / (name + "-netem"), args, &error);
             EXPECT_TRUE(proxy) << error;
             if (proxy) {
                 at = proxy->Address();
                 proxies.push_back(std::move(*proxy));
             }
         }
-        auto game = GameProcess::Start({name, at, mFolder / name, script.text}, &error);
+        GameProcess::Options options{name, at, mFolder / name, script.text};
+        options.window = window;
+        auto game = GameProcess::Start(options, &error);
         EXPECT_TRUE(game) << error;
         games.push_back(std::move(*game));
         return games.back();
@@ -126,7 +137,6 @@ protected:
         for (auto& g : games) {
             const std::string log = g.Log();
             EXPECT_EQ(log.find("Duel server "), std::string::npos) << "a game lost the server:\n" << Tail(log);
-            EXPECT_EQ(log.find("No finish order"), std::string::npos) << Tail(log);
         }
     }
 

@@ -21,7 +21,7 @@ TEST_F(DuelRun, UnderLossAQuitInTheLobbyCostsThePenaltyAndTheOtherWins) {
     GameProcess& a = Game("Alma", stays, kLossy);
     GameProcess& b = Game("Bruno", quits, kLossy);
     ASSERT_TRUE(b.WaitForResults(1, 200s));
-    ASSERT_TRUE(a.WaitForResults(1, 30s));
+    ASSERT_TRUE(a.WaitForResults(1, 120s));
     const ResultLine ra = a.Results()[0], rb = b.Results()[0];
     EXPECT_FALSE(rb.Flag("win"));
     EXPECT_TRUE(rb.Flag("penalty"));
@@ -68,7 +68,7 @@ TEST_F(DuelRun, AHostileClientIsKickedAndTheHonestGameWins) {
          mFolder / "hostile.log"});
     ASSERT_TRUE(hostile);
     EXPECT_EQ(hostile->Wait(250s), 0) << hostile->Output();
-    ASSERT_TRUE(a.WaitForResults(1, 30s));
+    ASSERT_TRUE(a.WaitForResults(1, 120s));
     std::this_thread::sleep_for(1s);
     const auto results = a.Results();
     ASSERT_EQ(results.size(), 1u) << "one race, never reloaded";

@@ -53,12 +53,11 @@ std::optional<GameProcess> GameProcess::Start(const Options& options, std::strin
     std::filesystem::create_directories(options.folder);
     const auto script = options.folder / "script.txt";
     std::ofstream(script) << options.script;
-    auto process = engine::testkit::SpawnedProcess::Start(
-        {{GameProgram().string(), "--headless", "--realtime", "--frames", std::to_string(options.frames), "--server",
-          options.server.ToString(), "--name", options.name, "--script", script.string(), "--result-json",
-          "--no-analytics", "--data-dir", (options.folder / "data").string()},
-         {},
-         options.folder / "game.log"});
+    std::vector<std::string> argv = {GameProgram().string(), "--frames", std::to_string(options.frames), "--server",
+                                     options.server.ToString(), "--name", options.name, "--script", script.string(),
+                                     "--result-json", "--no-analytics", "--data-dir", (options.folder / "data").string()};
+    if (!options.window) argv.insert(argv.begin() + 1, {"--headless", "--realtime"});
+    auto process = engine::testkit::SpawnedProcess::Start({argv, {}, options.folder / "game.log"});
     if (!process) {
         if (error) *error = "cannot start " + GameProgram().string();
         return std::nullopt;

@@ -24,7 +24,7 @@ struct ResultLine {
     static std::optional<ResultLine> Parse(const std::string& line);
 };
 
-// A headless game process paced to the wall clock, signed in to a duel server as `name`,
+// A game process, headless paced to the wall clock or in a window, signed in to a duel server as `name`,
 // playing `script` (written to its folder) and printing each duel's result. Its log is
 // folder/game.log; the process is ended by its pid when the object goes.
 class GameProcess {
@@ -35,6 +35,7 @@ public:
         std::filesystem::path folder;
         std::string script;
         int frames = 60 * 60 * 10;  // a bound: a test ends the process when it has what it needs
+        bool window = false;        // in a window on $DISPLAY instead of headless
     };
     static std::optional<GameProcess> Start(const Options& options, std::string* error = nullptr);
 

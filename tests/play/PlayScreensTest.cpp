@@ -62,7 +62,7 @@ class PlayRace : public ::testing::TestWithParam<RaceLight> {};
 
 // A free ride from the menu through the game's loader, driven with the throttle key held: the
 // road's band across the lower screen, the traffic cars drawn where the camera sees them, the
-// sky in the time of day's light and the HUD's speed label reading what the car reports.
+// land in the time of day's light and the HUD's speed label reading what the car reports.
 TEST_P(PlayRace, TheRoadTrafficAndSpeedShowInTheLightOfTheTimeOfDay) {
     PlayWindow play;
     ASSERT_EQ(play.error(), "");
@@ -95,19 +95,20 @@ TEST_P(PlayRace, TheRoadTrafficAndSpeedShowInTheLightOfTheTimeOfDay) {
     const Texture2D shot = play.Shot();
     PlayWindow::Keep(shot, GetParam().shot);
 
-    // The road: a wide band of one colour across the bottom of the screen, apart from the sky.
-    const Color32 sky = PixelAt(shot, 200, 120);
+    // The road: a wide band of one colour across the bottom of the screen, apart from the land
+    // beside it (the chase camera looks down on the road: the sky is above the frame).
+    const Color32 land = PixelAt(shot, 200, 120);
     const Color32 road = PixelAt(shot, 560, 700);
     const auto asphalt = [road](Color32 c) { return Distance(c, road) <= 14; };
     EXPECT_GT(Share(shot, 300, 695, 900, 700, asphalt), 0.75);
     if (GetParam().time != Time::eMIDNIGHT) {
-        EXPECT_GE(Distance(road, sky), 12) << +road.r << " " << +road.g << " " << +road.b;
+        EXPECT_GE(Distance(road, land), 12) << +road.r << " " << +road.g << " " << +road.b;
     }
-    // The sky: blue by day, warm in the evening, dark at night.
+    // The verge in the time of day's light: green by day, warm and dimmer in the evening, dark at night.
     switch (GetParam().time) {
-        case Time::eMORNING: EXPECT_TRUE(sky.b > 120 && sky.b > sky.r + 30) << +sky.r << " " << +sky.g << " " << +sky.b; break;
-        case Time::eEVENING: EXPECT_TRUE(sky.r > 100 && sky.r > sky.b + 25 && sky.r > sky.g + 25) << +sky.r << " " << +sky.g << " " << +sky.b; break;
-        case Time::eMIDNIGHT: EXPECT_LT(Brightness(sky), 30) << +sky.r << " " << +sky.g << " " << +sky.b; break;
+        case Time::eMORNING: EXPECT_TRUE(land.g > land.b + 20 && Brightness(land) > 100) << +land.r << " " << +land.g << " " << +land.b; break;
+        case Time::eEVENING: EXPECT_TRUE(land.r > land.b + 25 && Brightness(land) < 100) << +land.r << " " << +land.g << " " << +land.b; break;
+        case Time::eMIDNIGHT: EXPECT_LT(Brightness(land), 30) << +land.r << " " << +land.g << " " << +land.b; break;
     }
     // The speed label reads the car's speed in whole km/h, and its digits are drawn.
     engine::GameObject* speedObject = engine::GameObject::Find("Speed");

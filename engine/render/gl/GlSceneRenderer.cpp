@@ -247,6 +247,24 @@ void GlSceneRenderer::DrawSkybox(const Matrix4x4& view, const Matrix4x4& project
     ++mDrawCalls;
 }
 
+namespace {
+
+// True when the box, carried into clip space, lies wholly beyond one side of the view: nothing
+// of it can reach the screen, so it need not be drawn (the road behind the camera, say).
+bool OutsideView(const Matrix4x4& toClip, const Bounds& box) {
+    const Vector3 lo = box.min(), hi = box.max();
+    int left = 0, right = 0, below = 0, above = 0, nearer = 0, farther = 0;
+    for (int i = 0; i < 8; ++i) {
+        const Vector4 p = toClip * Vector4{i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z, 1.0f};
+        left += p.x < -p.w, right += p.x > p.w;
+        below += p.y < -p.w, above += p.y > p.w;
+        nearer += p.z < -p.w, farther += p.z > p.w;
+    }
+    return left == 8 || right == 8 || below == 8 || above == 8 || nearer == 8 || farther == 8;
+}
+
+}  // namespace
+
 void GlSceneRenderer::DrawCamera(const CameraItem& camera, const RenderFrame& frame) {
     const RenderSettingsData& settings = frame.settings();
     Clear(camera, settings);
@@ -266,8 +284,10 @@ void GlSceneRenderer::DrawCamera(const CameraItem& camera, const RenderFrame& fr
     opaque.clear();
     transparent.clear();
     int order = 0;
+    const Matrix4x4 clip = projection * view;
     for (const MeshItem& m : frame.meshes()) {
         if (!m.mesh || !InMask(camera.cullingMask, m.layer)) continue;
+        if (OutsideView(clip * m.model, m.mesh->bounds())) continue;
         const GpuMesh* mesh = mMeshes.Get(m.mesh);
         if (!mesh) continue;
         const auto& materials = m.materials;

@@ -200,15 +200,16 @@ TEST_F(RoadTemplatesTest, APieceCarriesItsRoadBarriersAndDrawnParts) {
                                          engine::Vector3(-1, 0, 0), side, 10.0f, barrierMask));
     EXPECT_NEAR(side.point.x, -8.2f, 1e-3f);
 
-    // Every drawn part has its mesh and material.
+    // Every drawn part has its mesh and a material for each of its sub-meshes.
     const auto renderers = piece->GetComponentsInChildren<engine::MeshRenderer>();
-    EXPECT_EQ(renderers.size(), 6u);  // road, three lane lines, two barriers
+    EXPECT_GE(renderers.size(), 8u);  // road, shoulders, three lane lines, edge lines, rails, scenery
     for (auto* r : renderers) {
         auto* filter = r->gameObject()->GetComponent<engine::MeshFilter>();
         ASSERT_NE(filter, nullptr);
         ASSERT_NE(filter->sharedMesh(), nullptr);
-        EXPECT_EQ(filter->sharedMesh()->vertexCount(), 24);
-        ASSERT_NE(r->sharedMaterial(), nullptr);
+        EXPECT_GT(filter->sharedMesh()->vertexCount(), 0);
+        EXPECT_GE(r->sharedMaterials().size(), static_cast<std::size_t>(filter->sharedMesh()->subMeshCount()));
+        for (const auto& m : r->sharedMaterials()) EXPECT_NE(m, nullptr) << r->gameObject()->name();
     }
 }
 

@@ -84,6 +84,16 @@ TEST(TrafficTemplateLoaderTest, EveryBadValueIsNamedByFileAndField) {
          "traffic.json: classes[0].color[1]"},
         {"horn clip", [](json& j) { j["classes"][0].erase("hornClipLength"); },
          "traffic.json: classes[0].hornClipLength: missing"},
+        {"unknown style", [](json& j) { j["cars"][3]["style"] = "tractor"; },
+         "traffic.json: cars[3].style: must be one of"},
+        {"no style", [](json& j) { j["cars"][3].erase("style"); }, "traffic.json: cars[3].style: missing"},
+        {"paint of two parts", [](json& j) { j["cars"][9]["colors"][1] = json::array({0.5, 0.5}); },
+         "traffic.json: cars[9].colors[1]: needs three"},
+        {"paint out of range", [](json& j) { j["cars"][9]["colors"][0][2] = -0.1; },
+         "traffic.json: cars[9].colors[0][2]: must lie in"},
+        // A saloon's cabin does not fit in a box that short and tall: the box's length is named.
+        {"cabin longer than the car", [](json& j) { j["cars"][5]["length"] = 3.7, j["cars"][5]["height"] = 2.2; },
+         "traffic.json: cars[5].length: the bonnet"},
     };
     const json shipped = json::parse(ShippedText());
     for (const Case& c : cases) {
@@ -146,16 +156,28 @@ TEST(TrafficTemplateLoaderTest, TemplatesBuildCarsWithBodyLampsOvertakeBoxesAndH
     for (auto& flare : lamps->BackLights) EXPECT_EQ(flare->gameObject()->layer(), flareLayer);
     EXPECT_TRUE(lamps->TurnLeft && lamps->TurnRight);
 
-    // Every visible part is a mesh with a material.
+    // Every visible part is a mesh with a material for each of its sub-meshes, and the body
+    // is the bus's own: as long, wide and tall as its box, with its windows.
     int meshes = 0;
     for (auto* renderer : bus->GetComponentsInChildren<engine::MeshRenderer>(true)) {
         auto* filter = renderer->gameObject()->GetComponent<engine::MeshFilter>();
         ASSERT_NE(filter, nullptr) << renderer->gameObject()->name();
-        EXPECT_TRUE(filter->sharedMesh() && filter->sharedMesh()->vertexCount() == 24);
-        EXPECT_TRUE(renderer->sharedMaterial()) << renderer->gameObject()->name();
+        ASSERT_TRUE(filter->sharedMesh() && filter->sharedMesh()->vertexCount() > 0) << renderer->gameObject()->name();
+        EXPECT_GE(renderer->sharedMaterials().size(), static_cast<std::size_t>(filter->sharedMesh()->subMeshCount()))
+            << renderer->gameObject()->name();
         ++meshes;
     }
-    EXPECT_GE(meshes, 10);
+    // Few draws a car: the body with its glass and lamps, three wheel pairs, the indicators, the
+    // two headlight planes and the shadow.
+    EXPECT_EQ(meshes, 9);
+    const engine::Transform* body = bus->transform()->Find("Body/BodyMesh");
+    ASSERT_NE(body, nullptr);
+    const engine::Bounds box = body->gameObject()->GetComponent<engine::MeshFilter>()->sharedMesh()->bounds();
+    EXPECT_NEAR(box.size().z, figures->Length, 0.05f);
+    EXPECT_NEAR(box.max().y, figures->Height, 0.05f);
+    EXPECT_LE(box.size().x, figures->Width + 0.25f);
+    EXPECT_GT(body->gameObject()->GetComponent<engine::MeshFilter>()->sharedMesh()->vertexCount(), 400)
+        << "a bus has its row of windows";
     engine::Resources::Clear();
 }
 

@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
     }
     engine::net::SessionOptions options;
     options.channels = kDuelChannelCount;
-    options.maxPacketBytes = 2 * 1024 * 1024;  // so the oversized packet leaves and meets the server's cap
+    options.maxPacketBytes = 2 * 1024 * 1024;  // so the big packet leaves and meets the server's cap
     std::string error;
     auto session = engine::net::EnetDatagramSession::Open(std::nullopt, options, &error);
     if (!session) return Fail(error), 1;
@@ -184,19 +184,29 @@ int main(int argc, char** argv) {
     for (std::uint8_t id : {0, 5, 9, 200}) add(0, {id, kNoViews, 0, 0, 0, 0});
     for (int i = 0; i < 40; ++i) add(1, frame(car, otherView));  // and more, to reach a kick
 
+    // A packet over the server's cap, from a second connection of ours: ENet sends a packet that
+    // large reliably whatever it is asked, and one the server never takes clogs the link behind it.
+    auto second = engine::net::EnetDatagramSession::Open(std::nullopt, options, &error);
+    if (!second) return Fail(error), 1;
+    DuelTestClient oversized(std::move(second), name + "2");
+    oversized.Connect(*server);
+    // Connected once the server's heartbeats come.
+    for (int i = 0; i < 40 && oversized.Heartbeats() == 0; ++i) {
+        oversized.Poll();
+        pump(0.05);
+    }
+    if (!oversized.SendFrame(0, std::vector<std::uint8_t>(1024 * 1024, 2))) return Fail("the big packet was not sent"), 1;
+    oversized.Poll();
+
     std::size_t next = 0;
     double lastDrive = elapsed();
-    bool oversized = false;
     const double end = seconds;
     while (!client.Last<Kicked>() && !client.Disconnected() && elapsed() < end) {
         if (next < refused.size()) {
             send(refused[next].first, refused[next].second, refused[next].first != 1);
             ++next;
-        } else if (!oversized) {
-            // Over the server's packet cap, unreliable so its own link does not wait on it.
-            send(1, std::vector<std::uint8_t>(1024 * 1024, 2), false);
-            oversized = true;
         }
+        oversized.Poll();
         if (elapsed() - lastDrive >= 0.1) {
             drive(elapsed() - lastDrive);
             lastDrive = elapsed();
@@ -225,7 +235,8 @@ int main(int argc, char** argv) {
             if (!Finite(*s)) ok = Fail("the peer sent a non-finite state");
         }
     }
-    std::cout << "vd_hostile: sent " << next << " refused frames, received " << client.Frames().size()
+    if (!oversized.Frames().empty()) ok = Fail("the big packet's connection was answered with frames");
+    std::cout << "vd_hostile: sent " << next << " refused frames and one of 1 MiB, received " << client.Frames().size()
               << " frames (" << states << " states) from the peer, " << (kicked ? "kicked" : "not kicked") << " after "
               << elapsed() << " s" << std::endl;
     return ok ? 0 : 1;

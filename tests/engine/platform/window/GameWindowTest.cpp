@@ -331,6 +331,29 @@ TEST_F(WindowTest, ALabelShowsEachChangeOnTheNextFrame) {
     }
 }
 
+// What lies wholly outside the view is not drawn at all: behind the camera, far beside it and
+// beyond the far plane; a box partly in view is drawn.
+TEST_F(WindowTest, WhatLiesOutsideTheViewIsNotDrawn) {
+    Camera* camera = MakeCamera(Color(0, 0, 1));
+    MakeBox({0, 0, 0}, Color(1, 0, 0));
+    auto* backend = dynamic_cast<gl::GlRenderBackend*>(&mEngine->render().backend());
+    ASSERT_NE(backend, nullptr);
+    Frames(2);
+    const int alone = backend->drawCalls();
+    MakeBox({0, 0, -20}, Color(0, 1, 0));
+    MakeBox({500, 0, 0}, Color(0, 1, 0));
+    MakeBox({0, 0, camera->farClipPlane + 100}, Color(0, 1, 0));
+    const Texture2D shot = Frames(1);
+    EXPECT_EQ(backend->drawCalls(), alone);
+    const Vector3 red = camera->WorldToScreenPoint({0, 0, -0.5f});
+    EXPECT_TRUE(Near(shot.GetPixel32(static_cast<int>(red.x), static_cast<int>(red.y)), 255, 0, 0));
+    // Straddling the left edge of the view.
+    const Vector3 edge = camera->ScreenToWorldPoint({0, 360, 5});
+    MakeBox({edge.x, 0, 0}, Color(0, 1, 0));
+    Frames(1);
+    EXPECT_EQ(backend->drawCalls(), alone + 1);
+}
+
 // A label is laid out when something its layout reads changes, not in every frame that draws it,
 // and moving it lays nothing out.
 TEST_F(WindowTest, ALabelIsLaidOutOncePerChange) {
