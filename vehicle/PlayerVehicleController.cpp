@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
 #include "engine/time/Time.h"
 #include "engine/audio/AudioSource.h"
@@ -20,6 +21,8 @@
 namespace vd {
 
 using engine::Mathf;
+using engine::Quaternion;
+using engine::Vector3;
 
 namespace {
 
@@ -451,7 +454,7 @@ PlayerVehicleController::ContactOutcome PlayerVehicleController::ContactStep(flo
     frame.width = mWidth;
     frame.length = mLength;
     frame.speedMs = mCurrentSpeedMs;
-    frame.lateralSpeed = mCurrentLateralSpeed;
+    frame.lateralSpeed = mLanes.LateralSpeed();
     frame.steer = mInputSteer;
     frame.throttle = mInputThrottle;
     frame.handling = mHandlingConstant;
@@ -470,7 +473,7 @@ PlayerVehicleController::ContactOutcome PlayerVehicleController::ContactStep(flo
     if (!outcome.contacts) return outcome;
     if (outcome.bigCrash) {
         mCurrentAcceleration = 0.0f;
-        mCurrentLateralSpeed = 0.0f;
+        mLanes.StopSlide();
         mCrashed = true;
         FadeSoundLevel(0.0f, 0.5f);
         BigCrash(1.0f, speedBefore);
@@ -550,6 +553,432 @@ void PlayerVehicleController::BigCrash(float magnitude, float crashSpeed) {
             shake = shake + (engine::Vector3(x, y, 0.0f) - shake) * k;
         },
         {});
+}
+
+// ---------------------------------------------------------------------------------------------
+// The per-frame step: the lane model and the motion along the road
+float PlayerVehicleController::GetSteerSmoothingSpeed() const {
+    const float handling = Setup() ? Setup()->Handling() : 0.0f;
+    return SteerSmoothingSpeed + SteerSmoothVsSpeedInc * mCurrentSpeed + 0.08f * handling + 4.0f;
+}
+
+// The lateral speed (m/s) at full steering.
+float PlayerVehicleController::GetHandlingConstant() const {
+    const float handling = Setup() ? Setup()->Handling() : 0.0f;
+    return 8.0f * handling + HandlingVsSpeedInc * mCurrentSpeed;
+}
+
+void PlayerVehicleController::Update() {
+    if (mGarageMode) return;
+    if (!Engine() || !Wheels() || !Setup() || !MainCollider || !mTransform) {
+        // The template is broken; standing still beats stepping on missing parts.
+        if (!mBrokenTemplateLogged) {
+            engine::Log::Error("PlayerVehicleController: '" + gameObject()->name() +
+                               "' lacks its engine, wheels, set-up or main collider; not driving");
+            mBrokenTemplateLogged = true;
+        }
+        return;
+    }
+
+    const float dt = engine::Time::deltaTime();
+    // At time scale 0 nothing moves, and the engine model divides by its step.
+    if (!(dt > 0.0f) || !Mathf::IsFinite(dt)) return;
+    const float dtl = dt / Config::Game::TimeScale;
+    mSteerSmoothingSpeed = GetSteerSmoothingSpeed();
+    mHandlingConstant = GetHandlingConstant();
+
+    if (!mAwakeMode) mStats.SetDistance(mTransform->position().z - mStartRaceDistanceMeters);
+
+    if (mCrashed) {
+        mCurrentSpeedMs = 0.0f;
+        mCurrentAcceleration = 0.0f;
+        mLanes.ReleaseSteer();
+        if (engine::AudioSource* scrape = ScrapeSound.get()) {
+            CarSoundPort::SetVolume(scrape, 0.0f);
+            CarSoundPort::Stop(scrape);
+        }
+        UseNitro(false);
+    } else {
+        mStats.OppositeLaneCheck(mTransform->position().x, dt);
+        mContacts.BeginStep();
+        const ContactOutcome contacts = ContactStep(dt, dtl);
+        OvertakeStep(dtl, contacts);
+        LateralStep(dt, dtl, mSteerSmoothingSpeed, mHandlingConstant, contacts);
+
+        mOutputSteer = mInputSteer;
+        mSteerWheelInput = mDamperSteeringWheelInput.SmoothDamp(
+            mSteerWheelInput, mInputSteer, 1.0f / (0.8f * mSteerSmoothingSpeed), Mathf::Infinity, dt);
+        if (ICarInterior* interior = Interior()) interior->SetSteer(mSteerWheelInput);
+        if (IHandsAnimator* hands = Hands()) hands->SetSteer(mSteerWheelInput);
+
+        // Paused without the minimum speed: speed, engine and pitch stay frozen.
+        if (!mPasuedState || mPausedStateMinimumSpeed) LongitudinalStep(dt, dtl, contacts);
+        ScrapeSoundStep(dtl);
+    }
+
+    const bool gearChanged = mGearChangeRedge.IsRised(Engine()->IsGearChanged());
+    Wheels()->HandleWheelSkidmarks2(dt, mCurrentSpeedMs, mInputThrottle, mInputBrake,
+                                    mLanes.MoveSteer(), mCurrentAcceleration, gearChanged);
+    RoadNoiseStep();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Sideways
+
+void PlayerVehicleController::SetParticlesActive(engine::Transform* particles, bool active) {
+    if (!particles) return;
+    engine::GameObject* go = particles->gameObject();
+    if (go->activeSelf() != active) go->SetActive(active);
+}
+
+void PlayerVehicleController::LateralStep(float dt, float dtl, float s, float h,
+                                          const ContactOutcome& contacts) {
+    using Hold = PlayerLaneModel::Hold;
+    PlayerLaneModel::Frame frame;
+    frame.car = mTransform.get();
+    frame.box = MainCollider->transform();
+    frame.yawPivot = SteeringRotationPoint.get();
+    frame.width = mWidth;
+    frame.length = mLength;
+    // Pushing a chain of traffic cars, the steering shrinks to a quarter.
+    frame.steer = mContacts.Pushing() ? mInputSteer * 0.25f : mInputSteer;
+    frame.blocked = contacts.blocked;
+    frame.leftBlockerX = contacts.leftBlockerX;
+    frame.rightBlockerX = contacts.rightBlockerX;
+    frame.blockerYaw = contacts.blockerYaw;
+    frame.smoothing = s;
+    frame.handlingConstant = h;
+    frame.handling = Setup()->Handling();
+    frame.speedKmh = mCurrentSpeed;
+    frame.maxHandlingDamp = MaxVelocityHandlingDamp;
+    frame.maxRotationDamp = MaxVelocityRotationDamp;
+    frame.dT = dt;
+    frame.dtl = dtl;
+
+    const PlayerLaneModel::Check check = mLanes.CheckStep(frame);
+    const bool edge = check.hold == Hold::LeftEdge || check.hold == Hold::RightEdge;
+    if (check.hold == Hold::Free) {
+        SetParticlesActive(RightParticles.get(), false);
+        SetParticlesActive(LeftParticles.get(), false);
+        mResetSmallCrash = true;
+    }
+    // The crash sound starts before an edge pushes the car back, after a blocker has.
+    if (edge) SmallCrash(check.scrapeMagnitude, false);
+    mLanes.MoveStep(frame, check.hold);
+    if (!edge && check.hold != Hold::Free) SmallCrash(check.scrapeMagnitude, false);
+    if (check.hold == Hold::LeftEdge) SetParticlesActive(LeftParticles.get(), true);
+    if (check.hold == Hold::RightEdge) SetParticlesActive(RightParticles.get(), true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Along the road
+
+void PlayerVehicleController::LongitudinalStep(float dt, float dtl, const ContactOutcome& contacts) {
+    if (mPausedStateMinimumSpeed) {
+        mCurrentSpeedMs = Conf::MinSpeedMs;
+        mCurrentAcceleration = 0.0f;
+    }
+    float a = AccelerationSimulation(dtl, mCurrentSpeedMs, mInputSteer,
+                                     mContacts.EngagedFriction(), mContacts.EngagedMass(), false);
+    mCurrentAcceleration = a;
+
+    float pitch = 0.0f;
+    const bool idle = mInputThrottle < 0.05f && mInputBrake < 0.05f;
+    const bool throttleAgainst = mInputThrottle >= 0.05f && a < 0.0f;
+    const bool brakeAgainst = mInputBrake >= 0.05f && a > 0.0f;
+    if (!(Engine()->IsEngineCutOff() || idle || throttleAgainst || brakeAgainst)) {
+        // On the floor the nose never dips: the floor holds the car, not the brakes.
+        if (mCurrentSpeedMs < Conf::MinSpeedMs + 0.01f) a = Mathf::Clamp(a, 0.0f, 200.0f);
+        pitch = a;
+    }
+
+    CalculateAcceleratioDatas(dt, a, mCurrentLateralAcceleration);
+    if (!mCrashed) MovementSimulation(dt, a, false);
+    RotationSimulation(dtl, mInputSteer, pitch, contacts.sideContact);
+}
+
+float PlayerVehicleController::AccelerationSimulation(float dT, float speed, float steer,
+                                                      float additionalFriction,
+                                                      float additionalMass, bool simulateOnly) {
+    WheelController* wheels = Wheels();
+    EngineSimulator* engineSim = Engine();
+    const PlayerVehicleSetup* setup = Setup();
+
+    wheels->Simulate(dT, speed, steer * kFrontWheelSteer, simulateOnly);
+    engineSim->SetAutomaticTransmission(AutomaticTransmission);
+    const float torque = engineSim->Simulate(dT, wheels->GetWheelRPM(), simulateOnly);
+
+    const float brakeForce = setup->Brake();
+    float brakeDeceleration = 0.0f;
+    if (speed > Conf::MinSpeedMs + 0.2f)
+        brakeDeceleration = -mInputBrake * brakeForce / 10.0f;
+    else if (speed < -0.5f)
+        brakeDeceleration = mInputBrake * brakeForce / 10.0f;
+
+    float drive = 0.0f;
+    if (!engineSim->ClutchEffect() && !(mInputBrake > 0.5f)) {
+        const float f = setup->FrictionDampingCoefficient();
+        const float v = speed;
+        const float friction = 18.0f * f * v + f * v * v + additionalFriction * v * v +
+                               600.0f * additionalFriction;
+        drive = (torque / setup->WheelRadius - friction) / (setup->Mass + additionalMass);
+    }
+
+    mCurrentLateralAcceleration =
+        (mLanes.LateralSpeed() - mOldLateralSpeed) / dT / Config::Game::TimeScale;
+    mOldLateralSpeed = mLanes.LateralSpeed();
+
+    return (brakeDeceleration + drive) / Config::Game::TimeScale;
+}
+
+void PlayerVehicleController::MovementSimulation(float dT, float acceleration, bool simulateOnly) {
+    const float u0 = mCurrentSpeedMs;
+    const float floor = mAwakeMode ? Conf::AwakeSpeedMS : Conf::MinSpeedMs;
+    mCurrentSpeedMs = Mathf::Clamp(u0 + dT * acceleration, floor, kSpeedCeiling);
+
+    const float kmh = mCurrentSpeedMs * 3.6f;
+    mStats.HighSpeedCheck(kmh, mCurrentSpeed, dT);
+    mCurrentSpeed = kmh;
+    mStats.MaxSpeed(kmh);
+
+    if (simulateOnly) return;
+    // The move uses the speed before the floor and the acceleration as given.
+    const Vector3 p = mTransform->position();
+    const float z = p.z + u0 * dT + 0.5f * acceleration * dT * dT;
+    mTransform->SetPosition(Vector3::MoveTowards(p, Vector3(p.x, p.y, z), kMaxMovePerFrame));
+}
+
+void PlayerVehicleController::RotationSimulation(float dT, float /*steer*/, float accForLonRotation,
+                                                 bool /*sideContact*/) {
+    if (engine::Transform* pitchPivot = LongitudalRotationPoint.get()) {
+        const float pitch = -Mathf::Clamp(LonRotCoeff * accForLonRotation, -LonRotRange, LonRotRange);
+        pitchPivot->SetLocalRotation(Quaternion::Slerp(pitchPivot->localRotation(),
+                                                       Quaternion::Euler(pitch, 0.0f, 0.0f),
+                                                       Mathf::Min(1.0f, LonRotTime * dT)));
+    }
+    if (engine::Transform* rollPivot = LateralRotationPoint.get()) {
+        // Closer cameras see less roll.
+        float k = LatRotCoeff;
+        switch (PlayerData::Instance().CameraMode()) {
+            case 4: k /= 1.4f; break;
+            case 3: k /= 1.16f; break;
+            case 2: k /= 1.75f; break;
+            default: break;
+        }
+        const float roll = Mathf::Clamp(k * mLatRotationSteer, -LatRotRange, LatRotRange);
+        rollPivot->SetLocalRotation(Quaternion::Slerp(rollPivot->localRotation(),
+                                                      Quaternion::Euler(0.0f, 0.0f, roll),
+                                                      Mathf::Min(1.0f, LatRotTime * dT)));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Sounds of the step
+
+void PlayerVehicleController::ScrapeSoundStep(float dtl) {
+    engine::AudioSource* scrape = ScrapeSound.get();
+    if (!scrape) return;
+    if (!mLanes.Scraping()) {
+        CarSoundPort::SetVolume(scrape, 0.0f);
+        CarSoundPort::Stop(scrape);
+        return;
+    }
+    if (CarSoundPort::IsPlaying(scrape)) {
+        const float target = ScrapeSoundVolume * mSoundEffectVolume * EnvironmentSoundLevel();
+        const float scale = engine::Time::timeScale();
+        const float step = scale > 0.0f ? dtl / scale : Mathf::Infinity;
+        CarSoundPort::SetVolume(scrape,
+                                Mathf::MoveTowards(CarSoundPort::Volume(scrape), target, step));
+    } else {
+        // Counts as playing while it waits, so the volume already rises toward the scrape.
+        scrape->PlayDelayed(0.1f);
+    }
+}
+
+void PlayerVehicleController::RoadNoiseStep() {
+    engine::AudioSource* noise = InterriorSound.get();
+    if (!noise) return;
+    const float u = mCurrentSpeedMs;
+    float volume = 0.0f;
+    float pitch = 0.0f;
+    if (u > InteriorSoundMaxSpeed) {
+        volume = InterriorSoundMaxVolume;
+        pitch = InterriorSoundMaxPitch + (u - InteriorSoundMaxSpeed) * 0.001f;
+    } else if (u > InterriorSoundMinSpeed) {
+        const float k = (u - InterriorSoundMinSpeed) / (InteriorSoundMaxSpeed - InterriorSoundMinSpeed);
+        volume = Mathf::Lerp(InterriorSoundMinVolume, InterriorSoundMaxVolume, k);
+        pitch = Mathf::Lerp(InterriorSoundMinPitch, InterriorSoundMaxPitch, k);
+    }
+    CarSoundPort::SetVolume(noise, volume * mSoundEffectVolume * EnvironmentSoundLevel());
+    CarSoundPort::SetPitch(noise, pitch);
+    if (!CarSoundPort::IsPlaying(noise)) CarSoundPort::Play(noise);
+}
+
+
+
+// ---------------------------------------------------------------------------------------------
+// Performance tests
+
+class PlayerVehicleController::PerformanceTestCar final : public PlayerPerformanceSimulation::Car {
+public:
+    explicit PerformanceTestCar(PlayerVehicleController& car) : mCar(car) {}
+
+    void PrepareForTest() override {
+        mCar.Wheels()->mWheelRadius = mCar.Setup()->WheelRadius;
+        mCar.SetAutomaticTransmission(true);
+        mCar.mAwakeMode = false;
+        mCar.mCurrentSpeedMs = Conf::MinSpeedMs;
+    }
+    void SetThrottle(float value) override { mCar.SetThrottle(value); }
+    void SetBrake(float value) override { mCar.SetBrake(value); }
+    void Step(float h, bool move) override {
+        const float a = mCar.AccelerationSimulation(h / Config::Game::TimeScale, mCar.mCurrentSpeedMs,
+                                                    0.0f, 0.0f, 0.0f, true);
+        mCar.mCurrentAcceleration = a;
+        mCar.MovementSimulation(h, a, !move);
+    }
+    float SpeedKmh() const override { return mCar.mCurrentSpeed; }
+    float DistanceZ() const override { return mCar.mTransform->position().z; }
+
+private:
+    PlayerVehicleController& mCar;  // for one test run
+};
+
+VehiclePerformanceData PlayerVehicleController::PerformanceSimulation(float dT, float maxSeconds) {
+    if (!Engine() || !Wheels() || !Setup()) return {};
+    PerformanceTestCar car(*this);
+    return mPerformance.Run(car, dT, maxSeconds);
+}
+
+VehiclePerformanceData PlayerVehicleController::CarrierPerformanceSimulation(float dT) {
+    if (!Engine() || !Wheels() || !Setup() || !mTransform) return {};
+    PerformanceTestCar car(*this);
+    return mPerformance.RunCarrier(car, dT);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Camera and feel
+
+void PlayerVehicleController::CalculateAcceleratioDatas(float dT, float longitudalAcc,
+                                                        float lateralAcc) {
+    const float a = longitudalAcc;
+    const float la = lateralAcc;
+    const float v = mCurrentSpeed;
+    const float u = mCurrentSpeedMs;
+    const float d = (u - Conf::MinSpeedMs) * 0.15f;
+    const int c = PlayerData::Instance().CameraMode();
+    const bool nitro = UsingNitro();
+
+    // Feel vector: a smoothed part and a speed-dependent jitter.
+    mLonAccData = Mathf::Lerp(mLonAccData, (1.0f + 0.01f * v) * a, 7.0f * dT);
+    mTotalSmoothAcceleration.x = Mathf::Lerp(
+        mTotalSmoothAcceleration.x, -(0.15f * la + 3.0f * mLanes.LateralSpeed()), 12.0f * dT);
+    mTotalSmoothAcceleration.y = Mathf::Lerp(mTotalSmoothAcceleration.y, mLonAccData, 12.0f * dT);
+    mTotalSmoothAcceleration.z = Mathf::Lerp(
+        mTotalSmoothAcceleration.z, Mathf::Clamp(1.0f - 0.0003f * v, 0.9f, 1.0f), 12.0f * dT);
+    const float r1 = engine::Random::Range(-10.0f, 10.0f);
+    const float r2 = engine::Random::Range(-10.0f, 10.0f);
+    float f = (200.0f / v + 3.0f) * dT;
+    if (nitro) f *= 4.0f;
+    f = Mathf::Clamp01(f);
+    mTotalNoiseAcceleration.x = Mathf::Lerp(mTotalNoiseAcceleration.x, 0.006f * r1 * v, f);
+    mTotalNoiseAcceleration.y = Mathf::Lerp(mTotalNoiseAcceleration.y, 0.006f * r2 * v, f);
+    mTotalNoiseAcceleration.z = Mathf::Lerp(mTotalNoiseAcceleration.z, 0.0f, f);
+    mTotalAcceleration = mTotalSmoothAcceleration + mTotalNoiseAcceleration;
+
+    CameraFollowData::CBack& back = mCameraFollowData.Back;
+    CameraFollowData::CInside& inside = mCameraFollowData.Inside;
+    CameraFollowData::CTFRacer& top = mCameraFollowData.TFRacer;
+    bool hasShake = false;
+    float shakeX = 0.0f, shakeY = 0.0f, shakeRate = 0.0f;
+    const float b = mInputBrake;
+
+    if ((b > 0.01f || mCrashCameraSlideTimer.IsRunning()) && u >= Conf::MinSpeedMs + 0.1f) {
+        // Braking or sliding after a knock.
+        if (c == 2) back.CameraTilt = Mathf::Lerp(back.CameraTilt, 5.0f, 3.0f * dT);
+        inside.CameraFOV = Mathf::Lerp(inside.CameraFOV, d + 61.0f, 2.0f * dT);
+        back.CameraFOV = Mathf::Lerp(back.CameraFOV, d + 60.0f, 2.0f * dT);
+        if (b > 0.01f) {
+            back.CameraHeight = Mathf::Lerp(back.CameraHeight, 0.1f * b, 3.0f * dT);
+            back.CameraFar = Mathf::Lerp(back.CameraFar, 0.0285f * d + 0.7f * b, 5.0f * dT);
+            inside.CameraFar = Mathf::Lerp(inside.CameraFar, 0.0065f * d + 0.055f * b, 10.0f * dT);
+            const float t = 0.006f * (u - Conf::MinSpeedMs) + 1.2f * b;
+            top.CameraFar = Mathf::Lerp(top.CameraFar, t, 5.0f * dT);
+            top.CameraTilt = Mathf::Lerp(top.CameraTilt, 1.7f * t, 10.0f * dT);
+            top.CameraHeight = -7.0f * back.CameraHeight;
+        } else {
+            const float s = 0.5f * mSmallCrashMagnitude;
+            back.CameraFar = Mathf::Lerp(back.CameraFar, 0.0285f * d + 0.7f * s, 12.5f * dT);
+            back.CameraHeight = Mathf::Lerp(back.CameraHeight, 0.1f * s, 7.5f * dT);
+            inside.CameraFar = Mathf::Lerp(inside.CameraFar, 0.0065f * d + 0.055f * s, 10.0f * dT);
+            const float t = 0.006f * (u - Conf::MinSpeedMs) + 1.2f * s;
+            top.CameraFar = Mathf::Lerp(top.CameraFar, t, 15.0f * dT);
+            top.CameraTilt = Mathf::Lerp(top.CameraTilt, 1.7f * t, 15.0f * dT);
+            top.CameraHeight = -6.0f * back.CameraHeight;
+        }
+    } else if (mCurrentGear >= 2) {
+        if (nitro) {
+            float range = 0.0f;
+            switch (c) {
+                case 3: range = 0.0025f; shakeRate = 20.0f; break;
+                case 2: range = 0.015f; shakeRate = 30.0f; break;
+                case 1: range = 0.03f; shakeRate = 30.0f; break;
+                default: break;
+            }
+            if (range > 0.0f) {
+                hasShake = true;
+                shakeX = engine::Random::Range(-range, range);
+                shakeY = engine::Random::Range(-range, range);
+            }
+            back.CameraFar = Mathf::Lerp(back.CameraFar, 0.03f * d - 0.15f, 2.0f * dT);
+            back.CameraTilt = Mathf::Lerp(back.CameraTilt, c == 2 ? -2.0f : 0.0f, 3.0f * dT);
+            back.CameraFOV = Mathf::Lerp(back.CameraFOV, d + 75.0f, 2.0f * dT);
+            back.CameraHeight = Mathf::Lerp(back.CameraHeight, c == 2 ? -0.1f : 0.0f, 3.0f * dT);
+            inside.CameraFar = Mathf::Lerp(inside.CameraFar, 0.0065f * d + 0.0005f, 3.0f * dT);
+            inside.CameraFOV = Mathf::Lerp(inside.CameraFOV, d + 67.0f, 3.0f * dT);
+            top.CameraFar =
+                Mathf::Lerp(top.CameraFar, 0.003f * (u - Conf::MinSpeedMs) - 1.0f, 3.0f * dT);
+            top.CameraTilt = Mathf::Lerp(top.CameraTilt, -0.5f, 3.0f * dT);
+            top.CameraHeight = -6.0f * back.CameraHeight;
+        } else {
+            const float w = mInputThrottle > 0.01f ? mInputThrottle : 0.0f;
+            back.CameraFar = Mathf::Lerp(back.CameraFar, 0.044f * d - 0.6f * w, 2.0f * dT);
+            back.CameraTilt = Mathf::Lerp(back.CameraTilt, w > 0.0f ? -1.5f : 0.0f, 3.0f * dT);
+            back.CameraFOV = Mathf::Lerp(back.CameraFOV, d + 60.0f, 2.0f * dT);
+            back.CameraHeight = Mathf::Lerp(back.CameraHeight, 0.0f, 3.0f * dT);
+            inside.CameraFar = Mathf::Lerp(inside.CameraFar, 0.0065f * d - 0.02f * w, 3.0f * dT);
+            inside.CameraFOV = Mathf::Lerp(inside.CameraFOV, d + 61.0f, 3.0f * dT);
+            top.CameraFar =
+                Mathf::Lerp(top.CameraFar, 0.003f * (u - Conf::MinSpeedMs) - 0.4f * w, 3.0f * dT);
+            top.CameraTilt = Mathf::Lerp(top.CameraTilt, w > 0.0f ? -0.5f : 0.0f, 3.0f * dT);
+            top.CameraHeight = -6.0f * back.CameraHeight;
+        }
+    } else {
+        // Neutral or reverse requested.
+        back.CameraFar = Mathf::Lerp(back.CameraFar, 0.0f, 3.0f * dT);
+        back.CameraTilt = Mathf::Lerp(back.CameraTilt, 0.0f, 3.0f * dT);
+        back.CameraFOV = Mathf::Lerp(back.CameraFOV, 61.0f, 2.0f * dT);
+        back.CameraHeight = Mathf::Lerp(back.CameraHeight, 0.0f, 3.0f * dT);
+        top.CameraFar = Mathf::Lerp(Mathf::Lerp(back.CameraFar, 0.0f, 3.0f * dT), 0.0f, 3.0f * dT);
+        top.CameraTilt =
+            Mathf::Lerp(Mathf::Lerp(back.CameraTilt, 0.0f, 3.0f * dT), 0.0f, 3.0f * dT);
+        top.CameraHeight = -6.0f * back.CameraHeight;
+    }
+
+    back.CameraStrafe = Mathf::Lerp(
+        back.CameraStrafe,
+        0.00819f * Mathf::Clamp(la, -100.0f, 100.0f) + 0.05f * mLanes.LateralSpeed(), 5.0f * dT);
+
+    engine::Vector3& shake = mCameraFollowData.Shake;
+    if (hasShake) {
+        shake.x = Mathf::Lerp(shake.x, shakeX, shakeRate * dT);
+        shake.y = Mathf::Lerp(shake.y, shakeY, shakeRate * dT);
+        shake.z = Mathf::Lerp(shake.z, 0.0f, shakeRate * dT);
+    } else if (!nitro) {
+        shake.x = Mathf::Lerp(shake.x, 0.0f, 10.0f * dT);
+        shake.y = Mathf::Lerp(shake.y, 0.0f, 10.0f * dT);
+        shake.z = Mathf::Lerp(shake.z, 0.0f, 10.0f * dT);
+    }
 }
 
 }  // namespace vd

@@ -7,7 +7,6 @@
 #include "core/timers/DelayedInvoke.h"
 #include "core/timers/ZorvREdge.h"
 #include "core/smoothing/ZorvSmoothDamp.h"
-#include "core/smoothing/ZorvSmoothDampAngle.h"
 #include "core/timers/ZorvTimer.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
@@ -20,6 +19,8 @@
 #include "vehicle/IVehicleInterface.h"
 #include "vehicle/PlayerVehicleCompanions.h"
 #include "vehicle/contacts/PlayerVehicleContactModel.h"
+#include "vehicle/lanes/PlayerLaneModel.h"
+#include "vehicle/performance/PlayerPerformanceSimulation.h"
 #include "vehicle/stats/PlayerRaceStatistics.h"
 
 namespace engine {
@@ -39,7 +40,8 @@ class WheelController;
 // The player's car. No rigid body: an arcade lane model moves it along +z at a speed worked out
 // from its engine, slides it sideways between the road edges, leans the body for feel and never
 // lets it drop below a speed floor. In a garage scene it only stands there. Everything else
-// reaches it through IVehicleControlInterface and IVehicleInterface.
+// reaches it through IVehicleControlInterface and IVehicleInterface. It owns its parts: the
+// contacts, the race statistics, the sideways lane model and the offline performance tests.
 //
 // Two time bases per step: the frame time (scaled, normally by 1.2) integrates the speed and
 // drives smoothing; the frame time / Config::Game::TimeScale runs the engine, the wheels and the
@@ -56,10 +58,10 @@ public:
         static constexpr float AwakeSpeedMS = 17.0f;   // 61.2 km/h
     };
 
-    static constexpr float kRoadEdge = 6.95f;          // x of both road edges
+    static constexpr float kRoadEdge = PlayerLaneModel::kRoadEdge;
     static constexpr float kSpeedCeiling = 100000.0f;  // m/s
-    static constexpr float kMaxMovePerFrame = 100.0f;  // m
-    static constexpr float kYawLimit = 13.0f;          // degrees
+    static constexpr float kMaxMovePerFrame = PlayerLaneModel::kMaxMovePerFrame;
+    static constexpr float kYawLimit = PlayerLaneModel::kYawLimit;
     static constexpr float kFrontWheelSteer = 7.0f;    // degrees per unit of steering
 
     PlayerVehicleController();
@@ -176,7 +178,7 @@ public:
     float GetMaxReachedSpeed() const override { return mStats.MaxReachedSpeed(); }
     float GetSpeed() const override { return mCurrentSpeed; }
     float GetSpeedMs() const override { return mCurrentSpeedMs; }
-    float GetLateralSpeedMs() const override { return mCurrentLateralSpeed; }
+    float GetLateralSpeedMs() const override { return mLanes.LateralSpeed(); }
     float GetSignedSpeed() const override;
     int GetGear() const override { return mCurrentGear - 1; }
     bool IsAutomaticTransmission() const override { return AutomaticTransmission; }
@@ -217,7 +219,7 @@ public:
     bool IsPaused() const { return mPasuedState; }
     float GetAccelerationMs2() const { return mCurrentAcceleration; }  // last step's
     float GetSteerWheelInput() const { return mSteerWheelInput; }
-    float GetLateralSteer() const { return mLateralMoveSteer; }
+    float GetLateralSteer() const { return mLanes.MoveSteer(); }
     // Friction and mass of the traffic chain the car pushes this step (0 when it pushes none).
     float GetEngagedFriction() const { return mContacts.EngagedFriction(); }
     float GetEngagedMass() const { return mContacts.EngagedMass(); }
@@ -264,11 +266,8 @@ private:
     void LongitudinalStep(float dt, float dtl, const ContactOutcome& contacts);
     void ScrapeSoundStep(float dtl);
     void RoadNoiseStep();
-    void MoveTowardsX(float targetX, float maxDelta);
-    void TurnYawTowards(float targetYaw, float maxDegrees);
     void SetParticlesActive(engine::Transform* particles, bool active);
-    void PerformanceTestStep(float h);
-    void SettleForTest(float seconds, float h);
+    class PerformanceTestCar;  // the car as its performance tests drive it
 
     // Companions (looked up on creation; the engine, wheels and set-up are required).
     EngineSimulator* Engine() const { return mEngineSimulator.get(); }
@@ -297,7 +296,6 @@ private:
     float mInputSteer = 0.0f;
     float mOutputSteer = 0.0f;
     float mLatRotationSteer = 0.0f;
-    float mLateralMoveSteer = 0.0f;
     float mSteerWheelInput = 0.0f;
     bool mIncGearReq = false;
     bool mDecGearReq = false;
@@ -309,13 +307,14 @@ private:
     // Motion.
     float mCurrentSpeedMs = 0.0f;
     float mCurrentSpeed = 0.0f;  // km/h of the last movement step
-    float mCurrentLateralSpeed = 0.0f;
     float mOldLateralSpeed = 0.0f;
     float mCurrentAcceleration = 0.0f;
     float mCurrentLateralAcceleration = 0.0f;
     float mSteerSmoothingSpeed = 0.0f;
     float mHandlingConstant = 0.0f;
     engine::Ref<engine::Transform> mTransform;
+    PlayerLaneModel mLanes;
+    PlayerPerformanceSimulation mPerformance;
 
     // Race bookkeeping.
     RaceContext mRace;
@@ -326,7 +325,6 @@ private:
     // Contacts.
     PlayerVehicleContactModel mContacts;
     bool mResetSmallCrash = true;
-    bool mScraping = false;
     float mSmallCrashMagnitude = 0.0f;
     float mExplosionStartOffset = 0.0f;
     bool mCrashed = false;
@@ -352,9 +350,7 @@ private:
     float mWidth = 0.0f, mLength = 0.0f, mHeight = 0.0f;
 
     // Smoothing.
-    ZorvSmoothDamp mDamperSoftSteer;
     ZorvSmoothDamp mDamperSteeringWheelInput;
-    ZorvSmoothDampAngle mDamperSteerRotation;
     ZorvREdge mGearChangeRedge;
     DelayedInvoke mMirrorTurnOff;
 

@@ -38,7 +38,7 @@ struct PlayerVehicleControllerProbe {
     static void SetCrashed(PlayerVehicleController& car) { car.mCrashed = true; }
     static float InputThrottle(const PlayerVehicleController& car) { return car.mInputThrottle; }
     static float InputBrake(const PlayerVehicleController& car) { return car.mInputBrake; }
-    static bool Scraping(const PlayerVehicleController& car) { return car.mScraping; }
+    static bool Scraping(const PlayerVehicleController& car) { return car.mLanes.Scraping(); }
     static std::optional<int> RightOvertakeCandidate(const PlayerVehicleController& car) {
         return car.mContacts.RightOvertakeCandidate();
     }
