@@ -158,6 +158,24 @@ TEST_F(StartupScenesTest, TheSplashsBackKeyQuitsFromItsOpenPrivacyDialog) {
     EXPECT_TRUE(engine::Application::quitRequested());
 }
 
+// The privacy dialog's Quit, tapped where a player would tap it, withdraws and quits.
+TEST_F(StartupScenesTest, TheSplashsPrivacyDialogQuitsWhenItsQuitIsTapped) {
+    Boot();
+    ASSERT_TRUE(HandOver());
+    engine.Step(2);
+    ASSERT_EQ(ActiveScene(), "Splash");
+    auto* privacy = engine::FindObjectOfType<PrivacyDialog>(true);
+    ASSERT_NE(privacy, nullptr);
+    privacy->FadeInUI(0.1f, 0);
+    engine.Step(10);
+    ASSERT_TRUE(privacy->IsOpen());
+    engine::testkit::ScriptedInput script(engine);
+    script.Tap(script.frame(), "UI Root/PrivacyDialog/Box/Quit");
+    script.Run(40);  // the quit comes 0.5 s after the answer
+    for (const auto& fault : script.faults()) ADD_FAILURE() << fault;
+    EXPECT_TRUE(engine::Application::quitRequested());
+}
+
 TEST(StartupFirstRun, TakesTheSystemLanguageAndALaterRunKeepsTheStoredOne) {
     testing::StartOnEmptyStore();
     auto run = [](bool stampAndPickFrench) {
